@@ -1,0 +1,68 @@
+#pragma once
+// The exported facade of the game library. The program forwards every user
+// action one to one to these methods and drives frames through Go().
+#include <cstdint>
+#include <string>
+
+#include "IPixra.h"
+
+#if defined(GAME_BUILDING_LIBRARY)
+#define GAME_EXPORT __attribute__((visibility("default")))
+#else
+#define GAME_EXPORT
+#endif
+
+// Filled by LoadFile: the view angles and the projection of the document.
+struct State {
+    std::int32_t viewAzimuth, viewElevation, originX, originY, unitX, unitY;
+};
+
+class GAME_EXPORT GameApi {
+public:
+    GameApi& operator=(const GameApi&);  // copies nothing
+
+    int Init();   // once: tables, drawing context, default view, axes; always 1
+    int Go();     // renders one frame; always 1
+    int Loop();   // the library's own event loop; 1 when it ends
+    int End();    // does nothing; 1
+
+    IPixra* SetPixra(IPixra* renderer);  // returns the previous renderer
+    void SetUnit(int unitX, int unitY);
+    void Origin(int x, int y);
+    void SetView(int azimuth, int elevation, int unused);
+    void SetDrawPoint(bool value);
+    int HelpLine(int on);        // guide lines on/off; returns 0
+    void SetSelType(int type);
+    int SetCDTShow(int visible); // axes visible flag; returns 0
+    int SetCorDTShow(bool unused);  // toggles the axes; returns the new flag
+
+    void CreatePN(float x, float y, float z, const char* name);
+    void ReSetP(float x, float y, float z, const char* name);
+
+    void OnLButtonDown(int x, int y, float& px, float& py, float& pz, std::string& name);
+    void OnLButtonUp(int x, int y, float& px, float& py, float& pz);
+    void OnMouseMove(int x, int y, float& px, float& py, float& pz);
+    int OnRButtonDown(int x, int y, float& px, float& py, float& pz);
+    int OnRButtonUp(int x, int y, float& px, float& py, float& pz);
+
+    void ClearSelected();
+    void SelectAll();
+    void Delete(int unused);
+    void SetColor(int colour);
+    void Hide(int mode);
+    void Move(int mode);
+    void Rotator(int mode);
+    void ConstructPoint(int kind);
+    void ConstructLine();
+    void ConstructFace();
+    void CreatePolyhedron();
+
+    int SaveFile(const char* path, int format);  // 1 on success, 0 on failure
+    int LoadFile(const char* path, State& state);
+
+    // Returns the figure and the view to their state right after Init
+    // (File→New). Returns 1.
+    int NewFigure();
+};
+
+GAME_EXPORT GameApi& GetGame();
