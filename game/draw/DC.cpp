@@ -1,0 +1,41 @@
+#include "draw/DC.h"
+
+#include "geometry/Projection.h"
+
+DC::DC() {
+    // Starting from the stored direction; the initial (0, 0, 0, 1) has no
+    // length and leaves the matrices as they are.
+    SetViewFromDirection(viewDirection);
+}
+
+DC::~DC() = default;
+
+int DC::MoveTo(float, float y, float z) {
+    penX = WindowX(y);
+    penY = WindowY(z);
+    return 1;
+}
+
+int DC::LineToStyled(float y, float z, int colour, int style) {
+    const int nx = WindowX(y), ny = WindowY(z);
+    Line(penX, penY, nx, ny, colour, style);
+    penX = nx;
+    penY = ny;
+    return 1;
+}
+
+int DC::LineTo(float, float y, float z, int colour) { return LineToStyled(y, z, colour, kSolid); }
+
+int DC::DashedLineTo(float, float y, float z, int colour) { return LineToStyled(y, z, colour, kDashed); }
+
+void DC::SetOrigin(int x, int y) {
+    originX = static_cast<float>(x);
+    originY = static_cast<float>(y);
+}
+
+int DC::SetViewDirection(Point3D d) {
+    SetViewFromDirection(d);
+    return 1;
+}
+
+int DC::SetViewAngles(int a, int b, float) { return ::SetViewAngles(a, b); }

@@ -1,0 +1,20 @@
+#pragma once
+// The drawing context that forwards its primitives to the renderer. Without
+// a renderer every primitive silently does nothing.
+#include "draw/DC.h"
+
+class IPixra;
+
+class DDC : public DC {
+public:
+    IPixra* renderer = nullptr;  // not owned
+
+    int Line(int x0, int y0, int x1, int y1, int colour, int style) override;
+    ~DDC() override;
+    void ClearFrame(int colour) override;
+    void DrawPoint(float x, float y, float z, float size, int colour) override;
+    int DrawLabel(float x, float y, float z, const char* text, int colour) override;
+
+    // Stores r and returns the renderer held before.
+    IPixra* SetRenderer(IPixra* r);
+};

@@ -1,0 +1,34 @@
+#include "geometry/AxisRotation.h"
+
+#include <cmath>
+
+#include "geometry/AngleTables.h"
+
+Matrix3 axisRotation = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+
+void SetAxisRotation(const Point3D& d, int i) {
+    const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (!(length > 0.0f) || i < 0 || i >= kAngleSteps) {
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) axisRotation[r][c] = r == c ? 1.0f : 0.0f;
+        return;
+    }
+    const float ux = d.x / length, uy = d.y / length, uz = d.z / length;
+    const float c = cosTable[i], s = sinTable[i], t = 1.0f - c;
+    axisRotation[0][0] = c + t * ux * ux;
+    axisRotation[0][1] = t * ux * uy + s * uz;
+    axisRotation[0][2] = t * ux * uz - s * uy;
+    axisRotation[1][0] = t * ux * uy - s * uz;
+    axisRotation[1][1] = c + t * uy * uy;
+    axisRotation[1][2] = t * uy * uz + s * ux;
+    axisRotation[2][0] = t * ux * uz + s * uy;
+    axisRotation[2][1] = t * uy * uz - s * ux;
+    axisRotation[2][2] = c + t * uz * uz;
+}
+
+void RotateAboutAxis(Point3D& p, const Point3D& a) {
+    const Point3D v = Subtract(p, a);
+    p.x = axisRotation[0][0] * v.x + axisRotation[0][1] * v.y + axisRotation[0][2] * v.z + a.x;
+    p.y = axisRotation[1][0] * v.x + axisRotation[1][1] * v.y + axisRotation[1][2] * v.z + a.y;
+    p.z = axisRotation[2][0] * v.x + axisRotation[2][1] * v.y + axisRotation[2][2] * v.z + a.z;
+}

@@ -1,0 +1,94 @@
+#include "geometry/Projection.h"
+
+#include <cmath>
+
+#include "geometry/AngleTables.h"
+
+Matrix3 viewMatrix = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+Matrix3 inverseViewMatrix = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+Point3D viewDirection(0, 0, 0, 1);
+float originX = 300.0f, originY = 300.0f;
+float unitX = 100.0f, unitY = 100.0f;
+
+void ResetProjection() {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            viewMatrix[r][c] = r == c ? 1.0f : 0.0f;
+            inverseViewMatrix[r][c] = r == c ? 1.0f : 0.0f;
+        }
+    viewDirection = Point3D(0, 0, 0, 1);
+    originX = originY = 300.0f;
+    unitX = unitY = 100.0f;
+}
+
+static void Apply(const Matrix3 m, Point3D& p) {
+    const float x = p.x, y = p.y, z = p.z;
+    p.x = m[0][0] * x + m[0][1] * y + m[0][2] * z;
+    p.y = m[1][0] * x + m[1][1] * y + m[1][2] * z;
+    p.z = m[2][0] * x + m[2][1] * y + m[2][2] * z;
+}
+
+void Rotate(Point3D& p) { Apply(viewMatrix, p); }
+void Unrotate(Point3D& p) { Apply(inverseViewMatrix, p); }
+
+int WindowX(float viewY) { return static_cast<int>(originX + unitX * viewY); }
+int WindowY(float viewZ) { return static_cast<int>(originY - unitY * viewZ); }
+
+static void BuildViewMatrix(float ca, float sa, float cb, float sb) {
+    viewMatrix[0][0] = ca * cb;
+    viewMatrix[0][1] = sa * cb;
+    viewMatrix[0][2] = sb;
+    viewMatrix[1][0] = -sa;
+    viewMatrix[1][1] = ca;
+    viewMatrix[1][2] = 0.0f;
+    viewMatrix[2][0] = -ca * sb;
+    viewMatrix[2][1] = -sa * sb;
+    viewMatrix[2][2] = cb;
+}
+
+// Table lookup that stays inside the tables for angles a caller should not
+// pass (negative remainders): they wrap into 0..3599.
+static int TableIndex(int angle) {
+    int i = angle % kAngleSteps;
+    if (i < 0) i += kAngleSteps;
+    return i;
+}
+
+int SetViewAngles(int a, int b) {
+    const int ia = TableIndex(a), ib = TableIndex(b);
+    BuildViewMatrix(cosTable[ia], sinTable[ia], cosTable[ib], sinTable[ib]);
+    return Invert3x3(viewMatrix, inverseViewMatrix);
+}
+
+void SetViewFromDirection(const Point3D& d) {
+    viewDirection = d;
+    const float r = std::sqrt(d.x * d.x + d.y * d.y);
+    float ca = 1.0f, sa = 0.0f;
+    if (r != 0.0f) {
+        ca = d.x / r;
+        sa = d.y / r;
+    }
+    const float rho = std::sqrt(d.z * d.z + r * r);
+    if (rho == 0.0f) return;
+    BuildViewMatrix(ca, sa, r / rho, d.z / rho);
+    Invert3x3(viewMatrix, inverseViewMatrix);
+}
+
+int UnprojectAtHeight(int wx, int wy, float h, float& X, float& Y) {
+    const float u = (wx - originX) / unitX - viewMatrix[1][2] * h;
+    const float v = (originY - wy) / unitY - viewMatrix[2][2] * h;
+    return Solve2x2(viewMatrix[1][0], viewMatrix[1][1], u, viewMatrix[2][0], viewMatrix[2][1], v, X, Y);
+}
+
+int UnprojectOnUprightPlane(int wx, int wy, float& Y, float& Z) {
+    const float u = (wx - originX) / unitX;
+    const float v = (originY - wy) / unitY;
+    return Solve2x2(viewMatrix[1][1], viewMatrix[1][2], u, viewMatrix[2][1], viewMatrix[2][2], v, Y, Z);
+}
+
+float HeightDelta(int wx0, int wy0, int wx1, int wy1) {
+    float y0, z0, y1, z1;
+    UnprojectOnUprightPlane(wx0, wy0, y0, z0);
+    UnprojectOnUprightPlane(wx1, wy1, y1, z1);
+    return z1 - z0;
+}

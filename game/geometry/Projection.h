@@ -1,0 +1,39 @@
+#pragma once
+// The library-wide view state: model → view rotation, window mapping, and
+// the inverse mappings the mouse code needs. View coordinates: x toward the
+// viewer (depth, never drawn), y to the right, z up.
+#include "geometry/Matrix3.h"
+#include "geometry/Point3D.h"
+
+extern Matrix3 viewMatrix;         // model → view, row-major; identity at start
+extern Matrix3 inverseViewMatrix;  // view → model
+extern Point3D viewDirection;      // last direction given to SetViewDirection
+extern float originX, originY;     // window position of the model origin (300, 300)
+extern float unitX, unitY;         // pixels per model unit (100, 100)
+
+// Puts the projection state back to its values at library load.
+void ResetProjection();
+
+// p.xyz := viewMatrix · p.xyz (model → view); w unchanged.
+void Rotate(Point3D& p);
+// p.xyz := inverseViewMatrix · p.xyz (view → model); w unchanged.
+void Unrotate(Point3D& p);
+
+// The window pixel of a view point, truncated toward zero.
+int WindowX(float viewY);
+int WindowY(float viewZ);
+
+// Rebuilds viewMatrix from azimuth a and elevation b (tenths of a degree,
+// reduced mod 3600 with the sign of the dividend); returns the inversion's
+// result.
+int SetViewAngles(int a, int b);
+// Rebuilds viewMatrix from a direction; a zero direction changes nothing.
+void SetViewFromDirection(const Point3D& d);
+
+// The model point (X, Y, h) under the window point; 0 and (100000, 100000)
+// when the view looks along the horizontal plane.
+int UnprojectAtHeight(int wx, int wy, float h, float& X, float& Y);
+// The model point (0, Y, Z) under the window point.
+int UnprojectOnUprightPlane(int wx, int wy, float& Y, float& Z);
+// Z of (wx1, wy1) minus Z of (wx0, wy0) on the upright plane x = 0.
+float HeightDelta(int wx0, int wy0, int wx1, int wy1);

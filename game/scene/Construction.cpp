@@ -1,0 +1,113 @@
+#include "scene/Construction.h"
+
+#include <iterator>
+
+#include "scene/Container.h"
+#include "shapes/Face.h"
+#include "shapes/PointLF.h"
+#include "shapes/PointLL.h"
+#include "shapes/PointNP.h"
+#include "shapes/PointOL.h"
+#include "shapes/PointPNV.h"
+#include "shapes/PointPVV.h"
+#include "shapes/Polyhedron.h"
+
+namespace {
+constexpr float kMidpoint = 0.5f;
+constexpr float kUnitFactor = 1.0f;
+constexpr std::size_t kFaceMinimum = 3;
+constexpr std::size_t kSolidMinimum = 4;
+}  // namespace
+
+void Construction::ConstructPoint(int kind) {
+    Container& c = scene_;
+    const auto& points = c.selectedPoints;
+    const auto& lines = c.selectedLines;
+    boost::shared_ptr<Point> made;
+    switch (kind) {
+        case kPointOnSegment:
+            if (lines.empty()) return;
+            {
+                boost::shared_ptr<PointOL> p(new PointOL());
+                p->SetLine(lines.front(), kMidpoint);
+                made = p;
+            }
+            break;
+        case kPointPlusVectors:
+            if (points.empty() || lines.empty()) return;
+            {
+                boost::shared_ptr<PointPNV> p(new PointPNV());
+                p->SetBase(points.front());
+                for (const auto& line : lines) p->AddVector(line, kUnitFactor);
+                made = p;
+            }
+            break;
+        case kPointPlusCross:
+            if (points.empty() || lines.size() < 2) return;
+            {
+                boost::shared_ptr<PointPVV> p(new PointPVV());
+                p->Set(points.front(), lines.front(), *std::next(lines.begin()));
+                made = p;
+            }
+            break;
+        case kWeightedCentre:
+            if (points.empty()) return;
+            {
+                boost::shared_ptr<PointNP> p(new PointNP());
+                for (const auto& point : points) p->AddPoint(point, kUnitFactor);
+                made = p;
+            }
+            break;
+        case kLineFaceIntersection:
+            if (lines.empty() || c.selectedFaces.empty()) return;
+            {
+                boost::shared_ptr<PointLF> p(new PointLF());
+                p->SetLine(lines.front());
+                p->SetFace(c.selectedFaces.front());
+                made = p;
+            }
+            break;
+        case kLineLineIntersection:
+            if (lines.size() < 2) return;
+            {
+                boost::shared_ptr<PointLL> p(new PointLL());
+                p->SetLines(lines.front(), *std::next(lines.begin()));
+                made = p;
+            }
+            break;
+        default:
+            return;
+    }
+    c.AddPoint(made);
+}
+
+void Construction::ConstructLine() {
+    Container& c = scene_;
+    if (c.selectedPoints.size() < 2) return;
+    // Copy first: AddLine does not touch selectedPoints, but the chain must
+    // be formed over the selection as it was when the command started.
+    const auto chain = c.selectedPoints;
+    for (auto p = chain.begin(), q = std::next(chain.begin()); q != chain.end(); ++p, ++q) {
+        boost::shared_ptr<CLine> line(new CLine());
+        line->SetEndpoints(*p, *q);
+        c.AddLine(line);
+    }
+}
+
+void Construction::ConstructFace() {
+    Container& c = scene_;
+    if (c.selectedPoints.size() < kFaceMinimum) return;
+    boost::shared_ptr<Face> face(new Face());
+    for (const auto& point : c.selectedPoints) face->AddVertex(point);
+    face->BuildEdges();
+    c.AddFace(face);
+}
+
+void Construction::CreatePolyhedron() {
+    Container& c = scene_;
+    if (c.selectedPoints.size() < kSolidMinimum) return;
+    boost::shared_ptr<Polyhedron> solid(new Polyhedron());
+    for (const auto& point : c.selectedPoints) solid->AddVertex(point);
+    solid->BuildHull();
+    c.AddPolyhedron(solid);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The construction commands: build new shapes from the selection, in
+// selection order, and add each to the scene already selected. A selection
+// that does not meet a command's requirement does nothing.
+class Container;
+
+// The kinds of ConstructPoint.
+enum PointKind {
+    kPointOnSegment = 2,
+    kPointPlusVectors = 3,
+    kPointPlusCross = 4,
+    kWeightedCentre = 5,
+    kLineFaceIntersection = 6,
+    kLineLineIntersection = 7,
+};
+
+class Construction {
+public:
+    explicit Construction(Container& scene) : scene_(scene) {}
+
+    // Kinds: 2 on a segment, 3 point + N vectors, 4 point + cross product,
+    // 5 weighted centre, 6 line ∩ face, 7 line ∩ line; others do nothing.
+    void ConstructPoint(int kind);
+    void ConstructLine();      // an open chain over the selected points
+    void ConstructFace();      // at least 3 selected points
+    void CreatePolyhedron();   // at least 4 selected points
+
+private:
+    Container& scene_;
+};

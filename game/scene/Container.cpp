@@ -1,0 +1,172 @@
+#include "scene/Container.h"
+
+#include "scene/Construction.h"
+#include "scene/SceneCommands.h"
+#include "scene/Selection.h"
+#include "shapes/Button.h"
+#include "shapes/CCoordinate.h"
+#include "shapes/Face.h"
+#include "shapes/Label.h"
+#include "shapes/PointLF.h"
+#include "shapes/PointNP.h"
+#include "shapes/PointNormal.h"
+#include "shapes/PointOL.h"
+#include "shapes/PointPNV.h"
+#include "shapes/PointPVV.h"
+#include "shapes/Polyhedron.h"
+
+Container::Container() = default;
+Container::~Container() = default;
+
+namespace {
+// The structural passes visit solids, faces, segments, then other shapes.
+template <class F>
+void ForEachStructural(Container& c, F f) {
+    for (const auto& s : c.polyhedra) f(*s);
+    for (const auto& s : c.faces) f(*s);
+    for (const auto& s : c.lines) f(*s);
+    for (const auto& s : c.otherShapes) f(*s);
+}
+
+// A against every face, then every polyhedron, skipping `self`.
+void AgainstOccluders(Container& c, Shape& a, const Shape* self) {
+    for (const auto& face : c.faces)
+        if (face.get() != self) a.ApplyOccluder(face.get());
+    for (const auto& solid : c.polyhedra)
+        if (solid.get() != self) a.ApplyOccluder(solid.get());
+}
+}  // namespace
+
+void Container::UpdatePlanes() {
+    ForEachStructural(*this, [](Shape& s) { s.UpdatePlane(); });
+}
+
+void Container::ResetHiddenParts() {
+    ForEachStructural(*this, [](Shape& s) { s.ResetHiddenParts(); });
+}
+
+int Container::ComputeHiddenLines() {
+    if (faces.empty() && polyhedra.empty()) return 1;
+    for (const auto& line : lines) AgainstOccluders(*this, *line, nullptr);
+    for (const auto& face : faces) AgainstOccluders(*this, *face, face.get());
+    for (const auto& solid : polyhedra) AgainstOccluders(*this, *solid, solid.get());
+    for (const auto& other : otherShapes) AgainstOccluders(*this, *other, nullptr);
+    return 1;
+}
+
+void Container::DrawAll(DC* dc, int colour) {
+    for (const auto& shape : allShapes) shape->Draw(dc, highlightColor);
+    DrawSelection(dc, colour);
+    Animate(dc, colour);
+}
+
+void Container::DrawSelection(DC* dc, int) {
+    for (const auto& s : selectedOthers) s->Draw(dc, highlightColor);
+    for (const auto& s : selectedPolyhedra) s->Draw(dc, highlightColor);
+    for (const auto& s : selectedFaces) s->Draw(dc, highlightColor);
+    for (const auto& s : selectedLines) s->Draw(dc, highlightColor);
+    for (const auto& s : selectedPoints) s->Draw(dc, highlightColor);
+}
+
+void Container::Animate(DC*, int) {
+    for (const auto& button : motionGroups) button->Run();
+    for (const auto& button : rotationGroups) button->Run();
+}
+
+int Container::Click(Point3D& position) { return Selection(*this).Click(position); }
+
+void Container::ValidateAll() {
+    for (const auto& shape : allShapes) shape->Validate();
+}
+
+void Container::ClearSelected() {
+    for (const auto& s : selectedOthers) s->SetSelected(0);
+    for (const auto& s : selectedPolyhedra) s->SetSelected(0);
+    for (const auto& s : selectedFaces) s->SetSelected(0);
+    for (const auto& s : selectedLines) s->SetSelected(0);
+    for (const auto& s : selectedPoints) s->SetSelected(0);
+    selectedPoints.clear();
+    selectedLines.clear();
+    selectedFaces.clear();
+    selectedPolyhedra.clear();
+    selectedOthers.clear();
+}
+
+int Container::HasSelection() {
+    return !(selectedPoints.empty() && selectedLines.empty() && selectedFaces.empty() &&
+             selectedPolyhedra.empty() && selectedOthers.empty());
+}
+
+void Container::AddToAll(const Handle<Shape>& h) {
+    if (!Contains(allShapes, h)) allShapes.push_back(h);
+}
+
+void Container::AddPoint(const Handle<Point>& h) {
+    if (Contains(points, h)) return;
+    points.push_back(h);
+    selectedPoints.push_back(h);
+    AddToAll(h);
+    h->SetSelected(1);
+    currentPoint = h;
+}
+
+namespace {
+template <class T>
+void AddSelected(Container& c, std::list<boost::shared_ptr<T>>& kind,
+                 std::list<boost::shared_ptr<T>>& selection, const boost::shared_ptr<T>& h) {
+    if (Contains(kind, h)) return;
+    kind.push_back(h);
+    selection.push_back(h);
+    h->SetSelected(1);
+    c.AddToAll(h);
+}
+}  // namespace
+
+void Container::AddLine(const Handle<CLine>& h) { AddSelected(*this, lines, selectedLines, h); }
+void Container::AddFace(const Handle<Face>& h) { AddSelected(*this, faces, selectedFaces, h); }
+void Container::AddPolyhedron(const Handle<Polyhedron>& h) {
+    AddSelected(*this, polyhedra, selectedPolyhedra, h);
+}
+
+void Container::AddOther(const Handle<Shape>& h) {
+    if (Contains(otherShapes, h)) return;
+    otherShapes.push_back(h);
+    AddToAll(h);
+}
+
+void Container::SetAxes(const Handle<CCoordinate>& h) {
+    axes = h;
+    AddOther(h);
+}
+
+void Container::SelectAll() { Selection(*this).SelectAll(); }
+void Container::SetColor(int colour) { SceneCommands(*this).SetColor(colour); }
+void Container::Delete(int) { SceneCommands(*this).Delete(); }
+void Container::ConstructPoint(int kind) { Construction(*this).ConstructPoint(kind); }
+void Container::ConstructLine() { Construction(*this).ConstructLine(); }
+void Container::ConstructFace() { Construction(*this).ConstructFace(); }
+void Container::CreatePolyhedron() { Construction(*this).CreatePolyhedron(); }
+void Container::HideCommand(int mode) { SceneCommands(*this).Hide(mode); }
+void Container::MotionCommand(int mode) { SceneCommands(*this).Motion(mode); }
+void Container::RotationCommand(int mode) { SceneCommands(*this).Rotation(mode); }
+int Container::ToggleAxes(bool) { return SceneCommands(*this).ToggleAxes(); }
+
+void Container::Clear() {
+    axes.reset();
+    currentPoint.reset();
+    for (auto* list : {&allShapes, &otherShapes, &selectedOthers}) list->clear();
+    points.clear();
+    lines.clear();
+    faces.clear();
+    polyhedra.clear();
+    selectedPoints.clear();
+    selectedLines.clear();
+    selectedFaces.clear();
+    selectedPolyhedra.clear();
+    hideGroups.clear();
+    motionGroups.clear();
+    rotationGroups.clear();
+    viewA = kDefaultViewA;
+    viewB = kDefaultViewB;
+    selType = 2;
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The scene: owns every shape in kind lists and selection lists, keeps the
+// hide, motion and rotation groups, and runs the per-frame passes. It knows
+// lists and order; every geometric question goes to the shapes themselves.
+#include <list>
+
+#include <boost/shared_ptr.hpp>
+
+#include "geometry/Point3D.h"
+
+class Shape;
+class Point;
+class PointNormal;
+class PointPNV;
+class PointLF;
+class PointLL;
+class PointNP;
+class PointPVV;
+class PointOL;
+class Move;
+class Rotater;
+class Button;
+class Label;
+class CLine;
+class Face;
+class Polyhedron;
+class CCoordinate;
+class DC;
+class DDC;
+
+constexpr int kHighlightColour = 0xFF0000;
+constexpr int kDefaultViewA = 195;  // tenths of a degree
+constexpr int kDefaultViewB = 183;
+
+class Container {
+public:
+    template <class T>
+    using Handle = boost::shared_ptr<T>;
+    template <class T>
+    using List = std::list<boost::shared_ptr<T>>;
+
+    // Always empty: written first in every document so that these classes
+    // are registered with the archive in this order.
+    Handle<PointNormal> anchorPointNormal;
+    Handle<PointPNV> anchorPointPNV;
+    Handle<PointLF> anchorPointLF;
+    Handle<PointLL> anchorPointLL;
+    Handle<PointNP> anchorPointNP;
+    Handle<PointPVV> anchorPointPVV;
+    Handle<Move> anchorMove;
+    Handle<Rotater> anchorRotater;
+    Handle<PointOL> anchorPointOL;
+    Handle<Button> anchorButton;
+    Handle<Label> anchorLabel;
+
+    int viewA = kDefaultViewA;
+    int viewB = kDefaultViewB;
+    DDC* drawContext = nullptr;  // not owned; carries the projection state into documents
+    Handle<CCoordinate> axes;
+    Handle<Point> currentPoint;
+    List<Shape> allShapes;
+    List<Shape> otherShapes;  // the axes and on-screen buttons
+    List<Point> points;
+    List<CLine> lines;
+    List<Face> faces;
+    List<Polyhedron> polyhedra;
+    List<Shape> selectedOthers;
+    List<Point> selectedPoints;
+    List<CLine> selectedLines;
+    List<Face> selectedFaces;
+    List<Polyhedron> selectedPolyhedra;
+    List<Button> hideGroups;
+    List<Button> motionGroups;
+    List<Button> rotationGroups;
+    int highlightColor = kHighlightColour;
+    int selType = 2;
+
+    Container();
+    virtual ~Container();
+
+    // Frame passes, in the order the frame runs them.
+    virtual void UpdatePlanes();
+    virtual void ResetHiddenParts();
+    virtual int ComputeHiddenLines();  // always 1
+    virtual void DrawAll(DC* dc, int colour);
+    virtual void DrawSelection(DC* dc, int colour);
+    virtual void Animate(DC* dc, int colour);
+    // Left-click selection at a view position; see Selection.
+    virtual int Click(Point3D& position);
+    virtual void ValidateAll();
+    virtual void ClearSelected();
+    virtual int HasSelection();
+
+    // Add operations: each does nothing if the shape is already in its list.
+    void AddToAll(const Handle<Shape>& h);
+    void AddPoint(const Handle<Point>& h);
+    void AddLine(const Handle<CLine>& h);
+    void AddFace(const Handle<Face>& h);
+    void AddPolyhedron(const Handle<Polyhedron>& h);
+    void AddOther(const Handle<Shape>& h);
+    void SetAxes(const Handle<CCoordinate>& h);
+
+    // Commands behind the facade.
+    void SelectAll();
+    void SetColor(int colour);
+    void Delete(int unused);
+    void ConstructPoint(int kind);
+    void ConstructLine();
+    void ConstructFace();
+    void CreatePolyhedron();
+    void HideCommand(int mode);
+    void MotionCommand(int mode);
+    void RotationCommand(int mode);
+    int ToggleAxes(bool unused);
+
+    // Empties every list and handle (the state of a new scene).
+    void Clear();
+};
+
+// Identity presence test used by every list of the scene.
+template <class T, class U>
+bool Contains(const std::list<boost::shared_ptr<T>>& list, const boost::shared_ptr<U>& h) {
+    for (const auto& entry : list)
+        if (entry.get() == h.get()) return true;
+    return false;
+}

@@ -1,0 +1,198 @@
+#include "scene/SceneCommands.h"
+
+#include <boost/pointer_cast.hpp>
+
+#include "scene/Container.h"
+#include "shapes/Button.h"
+#include "shapes/CCoordinate.h"
+#include "shapes/Face.h"
+#include "shapes/PointNormal.h"
+#include "shapes/PointOL.h"
+#include "shapes/Polyhedron.h"
+
+namespace {
+constexpr int kAutomatic = -1;
+
+// Every selected shape in hide-target order: segments, points, faces,
+// solids, other shapes.
+void AppendSelection(Container& c, std::list<boost::shared_ptr<Shape>>& out) {
+    out.insert(out.end(), c.selectedLines.begin(), c.selectedLines.end());
+    out.insert(out.end(), c.selectedPoints.begin(), c.selectedPoints.end());
+    out.insert(out.end(), c.selectedFaces.begin(), c.selectedFaces.end());
+    out.insert(out.end(), c.selectedPolyhedra.begin(), c.selectedPolyhedra.end());
+    out.insert(out.end(), c.selectedOthers.begin(), c.selectedOthers.end());
+}
+
+template <class T, class U>
+void RemoveAll(std::list<boost::shared_ptr<T>>& list, const boost::shared_ptr<U>& h) {
+    list.remove_if([&h](const boost::shared_ptr<T>& entry) { return entry.get() == h.get(); });
+}
+
+boost::shared_ptr<Button> MotionGroup(Container& c) {
+    boost::shared_ptr<Button> button(new Button());
+    for (const auto& point : c.selectedPoints) {
+        if (const auto slider = boost::dynamic_pointer_cast<PointOL>(point)) {
+            boost::shared_ptr<Move> move(new Move());
+            move->slider = slider;
+            button->moves.push_back(move);
+        } else if (const auto mover = boost::dynamic_pointer_cast<PointNormal>(point)) {
+            if (c.selectedLines.empty()) continue;
+            boost::shared_ptr<Move> move(new Move());
+            move->mover = mover;
+            move->origin = mover->Position();
+            move->path = c.selectedLines.front();
+            button->moves.push_back(move);
+        }
+    }
+    return button;
+}
+
+boost::shared_ptr<Button> RotationGroup(Container& c) {
+    boost::shared_ptr<Button> button(new Button());
+    boost::shared_ptr<Rotater> rotater(new Rotater());
+    rotater->axis = c.selectedLines.front();
+    rotater->targets.insert(rotater->targets.end(), std::next(c.selectedLines.begin()), c.selectedLines.end());
+    rotater->targets.insert(rotater->targets.end(), c.selectedPoints.begin(), c.selectedPoints.end());
+    rotater->targets.insert(rotater->targets.end(), c.selectedFaces.begin(), c.selectedFaces.end());
+    rotater->targets.insert(rotater->targets.end(), c.selectedPolyhedra.begin(), c.selectedPolyhedra.end());
+    button->rotaters.push_back(rotater);
+    return button;
+}
+}  // namespace
+
+void SceneCommands::Hide(int mode) {
+    Container& c = scene_;
+    switch (mode) {
+        case kGroupStart:
+        case kGroupButton: {
+            if (!c.HasSelection()) return;
+            boost::shared_ptr<Button> button(new Button());
+            AppendSelection(c, button->targets);
+            if (mode == kGroupStart) {
+                button->SetTargetsVisible(0);
+                c.hideGroups.push_back(button);
+            } else {
+                // The targets stay visible; the first click on the button hides them.
+                button->Place(kAutomatic, kAutomatic, kAutomatic, kAutomatic);
+                c.AddOther(button);
+            }
+            c.ClearSelected();
+            return;
+        }
+        case kGroupStopLast:
+            if (c.hideGroups.empty()) return;
+            c.hideGroups.back()->SetTargetsVisible(1);
+            c.hideGroups.pop_back();
+            return;
+        case kGroupStopAll:
+            for (const auto& button : c.hideGroups) button->SetTargetsVisible(1);
+            c.hideGroups.clear();
+            return;
+        default:
+            return;
+    }
+}
+
+void SceneCommands::Motion(int mode) {
+    Container& c = scene_;
+    switch (mode) {
+        case kGroupStart:
+        case kGroupButton: {
+            const boost::shared_ptr<Button> button = MotionGroup(c);
+            if (button->moves.empty()) return;
+            if (mode == kGroupStart) {
+                button->SetVisible(0);
+            } else {
+                button->Place(kAutomatic, kAutomatic, kAutomatic, kAutomatic);
+                c.AddOther(button);
+                button->SetVisible(1);
+            }
+            c.motionGroups.push_back(button);
+            return;
+        }
+        case kGroupStopLast:
+            if (!c.motionGroups.empty()) c.motionGroups.pop_back();
+            return;
+        case kGroupStopAll:
+            c.motionGroups.clear();
+            return;
+        default:
+            return;
+    }
+}
+
+void SceneCommands::Rotation(int mode) {
+    Container& c = scene_;
+    switch (mode) {
+        case kGroupStart:
+        case kGroupButton: {
+            if (c.selectedLines.empty()) return;
+            const boost::shared_ptr<Button> button = RotationGroup(c);
+            if (mode == kGroupStart) {
+                button->SetVisible(0);
+                c.rotationGroups.push_back(button);
+            } else {
+                button->Place(kAutomatic, kAutomatic, kAutomatic, kAutomatic);
+                button->SetVisible(1);
+                c.rotationGroups.push_back(button);
+                c.AddOther(button);
+            }
+            return;
+        }
+        case kGroupStopLast:
+            if (!c.rotationGroups.empty()) c.rotationGroups.pop_back();
+            return;
+        case kGroupStopAll:
+            c.rotationGroups.clear();
+            return;
+        default:
+            return;
+    }
+}
+
+void SceneCommands::SetColor(int colour) {
+    Container& c = scene_;
+    for (const auto& s : c.selectedOthers) s->SetColor(colour);
+    for (const auto& s : c.selectedPolyhedra) s->SetColor(colour);
+    for (const auto& s : c.selectedFaces) s->SetColor(colour);
+    for (const auto& s : c.selectedLines) s->SetColor(colour);
+    for (const auto& s : c.selectedPoints) s->SetColor(colour);
+    c.ClearSelected();
+}
+
+void SceneCommands::Delete() {
+    Container& c = scene_;
+    for (const auto& s : c.selectedOthers) {
+        RemoveAll(c.otherShapes, s);
+        RemoveAll(c.allShapes, s);
+    }
+    for (const auto& s : c.selectedPoints) {
+        RemoveAll(c.points, s);
+        RemoveAll(c.allShapes, s);
+    }
+    for (const auto& s : c.selectedLines) {
+        RemoveAll(c.lines, s);
+        RemoveAll(c.allShapes, s);
+    }
+    for (const auto& s : c.selectedFaces) {
+        RemoveAll(c.faces, s);
+        RemoveAll(c.allShapes, s);
+    }
+    for (const auto& s : c.selectedPolyhedra) {
+        RemoveAll(c.polyhedra, s);
+        RemoveAll(c.allShapes, s);
+    }
+    c.ClearSelected();
+}
+
+int SceneCommands::ToggleAxes() {
+    Container& c = scene_;
+    if (!c.axes) return 0;
+    if (Contains(c.otherShapes, c.axes)) {
+        c.axes->visible = c.axes->visible ? 0 : 1;
+        return c.axes->visible;
+    }
+    c.AddOther(c.axes);
+    c.axes->visible = 1;
+    return 1;
+}

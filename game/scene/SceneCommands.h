@@ -1,0 +1,25 @@
+#pragma once
+// The commands that act on the selection without building geometry: hide
+// and show groups, motion and rotation groups, colour, delete, and the axes
+// toggle. Modes 1 to 4; any other mode does nothing.
+class Container;
+
+enum GroupMode { kGroupStart = 1, kGroupStopLast = 2, kGroupStopAll = 3, kGroupButton = 4 };
+
+class SceneCommands {
+public:
+    explicit SceneCommands(Container& scene) : scene_(scene) {}
+
+    void Hide(int mode);      // 1 hide, 2 show the last, 3 show all, 4 hiding button
+    void Motion(int mode);    // 1 run, 2 stop the last, 3 stop all, 4 motion button
+    void Rotation(int mode);  // 1 run, 2 stop the last, 3 stop all, 4 rotation button
+    void SetColor(int colour);
+    // Removes the selected shapes from the scene lists only; whatever still
+    // refers to them keeps them.
+    void Delete();
+    // Toggles the axes' visibility, or puts deleted axes back, visible.
+    int ToggleAxes();
+
+private:
+    Container& scene_;
+};

@@ -1,0 +1,81 @@
+#include "shapes/Button.h"
+
+#include "draw/DC.h"
+#include "geometry/Projection.h"
+
+namespace {
+constexpr int kStartHeight = 20;
+constexpr int kStartWidth = 40;
+constexpr int kStartX = 5;
+constexpr int kStartY = 5;
+}  // namespace
+
+int Button::ButtonHeight = kStartHeight;
+int Button::ButtonWidth = kStartWidth;
+int Button::NextButtonX = kStartX;
+int Button::NextButtonY = kStartY;
+
+void Button::ResetLayout() {
+    ButtonHeight = kStartHeight;
+    ButtonWidth = kStartWidth;
+    NextButtonX = kStartX;
+    NextButtonY = kStartY;
+}
+
+void Button::Place(int x, int y, int width, int height) {
+    if (x <= 0) {
+        left = NextButtonX;
+        top = NextButtonY;
+        right = left + ButtonWidth;
+        bottom = top + ButtonHeight;
+        NextButtonY = NextButtonY + ButtonHeight + kButtonGap;
+        return;
+    }
+    left = x;
+    right = x + width;
+    top = y;
+    bottom = y + height;
+}
+
+int Button::Pick(Point3D position, int) {
+    if (!visible) return kNoHit;
+    const int sx = WindowX(position.y), sy = WindowY(position.z);
+    if (!(left < sx && sx < right && top < sy && sy < bottom)) return kNoHit;
+    on = 1 - on;
+    if (!targets.empty()) SetTargetsVisible(on);
+    return kHitPoint;
+}
+
+void Button::Draw(DC* dc, int selectionColour) {
+    if (!visible) return;
+    const int colour = DrawColour(selectionColour);
+    const int corners[5][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+    for (int i = 0; i < 4; ++i) {
+        dc->penX = corners[i][0];
+        dc->penY = corners[i][1];
+        dc->Line(corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1], colour, DC::kSolid);
+    }
+    dc->penX = left;
+    dc->penY = top;
+}
+
+void Button::SetSelected(unsigned char value) {
+    selected = value;
+    for (const auto& target : targets)
+        if (target) target->SetSelected(value);
+}
+
+Button::~Button() = default;
+
+void Button::SetTargetsVisible(int value) {
+    for (const auto& target : targets)
+        if (target) target->SetVisible(value);
+}
+
+void Button::Run() {
+    if (!on) return;
+    for (const auto& move : moves)
+        if (move) move->Step();
+    for (const auto& rotater : rotaters)
+        if (rotater) rotater->Step();
+}

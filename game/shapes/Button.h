@@ -1,0 +1,43 @@
+#pragma once
+// A rectangle in window pixels that a click toggles: it shows and hides its
+// targets and switches its motions and rotations.
+#include <list>
+
+#include "shapes/Move.h"
+#include "shapes/Rotater.h"
+#include "shapes/Shape.h"
+
+class Button : public Shape {
+public:
+    // Automatic placement, library-wide and stored in documents.
+    static int ButtonHeight;  // 20
+    static int ButtonWidth;   // 40
+    static int NextButtonX;   // 5
+    static int NextButtonY;   // 5
+    static constexpr int kButtonGap = 4;
+    static void ResetLayout();  // back to the values at library load
+
+    int left = 0;
+    int top = 0;
+    int bottom = 0;
+    int right = 0;
+    std::list<boost::shared_ptr<Shape>> targets;
+    std::list<boost::shared_ptr<Move>> moves;
+    std::list<boost::shared_ptr<Rotater>> rotaters;
+    int on = 1;
+
+    // x ≤ 0 takes the next automatic position below the last one.
+    void Place(int x, int y, int width, int height);
+    // Inside the rectangle (edges excluded): toggles `on`, shows or hides the
+    // targets, answers 1. Never selects itself.
+    int Pick(Point3D position, int mode) override;
+    void Draw(DC* dc, int selectionColour) override;
+    void SetSelected(unsigned char value) override;  // selects its targets too
+    ~Button() override;
+
+    void SetTargetsVisible(int value);
+    // One animation step of every motion and rotation while on.
+    void Run();
+};
+
+using ButtonPtr = boost::shared_ptr<Button>;

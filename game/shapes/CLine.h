@@ -1,0 +1,55 @@
+#pragma once
+// The segment between two points: the one drawn line primitive. Faces and
+// solids in front of it record which stretches are hidden; those are drawn
+// dashed.
+#include <list>
+
+#include "shapes/Point.h"
+
+class Face;
+
+constexpr float kSegmentPickTolerance = 0.001f;  // squared distance in the screen plane
+
+// A hidden stretch in segment parameters: 0 at start, 1 at end.
+struct HiddenInterval {
+    float lo;
+    float hi;
+};
+
+class CLine : public Shape {
+public:
+    std::list<HiddenInterval> hiddenParts;  // sorted by lo, disjoint
+    boost::shared_ptr<Point> start;
+    boost::shared_ptr<Point> end;
+    boost::shared_ptr<Face> face1;  // the two faces of a polyhedron edge
+    boost::shared_ptr<Face> face2;
+    Point3D sidePlane;  // written and read by the owning face's inside test
+    Point3D lineMin;    // own bounding box (x, y, z)
+    Point3D lineMax;
+
+    void SetEndpoints(const boost::shared_ptr<Point>& a, const boost::shared_ptr<Point>& b);
+    // Replaces both endpoints by new free points at model coordinates a, b.
+    void SetEndpointsAt(const Point3D& a, const Point3D& b);
+    boost::shared_ptr<Point> Start() const { return start; }
+    boost::shared_ptr<Point> End() const { return end; }
+    // end − start, all four components; zero without both endpoints.
+    Point3D Direction() const;
+    int HasVisiblePart() const;
+    // Merges [lo, hi] into hiddenParts; touching stretches merge.
+    void AddHiddenPart(float lo, float hi);
+    // Same two endpoint objects, or (with both faces) the same two faces.
+    bool SameEdge(const CLine& other) const;
+    // Dashed from start to end (guide lines); nothing when hidden.
+    void DrawDashed(DC* dc, int selectionColour);
+
+    void UpdateBounds() override;
+    int Pick(Point3D position, int mode) override;
+    void SetGeometry(Point3D* records, int count) override;
+    void ResetHiddenParts() override;
+    int ApplyOccluder(Shape* other) override;
+    void Draw(DC* dc, int selectionColour) override;
+    int RotateAbout(CLine* axis, int angle) override;
+    ~CLine() override;
+};
+
+using CLinePtr = boost::shared_ptr<CLine>;

@@ -1,0 +1,47 @@
+#pragma once
+// A flat convex polygon over three or more points, drawn as the wireframe of
+// its own edge segments (ordered by angle about the centroid).
+#include <list>
+
+#include "shapes/CLine.h"
+#include "shapes/ConPointMore.h"
+
+constexpr float kOutlineMargin = 0.00001f;  // InsidePolygon's outward margin
+
+class Face : public Shape {
+public:
+    std::list<boost::shared_ptr<Point>> vertices;  // in the order added
+    std::list<boost::shared_ptr<CLine>> edges;     // outline order, own segments
+    ConPointMore centroid;                         // same handles as vertices
+    float facing = 0.0f;        // x of the outward normal, for faces of a solid
+    Point3D plane;              // (a, b, c, d); a < 0 never after UpdatePlane
+    float hullDistance = 0.0f;  // scratch value of the hull construction
+
+    Face();
+
+    void UpdateBounds() override;
+    int Pick(Point3D position, int mode) override;
+    void SetGeometry(Point3D* records, int count) override;
+    void UpdatePlane() override;
+    void ResetHiddenParts() override;
+    int OccludeSegment(Shape* segment) override;
+    int ApplyOccluder(Shape* other) override;
+    void Draw(DC* dc, int selectionColour) override;
+    void SetColor(int colour) override;
+    void SetSelected(unsigned char value) override;
+    ~Face() override;
+
+    // Appends to the vertices and the centroid; no duplicate check, no rebuild.
+    void AddVertex(const boost::shared_ptr<Point>& point);
+    // Orders the vertices about the centroid and rebuilds the edges and side planes.
+    void BuildEdges();
+    void UpdateSidePlanes();
+    // 1 when P's screen position lies inside or on the outline (margin 0.00001).
+    int InsidePolygon(const Point3D& P) const;
+    // 1 when |plane value of the point| ≤ tolerance.
+    int IsOnPlane(const boost::shared_ptr<Point>& point, float tolerance) const;
+    // a·x + b·y + c·z + d·w.
+    float PlaneValue(const Point3D& p) const { return Dot(plane, p); }
+};
+
+using FacePtr = boost::shared_ptr<Face>;

@@ -1,0 +1,36 @@
+#pragma once
+// The name text of a point, drawn exactly at the point's window position.
+// The point owns its label; the label refers back to its point without
+// owning it, so the pair is freed with the point. A label anchored at a
+// point of its own (SetPosition) owns that point.
+#include <string>
+
+#include <boost/weak_ptr.hpp>
+
+#include "shapes/Shape.h"
+
+class Point;
+
+class Label : public Shape {
+public:
+    boost::weak_ptr<Point> anchor;
+    boost::shared_ptr<Point> ownAnchor;  // set only when the label made its anchor
+    std::string text;                    // bytes passed to the renderer unchanged
+
+    Label() = default;
+    Label(const boost::shared_ptr<Point>& point, const std::string& name);
+
+    // Answers for its anchor; 0 when hidden or unanchored.
+    int Pick(Point3D position, int mode) override;
+    void SetGeometry(Point3D* records, int count) override;  // SetPosition(records[0])
+    // Drawn whether visible or not, in its own colour unless itself selected.
+    void Draw(DC* dc, int selectionColour) override;
+    ~Label() override;
+    virtual void SetText(const std::string& newText);
+    // The anchor becomes a new free point at these model coordinates.
+    virtual void SetPosition(float x, float y, float z, float w);
+
+    boost::shared_ptr<Point> Anchor() const { return anchor.lock(); }
+};
+
+using LabelPtr = boost::shared_ptr<Label>;

@@ -1,0 +1,19 @@
+#pragma once
+// The intersection of the line through a segment with a face's plane, or
+// the far point when the line is parallel to the plane.
+#include "shapes/PointLL.h"
+
+class Face;
+
+class PointLF : public ConstructedPoint {
+public:
+    static constexpr float kParallel = 0.00001f;
+
+    boost::shared_ptr<CLine> line;
+    boost::shared_ptr<Face> face;
+
+    void SetLine(const boost::shared_ptr<CLine>& segment) { line = segment; }
+    void SetFace(const boost::shared_ptr<Face>& plane) { face = plane; }
+    Point3D Position() override;
+    ~PointLF() override;
+};

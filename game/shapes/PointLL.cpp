@@ -1,0 +1,44 @@
+#include "shapes/PointLL.h"
+
+#include <cmath>
+
+namespace {
+// Determinant of the 3×3 matrix with columns a, b, c (x, y, z rows).
+float Det3(const Point3D& a, const Point3D& b, const Point3D& c) {
+    return a.x * (b.y * c.z - b.z * c.y) - b.x * (a.y * c.z - a.z * c.y) + c.x * (a.y * b.z - a.z * b.y);
+}
+}  // namespace
+
+void PointLL::SetLines(const boost::shared_ptr<CLine>& first, const boost::shared_ptr<CLine>& second) {
+    line1 = first;
+    line2 = second;
+}
+
+Point3D PointLL::Position() {
+    if (!line1 || !line2 || !line1->start || !line2->start) return FarPoint();
+    const Point3D a1 = line1->start->Position();
+    const Point3D d1 = line1->Direction();
+    const Point3D a2 = line2->start->Position();
+    const Point3D e = Negate(line2->Direction());
+    const Point3D n = Cross(d1, e);
+
+    // The coordinate axis closest to the common normal; ties go to x, then y.
+    Point3D u(0, 0, 0, 0);
+    const float nx = std::fabs(n.x), ny = std::fabs(n.y), nz = std::fabs(n.z);
+    if (nx >= ny && nx >= nz)
+        u.x = 1.0f;
+    else if (ny >= nz)
+        u.y = 1.0f;
+    else
+        u.z = 1.0f;
+
+    const Point3D b = Subtract(a2, a1);
+    const float D = Det3(d1, u, e);
+    if (!(std::fabs(D) >= kSingular)) return FarPoint();
+    const float t = Det3(b, u, e) / D;
+    const float s = Det3(d1, b, e) / D;
+    if (!(std::fabs(s) <= kGap)) return FarPoint();
+    return Add(a1, Scale(d1, t));
+}
+
+PointLL::~PointLL() = default;

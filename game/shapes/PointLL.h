@@ -1,0 +1,21 @@
+#pragma once
+// The intersection of the lines through two segments, or the far point
+// when they do not meet within 0.00001.
+#include "shapes/CLine.h"
+#include "shapes/ConstructedPoint.h"
+
+constexpr float kFarCoordinate = 100000.0f;
+inline Point3D FarPoint() { return Point3D(kFarCoordinate, kFarCoordinate, kFarCoordinate, 1.0f); }
+
+class PointLL : public ConstructedPoint {
+public:
+    static constexpr float kSingular = 0.000001f;  // smallest usable determinant
+    static constexpr float kGap = 0.00001f;        // largest gap between the lines
+
+    boost::shared_ptr<CLine> line1;
+    boost::shared_ptr<CLine> line2;
+
+    void SetLines(const boost::shared_ptr<CLine>& first, const boost::shared_ptr<CLine>& second);
+    Point3D Position() override;
+    ~PointLL() override;
+};

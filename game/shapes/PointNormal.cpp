@@ -1,0 +1,49 @@
+#include "shapes/PointNormal.h"
+
+#include "geometry/AxisRotation.h"
+#include "geometry/Projection.h"
+#include "shapes/CLine.h"
+#include "shapes/PositionRegistry.h"
+
+PointNormal::PointNormal() : coords(new Point3D()) {}
+
+PointNormal::PointNormal(const Point3D& model) {
+    Point3D view = model;
+    Rotate(view);
+    coords.reset(new Point3D(view));
+    PositionRegistry::Register(coords);
+}
+
+void PointNormal::SetGeometry(Point3D* records, int) {
+    Point3D view = records[0];
+    Rotate(view);
+    coords.reset(new Point3D(view));
+    PositionRegistry::Register(coords);
+}
+
+int PointNormal::RotateAbout(CLine* axis, int angle) {
+    SetAxisRotation(axis->Direction(), angle);
+    Point3D p = Position();
+    const Point3D start = axis->start ? axis->start->Position() : Point3D();
+    RotateAboutAxis(p, start);
+    SetX(p.x);
+    SetY(p.y);
+    SetZ(p.z);
+    return 1;
+}
+
+PointNormal::~PointNormal() { coords.reset(); }
+
+Point3D PointNormal::Position() { return coords ? *coords : Point3D(); }
+float PointNormal::Z() { return Position().z; }
+float PointNormal::Y() { return Position().y; }
+float PointNormal::X() { return Position().x; }
+void PointNormal::SetZ(float v) { if (coords) coords->z = v; }
+void PointNormal::SetY(float v) { if (coords) coords->y = v; }
+void PointNormal::SetX(float v) { if (coords) coords->x = v; }
+
+void PointNormal::SetXYZ(float x, float y, float z, float) {
+    SetX(x);
+    SetY(y);
+    SetZ(z);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The free point: it stores its coordinates (view space) in a record shared
+// with the PositionRegistry, so a change of view moves it with the model.
+#include "shapes/Point.h"
+
+class PointNormal : public Point {
+public:
+    boost::shared_ptr<Point3D> coords;
+
+    PointNormal();  // at the origin; used by document loading
+    // From model coordinates: rotated into view space and registered.
+    explicit PointNormal(const Point3D& model);
+
+    void SetGeometry(Point3D* records, int count) override;  // takes records[0]
+    int RotateAbout(CLine* axis, int angle) override;        // 1
+    ~PointNormal() override;
+    Point3D Position() override;
+    virtual float Z();
+    virtual float Y();
+    virtual float X();
+    // View-space writes, not rotated.
+    virtual void SetZ(float v);
+    virtual void SetY(float v);
+    virtual void SetX(float v);
+    virtual void SetXYZ(float x, float y, float z, float w);  // w ignored
+};
+
+using PointNormalPtr = boost::shared_ptr<PointNormal>;

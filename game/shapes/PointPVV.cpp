@@ -1,0 +1,16 @@
+#include "shapes/PointPVV.h"
+
+void PointPVV::Set(const boost::shared_ptr<Point>& point, const boost::shared_ptr<CLine>& first,
+                   const boost::shared_ptr<CLine>& second) {
+    base = point;
+    line1 = first;
+    line2 = second;
+}
+
+Point3D PointPVV::Position() {
+    const Point3D p = base ? base->Position() : Point3D();
+    if (!line1 || !line2) return p;
+    return Add(p, Cross(line1->Direction(), line2->Direction()));
+}
+
+PointPVV::~PointPVV() = default;

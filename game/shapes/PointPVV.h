@@ -1,0 +1,17 @@
+#pragma once
+// A point displaced from a base point by the cross product of two segment
+// directions (not normalised: as long as the parallelogram's area).
+#include "shapes/CLine.h"
+#include "shapes/ConstructedPoint.h"
+
+class PointPVV : public ConstructedPoint {
+public:
+    boost::shared_ptr<Point> base;
+    boost::shared_ptr<CLine> line1;
+    boost::shared_ptr<CLine> line2;
+
+    void Set(const boost::shared_ptr<Point>& point, const boost::shared_ptr<CLine>& first,
+             const boost::shared_ptr<CLine>& second);
+    Point3D Position() override;
+    ~PointPVV() override;
+};

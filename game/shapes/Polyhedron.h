@@ -1,0 +1,42 @@
+#pragma once
+// A convex solid: the hull of its vertices, built once by an incremental
+// construction, drawn as the wireframe of its edges with back edges dashed.
+#include <list>
+
+#include "shapes/Face.h"
+
+class Polyhedron : public Shape {
+public:
+    static constexpr float kHullTolerance = 0.000001f;
+
+    Polyhedron* self;                                // itself; not stored
+    std::list<boost::shared_ptr<Point>> vertices;    // every point given, in order
+    std::list<boost::shared_ptr<CLine>> edges;       // hull edges with face1/face2
+    std::list<boost::shared_ptr<Face>> faces;        // hull faces, outward planes
+    ConPointMore centroid;                           // the vertices taken so far
+
+    Polyhedron();
+
+    void UpdateBounds() override;
+    int Pick(Point3D position, int mode) override;
+    void UpdatePlane() override;
+    void ResetHiddenParts() override;
+    int OccludeSegment(Shape* segment) override;
+    int ApplyOccluder(Shape* other) override;
+    void Draw(DC* dc, int selectionColour) override;
+    int RotateAbout(CLine* axis, int angle) override;
+    void SetColor(int colour) override;
+    void SetSelected(unsigned char value) override;
+    Shape* Self() override;
+    ~Polyhedron() override;
+
+    // Point-in-solid test of P + t·h + u·X against every face but a and b.
+    virtual int InsideOtherFaces(Face* a, Face* b, const Point3D& P, const Point3D& h, float t, float u);
+    virtual void ClearAll();
+    virtual void AddVertex(const boost::shared_ptr<Point>& point);
+    virtual void BuildHull();
+    virtual void MeasureFaces(const boost::shared_ptr<Point>& point);
+    virtual int FindCommonEdge(Face* f, Face* g, boost::shared_ptr<CLine>& edge);
+};
+
+using PolyhedronPtr = boost::shared_ptr<Polyhedron>;

@@ -1,0 +1,22 @@
+#pragma once
+// Turns its targets about the line of a segment by 0.3° per step.
+#include <list>
+
+#include <boost/shared_ptr.hpp>
+
+class Shape;
+class CLine;
+
+class Rotater {
+public:
+    static constexpr int kStepAngle = 3;  // table steps (tenths of a degree)
+
+    boost::shared_ptr<CLine> axis;
+    std::list<boost::shared_ptr<Shape>> targets;
+    int reserved = 0;  // carried in documents, not used
+
+    virtual ~Rotater();
+    void Step();
+};
+
+using RotaterPtr = boost::shared_ptr<Rotater>;

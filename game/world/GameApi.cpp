@@ -1,0 +1,88 @@
+#include "GameApi.h"
+
+#include "geometry/Projection.h"
+#include "shapes/CCoordinate.h"
+#include "world/LoopEvents.h"
+#include "world/World.h"
+
+namespace {
+World& W() { return World::Get(); }
+}  // namespace
+
+GameApi& GetGame() {
+    static GameApi game;
+    return game;
+}
+
+GameApi& GameApi::operator=(const GameApi&) { return *this; }
+
+int GameApi::Init() { return W().Init(); }
+int GameApi::Go() { return W().Go(); }
+
+int GameApi::Loop() {
+    LoopEvents::InstallQuitSignals();
+    LoopEvents events;
+    return W().Loop(events);
+}
+
+int GameApi::End() {
+    W();
+    return 1;
+}
+
+IPixra* GameApi::SetPixra(IPixra* renderer) { return W().SetPixra(renderer); }
+
+void GameApi::SetUnit(int x, int y) {
+    unitX = static_cast<float>(x);
+    unitY = static_cast<float>(y);
+}
+
+void GameApi::Origin(int x, int y) { W().Origin(x, y); }
+void GameApi::SetView(int a, int b, int) { W().SetView(a, b); }
+void GameApi::SetDrawPoint(bool value) { W().drawPoint = value; }
+
+int GameApi::HelpLine(int on) {
+    W().guideLinesOn = on;
+    return 0;
+}
+
+void GameApi::SetSelType(int type) { W().scene.selType = type; }
+
+int GameApi::SetCDTShow(int visible) {
+    World& w = W();
+    if (w.axes) w.axes->SetVisible(visible);
+    return 0;
+}
+
+int GameApi::SetCorDTShow(bool value) { return W().scene.ToggleAxes(value); }
+
+void GameApi::CreatePN(float x, float y, float z, const char* name) { W().CreatePN(x, y, z, name); }
+void GameApi::ReSetP(float x, float y, float z, const char* name) { W().ReSetP(x, y, z, name); }
+
+void GameApi::OnLButtonDown(int x, int y, float& px, float& py, float& pz, std::string&) {
+    W().OnLButtonDown(x, y, px, py, pz);
+}
+void GameApi::OnLButtonUp(int x, int y, float& px, float& py, float& pz) { W().OnLButtonUp(x, y, px, py, pz); }
+void GameApi::OnMouseMove(int x, int y, float& px, float& py, float& pz) { W().OnMouseMove(x, y, px, py, pz); }
+int GameApi::OnRButtonDown(int x, int y, float& px, float& py, float& pz) {
+    return W().OnRButtonDown(x, y, px, py, pz);
+}
+int GameApi::OnRButtonUp(int x, int y, float& px, float& py, float& pz) {
+    return W().OnRButtonUp(x, y, px, py, pz);
+}
+
+void GameApi::ClearSelected() { W().scene.ClearSelected(); }
+void GameApi::SelectAll() { W().scene.SelectAll(); }
+void GameApi::Delete(int value) { W().scene.Delete(value); }
+void GameApi::SetColor(int colour) { W().scene.SetColor(colour); }
+void GameApi::Hide(int mode) { W().scene.HideCommand(mode); }
+void GameApi::Move(int mode) { W().scene.MotionCommand(mode); }
+void GameApi::Rotator(int mode) { W().scene.RotationCommand(mode); }
+void GameApi::ConstructPoint(int kind) { W().scene.ConstructPoint(kind); }
+void GameApi::ConstructLine() { W().scene.ConstructLine(); }
+void GameApi::ConstructFace() { W().scene.ConstructFace(); }
+void GameApi::CreatePolyhedron() { W().scene.CreatePolyhedron(); }
+
+int GameApi::SaveFile(const char* path, int format) { return W().SaveFile(path, format); }
+int GameApi::LoadFile(const char* path, State& state) { return W().LoadFile(path, state); }
+int GameApi::NewFigure() { return W().NewFigure(); }

@@ -1,0 +1,251 @@
+#include "world/World.h"
+
+#include "IPixra.h"
+#include "draw/DDC.h"
+#include "geometry/AngleTables.h"
+#include "geometry/Projection.h"
+#include "persist/Document.h"
+#include "shapes/Button.h"
+#include "shapes/CCoordinate.h"
+#include "shapes/Label.h"
+#include "shapes/PointNormal.h"
+#include "shapes/PositionRegistry.h"
+#include "world/LoopEvents.h"
+
+int World::initPending = 1;
+int World::loopRunning = 0;
+
+namespace {
+constexpr int kColourBackground = -1;
+constexpr int kColourDefault = 0;
+constexpr int kColourAnimate = 0x00FF00;
+constexpr int kFormatText = 0;
+}  // namespace
+
+World::World() = default;
+
+World::~World() {
+    delete drawingContext;
+    drawingContext = nullptr;
+}
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+void World::CreateAxes() {
+    const float L = kAxisLength;
+    const Point3D ends[6] = {{L, 0, 0, 1}, {0, L, 0, 1}, {0, 0, L, 1}, {-L, 0, 0, 1}, {0, -L, 0, 1}, {0, 0, -L, 1}};
+    for (int i = 0; i < 6; ++i) axisEnds[i] = ends[i];
+    axes.reset(new CCoordinate());
+    axes->SetGeometry(axisEnds, 6);
+    scene.SetAxes(axes);
+}
+
+int World::Init() {
+    if (initPending != 1) return 1;
+    initPending = 0;
+    FillAngleTables();
+    if (!drawingContext) {
+        drawingContext = new DDC();
+        scene.drawContext = drawingContext;
+    }
+    if (drawingContext) SetView(kDefaultViewA, kDefaultViewB);
+    CreateAxes();
+    for (CLine& line : guideLines) line.SetEndpointsAt(Point3D(0, 0, 0, 1), Point3D(0, 0, 0, 1));
+    return 1;
+}
+
+int World::Go() {
+    if (!renderer) return 1;
+    if (drawingContext) drawingContext->ClearFrame(kColourBackground);
+    scene.ValidateAll();
+    scene.UpdatePlanes();
+    scene.ResetHiddenParts();
+    scene.ComputeHiddenLines();
+    if (!drawingContext) return 1;
+    IPixra* target = drawingContext->renderer;
+    if (target) target->BeginScene();
+    if (axes) axes->Draw(drawingContext, kColourDefault);
+    scene.DrawAll(drawingContext, kColourDefault);
+    scene.DrawSelection(drawingContext, kHighlightColour);
+    scene.Animate(drawingContext, kColourAnimate);
+    if (guideLinesOn)
+        for (CLine& line : guideLines) line.DrawDashed(drawingContext, kColourDefault);
+    target = drawingContext->renderer;
+    if (target) target->EndScene();
+    if (target) target->Present();
+    return 1;
+}
+
+int World::Loop(LoopEvents& events) {
+    if (loopRunning == 1) return 1;
+    loopRunning = 1;
+    Init();
+    for (;;) {
+        if (events.Pending()) {
+            if (!events.Take()) return 1;
+        } else {
+            Go();
+        }
+    }
+}
+
+IPixra* World::SetPixra(IPixra* r) {
+    if (!drawingContext) return nullptr;
+    renderer = r;
+    return drawingContext->SetRenderer(r);
+}
+
+void World::Origin(int x, int y) {
+    if (drawingContext) drawingContext->SetOrigin(x, y);
+}
+
+void World::SetView(int a, int b) {
+    a %= kAngleSteps;
+    b %= kAngleSteps;
+    scene.viewA = a;
+    scene.viewB = b;
+    // Without a drawing context (before Init) only the angles are stored.
+    if (!drawingContext) return;
+    PositionRegistry::ForEach([](Point3D& p) { Unrotate(p); });
+    drawingContext->SetViewAngles(a, b, 0.0f);
+    PositionRegistry::ForEach([](Point3D& p) { Rotate(p); });
+}
+
+void World::CreatePN(float x, float y, float z, const char* name) {
+    drawPoint = false;
+    boost::shared_ptr<PointNormal> point(new PointNormal(Point3D(x, y, z, 1)));
+    if (name && *name) point->label.reset(new Label(point, name));
+    scene.AddPoint(point);
+}
+
+void World::ReSetP(float x, float y, float z, const char* name) {
+    const boost::shared_ptr<Point> current = scene.currentPoint;
+    if (!current) return;
+    Point3D p(x, y, z, 1);
+    Rotate(p);
+    const std::string text = name ? name : "";
+    if (current->label)
+        current->label->SetText(text);
+    else
+        current->label.reset(new Label(current, text));
+    if (PointNormal* free = dynamic_cast<PointNormal*>(current.get())) {
+        free->SetX(p.x);
+        free->SetY(p.y);
+        free->SetZ(p.z);
+    }
+}
+
+int World::SaveFile(const char* path, int format) {
+    if (format != kFormatText || !path) return 0;
+    return Document::Write(path, *this);
+}
+
+int World::LoadFile(const char* path, State& state) {
+    if (!path || !Document::Read(path, *this)) return 0;
+    state.viewAzimuth = scene.viewA;
+    state.viewElevation = scene.viewB;
+    state.originX = static_cast<int>(originX);
+    state.originY = static_cast<int>(originY);
+    state.unitX = static_cast<int>(unitX);
+    state.unitY = static_cast<int>(unitY);
+    return 1;
+}
+
+int World::NewFigure() {
+    if (initPending) return Init();
+    // Everything Init made is made again, in Init's order, so the scene,
+    // the registry and the button layout are as right after Init.
+    scene.Clear();
+    axes.reset();
+    Button::ResetLayout();
+    unitX = unitY = 100.0f;
+    cursorX = cursorY = cursorZ = 0.0f;
+    dragStartX = dragStartY = 0;
+    dragStartZ = 0.0f;
+    buttonDown = 0;
+    heightDrag = false;
+    PositionRegistry::Records().clear();
+    SetView(kDefaultViewA, kDefaultViewB);
+    CreateAxes();
+    for (CLine& line : guideLines) line.SetEndpointsAt(Point3D(0, 0, 0, 1), Point3D(0, 0, 0, 1));
+    return 1;
+}
+
+void World::OnLButtonDown(int x, int y, float& px, float& py, float& pz) {
+    buttonDown = 1;
+    drawPoint = true;
+    UnprojectAtHeight(x, y, cursorZ, px, py);
+    cursorX = px;
+    cursorY = py;
+    pz = cursorZ;
+    UpdateGuideLines();
+    Point3D q(cursorX, cursorY, cursorZ, 1);
+    Rotate(q);
+    scene.Click(q);
+}
+
+void World::OnMouseMove(int x, int y, float& px, float& py, float& pz) {
+    if (buttonDown == 0) return;
+    if (heightDrag) {
+        cursorZ = HeightDelta(dragStartX, dragStartY, x, y) + dragStartZ;
+        UnprojectAtHeight(x, y, cursorZ, px, py);
+        pz = cursorZ;
+    } else {
+        UnprojectAtHeight(x, y, cursorZ, px, py);
+        cursorX = px;
+        cursorY = py;
+        pz = cursorZ;
+    }
+    UpdateGuideLines();
+}
+
+void World::OnLButtonUp(int x, int y, float& px, float& py, float& pz) {
+    buttonDown = 0;
+    UnprojectAtHeight(x, y, cursorZ, px, py);
+    pz = cursorZ;
+    UpdateGuideLines();
+}
+
+int World::OnRButtonDown(int x, int y, float& px, float& py, float& pz) {
+    buttonDown = 1;
+    heightDrag = true;
+    drawPoint = true;
+    dragStartX = x;
+    dragStartY = y;
+    dragStartZ = cursorZ;
+    UnprojectAtHeight(x, y, cursorZ, px, py);
+    cursorX = px;
+    cursorY = py;
+    pz = cursorZ;
+    UpdateGuideLines();
+    return 0;
+}
+
+int World::OnRButtonUp(int, int, float& px, float& py, float& pz) {
+    buttonDown = 0;
+    heightDrag = false;
+    px = cursorX;
+    py = cursorY;
+    pz = cursorZ;
+    UpdateGuideLines();
+    return 0;
+}
+
+void World::UpdateGuideLines() {
+    if (guideLinesOn == 0) return;
+    const float X = cursorX, Y = cursorY, Z = cursorZ;
+    Point3D pts[5] = {{X, 0, 0, 1}, {0, Y, 0, 1}, {0, 0, Z, 1}, {X, Y, 0, 1}, {X, Y, Z, 1}};
+    for (Point3D& p : pts) Rotate(p);
+    // First endpoints of lines 0–3, then the second endpoints.
+    const Point3D* firsts[kGuideLines] = {&pts[0], &pts[1], &pts[2], &pts[3]};
+    const Point3D* seconds[kGuideLines] = {&pts[3], &pts[3], &pts[4], &pts[4]};
+    for (int i = 0; i < kGuideLines; ++i)
+        if (auto* p = dynamic_cast<PointNormal*>(guideLines[i].start.get()))
+            p->SetXYZ(firsts[i]->x, firsts[i]->y, firsts[i]->z, 1);
+    for (int i = 0; i < kGuideLines; ++i)
+        if (auto* p = dynamic_cast<PointNormal*>(guideLines[i].end.get()))
+            p->SetXYZ(seconds[i]->x, seconds[i]->y, seconds[i]->z, 1);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The one engine object: it owns the scene, the axes, the drawing context,
+// the cursor point with its guide lines, and a non-owning renderer pointer.
+// GameApi forwards every call here.
+#include <string>
+
+#include "GameApi.h"
+#include "geometry/Point3D.h"
+#include "scene/Container.h"
+#include "shapes/CLine.h"
+
+class CCoordinate;
+class DDC;
+class IPixra;
+class LoopEvents;
+
+class World {
+public:
+    static constexpr int kGuideLines = 4;
+    static constexpr int kAxisEnds = 10;
+    static constexpr float kAxisLength = 9.0f;
+
+    CLine guideLines[kGuideLines];
+    float cursorX = 0.0f, cursorY = 0.0f;
+    float cursorZ = 0.0f;
+    int dragStartX = 0, dragStartY = 0;
+    float dragStartZ = 0.0f;
+    int buttonDown = 0;
+    Point3D axisEnds[kAxisEnds];
+    DDC* drawingContext = nullptr;  // owned
+    IPixra* renderer = nullptr;     // not owned
+    bool drawPoint = false;
+    bool heightDrag = false;
+    int guideLinesOn = 0;
+    boost::shared_ptr<CCoordinate> axes;
+    Container scene;
+
+    // Library-wide flags: Init works once, Loop starts once.
+    static int initPending;
+    static int loopRunning;
+
+    World();
+    ~World();
+
+    // The single World of the process, created on first use.
+    static World& Get();
+
+    int Init();
+    int Go();
+    int Loop(LoopEvents& events);
+    IPixra* SetPixra(IPixra* r);
+    void Origin(int x, int y);
+    void SetView(int a, int b);
+    void CreatePN(float x, float y, float z, const char* name);
+    void ReSetP(float x, float y, float z, const char* name);
+    int SaveFile(const char* path, int format);
+    int LoadFile(const char* path, State& state);
+    int NewFigure();
+
+    // Mouse (window pixels in, model coordinates out).
+    void OnLButtonDown(int x, int y, float& px, float& py, float& pz);
+    void OnMouseMove(int x, int y, float& px, float& py, float& pz);
+    void OnLButtonUp(int x, int y, float& px, float& py, float& pz);
+    int OnRButtonDown(int x, int y, float& px, float& py, float& pz);
+    int OnRButtonUp(int x, int y, float& px, float& py, float& pz);
+    void UpdateGuideLines();
+
+private:
+    void CreateAxes();
+};
