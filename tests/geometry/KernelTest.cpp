@@ -55,6 +55,8 @@ struct WindowCase {
     int windowX, windowY;
 };
 
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
 class WindowMappingTest : public KernelTest, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(WindowMappingTest, TruncatesTowardZero) {

@@ -5,6 +5,7 @@
 #include "shapes/CCoordinate.h"
 #include "shapes/PositionRegistry.h"
 #include "support/Fixtures.h"
+#include "world/LoopEvents.h"
 
 namespace {
 
@@ -94,6 +95,29 @@ TEST_F(FrameTest, NewFigureReturnsToTheStateAfterInit) {
     EXPECT_EQ(world->scene.viewA, 195);
     EXPECT_EQ(PositionRegistry::Records().size(), 20u);
     EXPECT_EQ(Frame(), fresh);
+}
+
+// Renders while nothing waits, then ends on the quit event.
+class ScriptedEvents : public LoopEvents {
+public:
+    int idleFrames = 3;
+    int pendingAsked = 0;
+    bool Pending() override {
+        ++pendingAsked;
+        return idleFrames-- <= 0;
+    }
+    bool Take() override { return false; }
+};
+
+TEST_F(FrameTest, LoopRendersUntilQuitThenRefusesToRestart) {
+    World::loopRunning = 0;
+    ScriptedEvents events;
+    pixra.Reset();
+    EXPECT_EQ(world->Loop(events), 1);
+    EXPECT_EQ(RecordingPixra::Only(pixra.calls, Kind::kPresent).size(), 3u);
+    ScriptedEvents again;
+    EXPECT_EQ(world->Loop(again), 1);
+    EXPECT_EQ(again.pendingAsked, 0);
 }
 
 }  // namespace
