@@ -1,0 +1,80 @@
+#pragma once
+// The main window: menus, toolbar and status bar, the File commands with the
+// save prompt, the recent-file list, dropped files and printing. Geometry
+// commands are handed to the view.
+#include <functional>
+#include <map>
+#include <memory>
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QStringList>
+
+class CStereonDoc;
+class CStereonView;
+class QAction;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kMaxRecentFiles = 4;
+
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CStereonDoc* Document() const { return document; }
+    CStereonView* View() const { return view; }
+    // The action of a command id, or null.
+    QAction* Action(int id) const;
+    QToolBar* ToolBar() const { return toolBar; }
+    QStringList RecentFiles() const;
+
+    // File commands. The *File functions do the work without dialogs.
+    void newFile();
+    void open();
+    bool save();
+    bool saveAs();
+    bool loadFile(const QString& path);
+    bool saveFile(const QString& path);
+    // Asks whether to save a modified document; false means "cancel".
+    bool maybeSave();
+
+    void about();
+    void print();
+    void printPreview();
+    void printSetup();
+
+    // Where error messages and the save question go; tests replace them.
+    std::function<void(const QString& message)> reportError;
+    std::function<QMessageBox::StandardButton(const QString& title)> askToSave;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void setCurrentFile(const QString& path);
+    void updateTitle();
+    void updateRecentFileActions();
+    void openRecentFile(int index);
+    void syncToggleChecks();
+    void runCommand(int id);
+    void paintPages(QPrinter* target);
+
+    CStereonDoc* document;
+    CStereonView* view;
+    QToolBar* toolBar = nullptr;
+    std::map<int, QAction*> actions;
+    QAction* recentPlaceholder = nullptr;
+    QAction* recentFileActs[kMaxRecentFiles] = {};
+    std::unique_ptr<QPrinter> printer;
+};

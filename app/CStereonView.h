@@ -1,0 +1,78 @@
+#pragma once
+// The drawing window. Loads the renderer from the program's folder, drives
+// one library frame per timer tick, forwards mouse buttons and moves to the
+// library, and turns the geometry commands into GameApi calls, marking the
+// document modified after those that change the figure. It paints nothing
+// itself: the renderer shows its back buffer in this widget.
+#include <functional>
+
+#include <QTimer>
+#include <QWidget>
+
+class CStereonDoc;
+class IPixra;
+class QPainter;
+
+class CStereonView : public QWidget {
+    Q_OBJECT
+public:
+    // Creates a renderer for a native window handle; null means "not now".
+    using RendererFactory = std::function<IPixra*(void* nativeWindow)>;
+
+    // One frame every 16 ms (about 60 Hz). The platform this program comes
+    // from clamps a 1 ms window timer to at least 10 ms and in practice
+    // ticks at about 64 Hz; every animation step size was tuned for that.
+    // A literal 1 ms timer would run each animation about fifteen times
+    // faster and keep a core busy, so the tick rate, not the CPU, sets the
+    // speed.
+    static constexpr int kTickIntervalMs = 16;
+
+    explicit CStereonView(CStereonDoc* document, QWidget* parent = nullptr);
+    ~CStereonView() override;  // final release: hands back the renderer
+
+    // Replaces how the renderer is obtained (the default loads libPixra.so
+    // from the program's folder). Must be called before the first tick.
+    void SetRendererFactory(RendererFactory factory);
+
+    // The renderer, created on first success and kept for the whole run.
+    IPixra* AcquireRenderer();
+    // One frame: renderer, one-time Init, viewport, SetPixra, Origin, Go.
+    void RenderTick();
+
+    // True for the geometry commands this view handles.
+    static bool HandlesCommand(int id);
+    // Runs one geometry command; ids it does not handle are ignored.
+    void OnCommand(int id);
+
+    bool DrawPointFlag() const { return drawPointFlag != 0; }
+    bool AxesFlag() const { return axesFlag != 0; }
+    // Sends the view's toggle states to the library again (after File→New
+    // has reset the library's figure and view).
+    void ReapplyToggles();
+
+    // Paints the frame on screen into a page rectangle, keeping its aspect.
+    void PaintFigure(QPainter& painter, const QRect& page);
+
+    const QTimer& FrameTimer() const { return timer; }
+
+signals:
+    // A check mark of a view command may have changed.
+    void togglesChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // Last model point written back by the button calls; the Point command
+    // creates its point there. Starts at the origin.
+    float lastX = 0.0f, lastY = 0.0f, lastZ = 0.0f;
+    int drawPointFlag = 0;
+    int axesFlag = 1;
+    CStereonDoc* document;
+    IPixra* renderer = nullptr;
+    RendererFactory rendererFactory;
+    QTimer timer;
+};

@@ -1,0 +1,69 @@
+#pragma once
+// Command ids of the program's menus, toolbar and accelerators. Every action
+// carries its id as QAction::data(), so menus can be checked id by id.
+
+namespace cmd {
+
+// File
+constexpr int kFileNew = 57600;
+constexpr int kFileOpen = 57601;
+constexpr int kFileSave = 57603;
+constexpr int kFileSaveAs = 57604;
+constexpr int kFilePrintSetup = 57606;
+constexpr int kFilePrint = 57607;
+constexpr int kFilePrintDirect = 57608;
+constexpr int kFilePrintPreview = 57609;
+constexpr int kFileMru1 = 57616;  // the recent-file entries follow in order
+constexpr int kAppAbout = 57664;
+constexpr int kAppExit = 57665;
+
+// Edit
+constexpr int kEditCopy = 57634;
+constexpr int kEditCut = 57635;
+constexpr int kEditPaste = 57637;
+constexpr int kEditUndo = 57643;
+constexpr int kEditDelete = 32786;
+constexpr int kEditSelectAll = 32784;
+constexpr int kEditClearSelection = 32783;
+
+// View
+constexpr int kViewToolBar = 59392;
+constexpr int kViewStatusBar = 57649;
+constexpr int kViewAxes = 32801;
+constexpr int kViewHide = 32802;
+constexpr int kViewShow = 32803;
+constexpr int kViewShowAll = 32805;
+constexpr int kViewHideButton = 32806;
+constexpr int kViewMove = 32807;
+constexpr int kViewStopMove = 32810;
+constexpr int kViewStopAllMoves = 32811;
+constexpr int kViewMoveButton = 32820;
+constexpr int kViewRotate = 32813;
+constexpr int kViewStopRotate = 32817;
+constexpr int kViewStopAllRotations = 32818;
+constexpr int kViewRotateButton = 32819;
+
+// Construct
+constexpr int kConstructPoint = 32788;
+constexpr int kConstructLine = 32799;
+constexpr int kConstructFace = 32791;
+constexpr int kConstructPolyhedron = 32775;
+constexpr int kConstructPointOnLine = 32790;
+constexpr int kConstructPointPlusVectors = 32797;
+constexpr int kConstructLineFace = 32796;
+constexpr int kConstructLineLine = 32795;
+constexpr int kConstructCentroid = 32798;
+
+// Function
+constexpr int kDrawPoint = 32776;
+
+// Panes (accelerators only; the program has a single pane)
+constexpr int kNextPane = 57680;
+constexpr int kPrevPane = 57681;
+
+// Status-bar indicators
+constexpr int kIndicatorCaps = 59137;
+constexpr int kIndicatorNum = 59138;
+constexpr int kIndicatorScroll = 59139;
+
+}  // namespace cmd

@@ -1,0 +1,7 @@
+#pragma once
+// Small toolbar pictures (16×15) drawn in code, one per toolbar command.
+#include <QIcon>
+
+QIcon ToolbarIcon(int commandId);
+// The program's icon: a wire cube, also shipped as resources/stereon.png.
+QIcon ProgramIcon();
