@@ -17,8 +17,12 @@ PointNormal::PointNormal(const Point3D& model) {
 void PointNormal::SetGeometry(Point3D* records, int) {
     Point3D view = records[0];
     Rotate(view);
-    coords.reset(new Point3D(view));
-    PositionRegistry::Register(coords);
+    // Registered while the old record is still held, so the new record never
+    // takes over the old one's entry: the registry keeps the old record as a
+    // free, reusable entry beside the new one.
+    const boost::shared_ptr<Point3D> record(new Point3D(view));
+    PositionRegistry::Register(record);
+    coords = record;
 }
 
 int PointNormal::RotateAbout(CLine* axis, int angle) {

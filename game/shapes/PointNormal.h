@@ -11,7 +11,9 @@ public:
     // From model coordinates: rotated into view space and registered.
     explicit PointNormal(const Point3D& model);
 
-    void SetGeometry(Point3D* records, int count) override;  // takes records[0]
+    // A new record from records[0] (model coordinates) replaces coords; the
+    // old record stays in the registry, free for reuse.
+    void SetGeometry(Point3D* records, int count) override;
     int RotateAbout(CLine* axis, int angle) override;        // 1
     ~PointNormal() override;
     Point3D Position() override;
