@@ -72,7 +72,6 @@ CStereonView::CStereonView(CStereonDoc* doc, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
-    setMinimumSize(1, 1);
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(kTickIntervalMs);
     connect(&timer, &QTimer::timeout, this, &CStereonView::RenderTick);

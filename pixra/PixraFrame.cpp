@@ -88,10 +88,10 @@ void PixraFrame::PaintOn(QPainter& painter) const {
             break;
         }
         case PixraCommand::kMarker: {
-            // The square covers left..right-1 and top..bottom-1, so a marker
-            // of half size h around (x, y) is centred on the pixel grid.
+            // Both corners belong to the square: a marker of radius r around
+            // (x, y) covers x-r..x+r and is centred on its pixel.
             painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.fillRect(QRect(cmd.a, cmd.b, cmd.c - cmd.a, cmd.d - cmd.b),
+            painter.fillRect(QRect(QPoint(cmd.a, cmd.b), QPoint(cmd.c, cmd.d)),
                              ToColour(cmd.colour));
             break;
         }

@@ -1,0 +1,177 @@
+// The view's geometry commands, checked against a recording stand-in of the
+// game library: which facade call each menu item makes, and whether it
+// marks the document modified.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "CMainFrame.h"
+#include "CStereonDoc.h"
+#include "CStereonView.h"
+#include "CommandIds.h"
+#include "FakeGameApi.h"
+#include "IPixra.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+struct NullRenderer : IPixra {
+    void Release() override {}
+    void Clear(int) override {}
+    void BeginScene() override {}
+    int DrawLine(int, int, int, int, int, int) override { return 0; }
+    void EndScene() override {}
+    void Present() override {}
+    void DrawText(int, int, const char*, int) override {}
+    void DrawMarker(int, int, int, int, int) override {}
+    void SetViewport(PixraRect) override {}
+};
+
+class CommandFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame.View()->SetRendererFactory([](void*) { return nullptr; });
+        FakeGameCalls().clear();
+    }
+    // Triggers the menu action of a command and returns the calls it made.
+    Calls Trigger(int id) {
+        FakeGameCalls().clear();
+        QAction* action = frame.Action(id);
+        EXPECT_NE(action, nullptr) << id;
+        if (action) action->trigger();
+        return FakeGameCalls();
+    }
+    CMainFrame frame;
+};
+
+struct CommandRow {
+    const char* name;
+    int id;
+    const char* call;
+    bool modifies;
+};
+
+void PrintTo(const CommandRow& row, std::ostream* os) { *os << row.name; }
+
+class CommandTable : public CommandFixture, public ::testing::WithParamInterface<CommandRow> {};
+
+TEST_P(CommandTable, CallsItsFacadeMethodAndMarksModifiedOnlyWhenItChangesTheFigure) {
+    const CommandRow& row = GetParam();
+    ASSERT_FALSE(frame.Document()->IsModified());
+    EXPECT_EQ(Trigger(row.id), Calls{row.call});
+    EXPECT_EQ(frame.Document()->IsModified(), row.modifies);
+}
+
+const CommandRow kCommandRows[] = {
+    {"Point", cmd::kConstructPoint, "CreatePN(0,0,0,A)", true},
+    {"Segment", cmd::kConstructLine, "ConstructLine()", true},
+    {"Face", cmd::kConstructFace, "ConstructFace()", true},
+    {"Polyhedron", cmd::kConstructPolyhedron, "CreatePolyhedron()", true},
+    {"PointOnLine", cmd::kConstructPointOnLine, "ConstructPoint(2)", true},
+    {"PointPlusVectors", cmd::kConstructPointPlusVectors, "ConstructPoint(3)", true},
+    {"Centroid", cmd::kConstructCentroid, "ConstructPoint(5)", true},
+    {"LineFace", cmd::kConstructLineFace, "ConstructPoint(6)", true},
+    {"LineLine", cmd::kConstructLineLine, "ConstructPoint(7)", true},
+    {"Delete", cmd::kEditDelete, "Delete(0)", true},
+    {"SelectAll", cmd::kEditSelectAll, "SelectAll()", false},
+    {"ClearSelection", cmd::kEditClearSelection, "ClearSelected()", false},
+    {"DrawPoint", cmd::kDrawPoint, "HelpLine(1)", false},
+    {"Axes", cmd::kViewAxes, "SetCDTShow(0)", false},
+    {"Hide", cmd::kViewHide, "Hide(1)", false},
+    {"Show", cmd::kViewShow, "Hide(2)", false},
+    {"ShowAll", cmd::kViewShowAll, "Hide(3)", false},
+    {"HideButton", cmd::kViewHideButton, "Hide(4)", false},
+    {"Move", cmd::kViewMove, "Move(1)", false},
+    {"StopMove", cmd::kViewStopMove, "Move(2)", false},
+    {"StopAllMoves", cmd::kViewStopAllMoves, "Move(3)", false},
+    {"MoveButton", cmd::kViewMoveButton, "Move(4)", false},
+    {"Rotate", cmd::kViewRotate, "Rotator(1)", false},
+    {"StopRotate", cmd::kViewStopRotate, "Rotator(2)", false},
+    {"StopAllRotations", cmd::kViewStopAllRotations, "Rotator(3)", false},
+    {"RotateButton", cmd::kViewRotateButton, "Rotator(4)", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(ViewCommands, CommandTable, ::testing::ValuesIn(kCommandRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandFixture, DrawPointTogglesHelpLineAndItsCheckMarkFollows) {
+    QAction* drawPoint = frame.Action(cmd::kDrawPoint);
+    ASSERT_TRUE(drawPoint->isCheckable());
+    EXPECT_FALSE(drawPoint->isChecked());
+    EXPECT_EQ(Trigger(cmd::kDrawPoint), Calls{"HelpLine(1)"});
+    EXPECT_TRUE(drawPoint->isChecked());
+    EXPECT_EQ(Trigger(cmd::kDrawPoint), Calls{"HelpLine(0)"});
+    EXPECT_FALSE(drawPoint->isChecked());
+}
+
+TEST_F(CommandFixture, AxesStartShownSoTheFirstToggleHidesThem) {
+    QAction* axes = frame.Action(cmd::kViewAxes);
+    EXPECT_TRUE(axes->isChecked());
+    EXPECT_EQ(Trigger(cmd::kViewAxes), Calls{"SetCDTShow(0)"});
+    EXPECT_FALSE(axes->isChecked());
+    EXPECT_EQ(Trigger(cmd::kViewAxes), Calls{"SetCDTShow(1)"});
+    EXPECT_TRUE(axes->isChecked());
+}
+
+// Mouse forwarding: each button message reaches its facade method with the
+// client pixel; the button calls (not moves) set the point that "点" uses.
+TEST_F(CommandFixture, ButtonMessagesSetThePointThatPointUsesAndMovesDoNot) {
+    CStereonView* view = frame.View();
+    view->resize(400, 300);
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(10, 20));
+    QTest::mouseMove(view, QPoint(30, 40));
+    EXPECT_EQ(Trigger(cmd::kConstructPoint), Calls{"CreatePN(10,20,1,A)"});
+
+    FakeGameCalls().clear();
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(11, 21));
+    QTest::mousePress(view, Qt::RightButton, {}, QPoint(50, 60));
+    QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(52, 62));
+    const Calls& mouse = FakeGameCalls();
+    EXPECT_EQ(mouse, (Calls{"OnLButtonUp(11,21)", "OnRButtonDown(50,60)", "OnRButtonUp(52,62)"}));
+    EXPECT_EQ(Trigger(cmd::kConstructPoint), Calls{"CreatePN(52,62,5,A)"});
+}
+
+TEST_F(CommandFixture, LeftPressPassesTheNameA) {
+    frame.View()->resize(400, 300);
+    QTest::mousePress(frame.View(), Qt::LeftButton, {}, QPoint(7, 8));
+    ASSERT_FALSE(FakeGameCalls().empty());
+    EXPECT_EQ(FakeGameCalls().front(), "OnLButtonDown(7,8,A)");
+    QTest::mouseRelease(frame.View(), Qt::LeftButton, {}, QPoint(7, 8));
+}
+
+// One tick, in order: Init once, then viewport (on the renderer),
+// SetPixra, Origin at the window centre, Go.
+TEST_F(CommandFixture, TickInitialisesOnceThenHandsOverTheRendererAndRendersOneFrame) {
+    static NullRenderer renderer;  // outlives the frame, which releases it
+    CStereonView* view = frame.View();
+    view->SetRendererFactory([](void* handle) { return handle ? &renderer : nullptr; });
+    view->resize(401, 301);
+    view->RenderTick();
+    // Init runs on the first tick of the run, which may belong to an
+    // earlier test; either way it comes first and only once.
+    Calls first = FakeGameCalls();
+    if (!first.empty() && first.front() == "Init()") first.erase(first.begin());
+    EXPECT_EQ(first, (Calls{"SetPixra(renderer)", "Origin(200,150)", "Go()"}));
+    FakeGameCalls().clear();
+    view->RenderTick();
+    EXPECT_EQ(FakeGameCalls(), (Calls{"SetPixra(renderer)", "Origin(200,150)", "Go()"}));
+    EXPECT_EQ(FakeInitCount(), 1);
+}
+
+TEST_F(CommandFixture, TickWithoutRendererDrawsNothingAndTicksAreSixtyAHertz) {
+    frame.View()->resize(200, 100);
+    frame.View()->RenderTick();
+    for (const std::string& call : FakeGameCalls()) EXPECT_NE(call, "Go()");
+    EXPECT_EQ(frame.View()->FrameTimer().interval(), 16);
+}
+
+TEST_F(CommandFixture, NewStartsAnEmptyFigureAndKeepsTheViewToggles) {
+    Trigger(cmd::kDrawPoint);
+    EXPECT_EQ(Trigger(cmd::kFileNew), (Calls{"NewFigure()", "HelpLine(1)", "SetCDTShow(1)"}));
+    EXPECT_FALSE(frame.Document()->IsModified());
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "FakeGameApi.h"
+
+#include <sstream>
+
+#include "GameApi.h"
+
+namespace {
+
+template <typename... Args>
+void Record(const char* method, const Args&... args) {
+    std::ostringstream out;
+    out << method << '(';
+    const char* sep = "";
+    ((out << sep << args, sep = ","), ...);
+    out << ')';
+    FakeGameCalls().push_back(out.str());
+}
+
+// Mouse calls report a model point derived from the pixel, so a test can
+// tell which call wrote the view's last point.
+void Report(int x, int y, float& px, float& py, float& pz, float z) {
+    px = static_cast<float>(x);
+    py = static_cast<float>(y);
+    pz = z;
+}
+
+}  // namespace
+
+int& FakeInitCount() {
+    static int count = 0;
+    return count;
+}
+
+std::vector<std::string>& FakeGameCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+GameApi& GameApi::operator=(const GameApi&) { return *this; }
+int GameApi::Init() { Record("Init"); ++FakeInitCount(); return 1; }
+int GameApi::Go() { Record("Go"); return 1; }
+int GameApi::Loop() { Record("Loop"); return 1; }
+int GameApi::End() { Record("End"); return 1; }
+IPixra* GameApi::SetPixra(IPixra* r) { Record("SetPixra", r ? "renderer" : "null"); return nullptr; }
+void GameApi::SetUnit(int x, int y) { Record("SetUnit", x, y); }
+void GameApi::Origin(int x, int y) { Record("Origin", x, y); }
+void GameApi::SetView(int a, int b, int c) { Record("SetView", a, b, c); }
+void GameApi::SetDrawPoint(bool v) { Record("SetDrawPoint", v); }
+int GameApi::HelpLine(int on) { Record("HelpLine", on); return 0; }
+void GameApi::SetSelType(int t) { Record("SetSelType", t); }
+int GameApi::SetCDTShow(int v) { Record("SetCDTShow", v); return 0; }
+int GameApi::SetCorDTShow(bool v) { Record("SetCorDTShow", v); return 0; }
+void GameApi::CreatePN(float x, float y, float z, const char* name) { Record("CreatePN", x, y, z, name); }
+void GameApi::ReSetP(float x, float y, float z, const char* name) { Record("ReSetP", x, y, z, name); }
+void GameApi::OnLButtonDown(int x, int y, float& px, float& py, float& pz, std::string& name) {
+    Record("OnLButtonDown", x, y, name);
+    Report(x, y, px, py, pz, 1.0f);
+}
+void GameApi::OnLButtonUp(int x, int y, float& px, float& py, float& pz) {
+    Record("OnLButtonUp", x, y);
+    Report(x, y, px, py, pz, 2.0f);
+}
+void GameApi::OnMouseMove(int x, int y, float& px, float& py, float& pz) {
+    Record("OnMouseMove", x, y);
+    Report(x, y, px, py, pz, 3.0f);
+}
+int GameApi::OnRButtonDown(int x, int y, float& px, float& py, float& pz) {
+    Record("OnRButtonDown", x, y);
+    Report(x, y, px, py, pz, 4.0f);
+    return 0;
+}
+int GameApi::OnRButtonUp(int x, int y, float& px, float& py, float& pz) {
+    Record("OnRButtonUp", x, y);
+    Report(x, y, px, py, pz, 5.0f);
+    return 0;
+}
+void GameApi::ClearSelected() { Record("ClearSelected"); }
+void GameApi::SelectAll() { Record("SelectAll"); }
+void GameApi::Delete(int v) { Record("Delete", v); }
+void GameApi::SetColor(int c) { Record("SetColor", c); }
+void GameApi::Hide(int m) { Record("Hide", m); }
+void GameApi::Move(int m) { Record("Move", m); }
+void GameApi::Rotator(int m) { Record("Rotator", m); }
+void GameApi::ConstructPoint(int k) { Record("ConstructPoint", k); }
+void GameApi::ConstructLine() { Record("ConstructLine"); }
+void GameApi::ConstructFace() { Record("ConstructFace"); }
+void GameApi::CreatePolyhedron() { Record("CreatePolyhedron"); }
+int GameApi::SaveFile(const char*, int f) { Record("SaveFile", f); return 0; }
+int GameApi::LoadFile(const char*, State&) { Record("LoadFile"); return 0; }
+int GameApi::NewFigure() { Record("NewFigure"); return 1; }
+
+GameApi& GetGame() {
+    static GameApi game;
+    return game;
+}

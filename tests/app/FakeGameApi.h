@@ -1,0 +1,9 @@
+#pragma once
+// A stand-in for the game library that records every facade call as text,
+// e.g. "ConstructPoint(2)", so the program's calls can be checked exactly.
+#include <string>
+#include <vector>
+
+std::vector<std::string>& FakeGameCalls();
+// Init calls over the whole run (the program initialises the library once).
+int& FakeInitCount();

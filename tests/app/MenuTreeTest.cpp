@@ -1,0 +1,155 @@
+// The menus, accelerators, toolbar, status bar and About box, item by item.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "CAboutDlg.h"
+#include "CMainFrame.h"
+#include "CStereonView.h"
+#include "CommandIds.h"
+
+namespace {
+
+// One visible menu entry: "|" for a separator, else id, text and check state.
+struct Row {
+    int id;
+    const char* text;
+    bool checkable = false;
+    bool checked = false;
+    bool enabled = true;
+};
+const Row kSep{0, "|"};
+
+struct MenuRows {
+    const char* title;
+    std::vector<Row> rows;
+};
+
+// The expected menu tree of a fresh program (no recent files).
+const std::vector<MenuRows>& ExpectedMenus() {
+    static const std::vector<MenuRows> menus = {
+        {"文件(&F)",
+         {{57600, "新建\tCtrl+N(&N)"}, {57601, "打开...\tCtrl+O(&O)"},
+          {57603, "保存\tCtrl+S(&S)"}, {57604, "另存为(&A)..."}, kSep,
+          {57607, "打印...\tCtrl+P(&P)"}, {57609, "打印预览(&V)"}, {57606, "打印设置(&R)..."},
+          kSep, {57616, "最近的文件", false, false, false}, kSep, {57665, "退出(&X)"}}},
+        {"编辑(&E)",
+         {{57643, "撤消\tCtrl+Z(&U)", false, false, false}, kSep,
+          {57635, "剪切\tCtrl+X(&T)", false, false, false},
+          {57634, "复制\tCtrl+C(&C)", false, false, false},
+          {57637, "粘贴\tCtrl+V(&P)", false, false, false}, {32786, "删除"}, kSep,
+          {32784, "全选"}, {32783, "全清"}}},
+        {"显示(&V)",
+         {{59392, "工具栏(&T)", true, true}, {57649, "状态栏(&S)", true, true}, kSep,
+          {32801, "坐标系", true, true}, kSep, {32802, "隐藏"}, {32803, "显示"},
+          {32805, "显示全部"}, {32806, "隐藏按钮"}, kSep, {32807, "运动"},
+          {32810, "停止运动"}, {32811, "停止全部运动"}, {32820, "运动按钮"}, kSep,
+          {32813, "转动"}, {32817, "停止转动"}, {32818, "停止全部转动"}, {32819, "转动按钮"}}},
+        {"构造",
+         {{32788, "点"}, {32799, "线段"}, {32791, "面"}, {32775, "多面体"}, kSep,
+          {32790, "线上点"}, {32797, "点＋Ｎ个向量"}, kSep, {32796, "线面交点"},
+          {32795, "线线交点"}, kSep, {32798, "重心"}}},
+        {"功能", {{32776, "画点", true, false}, kSep}},
+        {"帮助(&H)", {{57664, "关于 Stereon(&A)..."}}},
+    };
+    return menus;
+}
+
+std::string Describe(const QAction* a) {
+    if (a->isSeparator()) return "|";
+    return std::to_string(a->data().toInt()) + " " + a->text().toStdString() +
+           (a->isCheckable() ? (a->isChecked() ? " [x]" : " [ ]") : "") +
+           (a->isEnabled() ? "" : " (disabled)");
+}
+
+std::string Describe(const Row& r) {
+    if (std::string(r.text) == "|") return "|";
+    return std::to_string(r.id) + " " + r.text +
+           (r.checkable ? (r.checked ? " [x]" : " [ ]") : "") + (r.enabled ? "" : " (disabled)");
+}
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override { frame.View()->SetRendererFactory([](void*) { return nullptr; }); }
+    CMainFrame frame;
+};
+
+TEST_F(FrameTest, MenuTreeMatchesItemByItem) {
+    const QList<QAction*> titles = frame.menuBar()->actions();
+    const auto& expected = ExpectedMenus();
+    ASSERT_EQ(titles.size(), static_cast<int>(expected.size()));
+    for (size_t m = 0; m < expected.size(); ++m) {
+        QMenu* menu = titles[static_cast<int>(m)]->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title().toStdString(), expected[m].title);
+        std::vector<std::string> actual, wanted;
+        for (const QAction* a : menu->actions())
+            if (a->isVisible()) actual.push_back(Describe(a));
+        for (const Row& r : expected[m].rows) wanted.push_back(Describe(r));
+        EXPECT_EQ(actual, wanted) << "menu " << expected[m].title;
+    }
+}
+
+struct Accelerator {
+    const char* keys;
+    int id;
+};
+
+TEST_F(FrameTest, AcceleratorsReachTheirCommands) {
+    const Accelerator table[] = {
+        {"Ctrl+N", 57600},        {"Ctrl+O", 57601},         {"Ctrl+S", 57603},
+        {"Ctrl+P", 57607},        {"Ctrl+Z", 57643},         {"Ctrl+X", 57635},
+        {"Ctrl+C", 57634},        {"Ctrl+V", 57637},         {"Alt+Backspace", 57643},
+        {"Shift+Del", 57635},     {"Ctrl+Ins", 57634},       {"Shift+Ins", 57637},
+        {"F6", 57680},            {"Shift+F6", 57681},
+    };
+    for (const Accelerator& acc : table) {
+        QAction* action = frame.Action(acc.id);
+        ASSERT_NE(action, nullptr) << acc.id;
+        EXPECT_TRUE(action->shortcuts().contains(QKeySequence(QString::fromLatin1(acc.keys))))
+            << acc.keys << " → " << acc.id;
+    }
+}
+
+TEST_F(FrameTest, ToolbarHoldsTheStandardButtonsInOrder) {
+    std::vector<int> ids;
+    for (const QAction* a : frame.ToolBar()->actions()) ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
+    EXPECT_EQ(ids, (std::vector<int>{57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 57664}));
+    EXPECT_EQ(frame.ToolBar()->iconSize(), QSize(16, 15));
+}
+
+TEST_F(FrameTest, StatusBarShowsReadyAndTheLockIndicators) {
+    std::vector<std::string> texts;
+    for (const QLabel* label : frame.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        texts.push_back(label->text().toStdString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"就绪", "CAP", "NUM", "SCRL"}));
+}
+
+TEST_F(FrameTest, StandardCommandsCarryTheirChinesePrompts) {
+    const std::pair<int, const char*> prompts[] = {
+        {57600, "创建新文档"}, {57601, "打开现有文档"}, {57603, "保存活动文档"},
+        {57607, "打印活动文档"}, {57664, "显示程序信息、版本号和版权"}};
+    for (const auto& [id, prompt] : prompts)
+        EXPECT_EQ(frame.Action(id)->statusTip().toStdString(), prompt) << id;
+    EXPECT_EQ(frame.Action(57600)->toolTip().toStdString(), "新建");
+    EXPECT_TRUE(frame.Action(cmd::kConstructPoint)->statusTip().isEmpty());
+}
+
+TEST(AboutBox, ShowsNameVersionAndOk) {
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle().toStdString(), "关于 Stereon");
+    auto* text = about.findChild<QLabel*>(QStringLiteral("versionText"));
+    auto* ok = about.findChild<QPushButton*>(QStringLiteral("okButton"));
+    ASSERT_TRUE(text && ok);
+    EXPECT_EQ(text->text().toStdString(), "Stereon Version 1.0");
+    EXPECT_EQ(ok->text().toStdString(), "确定");
+    EXPECT_TRUE(ok->isDefault());
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The view on the real library: where a clicked point lands, what a
+// still figure costs, printing, and the renderer's release.
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+
+#include "AppFixture.h"
+#include "CStereonDoc.h"
+#include "CStereonView.h"
+#include "CommandIds.h"
+#include "GameApi.h"
+#include "QtPixra.h"
+#include "geometry/Projection.h"
+
+namespace {
+
+// The window pixel the library gives the model point under a click at
+// height 0: unproject, rotate into view coordinates, map to the window.
+QPoint ProjectedClick(QPoint click) {
+    float x = 0, y = 0;
+    UnprojectAtHeight(click.x(), click.y(), 0.0f, x, y);
+    Point3D p(x, y, 0.0f, 1.0f);
+    Rotate(p);
+    return QPoint(WindowX(p.y), WindowY(p.z));
+}
+
+using ViewTest = AppFixture;
+
+TEST_F(ViewTest, ClickThenPointPutsASelectedMarkerUnderTheMouse) {
+    const QPoint click(420, 130);
+    PointAt(click);
+    const std::vector<PixraCall> markers = Markers();
+    ASSERT_FALSE(markers.empty());
+    const QPoint at = ProjectedClick(click);
+    for (const PixraCall& m : markers) {
+        EXPECT_EQ((m.a + m.c) / 2, at.x());
+        EXPECT_EQ((m.b + m.d) / 2, at.y());
+        EXPECT_EQ(m.colour, 0xFF0000);
+    }
+    EXPECT_LE(std::abs(at.x() - click.x()), 1);
+    EXPECT_LE(std::abs(at.y() - click.y()), 1);
+    EXPECT_TRUE(frame->Document()->IsModified());
+}
+
+TEST_F(ViewTest, OriginIsTheWindowCentreOnEveryTick) {
+    Frame();
+    EXPECT_EQ(originX, 300.0f);
+    EXPECT_EQ(originY, 200.0f);
+    frame->View()->resize(801, 501);
+    Frame();
+    EXPECT_EQ(originX, 400.0f);
+    EXPECT_EQ(originY, 250.0f);
+}
+
+TEST_F(ViewTest, SegmentsAndFaceTurnBlackAfterClearSelection) {
+    PointAt({200, 100});
+    PointAt({400, 120});
+    PointAt({300, 300});
+    Command(cmd::kConstructLine);
+    Command(cmd::kConstructFace);
+    const std::vector<PixraCall> red = Lines(0xFF0000);
+    EXPECT_GE(red.size(), 2u);
+    Command(cmd::kEditClearSelection);
+    EXPECT_TRUE(Lines(0xFF0000).empty());
+    for (const PixraCall& m : Markers()) EXPECT_EQ(m.colour, 0);
+}
+
+TEST_F(ViewTest, MouseMoveNeverChangesThePointThatPointUses) {
+    QTest::mousePress(frame->View(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(frame->View(), QPoint(500, 300));
+    Command(cmd::kConstructPoint);
+    const std::vector<PixraCall> markers = Markers();
+    ASSERT_FALSE(markers.empty());
+    EXPECT_EQ((markers.front().a + markers.front().c) / 2, ProjectedClick({100, 100}).x());
+    QTest::mouseRelease(frame->View(), Qt::LeftButton, {}, QPoint(500, 300));
+}
+
+TEST_F(ViewTest, ZeroSizeWindowSkipsTheFrame) {
+    frame->View()->resize(0, 0);
+    pixra.Reset();
+    frame->View()->RenderTick();
+    EXPECT_TRUE(pixra.calls.empty());
+}
+
+TEST(ViewRelease, RendererIsReleasedWithTheViewAndTakenBackFromTheLibrary) {
+    RecordingPixra pixra;
+    {
+        CMainFrame frame;
+        frame.View()->SetRendererFactory([&](void*) { return &pixra; });
+        frame.View()->resize(100, 100);
+        frame.View()->RenderTick();
+    }
+    ASSERT_FALSE(pixra.calls.empty());
+    EXPECT_EQ(pixra.calls.back().kind, PixraCall::kRelease);
+    // The library no longer holds it: a frame now draws nothing.
+    pixra.Reset();
+    GetGame().Go();
+    EXPECT_TRUE(pixra.calls.empty());
+}
+
+// Printing draws the frame on screen, not an empty page.
+TEST(ViewPrint, PrintedPageShowsTheFigure) {
+    CMainFrame frame;
+    frame.View()->SetRendererFactory(
+        [](void* handle) -> IPixra* { return new QtPixra(QWidget::find(reinterpret_cast<WId>(handle))); });
+    frame.View()->resize(300, 200);
+    GetGame().NewFigure();
+    frame.View()->RenderTick();  // the axes at least
+    QImage page(600, 800, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        frame.View()->PaintFigure(painter, page.rect());
+    }
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128) ++dark;
+    EXPECT_GT(dark, 100);
+}
+
+}  // namespace
