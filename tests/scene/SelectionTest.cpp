@@ -7,6 +7,7 @@
 #include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
+#include "shapes/Polyhedron.h"
 #include "support/Fixtures.h"
 #include "support/TestPoints.h"
 
@@ -196,6 +197,49 @@ TEST_F(SelectionTest, EdgesReportedByFacesAreAllAddedAndTheSearchGoesOn) {
     EXPECT_TRUE(scene().selectedFaces.empty());
     EXPECT_EQ(toggle->toggles, 1);  // reached, answered 1 without a part
     EXPECT_TRUE(scene().selectedOthers.empty());
+}
+
+// A solid that answers a fixed code, reporting `part` as its picked part.
+struct ScriptedSolid : Polyhedron {
+    ScriptedSolid(int c, ShapePtr p) : code(c), part(std::move(p)) {}
+    int code;
+    ShapePtr part;
+    int Pick(Point3D, int) override {
+        if (part) pickedPart = part;
+        return code;
+    }
+};
+
+TEST_F(SelectionTest, SolidFacePartsAreAddedUntilASolidAnswersForItself) {
+    const boost::shared_ptr<Face> side(new Face());
+    const boost::shared_ptr<Polyhedron> first(new ScriptedSolid(kHitFace, side));
+    const boost::shared_ptr<Polyhedron> whole(new ScriptedSolid(kHitWhole, nullptr));
+    const boost::shared_ptr<Polyhedron> after(new ScriptedSolid(kHitWhole, nullptr));
+    for (const auto& solid : {first, whole, after}) scene().AddPolyhedron(solid);
+    scene().ClearSelected();
+
+    Point3D somewhere(0, -3, 4, 1);
+    EXPECT_EQ(scene().Click(somewhere), 4);
+    EXPECT_EQ(scene().selectedFaces, Container::List<Face>{side});
+    EXPECT_EQ(scene().selectedPolyhedra, Container::List<Polyhedron>{whole});
+}
+
+TEST_F(SelectionTest, APointPartEndsTheSearchAndIsAddedWithoutPresenceCheck) {
+    // The solid reports a vertex that its own Pick would not hit here, so
+    // the deselect scan passes it by and the second click adds it again.
+    const auto vertex = FreeAtView(0, 9, 9);
+    const boost::shared_ptr<Polyhedron> solid(new ScriptedSolid(kHitPoint, vertex));
+    const boost::shared_ptr<Polyhedron> behind(new ScriptedSolid(kHitWhole, nullptr));
+    scene().AddPolyhedron(solid);
+    scene().AddPolyhedron(behind);
+    scene().ClearSelected();
+
+    Point3D at(0, -3, 4, 1);
+    EXPECT_EQ(scene().Click(at), 1);
+    EXPECT_EQ(scene().currentPoint, vertex);
+    EXPECT_TRUE(scene().selectedPolyhedra.empty());
+    EXPECT_EQ(scene().Click(at), 1);
+    EXPECT_EQ(scene().selectedPoints, (Container::List<Point>{vertex, vertex}));
 }
 
 TEST_F(SelectionTest, SelectAllTakesEveryKindListInOrderAndTwiceIsOnce) {

@@ -262,19 +262,19 @@ TEST(SegmentSameEdge, SameEndpointsInEitherOrderOrSameTwoFaces) {
     EXPECT_FALSE(make(a, c, f, nullptr)->SameEdge(*make(b, c, f, nullptr)));  // needs both faces
 }
 
-TEST(SegmentRotate, OnlyTheFreeEndpointTurns) {
+TEST_F(SegmentTest, RotationTurnsOnlyTheFreeEndpoint) {
     CLine axis;
     axis.SetEndpoints(FreeAtView(0, 0, 0), FreeAtView(0, 0, 1));
     const auto free = FreeAtView(1, 0, 0);
     const auto fixed = FixedAtView(2, 0, 0);
-    CLine line;
-    line.SetEndpoints(free, fixed);
-    line.selected = 1;
-    EXPECT_EQ(line.RotateAbout(&axis, 900), 1);
+    CLine segment;
+    segment.SetEndpoints(free, fixed);
+    segment.selected = 1;
+    EXPECT_EQ(segment.RotateAbout(&axis, 900), 1);
     EXPECT_NEAR(free->Position().x, 0, 1e-5);
     EXPECT_NEAR(free->Position().y, -1, 1e-5);
     EXPECT_EQ(fixed->Position().x, 2);
-    EXPECT_EQ(line.selected, 1);
+    EXPECT_EQ(segment.selected, 1);
 
     CLine noFree;
     noFree.SetEndpoints(FixedAtView(0, 1, 0), FixedAtView(0, 2, 0));
