@@ -1,5 +1,7 @@
 #include "shapes/PointNP.h"
 
+#include <cmath>
+
 void PointNP::AddPoint(const boost::shared_ptr<Point>& point, float weight) {
     points.push_back(Pair{point, weight});
 }
@@ -15,7 +17,7 @@ Point3D PointNP::Position() {
         plain = Add(plain, p);
         ++count;
     }
-    if (sum.w != 0.0f) return Point3D(sum.x / sum.w, sum.y / sum.w, sum.z / sum.w, 1.0f);
+    if (std::fabs(sum.w) >= kZeroWeight) return Point3D(sum.x / sum.w, sum.y / sum.w, sum.z / sum.w, 1.0f);
     if (count == 0) return Point3D();
     const float k = 1.0f / count;
     return Point3D(plain.x * k, plain.y * k, plain.z * k, 1.0f);

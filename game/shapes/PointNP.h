@@ -11,11 +11,15 @@ public:
         float weight = 1.0f;
     };
 
+    // Weights summing to less than this count as summing to 0: dividing by
+    // them would throw the point out of any drawable range.
+    static constexpr float kZeroWeight = 0.000001f;
+
     std::list<Pair> points;
 
     void AddPoint(const boost::shared_ptr<Point>& point, float weight);
-    // Σ weight·position / Σ weight. Weights summing to 0 (or no pairs) give
-    // the plain average of the points, or the origin without points.
+    // Σ weight·position / Σ weight. Weights summing to (nearly) 0 give the
+    // plain average of the points; no pairs give the origin.
     Point3D Position() override;
     ~PointNP() override;
 };

@@ -1,0 +1,142 @@
+// Intersection points on the carrier lines and planes: the tolerances, the
+// degenerate inputs that give the far point, and a line through a face as
+// the user builds it and moves it.
+#include <gtest/gtest.h>
+
+#include "scene/Construction.h"
+#include "shapes/Face.h"
+#include "shapes/PointLF.h"
+#include "shapes/PointLL.h"
+#include "support/FlatView.h"
+
+namespace {
+
+struct Line {
+    Point3D a, b;
+};
+
+boost::shared_ptr<CLine> Seg(const Line& l) {
+    boost::shared_ptr<CLine> line(new CLine());
+    line->SetEndpoints(boost::shared_ptr<Point>(new PointNormal(l.a)), boost::shared_ptr<Point>(new PointNormal(l.b)));
+    return line;
+}
+
+Point3D P(float x, float y, float z) { return Point3D(x, y, z, 1); }
+const Point3D kFar(100000, 100000, 100000, 1);
+
+void ExpectAt(const Point3D& p, const Point3D& e) {
+    EXPECT_NEAR(p.x, e.x, 1e-5);
+    EXPECT_NEAR(p.y, e.y, 1e-5);
+    EXPECT_NEAR(p.z, e.z, 1e-5);
+    EXPECT_EQ(p.w, 1.0f);
+}
+
+class IntersectionTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetLibraryState(); }
+    void TearDown() override { ResetLibraryState(); }
+};
+
+// ---- two lines ------------------------------------------------------------
+
+struct LinesCase {
+    const char* name;
+    Line first, second;
+    Point3D expected;
+};
+void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
+
+class LineLineTest : public IntersectionTest, public ::testing::WithParamInterface<LinesCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineLineTest,
+    ::testing::Values(
+        LinesCase{"CrossingInsideBoth", {P(0, 0, 0), P(0, 2, 2)}, {P(0, 2, 0), P(0, 0, 2)}, P(0, 1, 1)},
+        LinesCase{"CrossingInDepthAndScreen", {P(-1, 0, 0), P(1, 2, 0)}, {P(0, 0, 1), P(0, 2, -1)}, P(0, 1, 0)},
+        // Along z, the axis of the common normal: 0.000005 apart meets,
+        // 0.00002 apart misses.
+        LinesCase{"GapBelowToleranceMeetsOnTheFirstLine",
+                  {P(0, 0, 0), P(1, 0, 0)}, {P(0, 1, 0.000005f), P(0, 2, 0.000005f)}, P(0, 0, 0)},
+        LinesCase{"GapAboveToleranceMisses", {P(0, 0, 0), P(1, 0, 0)}, {P(0, 1, 0.00002f), P(0, 2, 0.00002f)}, kFar},
+        LinesCase{"CoincidentLines", {P(0, 0, 0), P(1, 0, 0)}, {P(2, 0, 0), P(3, 0, 0)}, kFar},
+        LinesCase{"FirstHasNoLength", {P(1, 1, 1), P(1, 1, 1)}, {P(0, 0, 0), P(0, 2, 0)}, kFar},
+        LinesCase{"SecondHasNoLength", {P(0, 0, 0), P(0, 2, 0)}, {P(0, 1, 0), P(0, 1, 0)}, kFar}),
+    [](const ::testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
+
+TEST_P(LineLineTest, Position) {
+    PointLL p;
+    p.SetLines(Seg(GetParam().first), Seg(GetParam().second));
+    ExpectAt(p.Position(), GetParam().expected);
+}
+
+// ---- a line and a face's plane ---------------------------------------------
+
+struct PlaneCase {
+    const char* name;
+    Point3D plane;
+    Line line;
+    Point3D expected;
+};
+void PrintTo(const PlaneCase& c, std::ostream* os) { *os << c.name; }
+
+class LineFaceTest : public IntersectionTest, public ::testing::WithParamInterface<PlaneCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Planes, LineFaceTest,
+    ::testing::Values(
+        PlaneCase{"TiltedPlaneHalfwayAlong", Point3D(1, 1, 1, -3), {P(0, 0, 0), P(2, 2, 2)}, P(1, 1, 1)},
+        PlaneCase{"ScaledAndNegatedPlaneSamePoint", Point3D(-2, -2, -2, 6), {P(0, 0, 0), P(2, 2, 2)}, P(1, 1, 1)},
+        PlaneCase{"PlaneBeyondTheEnd", Point3D(0, 0, 1, -1), {P(0, 0, -2), P(0, 1, -1)}, P(0, 3, 1)},
+        PlaneCase{"NearlyParallelGivesTheFarPoint", Point3D(0, 0, 1, -1), {P(0, 0, 0), P(0, 1, 0.000001f)}, kFar},
+        PlaneCase{"NoLengthGivesTheFarPoint", Point3D(0, 0, 1, -1), {P(0, 0, 0), P(0, 0, 0)}, kFar},
+        PlaneCase{"ZeroPlaneGivesTheFarPoint", Point3D(0, 0, 0, 0), {P(0, 0, 0), P(0, 0, 1)}, kFar}),
+    [](const ::testing::TestParamInfo<PlaneCase>& info) { return std::string(info.param.name); });
+
+TEST_P(LineFaceTest, Position) {
+    boost::shared_ptr<Face> face(new Face());
+    face->plane = GetParam().plane;
+    PointLF p;
+    p.SetLine(Seg(GetParam().line));
+    p.SetFace(face);
+    ExpectAt(p.Position(), GetParam().expected);
+}
+
+// ---- a line through a face, on screen --------------------------------------
+
+class LineThroughFaceTest : public FlatViewTest {};
+
+TEST_F(LineThroughFaceTest, PiercingPointFollowsTheSegmentInTheSameFrame) {
+    Container& scene = world->scene;
+    // A horizontal triangle at height 1, seen edge-on along the screen's
+    // line y = 200.
+    Free(0, -2, 1, "D");
+    Free(2, 2, 1, "E");
+    Free(-2, 2, 1, "F");
+    scene.ConstructFace();
+    const auto face = scene.faces.front();
+    face->plane = Point3D(0, 0, 1, -1);  // the plane its vertices span
+    scene.ClearSelected();
+    scene.selectedFaces.push_back(face);  // the face selected on its own
+    face->SetSelected(1);
+
+    // The user adds P and Q below and above it and joins them.
+    const auto p = Free(0, 0.5f, 0, "P");
+    const auto q = Free(0, 0.5f, 2, "Q");
+    scene.ConstructLine();
+    scene.ConstructPoint(kLineFaceIntersection);
+    ASSERT_EQ(scene.points.size(), 6u);
+    scene.ClearSelected();
+    EXPECT_EQ(MarkersAt(Frame(), 350, 200, 0), 1);
+
+    // Q moves sideways; the piercing point follows halfway, in the next frame.
+    for (int frame = 1; frame <= 3; ++frame) {
+        q->SetY(0.5f + 2.0f * frame);
+        EXPECT_EQ(MarkersAt(Frame(), 350 + 100 * frame, 200, 0), 1) << "frame " << frame;
+    }
+    // P lifted to the plane's height: the line runs in the plane, no single point.
+    p->SetZ(1);
+    q->SetZ(1);
+    EXPECT_EQ(MarkersAt(Frame(), 10000300, -9999700, 0), 1);
+}
+
+}  // namespace
