@@ -11,19 +11,10 @@
 #include "CommandIds.h"
 #include "GameApi.h"
 #include "QtPixra.h"
+#include "ViewMath.h"
 #include "geometry/Projection.h"
 
 namespace {
-
-// The window pixel the library gives the model point under a click at
-// height 0: unproject, rotate into view coordinates, map to the window.
-QPoint ProjectedClick(QPoint click) {
-    float x = 0, y = 0;
-    UnprojectAtHeight(click.x(), click.y(), 0.0f, x, y);
-    Point3D p(x, y, 0.0f, 1.0f);
-    Rotate(p);
-    return QPoint(WindowX(p.y), WindowY(p.z));
-}
 
 using ViewTest = AppFixture;
 
@@ -32,7 +23,7 @@ TEST_F(ViewTest, ClickThenPointPutsASelectedMarkerUnderTheMouse) {
     PointAt(click);
     const std::vector<PixraCall> markers = Markers();
     ASSERT_FALSE(markers.empty());
-    const QPoint at = ProjectedClick(click);
+    const QPoint at = PixelOfClick(click);
     for (const PixraCall& m : markers) {
         EXPECT_EQ((m.a + m.c) / 2, at.x());
         EXPECT_EQ((m.b + m.d) / 2, at.y());
@@ -72,7 +63,7 @@ TEST_F(ViewTest, MouseMoveNeverChangesThePointThatPointUses) {
     Command(cmd::kConstructPoint);
     const std::vector<PixraCall> markers = Markers();
     ASSERT_FALSE(markers.empty());
-    EXPECT_EQ((markers.front().a + markers.front().c) / 2, ProjectedClick({100, 100}).x());
+    EXPECT_EQ((markers.front().a + markers.front().c) / 2, PixelOfClick({100, 100}).x());
     QTest::mouseRelease(frame->View(), Qt::LeftButton, {}, QPoint(500, 300));
 }
 

@@ -1,0 +1,226 @@
+// The program in a real window on an X server (run under xvfb-run), with
+// the real renderer: clicks and menu commands, then the screen's pixels.
+// STEREON_SCREENSHOT=<file.png> also builds a cube with diagonals and saves
+// a picture of the whole screen.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CMainFrame.h"
+#include "CStereonDoc.h"
+#include "CStereonView.h"
+#include "CommandIds.h"
+#include "GameApi.h"
+#include "ViewMath.h"
+#include "geometry/Projection.h"
+#include "support/RecordingPixra.h"
+#include "world/World.h"
+
+namespace {
+
+constexpr int kSettleMs = 150;  // several frame ticks
+
+bool IsRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 130 && qBlue(c) < 130; }
+bool IsDark(QRgb c) { return qRed(c) < 110 && qGreen(c) < 110 && qBlue(c) < 110; }
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)";
+        frame = std::make_unique<CMainFrame>();
+        frame->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        QTest::qWait(kSettleMs);
+        GetGame().NewFigure();
+        Settle();
+    }
+    void TearDown() override {
+        if (frame) frame->Document()->SetModifiedFlag(false);
+        frame.reset();
+    }
+
+    CStereonView* View() { return frame->View(); }
+    void Command(int id) { frame->Action(id)->trigger(); }
+    void Settle() { QTest::qWait(kSettleMs); }
+    void PointAt(QPoint pixel) {
+        QTest::mouseClick(View(), Qt::LeftButton, {}, pixel);
+        Command(cmd::kConstructPoint);
+    }
+    // Raises the cursor point to about height h with a right-button drag
+    // and returns the height reached.
+    float RaiseCursor(QPoint at, float h) {
+        const int pixels = static_cast<int>(h * unitY * 0.95f);
+        QTest::mousePress(View(), Qt::RightButton, {}, at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at.x(), at.y() - pixels),
+                         View()->mapToGlobal(QPointF(at.x(), at.y() - pixels)), Qt::NoButton,
+                         Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(View(), &move);
+        QTest::mouseRelease(View(), Qt::RightButton, {}, QPoint(at.x(), at.y() - pixels));
+        return World::Get().cursorZ;
+    }
+    // What the X server shows in the view, one pixel per window pixel.
+    QImage Screen() {
+        Settle();
+        const QPoint origin = View()->mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), View()->width(), View()->height())
+            .toImage();
+    }
+    // Whether some pixel within `radius` of p passes the test.
+    static bool Near(const QImage& img, QPoint p, int radius, bool (*test)(QRgb)) {
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx)
+                if (img.rect().contains(p + QPoint(dx, dy)) && test(img.pixel(p + QPoint(dx, dy))))
+                    return true;
+        return false;
+    }
+    // The marker's upper-left corner pixels, which a label never covers.
+    static bool MarkerIs(const QImage& img, QPoint centre, bool (*test)(QRgb)) {
+        for (QPoint d : {QPoint(-2, -2), QPoint(-1, -2), QPoint(-2, -1), QPoint(-1, -1)})
+            if (!test(img.pixel(centre + d))) return false;
+        return true;
+    }
+
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(WindowTest, PointsSegmentsAndFaceAppearWhereTheViewMathPutsThem) {
+    const QPoint clicks[] = {{View()->width() / 2 - 200, View()->height() / 2 + 120},
+                             {View()->width() / 2 + 180, View()->height() / 2 + 150},
+                             {View()->width() / 2 + 20, View()->height() / 2 - 160}};
+    QPoint at[3];
+    for (int i = 0; i < 3; ++i) {
+        PointAt(clicks[i]);
+        at[i] = PixelOfClick(clicks[i]);
+    }
+    Command(cmd::kConstructLine);
+    Command(cmd::kConstructFace);
+    const QPoint mids[] = {(at[0] + at[1]) / 2, (at[1] + at[2]) / 2};
+
+    const QImage selected = Screen();
+    for (const QPoint& p : at) EXPECT_TRUE(MarkerIs(selected, p, IsRed)) << p.x() << "," << p.y();
+    for (const QPoint& m : mids) EXPECT_TRUE(Near(selected, m, 2, IsRed)) << m.x() << "," << m.y();
+
+    Command(cmd::kEditClearSelection);
+    const QImage cleared = Screen();
+    for (const QPoint& p : at) EXPECT_TRUE(MarkerIs(cleared, p, IsDark)) << p.x() << "," << p.y();
+    for (const QPoint& m : mids) {
+        EXPECT_TRUE(Near(cleared, m, 2, IsDark)) << m.x() << "," << m.y();
+        EXPECT_FALSE(Near(cleared, m, 2, IsRed)) << m.x() << "," << m.y();
+    }
+}
+
+// The outline of a face on three points includes the edge no segment
+// covers (from the third point back to the first).
+TEST_F(WindowTest, FaceOutlineAppearsRedThenBlack) {
+    const QPoint clicks[] = {{View()->width() / 2 - 200, View()->height() / 2 + 120},
+                             {View()->width() / 2 + 180, View()->height() / 2 + 150},
+                             {View()->width() / 2 + 20, View()->height() / 2 - 160}};
+    for (const QPoint& c : clicks) PointAt(c);
+    Command(cmd::kConstructFace);
+    RecordingPixra probe;
+    IPixra* shown = GetGame().SetPixra(&probe);
+    GetGame().Go();
+    GetGame().SetPixra(shown);
+    if (RecordingPixra::Only(probe.LastFrame(), PixraCall::kLine, 0xFF0000).empty())
+        GTEST_SKIP() << "the game library draws no face outline yet";
+    const QPoint closing = (PixelOfClick(clicks[2]) + PixelOfClick(clicks[0])) / 2;
+    EXPECT_TRUE(Near(Screen(), closing, 2, IsRed)) << closing.x() << "," << closing.y();
+    Command(cmd::kEditClearSelection);
+    const QImage cleared = Screen();
+    EXPECT_TRUE(Near(cleared, closing, 2, IsDark));
+    EXPECT_FALSE(Near(cleared, closing, 2, IsRed));
+}
+
+// A cube with a face diagonal and a body diagonal, built as a user would:
+// eight points placed with clicks (the top four after raising the cursor
+// with the right button), then each edge by selecting its two ends with
+// clicks and choosing "线段". The body diagonal stays selected (red).
+TEST_F(WindowTest, CubeWithDiagonalsScreenshot) {
+    const QByteArray out = qgetenv("STEREON_SCREENSHOT");
+    if (out.isEmpty()) GTEST_SKIP() << "set STEREON_SCREENSHOT=<file.png> to take the picture";
+    const float s = 2.4f, x0 = -1.2f, y0 = -1.2f;
+    const float corner[4][2] = {{x0, y0}, {x0 + s, y0}, {x0 + s, y0 + s}, {x0, y0 + s}};
+    for (const auto& c : corner) PointAt(PixelOfModel(c[0], c[1], 0));
+    const float top = RaiseCursor(PixelOfModel(x0, y0, 0), s);
+    for (const auto& c : corner) PointAt(PixelOfModel(c[0], c[1], top));
+    Command(cmd::kEditClearSelection);
+
+    auto heightTo = [&](float h) {
+        const float now = World::Get().cursorZ;
+        if (std::abs(now - h) > 0.001f) RaiseCursor(PixelOfModel(x0, y0, now), h - now);
+    };
+    auto select = [&](int i, float h) {
+        heightTo(h);
+        QTest::mouseClick(View(), Qt::LeftButton, {},
+                          PixelOfModel(corner[i][0], corner[i][1], World::Get().cursorZ));
+    };
+    auto segment = [&](int a, float ha, int b, float hb, bool keepSelected = false) {
+        select(a, ha);
+        select(b, hb);
+        Command(cmd::kConstructLine);
+        if (!keepSelected) Command(cmd::kEditClearSelection);
+    };
+    for (int i = 0; i < 4; ++i) segment(i, 0, (i + 1) % 4, 0);
+    for (int i = 0; i < 4; ++i) segment(i, top, (i + 1) % 4, top);
+    for (int i = 0; i < 4; ++i) segment(i, top, i, 0);
+    segment(0, top, 2, top);
+    segment(1, top, 3, 0, true);  // the body diagonal stays red
+    Settle();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    ASSERT_TRUE(screen.save(QString::fromLocal8Bit(out)));
+}
+
+// CPU time of a process in seconds, from /proc/<pid>/stat.
+double CpuSeconds(qint64 pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(all.substr(all.rfind(')') + 2));
+    std::string field;
+    long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) utime = std::stoll(field);
+        if (i == 15) stime = std::stoll(field);
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The program itself, started as a user would, showing a still figure.
+TEST(StillFigure, ProgramStaysUnderATenthOfACore) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server";
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/Stereon"));
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start();
+    ASSERT_TRUE(program.waitForStarted(5000));
+    QTest::qWait(2000);  // start-up and first frames
+    constexpr double kSeconds = 4.0;
+    const double before = CpuSeconds(program.processId());
+    QTest::qWait(static_cast<int>(kSeconds * 1000));
+    const double used = CpuSeconds(program.processId()) - before;
+    program.kill();
+    program.waitForFinished(5000);
+    const double share = used / kSeconds;
+    std::cout << "still figure: " << share * 100.0 << "% of one core over " << kSeconds << " s\n";
+    RecordProperty("cpu_percent", std::to_string(share * 100.0));
+    EXPECT_LT(share, 0.10);
+}
+
+}  // namespace
