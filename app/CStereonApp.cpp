@@ -6,6 +6,11 @@
 #include "CMainFrame.h"
 #include "ToolbarIcons.h"
 
+// The program's resources live in a static library, whose resource
+// initialiser the linker would drop unless something refers to it. (The
+// macro declares a global function, so this stays outside any namespace.)
+static void LoadResources() { Q_INIT_RESOURCE(stereon); }
+
 const char* const CStereonApp::kSettingsKey = "应用程序向导生成的本地应用程序";
 
 CStereonApp::CStereonApp(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -21,6 +26,7 @@ void CStereonApp::SetApplicationIdentity() {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Stereon"));
     QGuiApplication::setDesktopFileName(QStringLiteral("stereon"));
+    LoadResources();
     QApplication::setWindowIcon(ProgramIcon());
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -150,6 +151,16 @@ TEST(AboutBox, ShowsNameVersionAndOk) {
     EXPECT_EQ(text->text().toStdString(), "Stereon Version 1.0");
     EXPECT_EQ(ok->text().toStdString(), "确定");
     EXPECT_TRUE(ok->isDefault());
+}
+
+// The icon lives in the program's compiled-in resources, which a static
+// library drops unless they are registered explicitly.
+TEST(AboutBox, ProgramIconIsLoadedFromTheCompiledInResources) {
+    CAboutDlg about;
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    bool iconShown = false;
+    for (const QLabel* label : about.findChildren<QLabel*>()) iconShown |= !label->pixmap().isNull();
+    EXPECT_TRUE(iconShown);
 }
 
 }  // namespace
