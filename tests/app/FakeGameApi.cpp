@@ -1,5 +1,6 @@
 #include "FakeGameApi.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "GameApi.h"
@@ -85,8 +86,23 @@ void GameApi::ConstructPoint(int k) { Record("ConstructPoint", k); }
 void GameApi::ConstructLine() { Record("ConstructLine"); }
 void GameApi::ConstructFace() { Record("ConstructFace"); }
 void GameApi::CreatePolyhedron() { Record("CreatePolyhedron"); }
-int GameApi::SaveFile(const char*, int f) { Record("SaveFile", f); return 0; }
-int GameApi::LoadFile(const char*, State&) { Record("LoadFile"); return 0; }
+// Documents: a file holding the line "figure" stands for a saved figure.
+// Snapshot files the program makes for itself are recorded as such.
+int GameApi::SaveFile(const char* path, int f) {
+    const std::string p = path;
+    Record("SaveFile", p.find("stereon-snapshot") != std::string::npos ? "snapshot" : "document", f);
+    std::ofstream out(p);
+    if (f != 0 || !out) return 0;
+    out << "figure\n";
+    return out ? 1 : 0;
+}
+int GameApi::LoadFile(const char* path, State&) {
+    const std::string p = path;
+    Record("LoadFile", p.find("stereon-snapshot") != std::string::npos ? "snapshot" : "document");
+    std::ifstream in(p);
+    std::string word;
+    return (in >> word && word == "figure") ? 1 : 0;
+}
 int GameApi::NewFigure() { Record("NewFigure"); return 1; }
 
 GameApi& GetGame() {
