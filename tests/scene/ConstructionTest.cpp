@@ -138,14 +138,14 @@ struct KindCase {
     std::vector<Segment> segments;  // selected segments, in selection order
     bool face;                      // a selected face in the plane z = 1
     Point3D expected;
-    Pixel pixel;  // where its marker is centred
+    WindowPixel pixel;  // where its marker is centred
 };
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
 class PointKindTest : public ConstructionTest, public ::testing::WithParamInterface<KindCase> {};
 
 const Point3D kFar(100000, 100000, 100000, 1);
-const Pixel kFarPixel{10000300, -9999700};
+const WindowPixel kFarPixel{10000300, -9999700};
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PointKindTest,

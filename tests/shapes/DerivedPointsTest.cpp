@@ -142,7 +142,7 @@ TEST_F(DegenerateFigureTest, DegenerateParentsDrawAtDefinedPixels) {
     scene.ClearSelected();
 
     const auto markers = MarkerCentres(Frame());
-    const std::vector<Pixel> expected = {{400, 200}, {400, 400}, {400, 400}, {10000300, -9999700}};
+    const std::vector<WindowPixel> expected = {{400, 200}, {400, 400}, {400, 400}, {10000300, -9999700}};
     EXPECT_EQ(markers, expected);
 }
 

@@ -47,16 +47,22 @@ TEST(SliderStep, HalfwayPointPassesOneOnceAfterAbout500StepsThenTurns) {
     move.Step();
     EXPECT_LT(slider->t, 1.0f);
     EXPECT_EQ(slider->speed, -kSlideSpeed);
+    // All the way down: just below 0 a thousand steps later, then up again.
+    steps = 0;
+    while (slider->t >= 0.0f && steps < 2000) {
+        move.Step();
+        ++steps;
+    }
+    EXPECT_GE(steps, 999);
+    EXPECT_LE(steps, 1002);
+    EXPECT_GT(slider->t, -kSlideSpeed);
+    move.Step();
+    EXPECT_GE(slider->t, 0.0f);
+    EXPECT_EQ(slider->speed, kSlideSpeed);
 }
 
 TEST_F(MotionTest, SlidingMidpointIsSeenReachingTheEndAndComingBack) {
-    Free(0, 0, 0, "A");
-    Free(0, 1, 0, "B");
-    scene().ConstructLine();
-    scene().ConstructPoint(kPointOnSegment);
-    const auto slider = boost::dynamic_pointer_cast<PointOL>(scene().currentPoint);
-    scene().ClearSelected();
-    ClickAt(0.5f, 0);  // the midpoint, picked before the segment under it
+    const auto slider = SelectedSlider();
     ASSERT_EQ(scene().selectedPoints.front(), slider);
     scene().MotionCommand(kGroupStart);
 
@@ -66,7 +72,7 @@ TEST_F(MotionTest, SlidingMidpointIsSeenReachingTheEndAndComingBack) {
     for (int frame = 1; frame <= 300; ++frame) {
         const auto seen = MarkerCentres(Frame(), kHighlightColour);
         ASSERT_EQ(seen.size(), 3u);
-        for (const Pixel& p : seen) {
+        for (const WindowPixel& p : seen) {
             EXPECT_EQ(p.y, 300);
             if (p.x > maxX) maxX = p.x, maxFrame = frame;
         }
@@ -125,7 +131,7 @@ TEST_F(PathMotionTest, FreePointMoves0004PerStepAndTurnsAtBothEnds) {
         lo = std::min(lo, p.y);
         hi = std::max(hi, p.y);
         // M is selected: drawn on its row, 100 pixels above the path.
-        for (const Pixel& seen : MarkerCentres(frameCalls, kHighlightColour)) EXPECT_EQ(seen.y, 200);
+        for (const WindowPixel& seen : MarkerCentres(frameCalls, kHighlightColour)) EXPECT_EQ(seen.y, 200);
     }
     EXPECT_GT(hi, 1.0f);
     EXPECT_LE(hi, 1.004f + 1e-5f);
@@ -166,7 +172,7 @@ TEST_F(MotionTest, ZeroLengthPathLeavesEveryPointWhereItIs) {
     ASSERT_EQ(scene().motionGroups.front()->moves.size(), 3u);
     for (int frame = 0; frame < 5; ++frame) {
         const auto calls = Frame();
-        for (const Pixel& p : MarkerCentres(calls)) EXPECT_TRUE((p == Pixel{400, 200}) || (p == Pixel{300, 200})) << p;
+        for (const WindowPixel& p : MarkerCentres(calls)) EXPECT_TRUE((p == WindowPixel{400, 200}) || (p == WindowPixel{300, 200})) << p;
     }
     for (const auto& p : {a, b, m}) {
         EXPECT_EQ(p->Position().x, 0.0f);

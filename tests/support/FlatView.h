@@ -9,30 +9,32 @@
 #include <boost/pointer_cast.hpp>
 
 #include "geometry/Projection.h"
+#include "scene/Construction.h"
 #include "shapes/PointNormal.h"
+#include "shapes/PointOL.h"
 #include "support/Fixtures.h"
 
-struct Pixel {
+struct WindowPixel {
     int x;
     int y;
-    bool operator==(const Pixel& o) const { return x == o.x && y == o.y; }
+    bool operator==(const WindowPixel& o) const { return x == o.x && y == o.y; }
 };
 
-inline std::ostream& operator<<(std::ostream& os, const Pixel& p) { return os << "(" << p.x << ", " << p.y << ")"; }
+inline std::ostream& operator<<(std::ostream& os, const WindowPixel& p) { return os << "(" << p.x << ", " << p.y << ")"; }
 
 // Centres of the point markers of a frame, in drawing order, optionally
 // only those of one colour.
-inline std::vector<Pixel> MarkerCentres(const std::vector<PixraCall>& frame, int colour = RecordingPixra::kAny) {
-    std::vector<Pixel> out;
+inline std::vector<WindowPixel> MarkerCentres(const std::vector<PixraCall>& frame, int colour = RecordingPixra::kAny) {
+    std::vector<WindowPixel> out;
     for (const PixraCall& m : RecordingPixra::Only(frame, PixraCall::kMarker, colour))
-        out.push_back(Pixel{(m.a + m.c) / 2, (m.b + m.d) / 2});
+        out.push_back(WindowPixel{(m.a + m.c) / 2, (m.b + m.d) / 2});
     return out;
 }
 
 // How many markers of the frame are centred on (x, y).
 inline int MarkersAt(const std::vector<PixraCall>& frame, int x, int y, int colour = RecordingPixra::kAny) {
     int n = 0;
-    for (const Pixel& p : MarkerCentres(frame, colour)) n += p == Pixel{x, y};
+    for (const WindowPixel& p : MarkerCentres(frame, colour)) n += p == WindowPixel{x, y};
     return n;
 }
 
@@ -52,6 +54,21 @@ protected:
     int ClickAt(float y, float z) {
         Point3D p(0, y, z, 1);
         return world->scene.Click(p);
+    }
+
+    // A point sliding on a segment from the origin to (0, 1, 0), built by
+    // the commands at its midpoint (drawn at (350, 300)) and then selected
+    // alone by a click.
+    boost::shared_ptr<PointOL> SelectedSlider() {
+        Container& scene = world->scene;
+        Free(0, 0, 0, "A");
+        Free(0, 1, 0, "B");
+        scene.ConstructLine();
+        scene.ConstructPoint(kPointOnSegment);
+        const auto slider = boost::dynamic_pointer_cast<PointOL>(scene.currentPoint);
+        scene.ClearSelected();
+        ClickAt(0.5f, 0);  // points are picked before the segment under them
+        return slider;
     }
 
     // The scene's left click at the centre of a window pixel.
