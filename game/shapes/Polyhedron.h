@@ -37,6 +37,16 @@ public:
     virtual void BuildHull();
     virtual void MeasureFaces(const boost::shared_ptr<Point>& point);
     virtual int FindCommonEdge(Face* f, Face* g, boost::shared_ptr<CLine>& edge);
+
+    // One step of the spatial hull: removes the faces v sees, extends the
+    // faces v lies on, closes the horizon with triangles, registers edges.
+    void InsertHullVertex(const boost::shared_ptr<Point>& v, float eps);
+
+private:
+    // The first spatial vertex: the base and a triangle over each base edge.
+    void BuildCone(const boost::shared_ptr<Face>& base, const boost::shared_ptr<Point>& apex);
+    // Cuts the segment → face handles, which with the faces' outlines form cycles.
+    void BreakLinks();
 };
 
 using PolyhedronPtr = boost::shared_ptr<Polyhedron>;
