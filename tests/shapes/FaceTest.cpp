@@ -64,6 +64,8 @@ struct OutlineCase {
     std::vector<int> outline;  // corner indices, from the first edge's start
 };
 
+std::ostream& operator<<(std::ostream& os, const OutlineCase& c) { return os << c.name; }
+
 class FaceOutline : public FaceTest, public ::testing::WithParamInterface<OutlineCase> {};
 
 TEST_P(FaceOutline, OrdersCornersByAngleFromTheFirst) {
@@ -102,6 +104,8 @@ struct PlaneCase {
     std::vector<V> corners;
     Point3D plane;
 };
+
+std::ostream& operator<<(std::ostream& os, const PlaneCase& c) { return os << c.name; }
 
 class FacePlane : public FaceTest, public ::testing::WithParamInterface<PlaneCase> {};
 

@@ -1,0 +1,295 @@
+// Hidden stretches of segments behind a face and behind a solid: the
+// intervals themselves, the box tests that decide who is tested, and the
+// same figures as the user sees them (dashed lines in the frame).
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shapes/HiddenLines.h"
+#include "shapes/Polyhedron.h"
+#include "support/Fixtures.h"
+#include "support/TestPoints.h"
+
+namespace {
+
+using Kind = PixraCall::Kind;
+
+struct V {
+    float x, y, z;
+};
+
+struct OcclusionCase {
+    const char* name;
+    V from, to;
+    int answer;
+    std::vector<HiddenInterval> hidden;
+};
+
+std::ostream& operator<<(std::ostream& os, const OcclusionCase& c) { return os << c.name; }
+
+// Square (0, −1, −1), (0, 1, −1), (0, 1, 1), (0, −1, 1): plane (4, 0, 0, 0).
+FacePtr Square() {
+    FacePtr face(new Face());
+    for (V v : {V{0, -1, -1}, V{0, 1, -1}, V{0, 1, 1}, V{0, -1, 1}}) face->AddVertex(FreeAtView(v.x, v.y, v.z));
+    face->BuildEdges();
+    return face;
+}
+
+// The unit cube with corners 0 and 1 on every axis, bottom four first.
+PolyhedronPtr UnitCube() {
+    PolyhedronPtr solid(new Polyhedron());
+    for (V v : {V{0, 0, 0}, V{1, 0, 0}, V{1, 1, 0}, V{0, 1, 0}, V{0, 0, 1}, V{1, 0, 1}, V{1, 1, 1}, V{0, 1, 1}})
+        solid->AddVertex(FreeAtView(v.x, v.y, v.z));
+    solid->BuildHull();
+    return solid;
+}
+
+CLinePtr Segment(V a, V b) {
+    CLinePtr s(new CLine());
+    s->SetEndpoints(FreeAtView(a.x, a.y, a.z), FreeAtView(b.x, b.y, b.z));
+    return s;
+}
+
+// One frame's worth of preparation for an occluder and a segment.
+int Occlude(Shape& occluder, CLine& segment) {
+    occluder.UpdatePlane();
+    occluder.ResetHiddenParts();
+    segment.ResetHiddenParts();
+    return occluder.OccludeSegment(&segment);
+}
+
+void ExpectIntervals(const CLine& s, const std::vector<HiddenInterval>& want) {
+    ASSERT_EQ(s.hiddenParts.size(), want.size());
+    auto got = s.hiddenParts.begin();
+    for (const HiddenInterval& w : want) {
+        EXPECT_NEAR(got->lo, w.lo, 1e-6f);
+        EXPECT_NEAR(got->hi, w.hi, 1e-6f);
+        ++got;
+    }
+}
+
+class HiddenLinesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetLibraryState(); }
+    void TearDown() override { ResetLibraryState(); }
+};
+
+class BehindSquare : public HiddenLinesTest, public ::testing::WithParamInterface<OcclusionCase> {};
+
+void ExpectOcclusion(Shape& occluder, const OcclusionCase& c) {
+    const CLinePtr s = Segment(c.from, c.to);
+    EXPECT_EQ(Occlude(occluder, *s), c.answer);
+    ExpectIntervals(*s, c.hidden);
+}
+
+TEST_P(BehindSquare, HidesTheStretchBehindTheFace) { ExpectOcclusion(*Square(), GetParam()); }
+
+const float kThird = 1.0f / 3.0f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BehindSquare,
+    ::testing::Values(
+        // Parallel to the plane, ends outside the outline: edges at y = ±1.
+        OcclusionCase{"BehindAndCrossing", {-1, -2, 0}, {-1, 2, 0}, 1, {{0.25f, 0.75f}}},
+        OcclusionCase{"InFront", {1, -2, 0}, {1, 2, 0}, 0, {}},
+        OcclusionCase{"PiercingTheCentre", {-1, 0, 0}, {1, 0, 0}, 1, {{0.0f, 0.5f}}},
+        OcclusionCase{"InThePlane", {0, -2, 0}, {0, 2, 0}, 0, {}},
+        OcclusionCase{"BehindAndInside", {-1, -0.5f, 0}, {-1, 0.5f, 0}, 1, {{0.0f, 1.0f}}},
+        OcclusionCase{"FromTheFaceToBehind", {0, 0, 0}, {-1, 3, 0}, 1, {{0.0f, kThird}}},
+        OcclusionCase{"FromBehindToTheFace", {-1, 3, 0}, {0, 0, 0}, 1, {{1.0f - kThird, 1.0f}}},
+        OcclusionCase{"BehindButBeside", {-1, 2, -3}, {-1, 2, 3}, 0, {}},
+        // Zero length: only the endpoint tests can hide it.
+        OcclusionCase{"ZeroLengthBehind", {-1, 0.5f, 0.5f}, {-1, 0.5f, 0.5f}, 1, {{0.0f, 1.0f}}},
+        OcclusionCase{"ZeroLengthBeside", {-1, 3, 0}, {-1, 3, 0}, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BehindCube : public HiddenLinesTest, public ::testing::WithParamInterface<OcclusionCase> {};
+
+TEST_P(BehindCube, HidesTheStretchBehindTheSolid) { ExpectOcclusion(*UnitCube(), GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BehindCube,
+    ::testing::Values(
+        // Passes behind the silhouette edges at z = 0 and z = 1.
+        OcclusionCase{"Behind", {-1, 0.5f, -1}, {-1, 0.5f, 2}, 1, {{kThird, 2 * kThird}}},
+        OcclusionCase{"DiagonalOnTheBackFace", {0, 0, 0}, {0, 1, 1}, 1, {{0.0f, 1.0f}}},
+        OcclusionCase{"DiagonalOnTheFrontFace", {1, 0, 0}, {1, 1, 1}, 0, {}},
+        OcclusionCase{"WhollyInFront", {2, 0.5f, -1}, {2, 0.5f, 2}, 0, {}},
+        // Starts hidden, pierces the front face at t = 2/3.
+        OcclusionCase{"AlongTheLineOfSight", {-1, 0.5f, 0.5f}, {2, 0.5f, 0.5f}, 1, {{0.0f, 2 * kThird}}},
+        OcclusionCase{"BehindButBeside", {-1, 2, -1}, {-1, 2, 2}, 0, {}},
+        OcclusionCase{"ZeroLengthBehind", {-1, 0.5f, 0.5f}, {-1, 0.5f, 0.5f}, 1, {{0.0f, 1.0f}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HiddenLinesTest, InvisibleOccluderOrSegmentHidesNothing) {
+    const FacePtr face = Square();
+    const PolyhedronPtr cube = UnitCube();
+    const CLinePtr s = Segment({-1, -0.5f, 0.5f}, {-1, 0.5f, 0.5f});
+    face->SetVisible(0);
+    EXPECT_EQ(Occlude(*face, *s), 0);
+    cube->SetVisible(0);
+    EXPECT_EQ(Occlude(*cube, *s), 0);
+    face->SetVisible(1);
+    s->SetVisible(0);
+    EXPECT_EQ(Occlude(*face, *s), 0);
+    EXPECT_TRUE(s->hiddenParts.empty());
+}
+
+TEST_F(HiddenLinesTest, FaceWithCollinearCornersHidesNothing) {
+    FacePtr face(new Face());
+    for (V v : {V{0, -1, -1}, V{0, 0, -1}, V{0, 1, -1}, V{0, 0, 1}}) face->AddVertex(FreeAtView(v.x, v.y, v.z));
+    face->BuildEdges();
+    const CLinePtr s = Segment({-1, -0.2f, 0}, {-1, 0.2f, 0});
+    EXPECT_EQ(Occlude(*face, *s), 0);
+}
+
+TEST_F(HiddenLinesTest, EdgeCrossingNeedsTheEdgeNearer) {
+    const CLinePtr edge = Segment({0, 0, -1}, {0, 0, 1});
+    float t = -1;
+    EXPECT_TRUE(EdgeCrossing(Point3D(-1, -1, 0, 1), Point3D(0, 2, 0, 0), *edge, t));
+    EXPECT_FLOAT_EQ(t, 0.5f);
+    EXPECT_FALSE(EdgeCrossing(Point3D(1, -1, 0, 1), Point3D(0, 2, 0, 0), *edge, t));   // segment in front
+    EXPECT_FALSE(EdgeCrossing(Point3D(-1, -1, 0, 1), Point3D(0, 0.5f, 0, 0), *edge, t));  // stops short
+    EXPECT_FALSE(EdgeCrossing(Point3D(-1, 0, -3, 1), Point3D(0, 0, 6, 0), *edge, t));   // parallel on screen
+}
+
+// A probe occluder that counts how many segments it is handed.
+class CountingOccluder : public Face {
+public:
+    int handed = 0;
+    int OccludeSegment(Shape*) override { return ++handed, 0; }
+};
+
+TEST_F(HiddenLinesTest, TouchingBoxesAreTestedForAFaceNotForASolid) {
+    const FacePtr face = Square();
+    const PolyhedronPtr cube = UnitCube();
+    face->UpdatePlane();
+    face->ResetHiddenParts();
+    cube->UpdatePlane();
+    cube->ResetHiddenParts();
+    CountingOccluder other;
+    // Its box touches both: its lowest y equals their highest y (1).
+    other.boundsMin = Point3D(-5, 1, -5, 1);
+    other.boundsMax = Point3D(5, 5, 5, 1);
+    EXPECT_EQ(face->ApplyOccluder(&other), 1);
+    EXPECT_EQ(other.handed, 4);
+    EXPECT_EQ(cube->ApplyOccluder(&other), 0);
+    EXPECT_EQ(other.handed, 4);
+    // Overlapping: every hull edge is handed over.
+    other.boundsMin.y = 0.5f;
+    EXPECT_EQ(cube->ApplyOccluder(&other), 1);
+    EXPECT_EQ(other.handed, 16);
+    // Wholly behind in depth is apart; wholly in front is not.
+    other.boundsMin.x = -5;
+    other.boundsMax.x = -1;
+    EXPECT_EQ(face->ApplyOccluder(&other), 0);
+    other.boundsMin.x = 3;
+    other.boundsMax.x = 5;
+    EXPECT_EQ(face->ApplyOccluder(&other), 1);
+}
+
+// The same figures in a frame: hidden stretches are drawn dashed (style 1)
+// between the window points of their ends. Points are placed at exact view
+// coordinates; window x = 300 + 100·y, window y = 300 − 100·z.
+class HiddenLinesFrame : public WorldTest {
+protected:
+    PointPtr At(float x, float y, float z) {
+        const PointPtr p = AddPoint(0, 0, 0);
+        *static_cast<PointNormal*>(p.get())->coords = Point3D(x, y, z, 1);
+        return p;
+    }
+    void Select(std::initializer_list<PointPtr> pts) {
+        world->scene.ClearSelected();
+        for (const auto& p : pts) {
+            world->scene.selectedPoints.push_back(p);
+            p->SetSelected(1);
+        }
+    }
+    // The lines of the frame drawn in colour 0 that lie on the window row y
+    // (or, with column set, on the window column x).
+    std::vector<PixraCall> LinesAlong(int row, int column = -1) {
+        std::vector<PixraCall> out;
+        for (const PixraCall& l : RecordingPixra::Only(Frame(), Kind::kLine, 0)) {
+            if (column < 0 && l.b == row && l.d == row) out.push_back(l);
+            if (column >= 0 && l.a == column && l.c == column) out.push_back(l);
+        }
+        return out;
+    }
+    static PixraCall Line(int x0, int y0, int x1, int y1, int style) {
+        PixraCall c{Kind::kLine};
+        c.a = x0, c.b = y0, c.c = x1, c.d = y1, c.style = style;
+        return c;
+    }
+    // Axes off, so that only the figure draws in colour 0.
+    void SetUp() override {
+        WorldTest::SetUp();
+        world->scene.ToggleAxes(true);
+    }
+};
+
+TEST_F(HiddenLinesFrame, SegmentBehindASquareFaceIsDashedBetweenItsEdges) {
+    const auto a = At(0, -1, -1), b = At(0, 1, -1), c = At(0, 1, 1), d = At(0, -1, 1);
+    Select({a, b, c, d});
+    world->scene.ConstructFace();
+    const auto p = At(-1, -2, 0.5f), q = At(-1, 2, 0.5f);
+    Select({p, q});
+    world->scene.ConstructLine();
+    world->scene.ClearSelected();
+    // Row 250 (z = 0.5): solid to the edge at y = −1, dashed to y = 1, solid on.
+    EXPECT_EQ(LinesAlong(250), (std::vector<PixraCall>{Line(100, 250, 200, 250, 0), Line(200, 250, 400, 250, 1),
+                                                        Line(400, 250, 500, 250, 0)}));
+}
+
+TEST_F(HiddenLinesFrame, SegmentBehindTheCubeIsDashedBetweenTheSilhouetteEdges) {
+    std::vector<PointPtr> corners;
+    for (V v : {V{0, 0, 0}, V{1, 0, 0}, V{1, 1, 0}, V{0, 1, 0}, V{0, 0, 1}, V{1, 0, 1}, V{1, 1, 1}, V{0, 1, 1}})
+        corners.push_back(At(v.x, v.y, v.z));
+    world->scene.CreatePolyhedron();
+    ASSERT_EQ(world->scene.polyhedra.size(), 1u);
+    const auto p = At(-1, 0.5f, -1), q = At(-1, 0.5f, 2);
+    Select({p, q});
+    world->scene.ConstructLine();
+    world->scene.ClearSelected();
+    // Column 350 (y = 0.5): from z = −1 (400) up to z = 2 (100), dashed
+    // between z = 0 (300) and z = 1 (200).
+    EXPECT_EQ(LinesAlong(-1, 350), (std::vector<PixraCall>{Line(350, 400, 350, 300, 0), Line(350, 300, 350, 200, 1),
+                                                            Line(350, 200, 350, 100, 0)}));
+}
+
+TEST_F(HiddenLinesFrame, CubeInTheDefaultViewDrawsItsThreeBackEdgesDashed) {
+    std::vector<V> model = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    for (V v : model) AddPoint(v.x, v.y, v.z);
+    world->scene.CreatePolyhedron();
+    world->scene.ClearSelected();
+    const auto& solid = world->scene.polyhedra.front();
+    EXPECT_EQ(solid->faces.size(), 6u);
+    EXPECT_EQ(solid->edges.size(), 12u);
+
+    // The corner farthest from the viewer and the window points of its neighbours.
+    std::size_t back = 0;
+    for (std::size_t i = 1; i < model.size(); ++i)
+        if (View(model[i].x, model[i].y, model[i].z).x < View(model[back].x, model[back].y, model[back].z).x)
+            back = i;
+    const Pixel corner = PixelOfModel(model[back].x, model[back].y, model[back].z);
+
+    const auto lines = RecordingPixra::Only(Frame(), Kind::kLine, 0);
+    EXPECT_EQ(lines.size(), 12u);  // each edge once, no stretch hidden by its own solid
+    int dashed = 0;
+    for (const PixraCall& l : lines) {
+        const bool atBack = (l.a == corner.x && l.b == corner.y) || (l.c == corner.x && l.d == corner.y);
+        EXPECT_EQ(l.style, atBack ? 1 : 0);
+        dashed += l.style;
+    }
+    EXPECT_EQ(dashed, 3);
+}
+
+TEST_F(HiddenLinesFrame, CoplanarSolidDrawsNothing) {
+    for (V v : {V{0, 0, 0}, V{1, 0, 0}, V{1, 1, 0}, V{0, 1, 0}, V{0.5f, 2, 0}}) AddPoint(v.x, v.y, v.z);
+    world->scene.CreatePolyhedron();
+    ASSERT_EQ(world->scene.polyhedra.size(), 1u);
+    EXPECT_TRUE(RecordingPixra::Only(Frame(), Kind::kLine).empty());
+}
+
+}  // namespace
