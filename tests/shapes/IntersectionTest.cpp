@@ -107,19 +107,21 @@ class LineThroughFaceTest : public FlatViewTest {};
 
 TEST_F(LineThroughFaceTest, PiercingPointFollowsTheSegmentInTheSameFrame) {
     Container& scene = world->scene;
-    // A horizontal triangle at height 1, seen edge-on along the screen's
-    // line y = 200.
-    Free(0, -2, 1, "D");
-    Free(2, 2, 1, "E");
-    Free(-2, 2, 1, "F");
+    // A triangle in the tilted plane x = z − 1, drawn with corners at
+    // (200, 200), (400, 100) and (400, 300).
+    Free(0, -1, 1, "D");
+    Free(1, 1, 2, "E");
+    Free(-1, 1, 0, "F");
     scene.ConstructFace();
-    const auto face = scene.faces.front();
-    face->plane = Point3D(0, 0, 1, -1);  // the plane its vertices span
-    scene.ClearSelected();
-    scene.selectedFaces.push_back(face);  // the face selected on its own
-    face->SetSelected(1);
+    scene.faces.front()->plane = Point3D(1, 0, -1, 1);  // the plane its vertices span
+    ClickAt(-1, 1);  // the corners are deselected, the face stays selected
+    ClickAt(1, 2);
+    ClickAt(1, 0);
+    ASSERT_TRUE(scene.selectedPoints.empty());
+    ASSERT_EQ(scene.selectedFaces.size(), 1u);
 
-    // The user adds P and Q below and above it and joins them.
+    // The user adds P in front of the face and Q behind it and joins them;
+    // the line pierces the face at height 1.
     const auto p = Free(0, 0.5f, 0, "P");
     const auto q = Free(0, 0.5f, 2, "Q");
     scene.ConstructLine();
