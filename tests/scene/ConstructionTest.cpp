@@ -32,15 +32,12 @@ protected:
         return line;
     }
 
-    // A selected triangle in the plane z = 1. Its plane is set here as
-    // well as derived from its vertices each frame, so an intersection
-    // with it does not depend on the plane pass.
+    // A selected triangle in the plane z = 1, seen edge-on.
     boost::shared_ptr<Face> SelectedFaceAtHeightOne() {
         boost::shared_ptr<Face> face(new Face());
         for (const Point3D& v : {P(0, -3, 1), P(3, 3, 1), P(-3, 3, 1)})
             face->AddVertex(boost::shared_ptr<Point>(new PointNormal(v)));
         face->BuildEdges();
-        face->plane = Point3D(0, 0, 1, -1);
         scene().AddFace(face);
         return face;
     }
@@ -102,8 +99,19 @@ TEST_F(ConstructionTest, ChainThenFaceIsTheTriangleOverTheSelectedPoints) {
     EXPECT_EQ(scene().selectedFaces.front(), face);
     EXPECT_TRUE(face->selected);
     // The face's own edges are not scene segments.
+    EXPECT_EQ(face->edges.size(), 3u);
     EXPECT_EQ(scene().lines.size(), 2u);
     EXPECT_EQ(scene().allShapes.size(), 1u + 3u + 2u + 1u);  // axes, points, segments, face
+    // On screen the face closes the chain: CA is drawn, by the face alone,
+    // in the highlight colour three times; AB and BC by segment and edge.
+    int ca = 0, ab = 0;
+    for (const auto& l : RecordingPixra::Only(Frame(), PixraCall::kLine, kHighlightColour)) {
+        const bool fromA = l.a == 300 && l.b == 300, toA = l.c == 300 && l.d == 300;
+        ca += (fromA && l.c == 400 && l.d == 200) || (toA && l.a == 400 && l.b == 200);
+        ab += (fromA && l.c == 400 && l.d == 300) || (toA && l.a == 400 && l.b == 300);
+    }
+    EXPECT_EQ(ca, 3);
+    EXPECT_EQ(ab, 6);
 }
 
 TEST_F(ConstructionTest, RepeatedConstructLineBuildsASecondChain) {

@@ -113,7 +113,6 @@ TEST_F(LineThroughFaceTest, PiercingPointFollowsTheSegmentInTheSameFrame) {
     Free(1, 1, 2, "E");
     Free(-1, 1, 0, "F");
     scene.ConstructFace();
-    scene.faces.front()->plane = Point3D(1, 0, -1, 1);  // the plane its vertices span
     ClickAt(-1, 1);  // the corners are deselected, the face stays selected
     ClickAt(1, 2);
     ClickAt(1, 0);
