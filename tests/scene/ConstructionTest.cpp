@@ -158,7 +158,8 @@ const WindowPixel kFarPixel{10000300, -9999700};
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PointKindTest,
     ::testing::Values(
-        KindCase{"OnSegmentIsItsMidpoint", kPointOnSegment, {}, {{P(0, 0, 0), P(2, 0, 0)}}, false, P(1, 0, 0), {300, 300}},
+        KindCase{"OnSegmentIsItsMidpoint", kPointOnSegment, {}, {{P(0, 0, 0), P(2, 0, 0)}}, false, P(1, 0, 0),
+                 {300, 300}},
         KindCase{"OnSegmentUsesTheFirstOfTwo", kPointOnSegment, {},
                  {{P(0, 0, 0), P(0, 2, 2)}, {P(0, 4, 0), P(0, 6, 0)}}, false, P(0, 1, 1), {400, 200}},
         KindCase{"PlusVectorsAddsEverySegment", kPointPlusVectors, {P(0, 0, 0)},

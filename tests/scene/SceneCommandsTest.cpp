@@ -25,7 +25,7 @@ protected:
         const auto frame = Frame();
         return {MarkersAt(frame, 200, 300) > 0, MarkersAt(frame, 400, 300) > 0};
     }
-    int AxisLines() { return static_cast<int>(RecordingPixra::Only(Frame(), PixraCall::kLine).size()); }
+    int LinesDrawn() { return static_cast<int>(RecordingPixra::Only(Frame(), PixraCall::kLine).size()); }
 
     boost::shared_ptr<PointNormal> a, b;
 };
@@ -227,7 +227,7 @@ TEST_F(SceneCommandsTest, DeleteAfterSelectAllEmptiesTheSceneButTheAxesStayDrawn
     scene().ClearSelected();
     Free(0, 0, 1);
     scene().HideCommand(kGroupButton);
-    EXPECT_EQ(AxisLines(), 6 + 6 + 1 + 4);  // world's axes, scene's axes, AB, the button
+    EXPECT_EQ(LinesDrawn(), 6 + 6 + 1 + 4);  // world's axes, scene's axes, AB, the button
 
     scene().SelectAll();
     scene().Delete(0);
@@ -241,24 +241,24 @@ TEST_F(SceneCommandsTest, DeleteAfterSelectAllEmptiesTheSceneButTheAxesStayDrawn
     EXPECT_EQ(scene().ToggleAxes(true), 1);
     EXPECT_EQ(scene().otherShapes.front(), world->axes);
     EXPECT_EQ(world->axes->visible, 1);
-    EXPECT_EQ(AxisLines(), 12);
+    EXPECT_EQ(LinesDrawn(), 12);
 }
 
 TEST_F(SceneCommandsTest, DeletedHiddenAxesComeBackVisible) {
     EXPECT_EQ(scene().ToggleAxes(false), 0);
     scene().SelectAll();
     scene().Delete(0);
-    EXPECT_EQ(AxisLines(), 0);  // hidden, so not even the World draws them
+    EXPECT_EQ(LinesDrawn(), 0);  // hidden, so not even the World draws them
     EXPECT_EQ(scene().ToggleAxes(false), 1);
-    EXPECT_EQ(AxisLines(), 12);
+    EXPECT_EQ(LinesDrawn(), 12);
 }
 
 TEST_F(SceneCommandsTest, ToggleAxesTwiceHidesThenShowsThem) {
-    EXPECT_EQ(AxisLines(), 12);
+    EXPECT_EQ(LinesDrawn(), 12);
     EXPECT_EQ(scene().ToggleAxes(false), 0);
-    EXPECT_EQ(AxisLines(), 0);
+    EXPECT_EQ(LinesDrawn(), 0);
     EXPECT_EQ(scene().ToggleAxes(false), 1);
-    EXPECT_EQ(AxisLines(), 12);
+    EXPECT_EQ(LinesDrawn(), 12);
 }
 
 }  // namespace

@@ -172,7 +172,8 @@ TEST_F(MotionTest, ZeroLengthPathLeavesEveryPointWhereItIs) {
     ASSERT_EQ(scene().motionGroups.front()->moves.size(), 3u);
     for (int frame = 0; frame < 5; ++frame) {
         const auto calls = Frame();
-        for (const WindowPixel& p : MarkerCentres(calls)) EXPECT_TRUE((p == WindowPixel{400, 200}) || (p == WindowPixel{300, 200})) << p;
+        for (const WindowPixel& p : MarkerCentres(calls))
+            EXPECT_TRUE((p == WindowPixel{400, 200}) || (p == WindowPixel{300, 200})) << p;
     }
     for (const auto& p : {a, b, m}) {
         EXPECT_EQ(p->Position().x, 0.0f);

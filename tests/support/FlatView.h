@@ -20,7 +20,9 @@ struct WindowPixel {
     bool operator==(const WindowPixel& o) const { return x == o.x && y == o.y; }
 };
 
-inline std::ostream& operator<<(std::ostream& os, const WindowPixel& p) { return os << "(" << p.x << ", " << p.y << ")"; }
+inline std::ostream& operator<<(std::ostream& os, const WindowPixel& p) {
+    return os << "(" << p.x << ", " << p.y << ")";
+}
 
 // Centres of the point markers of a frame, in drawing order, optionally
 // only those of one colour.
