@@ -19,6 +19,13 @@ void Rotate(Point3D& p);
 // p.xyz := inverseViewMatrix · p.xyz (view → model); w unchanged.
 void Unrotate(Point3D& p);
 
+// Values beyond this lie far outside any window; converting a larger float
+// to int is undefined, so such values are pinned first.
+constexpr float kWindowLimit = 1073741824.0f;  // 2^30
+
+// Truncates toward zero; beyond ±2^30 pinned to ±2^30, NaN gives 0.
+int TruncateToInt(float v);
+
 // The window pixel of a view point, truncated toward zero.
 int WindowX(float viewY);
 int WindowY(float viewZ);

@@ -147,10 +147,10 @@ int World::LoadFile(const char* path, State& state) {
     if (!path || !Document::Read(path, *this)) return 0;
     state.viewAzimuth = scene.viewA;
     state.viewElevation = scene.viewB;
-    state.originX = static_cast<int>(originX);
-    state.originY = static_cast<int>(originY);
-    state.unitX = static_cast<int>(unitX);
-    state.unitY = static_cast<int>(unitY);
+    state.originX = TruncateToInt(originX);
+    state.originY = TruncateToInt(originY);
+    state.unitX = TruncateToInt(unitX);
+    state.unitY = TruncateToInt(unitY);
     return 1;
 }
 

@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
     Mapping, WindowMappingTest,
     ::testing::Values(WindowCase{"Origin", 0, 0, 300, 300}, WindowCase{"OneRightOneUp", 1, 1, 400, 200},
                       WindowCase{"NegativeFractionTruncatesToZero", -3.007f, 3.007f, 0, 0},
-                      WindowCase{"FractionDropsDown", 0.019f, -0.019f, 301, 301}),
+                      WindowCase{"FractionDropsDown", 0.019f, -0.019f, 301, 301},
+                      WindowCase{"HugeValuesArePinned", 1e30f, 1e30f, 1073741824, -1073741824},
+                      WindowCase{"NotANumberIsZero", NAN, NAN, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KernelTest, Solve2x2ReportsFailureAs100000) {
