@@ -1,5 +1,222 @@
 #include "persist/Document.h"
 
-// The archive reader and writer are filled in by the documents work.
-int Document::Write(const char*, World&) { return 0; }
-int Document::Read(const char*, World&) { return 0; }
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "persist/FigureCheck.h"
+#include "persist/Records.h"
+#include "world/World.h"
+
+namespace {
+// Larger files are refused before parsing: far beyond any figure a person
+// builds, and it bounds what a hostile file can make the reader allocate.
+constexpr std::streamoff kMaxDocumentBytes = 64 * 1024 * 1024;
+// Reading and checking run on a thread with this much stack, so that the
+// nesting a valid file may have never meets the caller's stack limit.
+constexpr std::size_t kReaderStack = 512u * 1024u * 1024u;
+
+// The archive text of the figure; false when the archive refused it.
+bool Encode(World& world, bool earlyPolyhedron, std::string& bytes) {
+    try {
+        std::ostringstream out;
+        {
+            WriteState state(earlyPolyhedron);
+            boost::archive::text_oarchive archive(out);
+            const Container& scene = world.scene;
+            const boost::shared_ptr<CCoordinate>& axes = world.axes;
+            archive << scene;
+            archive << axes;
+        }
+        if (!out) return false;
+        bytes = out.str();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes beside the target and renames over it only once everything is on
+// disk, so a failed save leaves the previous document as it was.
+int ReplaceFile(const char* path, const std::string& bytes) {
+    const std::string temporary = std::string(path) + ".saving";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return 0;
+    struct stat existing;
+    if (::stat(path, &existing) == 0 && S_ISREG(existing.st_mode)) ::fchmod(fd, existing.st_mode & 07777);
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(temporary.c_str(), path) == 0) return 1;
+    ::unlink(temporary.c_str());
+    return 0;
+}
+
+bool ReadWholeFile(const char* path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxDocumentBytes) return false;
+    in.seekg(0, std::ios::beg);
+    bytes.assign(static_cast<std::size_t>(size), '\0');
+    if (size > 0) in.read(&bytes[0], size);
+    return in.gcount() == size;
+}
+
+// The archive header: the signature with its length, then the library
+// version. Checked before the archive reads it, since the archive would
+// first allocate whatever signature length the file claims.
+bool HasArchiveHeader(const std::string& bytes) {
+    static const std::string kSignature = "22 serialization::archive ";
+    std::size_t at = 0;
+    while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) ++at;
+    if (bytes.compare(at, kSignature.size(), kSignature) != 0) return false;
+    at += kSignature.size();
+    return at < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[at]));
+}
+
+// The persisted fields of the scene, moved from one Container to another.
+void TakeFigure(Container& into, Container& from) {
+    into.anchorPointNormal.reset();
+    into.anchorPointPNV.reset();
+    into.anchorPointLF.reset();
+    into.anchorPointLL.reset();
+    into.anchorPointNP.reset();
+    into.anchorPointPVV.reset();
+    into.anchorMove.reset();
+    into.anchorRotater.reset();
+    into.anchorPointOL.reset();
+    into.anchorButton.reset();
+    into.anchorLabel.reset();
+    into.viewA = from.viewA;
+    into.viewB = from.viewB;
+    into.axes.swap(from.axes);
+    into.points.swap(from.points);
+    into.lines.swap(from.lines);
+    into.faces.swap(from.faces);
+    into.polyhedra.swap(from.polyhedra);
+    into.allShapes.swap(from.allShapes);
+    into.otherShapes.swap(from.otherShapes);
+    into.selectedPoints.swap(from.selectedPoints);
+    into.selectedLines.swap(from.selectedLines);
+    into.selectedFaces.swap(from.selectedFaces);
+    into.selectedPolyhedra.swap(from.selectedPolyhedra);
+    into.selectedOthers.swap(from.selectedOthers);
+    into.hideGroups.swap(from.hideGroups);
+    into.motionGroups.swap(from.motionGroups);
+    into.rotationGroups.swap(from.rotationGroups);
+}
+
+// One attempt at reading the bytes into a fresh scene; on success the World
+// takes the figure and the library-wide values. The World is untouched
+// otherwise.
+bool ReadInto(const std::string& bytes, World& world, bool earlyPolyhedron) {
+    const LibraryState before = LibraryState::Capture();
+    std::unique_ptr<Container> staged(new Container());
+    boost::shared_ptr<CCoordinate> axes;
+    LibraryState library;
+    bool ok = false;
+    {
+        std::istringstream in(bytes);
+        ReadState state(in, static_cast<std::streamoff>(bytes.size()), before);
+        state.earlyPolyhedron = earlyPolyhedron;
+        try {
+            boost::archive::text_iarchive archive(in);
+            persist::NoteClass<Container>();
+            archive >> *staged;
+            persist::NoteClass<boost::shared_ptr<CCoordinate>>();
+            archive >> axes;
+            library = state.staged;
+            ok = true;
+        } catch (...) {
+            ok = false;
+        }
+    }
+    // Creating the drawing context read from the file rebuilt the view
+    // matrix; every library-wide value goes back until the figure is taken.
+    before.Apply();
+    if (ok) {
+        try {
+            FigureCheck check;
+            ok = check.Accept(*staged, axes, library);
+        } catch (...) {
+            ok = false;
+        }
+    }
+    if (!ok) return false;
+    staged->drawContext = nullptr;  // a throwaway: the World keeps drawing with its own
+    TakeFigure(world.scene, *staged);
+    world.axes.swap(axes);
+    library.Apply();
+    return true;
+}
+
+struct ReadJob {
+    const std::string* bytes;
+    World* world;
+    int result;
+};
+
+void* RunRead(void* arg) {
+    ReadJob& job = *static_cast<ReadJob*>(arg);
+    try {
+        job.result = ReadInto(*job.bytes, *job.world, false) || ReadInto(*job.bytes, *job.world, true);
+    } catch (...) {
+        job.result = 0;
+    }
+    return nullptr;
+}
+}  // namespace
+
+int Document::Write(const char* path, World& world) {
+    if (!path) return 0;
+    std::string bytes;
+    // A figure whose groups still reach a deleted solid while the polyhedra
+    // list is empty needs Polyhedron registered before the groups.
+    if (!Encode(world, false, bytes) && !(world.scene.polyhedra.empty() && Encode(world, true, bytes))) return 0;
+    return ReplaceFile(path, bytes);
+}
+
+int Document::Read(const char* path, World& world) {
+    if (!path) return 0;
+    std::string bytes;
+    try {
+        if (!ReadWholeFile(path, bytes) || !HasArchiveHeader(bytes)) return 0;
+    } catch (...) {
+        return 0;
+    }
+    ReadJob job{&bytes, &world, 0};
+    pthread_attr_t attr;
+    if (pthread_attr_init(&attr) != 0) return 0;
+    pthread_attr_setstacksize(&attr, kReaderStack);
+    pthread_t thread;
+    const int started = pthread_create(&thread, &attr, RunRead, &job);
+    pthread_attr_destroy(&attr);
+    if (started != 0) {
+        RunRead(&job);  // no thread to be had: read on this one
+        return job.result;
+    }
+    pthread_join(thread, nullptr);
+    return job.result;
+}

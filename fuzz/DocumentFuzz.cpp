@@ -1,0 +1,64 @@
+// Feeds arbitrary bytes to the document reader of a freshly started World;
+// whatever loads is then drawn and animated for a few frames and saved
+// again. A crash, sanitizer report, hang or runaway allocation is a finding.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "IPixra.h"
+#include "geometry/Projection.h"
+#include "shapes/Button.h"
+#include "shapes/PositionRegistry.h"
+#include "world/World.h"
+
+namespace {
+class NullPixra : public IPixra {
+public:
+    void Release() override {}
+    void Clear(int) override {}
+    void BeginScene() override {}
+    int DrawLine(int, int, int, int, int, int) override { return 0; }
+    void EndScene() override {}
+    void Present() override {}
+    void DrawText(int, int, const char*, int) override {}
+    void DrawMarker(int, int, int, int, int) override {}
+    void SetViewport(PixraRect) override {}
+};
+
+constexpr int kFramesAfterLoad = 3;
+
+const std::string& ScratchPath() {
+    static const std::string path = "/tmp/stereon-fuzz-" + std::to_string(::getpid()) + ".stn";
+    return path;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string& path = ScratchPath();
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        if (size) std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    } else {
+        return 0;
+    }
+    ResetProjection();
+    PositionRegistry::Records().clear();
+    Button::ResetLayout();
+    World::initPending = 1;
+    NullPixra pixra;
+    {
+        World world;
+        world.Init();
+        world.SetPixra(&pixra);
+        world.Origin(300, 300);
+        State state{};
+        if (world.LoadFile(path.c_str(), state)) {
+            for (int i = 0; i < kFramesAfterLoad; ++i) world.Go();
+            world.SaveFile((path + ".out").c_str(), 0);
+        }
+    }
+    PositionRegistry::Records().clear();
+    return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The check a figure read from a file must pass before it replaces the one
+// in memory: every shape has the parents it needs, no shape is built on
+// itself, construction chains stay shallow enough to evaluate and free, and
+// every stored number is finite and within drawing range. A file is outside
+// input; whatever passes here draws and animates like a figure the commands
+// built.
+#include <unordered_map>
+
+#include <boost/shared_ptr.hpp>
+
+class Container;
+class CCoordinate;
+class LibraryState;
+class Shape;
+class Point;
+class Move;
+class Rotater;
+class Face;
+
+class FigureCheck {
+public:
+    static constexpr int kMaxDepth = 1000;          // longest chain of parents
+    static constexpr double kMaxPaths = 1.0e6;      // evaluations behind one position
+    static constexpr float kMaxValue = 1.0e6f;      // coordinates, parameters, factors
+    static constexpr float kMaxUnit = 1000.0f;      // pixels per model unit
+    static constexpr int kAngleLimit = 3600;        // view angles, tenths of a degree
+
+    // True when the figure can be taken; also settles which labels own their
+    // anchor point (those whose point does not hold them). Clears the anchors.
+    bool Accept(Container& scene, const boost::shared_ptr<CCoordinate>& axes, const LibraryState& library);
+
+private:
+    enum class Mark { kOpen, kDone };
+
+    bool Visit(const void* node, Shape* shape, Move* move, Rotater* rotater, int depth);
+    bool VisitShape(Shape* s, int depth);
+    bool VisitMove(Move* m, int depth);
+    bool VisitRotater(Rotater* r, int depth);
+    bool Children(Shape* s, int depth);
+    bool Finish(Point* p, double parents);
+    double PathsOf(const Point* p) const;
+
+    std::unordered_map<const void*, Mark> marks_;
+    std::unordered_map<const Point*, double> paths_;
+    std::unordered_map<const Face*, Face*> deferredFaces_;
+};

@@ -1,0 +1,125 @@
+#pragma once
+// What one document read needs beside the archive: the staging copies of the
+// library-wide values the file carries, the table of every object the read
+// created (address → class), which owns those objects from their creation,
+// and the limits that keep a hostile file from costing unbounded time,
+// memory or stack.
+#include <cstddef>
+#include <istream>
+#include <list>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <boost/shared_ptr.hpp>
+
+#include "persist/LibraryState.h"
+
+// Raised by the record readers for anything a valid document cannot hold.
+class BadDocument : public std::runtime_error {
+public:
+    explicit BadDocument(const char* what) : std::runtime_error(what) {}
+};
+
+class ReadState {
+public:
+    static constexpr int kMaxNesting = 20000;  // objects opened inside each other
+
+    ReadState(std::istream& in, std::streamoff size, const LibraryState& start);
+    ~ReadState();
+    ReadState(const ReadState&) = delete;
+    ReadState& operator=(const ReadState&) = delete;
+
+    // The read running on this thread; throws when there is none.
+    static ReadState& Current();
+
+    // Bytes left in the file after the archive's current position.
+    std::streamoff Remaining() const;
+    // The next whitespace-separated integer of the file, not consumed; false
+    // when there is none.
+    bool PeekInteger(long long& value) const;
+    // Reads `size` raw bytes at the archive's position (a string's body).
+    void ReadBytes(std::string& text, std::size_t size);
+
+    // Boost numbers classes in the order the reader first meets them; this
+    // mirrors that count so that a class number beyond it is refused before
+    // the library looks it up.
+    void NoteClass(const std::type_info& type) { classes_.insert(std::type_index(type)); }
+    long long ClassCount() const { return static_cast<long long>(classes_.size()); }
+
+    // Called first by the reader of every object the archive tracks. Heap
+    // objects are owned from here on; `embedded` ones live inside another.
+    template <class T>
+    void Created(T* object, bool embedded) {
+        Entry& e = objects_[static_cast<const void*>(object)];
+        e.type = &typeid(T);
+        e.embedded = embedded;
+        if (!embedded) e.owner = boost::shared_ptr<T>(object);
+    }
+    // The shared handle of an object the archive handed back for a handle to
+    // T; throws unless it is a heap object this read created, of a class
+    // derived from T.
+    template <class T>
+    boost::shared_ptr<T> Adopt(T* object);
+    // Only checks, for plain pointers (the drawing context).
+    template <class T>
+    void Check(T* object);
+
+    // Counts nested object reads; throws past kMaxNesting.
+    class Nesting {
+    public:
+        Nesting();
+        ~Nesting();
+    };
+
+    // Set by the reader of an embedded Point3D just before it reads it.
+    bool embeddedNext = false;
+    // Read Polyhedron's registration at the place the writer put it for a
+    // figure that needs it (see Document).
+    bool earlyPolyhedron = false;
+    // The library-wide values as read from the file.
+    LibraryState staged;
+
+private:
+    struct Entry {
+        const std::type_info* type = nullptr;
+        bool embedded = false;
+        boost::shared_ptr<void> owner;
+    };
+    template <class T>
+    Entry& Find(T* object);
+
+    std::istream& in_;
+    std::streamoff size_;
+    int depth_ = 0;
+    ReadState* previous_;
+    std::unordered_map<const void*, Entry> objects_;
+    std::unordered_set<std::type_index> classes_;
+};
+
+// True when `type` is one of the classes a document can create that derive
+// from T (or are T).
+template <class T>
+bool IsDocumentClassOf(const std::type_info& type);
+
+template <class T>
+ReadState::Entry& ReadState::Find(T* object) {
+    auto it = objects_.find(static_cast<const void*>(object));
+    if (it == objects_.end() || it->second.embedded || !IsDocumentClassOf<T>(*it->second.type))
+        throw BadDocument("object reference of the wrong class");
+    return it->second;
+}
+
+template <class T>
+boost::shared_ptr<T> ReadState::Adopt(T* object) {
+    if (!object) return boost::shared_ptr<T>();
+    return boost::shared_ptr<T>(Find(object).owner, object);
+}
+
+template <class T>
+void ReadState::Check(T* object) {
+    if (object) Find(object);
+}

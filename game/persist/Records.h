@@ -1,0 +1,571 @@
+#pragma once
+// The .stn document records, in one place. Every record below lists its
+// members in file order; the archive library adds the framing (class and
+// object numbers, references, list counts, string lengths).
+//
+// The top level of a file: the Container record, then the World's axes
+// handle. Every class of ours is written with class version 1 and has no
+// export key: classes are numbered in the order the archive first meets
+// them, which is why the Container record starts with eleven empty handles.
+//
+// Only Document.cpp includes this header. The shared handle, list and string
+// readers here replace the library's own ones: same bytes, but each count,
+// length, class number and object reference read is checked against the
+// file before it is used (see ReadState).
+#include <list>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/base_object.hpp>
+#include <boost/serialization/collection_size_type.hpp>
+#include <boost/serialization/item_version_type.hpp>
+#include <boost/serialization/library_version_type.hpp>
+#include <boost/serialization/split_free.hpp>
+#include <boost/serialization/tracking.hpp>
+#include <boost/serialization/version.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "draw/DDC.h"
+#include "geometry/Projection.h"
+#include "persist/ReadState.h"
+#include "persist/WriteState.h"
+#include "scene/Container.h"
+#include "shapes/Button.h"
+#include "shapes/CCoordinate.h"
+#include "shapes/CLine.h"
+#include "shapes/ConPointMore.h"
+#include "shapes/Face.h"
+#include "shapes/Label.h"
+#include "shapes/Move.h"
+#include "shapes/PointLF.h"
+#include "shapes/PointLL.h"
+#include "shapes/PointNP.h"
+#include "shapes/PointNormal.h"
+#include "shapes/PointOL.h"
+#include "shapes/PointPNV.h"
+#include "shapes/PointPVV.h"
+#include "shapes/Polyhedron.h"
+#include "shapes/PositionRegistry.h"
+#include "shapes/Rotater.h"
+
+// ---------------------------------------------------------------------------
+// Class traits: version 1 for every class of ours; tracking is the library's
+// default. Shared handles keep the library's own traits (version 1, never
+// tracked themselves).
+BOOST_CLASS_VERSION(Container, 1)
+BOOST_CLASS_VERSION(Shape, 1)
+BOOST_CLASS_VERSION(Point, 1)
+BOOST_CLASS_VERSION(PointNormal, 1)
+BOOST_CLASS_VERSION(PointOL, 1)
+BOOST_CLASS_VERSION(PointLF, 1)
+BOOST_CLASS_VERSION(PointLL, 1)
+BOOST_CLASS_VERSION(PointPVV, 1)
+BOOST_CLASS_VERSION(PointPNV, 1)
+BOOST_CLASS_VERSION(PointPNV::Pair, 1)
+BOOST_CLASS_VERSION(PointNP, 1)
+BOOST_CLASS_VERSION(PointNP::Pair, 1)
+BOOST_CLASS_VERSION(ConPointMore, 1)
+BOOST_CLASS_VERSION(CLine, 1)
+BOOST_CLASS_VERSION(Face, 1)
+BOOST_CLASS_VERSION(Polyhedron, 1)
+BOOST_CLASS_VERSION(Label, 1)
+BOOST_CLASS_VERSION(Button, 1)
+BOOST_CLASS_VERSION(CCoordinate, 1)
+BOOST_CLASS_VERSION(Move, 1)
+BOOST_CLASS_VERSION(Rotater, 1)
+BOOST_CLASS_VERSION(DC, 1)
+BOOST_CLASS_VERSION(DDC, 1)
+BOOST_CLASS_VERSION(Point3D, 1)
+
+namespace boost {
+namespace serialization {
+template <class T>
+struct version<boost::shared_ptr<T>> {
+    typedef mpl::integral_c_tag tag;
+    typedef mpl::int_<1> type;
+    BOOST_STATIC_CONSTANT(int, value = type::value);
+};
+template <class T>
+struct tracking_level<boost::shared_ptr<T>> {
+    typedef mpl::integral_c_tag tag;
+    typedef mpl::int_<track_never> type;
+    BOOST_STATIC_CONSTANT(int, value = type::value);
+};
+}  // namespace serialization
+}  // namespace boost
+
+// The classes a document can create, for checking object references.
+template <class T, class C>
+bool IsClass(const std::type_info& type) {
+    if constexpr (std::is_base_of<T, C>::value) return type == typeid(C);
+    return false;
+}
+template <class T>
+bool IsDocumentClassOf(const std::type_info& t) {
+    return IsClass<T, PointNormal>(t) || IsClass<T, PointOL>(t) || IsClass<T, PointLF>(t) ||
+           IsClass<T, PointLL>(t) || IsClass<T, PointPVV>(t) || IsClass<T, PointPNV>(t) ||
+           IsClass<T, PointNP>(t) || IsClass<T, CLine>(t) || IsClass<T, Face>(t) ||
+           IsClass<T, Polyhedron>(t) || IsClass<T, Label>(t) || IsClass<T, Button>(t) ||
+           IsClass<T, CCoordinate>(t) || IsClass<T, Move>(t) || IsClass<T, Rotater>(t) ||
+           IsClass<T, DDC>(t) || IsClass<T, Point3D>(t);
+}
+
+namespace persist {
+using boost::serialization::collection_size_type;
+using boost::serialization::item_version_type;
+
+template <class A>
+constexpr bool kLoading = A::is_loading::value;
+
+// A class record the archive frames with class information: the reader
+// registers its class when it first meets it.
+template <class T>
+constexpr bool kFramedClass =
+    std::is_class<T>::value && boost::serialization::implementation_level<T>::value >=
+                                   boost::serialization::object_class_info;
+
+template <class T>
+void NoteClass() {
+    if constexpr (kFramedClass<T>) ReadState::Current().NoteClass(typeid(T));
+}
+
+// One member, in either direction.
+template <class A, class T>
+void Field(A& ar, T& value) {
+    if constexpr (kLoading<A>) {
+        NoteClass<T>();
+        ar >> value;
+    } else {
+        ar << value;
+    }
+}
+
+// The base part of a record.
+template <class B, class A, class D>
+void Base(A& ar, D& derived) {
+    if constexpr (kLoading<A>) NoteClass<B>();
+    ar& boost::serialization::base_object<B>(derived);
+}
+
+// An embedded Point3D: tracked by the library but owned by its record.
+template <class A>
+void Embedded(A& ar, Point3D& p) {
+    if constexpr (kLoading<A>) {
+        ReadState& s = ReadState::Current();
+        s.embeddedNext = true;
+        Field(ar, p);
+        s.embeddedNext = false;
+    } else {
+        Field(ar, p);
+    }
+}
+
+// Opens the record of an object the archive tracks: on reading, the object
+// enters the read's table and nesting count.
+template <class A, bool = kLoading<A>>
+class Opened {
+public:
+    template <class T>
+    Opened(A&, T&) {}
+};
+template <class A>
+class Opened<A, true> {
+public:
+    template <class T>
+    Opened(A&, T& object) {
+        ReadState::Current().Created(&object, false);
+    }
+
+private:
+    ReadState::Nesting nesting_;
+};
+
+// A plain pointer read: the class number ahead must be one already met
+// (every class of a valid document is; an unknown one would make the
+// library look up an export key or index past its class table).
+template <class A, class T>
+void LoadPointer(A& ar, T*& pointer) {
+    ReadState& s = ReadState::Current();
+    if (!std::is_abstract<T>::value) s.NoteClass(typeid(T));
+    long long cid = 0;
+    if (s.PeekInteger(cid) && (cid < -1 || cid >= s.ClassCount())) throw BadDocument("unknown class number");
+    pointer = nullptr;
+    ar >> pointer;
+}
+}  // namespace persist
+
+namespace boost {
+namespace serialization {
+
+// --- framing helpers: shared handles and lists -----------------------------
+
+template <class A, class T>
+void save(A& ar, const boost::shared_ptr<T>& h, const unsigned int) {
+    const T* p = h.get();
+    ar << p;
+}
+template <class A, class T>
+void load(A& ar, boost::shared_ptr<T>& h, const unsigned int version) {
+    if (version < 1) throw BadDocument("shared handle of an unsupported version");
+    T* p = nullptr;
+    persist::LoadPointer(ar, p);
+    h = ReadState::Current().Adopt(p);
+}
+template <class A, class T>
+void serialize(A& ar, boost::shared_ptr<T>& h, const unsigned int version) {
+    split_free(ar, h, version);
+}
+
+// A list: its element count, the elements' class version, the elements.
+template <class A, class U>
+void save(A& ar, const std::list<U>& list, const unsigned int) {
+    const collection_size_type count(list.size());
+    ar << count;
+    const item_version_type itemVersion(version<U>::value);
+    ar << itemVersion;
+    for (const U& item : list) ar << item;
+}
+template <class A, class U>
+void load(A& ar, std::list<U>& list, const unsigned int) {
+    collection_size_type count;
+    ar >> count;
+    if (library_version_type(3) < ar.get_library_version()) {
+        item_version_type itemVersion(0);
+        ar >> itemVersion;
+    }
+    // Every element takes at least two bytes of the file.
+    if (static_cast<std::streamoff>(count) > ReadState::Current().Remaining() / 2)
+        throw BadDocument("list count larger than the file");
+    list.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        U item;
+        persist::Field(ar, item);
+        list.push_back(item);
+    }
+}
+template <class A, class U>
+void serialize(A& ar, std::list<U>& list, const unsigned int version) {
+    split_free(ar, list, version);
+}
+
+// --- the records, in the order of the class table --------------------------
+
+// Point3D: x, y, z, w.
+template <class A>
+void serialize(A& ar, Point3D& p, const unsigned int) {
+    if constexpr (A::is_loading::value) {
+        ReadState& s = ReadState::Current();
+        const bool embedded = s.embeddedNext;
+        s.embeddedNext = false;
+        s.Created(&p, embedded);
+    }
+    ar& p.x& p.y& p.z& p.w;
+}
+
+// Shape: selected (bool), visible, color, label.
+template <class A>
+void save(A& ar, const Shape& s, const unsigned int) {
+    const bool selected = s.selected != 0;
+    ar << selected << s.visible << s.color << s.label;
+}
+template <class A>
+void load(A& ar, Shape& s, const unsigned int) {
+    bool selected = false;
+    ar >> selected >> s.visible >> s.color;
+    persist::Field(ar, s.label);
+    s.selected = selected ? 1 : 0;
+}
+template <class A>
+void serialize(A& ar, Shape& s, const unsigned int version) {
+    split_free(ar, s, version);
+}
+
+// Point: its Shape part only.
+template <class A>
+void serialize(A& ar, Point& p, const unsigned int) {
+    persist::Base<Shape>(ar, p);
+}
+
+// PointNormal: Point part, coords.
+template <class A>
+void serialize(A& ar, PointNormal& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    persist::Field(ar, p.coords);
+}
+
+// PointOL: Point part, line, t, speed.
+template <class A>
+void serialize(A& ar, PointOL& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    persist::Field(ar, p.line);
+    ar& p.t& p.speed;
+}
+
+// PointLF: Point part, line, face.
+template <class A>
+void serialize(A& ar, PointLF& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    persist::Field(ar, p.line);
+    persist::Field(ar, p.face);
+}
+
+// PointLL: Point part, line1, line2.
+template <class A>
+void serialize(A& ar, PointLL& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    persist::Field(ar, p.line1);
+    persist::Field(ar, p.line2);
+}
+
+// PointPVV: Point part, base, line1, line2.
+template <class A>
+void serialize(A& ar, PointPVV& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    persist::Field(ar, p.base);
+    persist::Field(ar, p.line1);
+    persist::Field(ar, p.line2);
+}
+
+// PointPNV: Point part, vectors (pairs), base.
+template <class A>
+void serialize(A& ar, PointPNV::Pair& pair, const unsigned int) {
+    persist::Field(ar, pair.line);
+    ar& pair.factor;
+}
+template <class A>
+void serialize(A& ar, PointPNV& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    persist::Field(ar, p.vectors);
+    persist::Field(ar, p.base);
+}
+
+// PointNP: Point part, points (pairs).
+template <class A>
+void serialize(A& ar, PointNP::Pair& pair, const unsigned int) {
+    persist::Field(ar, pair.point);
+    ar& pair.weight;
+}
+template <class A>
+void serialize(A& ar, PointNP& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    persist::Field(ar, p.points);
+}
+
+// ConPointMore: Point part, points. Only ever embedded in a face or solid.
+template <class A>
+void serialize(A& ar, ConPointMore& p, const unsigned int) {
+    persist::Base<Point>(ar, p);
+    persist::Field(ar, p.points);
+}
+
+// CLine: Shape part, start, end, face1, face2.
+template <class A>
+void serialize(A& ar, CLine& line, const unsigned int) {
+    persist::Opened<A> open(ar, line);
+    persist::Base<Shape>(ar, line);
+    persist::Field(ar, line.start);
+    persist::Field(ar, line.end);
+    persist::Field(ar, line.face1);
+    persist::Field(ar, line.face2);
+}
+
+// Face: Shape part, vertices, edges, centroid (embedded).
+template <class A>
+void serialize(A& ar, Face& face, const unsigned int) {
+    persist::Opened<A> open(ar, face);
+    persist::Base<Shape>(ar, face);
+    persist::Field(ar, face.vertices);
+    persist::Field(ar, face.edges);
+    persist::Field(ar, face.centroid);
+}
+
+// Polyhedron: Shape part, vertices, edges, faces, centroid (embedded).
+template <class A>
+void serialize(A& ar, Polyhedron& solid, const unsigned int) {
+    persist::Opened<A> open(ar, solid);
+    persist::Base<Shape>(ar, solid);
+    persist::Field(ar, solid.vertices);
+    persist::Field(ar, solid.edges);
+    persist::Field(ar, solid.faces);
+    persist::Field(ar, solid.centroid);
+}
+
+// Label: Shape part, anchor (a handle to Point), text.
+template <class A>
+void save(A& ar, const Label& label, const unsigned int) {
+    ar << base_object<Shape>(label);
+    const boost::shared_ptr<Point> anchor = label.anchor.lock();
+    ar << anchor << label.text;
+}
+template <class A>
+void load(A& ar, Label& label, const unsigned int) {
+    persist::Opened<A> open(ar, label);
+    persist::Base<Shape>(ar, label);
+    boost::shared_ptr<Point> anchor;
+    persist::Field(ar, anchor);
+    label.anchor = anchor;
+    // Held until the figure check knows whether the point owns this label
+    // (then the label's reference stays weak) or not (then the label keeps
+    // its anchor alive, as one made by SetPosition does).
+    label.ownAnchor = anchor;
+    std::size_t size = 0;
+    ar >> size;
+    ReadState::Current().ReadBytes(label.text, size);
+}
+template <class A>
+void serialize(A& ar, Label& label, const unsigned int version) {
+    split_free(ar, label, version);
+}
+
+// Button: Shape part, moves, rotaters, targets, on, bottom, left, right, top.
+template <class A>
+void serialize(A& ar, Button& b, const unsigned int) {
+    persist::Opened<A> open(ar, b);
+    persist::Base<Shape>(ar, b);
+    persist::Field(ar, b.moves);
+    persist::Field(ar, b.rotaters);
+    persist::Field(ar, b.targets);
+    ar& b.on& b.bottom& b.left& b.right& b.top;
+}
+
+// CCoordinate: Shape part, the six axis lines +x, +y, +z, −x, −y, −z.
+template <class A>
+void serialize(A& ar, CCoordinate& axes, const unsigned int) {
+    persist::Opened<A> open(ar, axes);
+    persist::Base<Shape>(ar, axes);
+    for (auto& line : axes.axisLines) persist::Field(ar, line);
+}
+
+// Move: slider, reserved, mover, path, origin (embedded), travelled, step.
+template <class A>
+void serialize(A& ar, Move& m, const unsigned int) {
+    persist::Opened<A> open(ar, m);
+    persist::Field(ar, m.slider);
+    ar& m.reserved;
+    persist::Field(ar, m.mover);
+    persist::Field(ar, m.path);
+    persist::Embedded(ar, m.origin);
+    ar& m.travelled& m.step;
+}
+
+// Rotater: axis, targets, reserved.
+template <class A>
+void serialize(A& ar, Rotater& r, const unsigned int) {
+    persist::Opened<A> open(ar, r);
+    persist::Field(ar, r.axis);
+    persist::Field(ar, r.targets);
+    ar& r.reserved;
+}
+
+// DC: none of its own fields but the library-wide projection state: originX,
+// originY, inverseViewMatrix (3 × 3), viewMatrix (3 × 3), viewDirection,
+// unitX, unitY. Reading fills the read's staging copy.
+template <class A>
+void save(A& ar, const DC&, const unsigned int) {
+    ar << ::originX << ::originY << ::inverseViewMatrix << ::viewMatrix;
+    persist::Embedded(ar, ::viewDirection);
+    ar << ::unitX << ::unitY;
+}
+template <class A>
+void load(A& ar, DC&, const unsigned int) {
+    LibraryState& s = ReadState::Current().staged;
+    ar >> s.originX >> s.originY >> s.inverseViewMatrix >> s.viewMatrix;
+    persist::Embedded(ar, s.viewDirection);
+    ar >> s.unitX >> s.unitY;
+}
+template <class A>
+void serialize(A& ar, DC& dc, const unsigned int version) {
+    split_free(ar, dc, version);
+}
+
+// DDC: its DC part.
+template <class A>
+void serialize(A& ar, DDC& dc, const unsigned int) {
+    persist::Opened<A> open(ar, dc);
+    persist::Base<DC>(ar, dc);
+}
+
+// Container: the 34 items of the scene record.
+template <class A>
+void save(A& ar, const Container& c, const unsigned int) {
+    // 1–11: always empty; they register these classes in this order.
+    ar << c.anchorPointNormal << c.anchorPointPNV << c.anchorPointLF << c.anchorPointLL << c.anchorPointNP
+       << c.anchorPointPVV << c.anchorMove << c.anchorRotater << c.anchorPointOL << c.anchorButton
+       << c.anchorLabel;
+    // 12–16: library-wide values.
+    ar << PositionRegistry::Records();
+    ar << Button::ButtonHeight << Button::ButtonWidth << Button::NextButtonX << Button::NextButtonY;
+    // 17–20: view angles, drawing context (carries the projection state), axes.
+    ar << c.viewA << c.viewB;
+    const DDC* context = c.drawContext;
+    ar << context;
+    ar << c.axes;
+    // 21–24: the kind lists.
+    ar << c.points << c.lines << c.faces << c.polyhedra;
+    if (WriteState::EarlyPolyhedron() && c.polyhedra.empty()) ar.register_type(static_cast<Polyhedron*>(nullptr));
+    // 25–31: every shape, other shapes, the selection.
+    ar << c.allShapes << c.otherShapes << c.selectedPoints << c.selectedLines << c.selectedFaces
+       << c.selectedPolyhedra << c.selectedOthers;
+    // 32–34: the groups.
+    ar << c.hideGroups << c.motionGroups << c.rotationGroups;
+}
+template <class A>
+void load(A& ar, Container& c, const unsigned int) {
+    using persist::Field;
+    ReadState& s = ReadState::Current();
+    ReadState::Nesting nesting;
+    Field(ar, c.anchorPointNormal);
+    Field(ar, c.anchorPointPNV);
+    Field(ar, c.anchorPointLF);
+    Field(ar, c.anchorPointLL);
+    Field(ar, c.anchorPointNP);
+    Field(ar, c.anchorPointPVV);
+    Field(ar, c.anchorMove);
+    Field(ar, c.anchorRotater);
+    Field(ar, c.anchorPointOL);
+    Field(ar, c.anchorButton);
+    Field(ar, c.anchorLabel);
+    Field(ar, s.staged.registry);
+    ar >> s.staged.buttonHeight >> s.staged.buttonWidth >> s.staged.nextButtonX >> s.staged.nextButtonY;
+    ar >> c.viewA >> c.viewB;
+    DDC* context = nullptr;
+    persist::LoadPointer(ar, context);
+    s.Check(context);
+    c.drawContext = context;
+    Field(ar, c.axes);
+    Field(ar, c.points);
+    Field(ar, c.lines);
+    Field(ar, c.faces);
+    Field(ar, c.polyhedra);
+    if (s.earlyPolyhedron && c.polyhedra.empty()) {
+        s.NoteClass(typeid(Polyhedron));
+        ar.register_type(static_cast<Polyhedron*>(nullptr));
+    }
+    Field(ar, c.allShapes);
+    Field(ar, c.otherShapes);
+    Field(ar, c.selectedPoints);
+    Field(ar, c.selectedLines);
+    Field(ar, c.selectedFaces);
+    Field(ar, c.selectedPolyhedra);
+    Field(ar, c.selectedOthers);
+    Field(ar, c.hideGroups);
+    Field(ar, c.motionGroups);
+    Field(ar, c.rotationGroups);
+}
+template <class A>
+void serialize(A& ar, Container& c, const unsigned int version) {
+    split_free(ar, c, version);
+}
+
+}  // namespace serialization
+}  // namespace boost
