@@ -107,9 +107,14 @@ void Face::BuildEdges() {
 }
 
 void Face::UpdateSidePlanes() {
+    outline.clear();
     const Point3D c = centroid.Position();
     for (const auto& edge : edges) {
-        if (!edge->start) continue;
+        if (!edge->start || !edge->end) {
+            // Keeps its old side plane; with no direction it crosses nothing.
+            outline.push_back(OutlineEdge{Point3D(), Point3D(0, 0, 0, 0), edge->sidePlane});
+            continue;
+        }
         const Point3D e0 = edge->start->Position();
         const Point3D D = edge->Direction();
         Point3D s = Cross(D, kDepthDirection);
@@ -117,6 +122,7 @@ void Face::UpdateSidePlanes() {
         s.w = -Dot(s, e0);
         if (Dot(s, c) < 0.0f) s = Negate(s);
         edge->sidePlane = s;
+        outline.push_back(OutlineEdge{e0, D, s});
     }
 }
 
@@ -182,6 +188,7 @@ void Face::ResetHiddenParts() {
     if (!visible) return;
     for (const auto& edge : edges) edge->ResetHiddenParts();
     UpdateBounds();
+    UpdateSidePlanes();  // once for every segment this frame tests
 }
 
 int Face::OccludeSegment(Shape* segment) {

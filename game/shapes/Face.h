@@ -2,11 +2,20 @@
 // A flat convex polygon over three or more points, drawn as the wireframe of
 // its own edge segments (ordered by angle about the centroid).
 #include <list>
+#include <vector>
 
 #include "shapes/CLine.h"
 #include "shapes/ConPointMore.h"
 
 constexpr float kOutlineMargin = 0.00001f;  // InsidePolygon's outward margin
+
+// One outline edge as the hidden-line test reads it: start, direction and
+// side plane, gathered once per frame instead of once per tested segment.
+struct OutlineEdge {
+    Point3D start;
+    Point3D direction;  // zero for an edge without both endpoints
+    Point3D side;
+};
 
 class Face : public Shape {
 public:
@@ -16,6 +25,9 @@ public:
     float facing = 0.0f;        // x of the outward normal, for faces of a solid
     Point3D plane;              // (a, b, c, d); a < 0 never after UpdatePlane
     float hullDistance = 0.0f;  // scratch value of the hull construction
+    // The edges as of the last UpdateSidePlanes (run by BuildEdges and by
+    // the frame's ResetHiddenParts); OccludeSegment reads these. Not stored.
+    std::vector<OutlineEdge> outline;
 
     Face();
 
@@ -35,6 +47,7 @@ public:
     void AddVertex(const boost::shared_ptr<Point>& point);
     // Orders the vertices about the centroid and rebuilds the edges and side planes.
     void BuildEdges();
+    // Side planes of every edge, kept in the edges and in `outline`.
     void UpdateSidePlanes();
     // 1 when P's screen position lies inside or on the outline (margin 0.00001).
     int InsidePolygon(const Point3D& P) const;

@@ -25,6 +25,10 @@ extern unsigned long occludeSegmentCalls;
 bool EdgeCrossing(const Point3D& P1, const Point3D& h, const CLine& edge, float& t);
 
 // Adds the stretch of the segment behind the face; 1 if one was added.
+// Reads the face's plane and its outline as of its last UpdateSidePlanes
+// (the frame's ResetHiddenParts), so corners moved since need that again.
 int OccludeBehindFace(Face& face, CLine& segment);
 // Adds the stretch of the segment behind the solid; 1 if one was added.
+// Reads the face planes and outlines as the solid's last UpdatePlane and
+// ResetHiddenParts left them.
 int OccludeBehindSolid(Polyhedron& solid, CLine& segment);

@@ -150,6 +150,8 @@ void Polyhedron::ResetHiddenParts() {
     if (!visible) return;
     for (const auto& edge : edges) edge->ResetHiddenParts();
     UpdateBounds();
+    // The faces' side planes, once for every segment this frame tests.
+    for (const auto& face : faces) face->UpdateSidePlanes();
 }
 
 int Polyhedron::OccludeSegment(Shape* segment) {

@@ -2,12 +2,14 @@
 // intervals themselves, the box tests that decide who is tested, and the
 // same figures as the user sees them (dashed lines in the frame).
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "shapes/HiddenLines.h"
+#include "shapes/OcclusionReference.h"
 #include "shapes/Polyhedron.h"
 #include "support/Fixtures.h"
 #include "support/TestPoints.h"
@@ -290,6 +292,133 @@ TEST_F(HiddenLinesFrame, CoplanarSolidDrawsNothing) {
     world->scene.CreatePolyhedron();
     ASSERT_EQ(world->scene.polyhedra.size(), 1u);
     EXPECT_TRUE(RecordingPixra::Only(Frame(), Kind::kLine).empty());
+}
+
+// The engine reads each occluder's outline once per frame and inlines the
+// arithmetic; the step-by-step version recomputes everything on every call.
+// On random scenes, with many ends on faces, edges and corners, both must
+// give the same answers and the same intervals to the last bit.
+class RandomScene {
+public:
+    explicit RandomScene(unsigned seed) : random_(seed) {}
+
+    // Coordinates on a quarter grid half the time, so that ends often lie
+    // exactly on planes, edges and corners.
+    float Coordinate() {
+        const float v = Uniform(-2, 2);
+        return Uniform(0, 1) < 0.5f ? std::round(v * 4) / 4 : v;
+    }
+    Point3D RandomPosition() { return Point3D(Coordinate(), Coordinate(), Coordinate(), 1); }
+    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+    std::size_t Index(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+
+    FacePtr RandomFace() {
+        // A convex polygon: corners at increasing angles in a random plane,
+        // handed over in shuffled order.
+        const Point3D c = RandomPosition();
+        const Point3D u = Normalize(Point3D(Uniform(-1, 1), Uniform(-1, 1), Uniform(-1, 1), 0));
+        const Point3D v = Normalize(Cross(u, Point3D(Uniform(-1, 1), Uniform(-1, 1), Uniform(-1, 1), 0)));
+        const int n = 3 + static_cast<int>(Index(4));
+        std::vector<PointPtr> corners;
+        for (int k = 0; k < n; ++k) {
+            const float angle = 6.2831853f * (k + Uniform(0.1f, 0.9f)) / n;
+            const float r = Uniform(0.5f, 1.5f);
+            const Point3D p = Add(c, Add(Scale(u, r * std::cos(angle)), Scale(v, r * std::sin(angle))));
+            corners.push_back(FreeAtView(p.x, p.y, p.z));
+        }
+        std::shuffle(corners.begin(), corners.end(), random_);
+        FacePtr face(new Face());
+        for (const auto& p : corners) face->AddVertex(p);
+        face->BuildEdges();
+        return face;
+    }
+
+    PolyhedronPtr RandomSolid() {
+        PolyhedronPtr solid(new Polyhedron());
+        const Point3D c = RandomPosition();
+        if (Index(2) == 0) {  // a box on the grid
+            const float s = 0.25f * (1 + Index(6));
+            for (float dz : {0.0f, s})
+                for (auto d : {std::pair{0.0f, 0.0f}, {s, 0.0f}, {s, s}, {0.0f, s}})
+                    solid->AddVertex(FreeAtView(c.x + d.first, c.y + d.second, c.z + dz));
+        } else {  // the hull of scattered points
+            const int n = 4 + static_cast<int>(Index(7));
+            for (int k = 0; k < n; ++k)
+                solid->AddVertex(FreeAtView(c.x + Uniform(-1, 1), c.y + Uniform(-1, 1), c.z + Uniform(-1, 1)));
+        }
+        solid->BuildHull();
+        return solid;
+    }
+
+    // A segment end: anywhere, at a corner, on an edge, or inside a face.
+    Point3D End(const std::vector<PointPtr>& corners, const std::vector<FacePtr>& faces) {
+        switch (Index(4)) {
+            case 0:
+                return corners[Index(corners.size())]->Position();
+            case 1: {
+                const Point3D a = corners[Index(corners.size())]->Position();
+                const Point3D b = corners[Index(corners.size())]->Position();
+                return Add(a, Scale(Subtract(b, a), Uniform(0, 1)));
+            }
+            case 2: {
+                const FacePtr& f = faces[Index(faces.size())];
+                return f->centroid.Position();
+            }
+            default:
+                return RandomPosition();
+        }
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+TEST_F(HiddenLinesTest, FastPathGivesTheStepByStepIntervalsOnRandomScenes) {
+    int compared = 0, hidden = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        RandomScene scene(seed);
+        std::vector<FacePtr> faces;
+        std::vector<PolyhedronPtr> solids;
+        for (int i = 0; i < 3; ++i) faces.push_back(scene.RandomFace());
+        for (int i = 0; i < 3; ++i) solids.push_back(scene.RandomSolid());
+        std::vector<PointPtr> corners;
+        std::vector<FacePtr> allFaces = faces;
+        for (const auto& f : faces) corners.insert(corners.end(), f->vertices.begin(), f->vertices.end());
+        for (const auto& s : solids) {
+            corners.insert(corners.end(), s->vertices.begin(), s->vertices.end());
+            allFaces.insert(allFaces.end(), s->faces.begin(), s->faces.end());
+        }
+        std::vector<Shape*> occluders;
+        for (const auto& f : faces) occluders.push_back(f.get());
+        for (const auto& s : solids) occluders.push_back(s.get());
+        for (Shape* o : occluders) {
+            o->UpdatePlane();
+            o->ResetHiddenParts();
+        }
+        for (int k = 0; k < 150; ++k) {
+            const Point3D a = scene.End(corners, allFaces);
+            const Point3D b = k % 10 == 0 ? Add(a, Point3D(scene.Uniform(-3, 3), 0, 0, 0))  // along the line of sight
+                                          : scene.End(corners, allFaces);
+            const CLinePtr fast = Segment({a.x, a.y, a.z}, {b.x, b.y, b.z});
+            const CLinePtr slow = Segment({a.x, a.y, a.z}, {b.x, b.y, b.z});
+            fast->ResetHiddenParts();
+            slow->ResetHiddenParts();
+            for (Shape* o : occluders) {
+                const int want = dynamic_cast<Face*>(o) ? reference::OccludeBehindFace(*static_cast<Face*>(o), *slow)
+                                                        : reference::OccludeBehindSolid(*static_cast<Polyhedron*>(o), *slow);
+                ASSERT_EQ(o->OccludeSegment(fast.get()), want) << "seed " << seed << " segment " << k;
+                ++compared;
+            }
+            ASSERT_EQ(fast->hiddenParts.size(), slow->hiddenParts.size()) << "seed " << seed << " segment " << k;
+            for (auto f = fast->hiddenParts.begin(), s = slow->hiddenParts.begin(); f != fast->hiddenParts.end(); ++f, ++s) {
+                EXPECT_EQ(f->lo, s->lo);
+                EXPECT_EQ(f->hi, s->hi);
+            }
+            hidden += fast->hiddenParts.empty() ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(compared, 40 * 150 * 6);
+    EXPECT_GT(hidden, 40 * 150 / 4);  // the scenes do hide things
 }
 
 }  // namespace
