@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/AxisRotation.h"
 #include "shapes/HiddenLines.h"
 #include "shapes/PointNormal.h"
 
@@ -177,12 +178,20 @@ void Polyhedron::Draw(DC* dc, int selectionColour) {
 }
 
 int Polyhedron::RotateAbout(CLine* axis, int angle) {
-    // A point given twice turns once.
+    // One matrix and one axis start for all vertices, taken before any
+    // moves (the axis may be an edge of this solid); a point given twice
+    // turns once.
+    SetAxisRotation(axis->Direction(), angle);
+    const Point3D axisStart = axis->start ? axis->start->Position() : Point3D();
     std::vector<const Point*> turned;
     for (const auto& v : vertices) {
         if (std::find(turned.begin(), turned.end(), v.get()) != turned.end()) continue;
         turned.push_back(v.get());
-        if (PointNormal* free = dynamic_cast<PointNormal*>(v.get())) free->RotateAbout(axis, angle);
+        PointNormal* free = dynamic_cast<PointNormal*>(v.get());
+        if (!free) continue;
+        Point3D p = free->Position();
+        RotateAboutAxis(p, axisStart);
+        free->SetXYZ(p.x, p.y, p.z, p.w);
     }
     return 1;
 }
