@@ -242,4 +242,24 @@ TEST_F(FaceTest, SetGeometryAddsFreeCornersWithoutBuilding) {
     EXPECT_EQ(face->vertices.back()->Position().z, 1.0f);
 }
 
+// A face as the user sees it: its own edges, solid; its corners are drawn
+// by the scene, so hiding the face leaves them on screen.
+class FaceFrame : public WorldTest {};
+
+TEST_F(FaceFrame, HiddenFaceStopsDrawingButItsCornersStay) {
+    world->scene.ToggleAxes(true);
+    AddPoint(0, 0, 0);
+    AddPoint(1, 0, 0);
+    AddPoint(0, 1, 0);
+    world->scene.ConstructFace();
+    world->scene.ClearSelected();
+    auto frame = Frame();
+    EXPECT_EQ(RecordingPixra::Only(frame, PixraCall::kLine, 0, 0).size(), 3u);
+    EXPECT_EQ(RecordingPixra::Only(frame, PixraCall::kMarker).size(), 3u);
+    world->scene.faces.front()->SetVisible(0);
+    frame = Frame();
+    EXPECT_TRUE(RecordingPixra::Only(frame, PixraCall::kLine).empty());
+    EXPECT_EQ(RecordingPixra::Only(frame, PixraCall::kMarker).size(), 3u);
+}
+
 }  // namespace

@@ -90,9 +90,7 @@ TEST_P(BehindSquare, HidesTheStretchBehindTheFace) { ExpectOcclusion(*Square(), 
 
 const float kThird = 1.0f / 3.0f;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BehindSquare,
-    ::testing::Values(
+const OcclusionCase kSquareCases[] = {
         // Parallel to the plane, ends outside the outline: edges at y = ±1.
         OcclusionCase{"BehindAndCrossing", {-1, -2, 0}, {-1, 2, 0}, 1, {{0.25f, 0.75f}}},
         OcclusionCase{"InFront", {1, -2, 0}, {1, 2, 0}, 0, {}},
@@ -104,16 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
         OcclusionCase{"BehindButBeside", {-1, 2, -3}, {-1, 2, 3}, 0, {}},
         // Zero length: only the endpoint tests can hide it.
         OcclusionCase{"ZeroLengthBehind", {-1, 0.5f, 0.5f}, {-1, 0.5f, 0.5f}, 1, {{0.0f, 1.0f}}},
-        OcclusionCase{"ZeroLengthBeside", {-1, 3, 0}, {-1, 3, 0}, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        OcclusionCase{"ZeroLengthBeside", {-1, 3, 0}, {-1, 3, 0}, 0, {}}};
+
+const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Cases, BehindSquare, ::testing::ValuesIn(kSquareCases), kCaseName);
 
 class BehindCube : public HiddenLinesTest, public ::testing::WithParamInterface<OcclusionCase> {};
 
 TEST_P(BehindCube, HidesTheStretchBehindTheSolid) { ExpectOcclusion(*UnitCube(), GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BehindCube,
-    ::testing::Values(
+const OcclusionCase kCubeCases[] = {
         // Passes behind the silhouette edges at z = 0 and z = 1.
         OcclusionCase{"Behind", {-1, 0.5f, -1}, {-1, 0.5f, 2}, 1, {{kThird, 2 * kThird}}},
         OcclusionCase{"DiagonalOnTheBackFace", {0, 0, 0}, {0, 1, 1}, 1, {{0.0f, 1.0f}}},
@@ -122,8 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Starts hidden, pierces the front face at t = 2/3.
         OcclusionCase{"AlongTheLineOfSight", {-1, 0.5f, 0.5f}, {2, 0.5f, 0.5f}, 1, {{0.0f, 2 * kThird}}},
         OcclusionCase{"BehindButBeside", {-1, 2, -1}, {-1, 2, 2}, 0, {}},
-        OcclusionCase{"ZeroLengthBehind", {-1, 0.5f, 0.5f}, {-1, 0.5f, 0.5f}, 1, {{0.0f, 1.0f}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        OcclusionCase{"ZeroLengthBehind", {-1, 0.5f, 0.5f}, {-1, 0.5f, 0.5f}, 1, {{0.0f, 1.0f}}}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BehindCube, ::testing::ValuesIn(kCubeCases), kCaseName);
 
 TEST_F(HiddenLinesTest, InvisibleOccluderOrSegmentHidesNothing) {
     const FacePtr face = Square();
@@ -286,6 +285,66 @@ TEST_F(HiddenLinesFrame, CubeInTheDefaultViewDrawsItsThreeBackEdgesDashed) {
     }
     EXPECT_EQ(dashed, 3);
 }
+
+// Every case of the tables above as the user sees it: the segment is drawn
+// last, solid up to each hidden stretch and dashed along it, or wholly
+// dashed when it is hidden end to end.
+struct FrameCase {
+    bool cube;
+    OcclusionCase row;
+};
+std::ostream& operator<<(std::ostream& os, const FrameCase& c) { return os << c.row.name; }
+
+class HiddenLinesFrameCase : public HiddenLinesFrame, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(HiddenLinesFrameCase, SegmentIsDashedAlongItsHiddenStretches) {
+    const OcclusionCase& c = GetParam().row;
+    if (GetParam().cube) {
+        for (V v : {V{0, 0, 0}, V{1, 0, 0}, V{1, 1, 0}, V{0, 1, 0}, V{0, 0, 1}, V{1, 0, 1}, V{1, 1, 1}, V{0, 1, 1}})
+            At(v.x, v.y, v.z);
+        world->scene.CreatePolyhedron();
+    } else {
+        for (V v : {V{0, -1, -1}, V{0, 1, -1}, V{0, 1, 1}, V{0, -1, 1}}) At(v.x, v.y, v.z);
+        world->scene.ConstructFace();
+    }
+    Select({At(c.from.x, c.from.y, c.from.z), At(c.to.x, c.to.y, c.to.z)});
+    world->scene.ConstructLine();
+    world->scene.ClearSelected();
+
+    const auto px = [](float y, float z) { return Pixel{static_cast<int>(300 + 100 * y), static_cast<int>(300 - 100 * z)}; };
+    const Point3D a(c.from.x, c.from.y, c.from.z, 1), d(c.to.x - c.from.x, c.to.y - c.from.y, c.to.z - c.from.z, 0);
+    std::vector<PixraCall> want;
+    Pixel pen = px(a.y, a.z);
+    const auto to = [&](float t, int style) {
+        const Pixel next = px(a.y + t * d.y, a.z + t * d.z);
+        want.push_back(Line(pen.x, pen.y, next.x, next.y, style));
+        pen = next;
+    };
+    if (c.hidden.size() == 1 && c.hidden[0].lo == 0.0f && c.hidden[0].hi == 1.0f) {
+        to(1, 1);
+    } else {
+        for (const HiddenInterval& part : c.hidden) {
+            to(part.lo, 0);
+            to(part.hi, 1);
+        }
+        to(1, 0);
+    }
+    const auto lines = RecordingPixra::Only(Frame(), Kind::kLine, 0);
+    ASSERT_GE(lines.size(), want.size());
+    const std::vector<PixraCall> last(lines.end() - static_cast<long>(want.size()), lines.end());
+    EXPECT_EQ(last, want);
+}
+
+std::vector<FrameCase> AllFrameCases() {
+    std::vector<FrameCase> out;
+    for (const OcclusionCase& c : kSquareCases) out.push_back({false, c});
+    for (const OcclusionCase& c : kCubeCases) out.push_back({true, c});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HiddenLinesFrameCase, ::testing::ValuesIn(AllFrameCases()), [](const auto& info) {
+    return std::string(info.param.cube ? "Cube" : "Square") + info.param.row.name;
+});
 
 TEST_F(HiddenLinesFrame, CoplanarSolidDrawsNothing) {
     for (V v : {V{0, 0, 0}, V{1, 0, 0}, V{1, 1, 0}, V{0, 1, 0}, V{0.5f, 2, 0}}) AddPoint(v.x, v.y, v.z);
