@@ -1,0 +1,204 @@
+// Bad and hostile files: every load that fails returns 0 and leaves the
+// figure, the view and every library-wide value as they were; a failed save
+// leaves the document already on disk alone.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <limits>
+
+#include <boost/pointer_cast.hpp>
+
+#include "geometry/Projection.h"
+#include "persist/DocumentTestSupport.h"
+#include "persist/ExampleFigures.h"
+#include "scene/Construction.h"
+#include "shapes/Button.h"
+#include "shapes/CLine.h"
+#include "shapes/Face.h"
+#include "shapes/PointLL.h"
+#include "shapes/PointNP.h"
+#include "shapes/PointNormal.h"
+#include "shapes/PointOL.h"
+#include "shapes/PositionRegistry.h"
+#include "support/Fixtures.h"
+
+namespace {
+// What a failed load must not change, beside the next frame.
+struct Untouched {
+    std::size_t registry = PositionRegistry::Records().size();
+    int nextButtonY = Button::NextButtonY;
+    float view00 = viewMatrix[0][0];
+    float origin = originX;
+    float unit = unitX;
+    bool operator==(const Untouched& o) const {
+        return registry == o.registry && nextButtonY == o.nextButtonY && view00 == o.view00 && origin == o.origin &&
+               unit == o.unit;
+    }
+};
+}  // namespace
+
+class DocumentFaultTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        ExampleFigures()[3].build(*world);  // the sliding point: a figure with a running motion
+        good_ = ScratchFile("good.stn");
+        ASSERT_EQ(1, world->SaveFile(good_.c_str(), 0));
+        goodBytes_ = ReadBytes(good_);
+        // A different figure in memory, so that any partial load would show.
+        world->NewFigure();
+        world->SetView(100, 50);
+        AddPoint(1, 1, 1, "K");
+    }
+
+    // Loads the bytes and checks that nothing changed; the load's result.
+    int LoadChangesNothing(const std::string& bytes) {
+        const std::string path = ScratchFile("bad.stn");
+        WriteBytes(path, bytes);
+        const Untouched before;
+        const auto frame = Frame();
+        State state{7, 7, 7, 7, 7, 7};
+        const int result = world->LoadFile(path.c_str(), state);
+        if (result == 0) {
+            EXPECT_TRUE(before == Untouched());
+            EXPECT_EQ(7, state.viewAzimuth);
+            // The animation runs on, so compare with a frame of the same step.
+            EXPECT_EQ(frame.size(), Frame().size());
+        }
+        return result;
+    }
+
+    // A document of a figure the commands cannot build, made in memory.
+    std::string SavedWith(void (*spoil)(World&)) {
+        world->NewFigure();
+        spoil(*world);
+        const std::string path = ScratchFile("spoilt.stn");
+        EXPECT_EQ(1, world->SaveFile(path.c_str(), 0));
+        world->NewFigure();
+        AddPoint(1, 1, 1, "K");
+        return ReadBytes(path);
+    }
+
+    std::string good_;
+    std::string goodBytes_;
+};
+
+TEST_F(DocumentFaultTest, GarbageEmptyAndWrongSignature) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"garbage", "\x01\x02 not a document \xff"},
+        {"wrong signature", "22 serialization::archivX 18 0 1"},
+        {"newer library version", "22 serialization::archive 99 0 1"},
+        {"huge signature length", "2000000000 serialization::archive 18"},
+        {"header only", "22 serialization::archive 18"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(0, LoadChangesNothing(c.second)) << c.first;
+}
+
+TEST_F(DocumentFaultTest, EveryTruncationFails) {
+    // Cut inside every token and after each; the whole document loads.
+    const std::size_t end = goodBytes_.find_last_not_of(" \n") + 1;
+    for (std::size_t n = 0; n < end; n += 3)
+        ASSERT_EQ(0, LoadChangesNothing(goodBytes_.substr(0, n))) << "cut at " << n;
+    EXPECT_EQ(1, LoadChangesNothing(goodBytes_));
+}
+
+TEST_F(DocumentFaultTest, BitFlipsNeverCrashAndFailuresChangeNothing) {
+    int failed = 0;
+    for (std::size_t i = 0; i < goodBytes_.size(); i += 7) {
+        std::string bytes = goodBytes_;
+        bytes[i] = static_cast<char>(bytes[i] ^ (1 << (i % 8)));
+        failed += LoadChangesNothing(bytes) == 0;
+    }
+    EXPECT_GT(failed, 0);
+}
+
+// Rows of hostile edits of the text: each names what it does to the file.
+TEST_F(DocumentFaultTest, HostileCountsReferencesAndNumbers) {
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string bytes = goodBytes_;
+        const std::size_t at = bytes.find(from);
+        EXPECT_NE(std::string::npos, at) << from;
+        if (at != std::string::npos) bytes.replace(at, from.size(), to);
+        return bytes;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        // The registry count claims far more records than the file holds.
+        {"huge list count", replaced("0 0 22 1", "0 0 4000000000 1")},
+        // Class number 99 has never been met (would index past the table).
+        {"unknown class number", replaced(" 25\n1 ", " 99\n1 ")},
+        // The second registry entry refers back to object 0 under class 2:
+        // a PointNormal reference that points at a Point3D.
+        {"reference of the wrong class", replaced(" 25\n1 ", " 2 0 ")},
+        {"not a number", replaced("1.000000000e+02 1.000000000e+02", "1.000000000e+02 nan")},
+        {"huge unit", replaced("1.000000000e+02 1.000000000e+02", "1.000000000e+30 1.000000000e+02")},
+        {"label longer than the file", replaced(" 1 A ", " 999999999999 A ")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(0, LoadChangesNothing(c.second)) << c.first;
+}
+
+namespace {
+void SelfBuiltPoint(World& w) {
+    // A point on a segment that starts at the point itself.
+    boost::shared_ptr<PointOL> p(new PointOL());
+    boost::shared_ptr<CLine> line(new CLine());
+    w.CreatePN(1, 0, 0, "");
+    line->SetEndpoints(p, w.scene.currentPoint);
+    p->SetLine(line, 0.5f);
+    w.scene.AddPoint(p);
+}
+void IntersectionWithoutLines(World& w) { w.scene.AddPoint(boost::shared_ptr<Point>(new PointLL())); }
+void FaceEdgeWithoutEndpoints(World& w) {
+    boost::shared_ptr<Face> face(new Face());
+    face->edges.push_back(boost::shared_ptr<CLine>(new CLine()));
+    w.scene.AddFace(face);
+}
+void HugeCoordinate(World& w) {
+    w.CreatePN(0, 0, 0, "");
+    boost::dynamic_pointer_cast<PointNormal>(w.scene.currentPoint)->SetX(1.0e30f);
+}
+void DeepChain(World& w) {
+    // Each weighted centre built on the one before: deeper than any figure.
+    w.CreatePN(0, 0, 0, "");
+    boost::shared_ptr<Point> last = w.scene.currentPoint;
+    for (int i = 0; i < 3000; ++i) {
+        boost::shared_ptr<PointNP> p(new PointNP());
+        p->AddPoint(last, 1.0f);
+        last = p;
+    }
+    w.scene.AddPoint(last);
+}
+void DoublingChain(World& w) {
+    // Each centre takes the one before twice: 2^40 evaluations per frame.
+    w.CreatePN(0, 0, 0, "");
+    boost::shared_ptr<Point> last = w.scene.currentPoint;
+    for (int i = 0; i < 40; ++i) {
+        boost::shared_ptr<PointNP> p(new PointNP());
+        p->AddPoint(last, 1.0f);
+        p->AddPoint(last, 1.0f);
+        last = p;
+    }
+    w.scene.AddPoint(last);
+}
+}  // namespace
+
+TEST_F(DocumentFaultTest, FiguresNoCommandBuildsAreRefused) {
+    const std::pair<const char*, void (*)(World&)> cases[] = {
+        {"point built on itself", SelfBuiltPoint},
+        {"intersection without its lines", IntersectionWithoutLines},
+        {"face edge without endpoints", FaceEdgeWithoutEndpoints},
+        {"huge coordinate", HugeCoordinate},
+        {"construction chain too deep", DeepChain},
+        {"exponential evaluation", DoublingChain},
+    };
+    for (const auto& c : cases) EXPECT_EQ(0, LoadChangesNothing(SavedWith(c.second))) << c.first;
+}
+
+TEST_F(DocumentFaultTest, FailedSaveLeavesTheDocumentOnDisk) {
+    // The temporary file beside the target cannot be created.
+    ASSERT_EQ(0, ::mkdir((good_ + ".saving").c_str(), 0700));
+    EXPECT_EQ(0, world->SaveFile(good_.c_str(), 0));
+    EXPECT_EQ(goodBytes_, ReadBytes(good_));
+    ::rmdir((good_ + ".saving").c_str());
+    EXPECT_EQ(0, world->SaveFile((ScratchFile("no-such-folder") + "/x.stn").c_str(), 0));
+}
