@@ -1,11 +1,7 @@
 #include "CStereonDoc.h"
 
-#include <cstdio>
-
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include "GameApi.h"
 
@@ -52,43 +48,20 @@ bool CStereonDoc::OnNewDocument() {
     return true;
 }
 
+// The library reads into a fresh figure and swaps it in only when the whole
+// document was good, so a failed open leaves the figure as it was.
 bool CStereonDoc::OnOpenDocument(const QString& path) {
-    // A read that fails part-way leaves a half-replaced figure in the
-    // library, so keep a copy of the current one to put back.
-    QTemporaryFile snapshot(QDir::tempPath() + QStringLiteral("/stereon-snapshot-XXXXXX.stn"));
-    bool haveSnapshot = false;
-    if (snapshot.open()) {
-        snapshot.close();
-        haveSnapshot = WriteFigure(snapshot.fileName());
-    }
-    if (ReadFigure(path)) {
-        SetPathName(QFileInfo(path).absoluteFilePath());
-        SetModifiedFlag(false);
-        return true;
-    }
-    if (haveSnapshot) ReadFigure(snapshot.fileName());
-    return false;
+    if (!ReadFigure(path)) return false;
+    SetPathName(QFileInfo(path).absoluteFilePath());
+    SetModifiedFlag(false);
+    return true;
 }
 
+// The library writes beside the document and replaces it only after a
+// complete write, so a failed save leaves the old document on disk.
 bool CStereonDoc::OnSaveDocument(const QString& path) {
-    // The library truncates its target before writing, so write beside the
-    // document first and replace it only when the write succeeded.
-    const QFileInfo info(path);
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    temp.setAutoRemove(true);
-    if (!temp.open()) return false;
-    temp.close();
-    if (!WriteFigure(temp.fileName())) return false;
-    const QFile::Permissions kNewFilePermissions =
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-    QFile::setPermissions(temp.fileName(),
-                          info.exists() ? QFile::permissions(path) : kNewFilePermissions);
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
-                    QFile::encodeName(path).constData()) != 0)
-        return false;
-    temp.setAutoRemove(false);  // it has become the document
-    SetPathName(info.absoluteFilePath());
+    if (!WriteFigure(path)) return false;
+    SetPathName(QFileInfo(path).absoluteFilePath());
     SetModifiedFlag(false);
     return true;
 }

@@ -1,6 +1,6 @@
 // How the document drives the library's SaveFile and LoadFile, seen on the
-// recording stand-in: a failed open puts the previous figure back, and a
-// save replaces the document only after a complete write.
+// recording stand-in: one library call each, and the document's path and
+// modified flag change only when the library reports success.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -21,15 +21,14 @@ protected:
     CStereonDoc doc;
 };
 
-TEST_F(DocumentCalls, FailedOpenReloadsTheFigureItSavedBeforeTrying) {
+TEST_F(DocumentCalls, FailedOpenKeepsPathAndFlag) {
     QFile bad(Path("bad.stn"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("garbage\n");
     bad.close();
     doc.SetModifiedFlag(true);
     EXPECT_FALSE(doc.OnOpenDocument(bad.fileName()));
-    EXPECT_EQ(FakeGameCalls(),
-              (Calls{"SaveFile(snapshot,0)", "LoadFile(document)", "LoadFile(snapshot)"}));
+    EXPECT_EQ(FakeGameCalls(), Calls{"LoadFile(document)"});
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(doc.PathName().isEmpty());
 }
@@ -40,11 +39,11 @@ TEST_F(DocumentCalls, SuccessfulOpenKeepsTheLoadedFigure) {
     good.write("figure\n");
     good.close();
     EXPECT_TRUE(doc.OnOpenDocument(good.fileName()));
-    EXPECT_EQ(FakeGameCalls(), (Calls{"SaveFile(snapshot,0)", "LoadFile(document)"}));
+    EXPECT_EQ(FakeGameCalls(), Calls{"LoadFile(document)"});
     EXPECT_EQ(doc.PathName(), good.fileName());
 }
 
-TEST_F(DocumentCalls, SaveWritesBesideTheDocumentThenReplacesIt) {
+TEST_F(DocumentCalls, SaveGoesToTheLibraryOnceAndClearsTheFlag) {
     const QString path = Path("doc.stn");
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));

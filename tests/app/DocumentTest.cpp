@@ -58,6 +58,7 @@ TEST_F(DocumentTest, SaveNewAndOpenRoundTripTheFigure) {
 TEST_F(DocumentTest, SaveAsMovesTheDocumentToTheNewName) {
     REQUIRE_DOCUMENTS();
     BuildFigure();
+    const std::vector<PixraCall> first = Frame();
     ASSERT_TRUE(frame->saveFile(TempPath("first.stn")));
     PointAt({100, 100});
     ASSERT_TRUE(frame->saveFile(TempPath("second.stn")));
@@ -65,7 +66,7 @@ TEST_F(DocumentTest, SaveAsMovesTheDocumentToTheNewName) {
     EXPECT_EQ(frame->RecentFiles(), (QStringList{TempPath("second.stn"), TempPath("first.stn")}));
     // The first file still holds the figure as it was when saved there.
     ASSERT_TRUE(frame->loadFile(TempPath("first.stn")));
-    EXPECT_EQ(Markers().size(), 3u);
+    EXPECT_EQ(Frame(), first);
 }
 
 struct BadOpen {
@@ -161,7 +162,8 @@ TEST_P(SavePrompt, NewOnAModifiedDocumentAsksFirst) {
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(!Markers().empty(), GetParam().figureKept);
     ASSERT_TRUE(frame->loadFile(path));
-    EXPECT_EQ(Markers().size(), GetParam().saved ? 3u : 0u);
+    // Three selected points, each drawn three times a frame, or none.
+    EXPECT_EQ(Markers().size(), GetParam().saved ? 9u : 0u);
 }
 
 const PromptRow kPromptRows[] = {
@@ -186,15 +188,20 @@ TEST_F(DocumentTest, RecentFileListKeepsTheLastFourNewestFirst) {
 TEST_F(DocumentTest, DroppedFileIsOpened) {
     REQUIRE_DOCUMENTS();
     BuildFigure();
+    const std::vector<PixraCall> built = Frame();
     const QString path = TempPath("dropped.stn");
     ASSERT_TRUE(frame->saveFile(path));
     frame->newFile();
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(path)});
+    // Qt delivers a drop only after the drag entered and was accepted.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(frame.get(), &drop);
     EXPECT_EQ(frame->Document()->PathName(), path);
-    EXPECT_EQ(Markers().size(), 3u);
+    EXPECT_EQ(Frame(), built);
 }
 
 }  // namespace

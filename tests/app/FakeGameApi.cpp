@@ -87,10 +87,9 @@ void GameApi::ConstructLine() { Record("ConstructLine"); }
 void GameApi::ConstructFace() { Record("ConstructFace"); }
 void GameApi::CreatePolyhedron() { Record("CreatePolyhedron"); }
 // Documents: a file holding the line "figure" stands for a saved figure.
-// Snapshot files the program makes for itself are recorded as such.
 int GameApi::SaveFile(const char* path, int f) {
     const std::string p = path;
-    Record("SaveFile", p.find("stereon-snapshot") != std::string::npos ? "snapshot" : "document", f);
+    Record("SaveFile", "document", f);
     std::ofstream out(p);
     if (f != 0 || !out) return 0;
     out << "figure\n";
@@ -98,7 +97,7 @@ int GameApi::SaveFile(const char* path, int f) {
 }
 int GameApi::LoadFile(const char* path, State&) {
     const std::string p = path;
-    Record("LoadFile", p.find("stereon-snapshot") != std::string::npos ? "snapshot" : "document");
+    Record("LoadFile", "document");
     std::ifstream in(p);
     std::string word;
     return (in >> word && word == "figure") ? 1 : 0;
