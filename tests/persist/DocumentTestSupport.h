@@ -4,10 +4,13 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+// Unique per process: ctest runs the tests side by side, each in its own process.
 inline std::string ScratchFile(const std::string& name) {
-    return ::testing::TempDir() + "stereon-" + name;
+    return ::testing::TempDir() + "stereon-" + std::to_string(::getpid()) + "-" + name;
 }
 
 inline std::string ReadBytes(const std::string& path) {
