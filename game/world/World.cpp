@@ -174,13 +174,17 @@ int World::NewFigure() {
     return 1;
 }
 
-void World::OnLButtonDown(int x, int y, float& px, float& py, float& pz) {
-    buttonDown = 1;
-    drawPoint = true;
+void World::MoveFootTo(int x, int y, float& px, float& py, float& pz) {
     UnprojectAtHeight(x, y, cursorZ, px, py);
     cursorX = px;
     cursorY = py;
     pz = cursorZ;
+}
+
+void World::OnLButtonDown(int x, int y, float& px, float& py, float& pz) {
+    buttonDown = 1;
+    drawPoint = true;
+    MoveFootTo(x, y, px, py, pz);
     UpdateGuideLines();
     Point3D q(cursorX, cursorY, cursorZ, 1);
     Rotate(q);
@@ -194,10 +198,7 @@ void World::OnMouseMove(int x, int y, float& px, float& py, float& pz) {
         UnprojectAtHeight(x, y, cursorZ, px, py);
         pz = cursorZ;
     } else {
-        UnprojectAtHeight(x, y, cursorZ, px, py);
-        cursorX = px;
-        cursorY = py;
-        pz = cursorZ;
+        MoveFootTo(x, y, px, py, pz);
     }
     UpdateGuideLines();
 }
@@ -216,10 +217,7 @@ int World::OnRButtonDown(int x, int y, float& px, float& py, float& pz) {
     dragStartX = x;
     dragStartY = y;
     dragStartZ = cursorZ;
-    UnprojectAtHeight(x, y, cursorZ, px, py);
-    cursorX = px;
-    cursorY = py;
-    pz = cursorZ;
+    MoveFootTo(x, y, px, py, pz);
     UpdateGuideLines();
     return 0;
 }

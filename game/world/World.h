@@ -67,4 +67,7 @@ public:
 
 private:
     void CreateAxes();
+    // Puts the cursor's foot under the window point at the cursor's height
+    // and reports the cursor point.
+    void MoveFootTo(int x, int y, float& px, float& py, float& pz);
 };
