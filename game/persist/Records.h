@@ -183,6 +183,15 @@ private:
     ReadState::Nesting nesting_;
 };
 
+template <class T>
+bool IsEmptyHandle(const boost::shared_ptr<T>& h) {
+    return !h;
+}
+template <class T>
+bool IsEmptyHandle(const T&) {
+    return false;
+}
+
 // A plain pointer read: the class number ahead must be one already met
 // (every class of a valid document is; an unknown one would make the
 // library look up an export key or index past its class table).
@@ -243,6 +252,9 @@ void load(A& ar, std::list<U>& list, const unsigned int) {
     for (std::size_t i = 0; i < count; ++i) {
         U item;
         persist::Field(ar, item);
+        // No list of a document holds an empty handle; shapes rely on it
+        // even while a refused figure is freed.
+        if (persist::IsEmptyHandle(item)) throw BadDocument("empty handle in a list");
         list.push_back(item);
     }
 }

@@ -19,6 +19,7 @@
 #include "shapes/PointNP.h"
 #include "shapes/PointNormal.h"
 #include "shapes/PointOL.h"
+#include "shapes/Polyhedron.h"
 #include "shapes/PositionRegistry.h"
 #include "support/Fixtures.h"
 
@@ -201,4 +202,18 @@ TEST_F(DocumentFaultTest, FailedSaveLeavesTheDocumentOnDisk) {
     EXPECT_EQ(goodBytes_, ReadBytes(good_));
     ::rmdir((good_ + ".saving").c_str());
     EXPECT_EQ(0, world->SaveFile((ScratchFile("no-such-folder") + "/x.stn").c_str(), 0));
+}
+
+// Found by fuzzing: a solid whose edge list holds an empty handle was read
+// part-way and then freed, and freeing a solid walks its edges.
+TEST_F(DocumentFaultTest, SolidWithAnEmptyEdgeHandleIsRefusedAndFreed) {
+    world->NewFigure();
+    boost::shared_ptr<Polyhedron> solid(new Polyhedron());
+    solid->edges.push_back(boost::shared_ptr<CLine>());
+    world->scene.polyhedra.push_back(solid);
+    const std::string path = ScratchFile("empty-edge.stn");
+    ASSERT_EQ(1, world->SaveFile(path.c_str(), 0));
+    solid->edges.clear();  // the figure in memory must stay freeable
+    world->NewFigure();
+    EXPECT_EQ(0, LoadChangesNothing(ReadBytes(path)));
 }
