@@ -61,7 +61,11 @@ bool WriteAll(int fd, const std::string& bytes) {
 // disk, so a failed save leaves the previous document as it was.
 int ReplaceFile(const char* path, const std::string& bytes) {
     const std::string temporary = std::string(path) + ".saving";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A file left by an interrupted save is removed (a link itself, never
+    // what it points to), and the new one must be created afresh, so the
+    // save never writes through a link planted beside the document.
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return 0;
     struct stat existing;
     if (::stat(path, &existing) == 0 && S_ISREG(existing.st_mode)) ::fchmod(fd, existing.st_mode & 07777);

@@ -204,6 +204,16 @@ TEST_F(DocumentFaultTest, FailedSaveLeavesTheDocumentOnDisk) {
     EXPECT_EQ(0, world->SaveFile((ScratchFile("no-such-folder") + "/x.stn").c_str(), 0));
 }
 
+TEST_F(DocumentFaultTest, SaveNeverWritesThroughALinkBesideTheDocument) {
+    const std::string victim = ScratchFile("victim.txt");
+    WriteBytes(victim, "keep me\n");
+    ASSERT_EQ(0, ::symlink(victim.c_str(), (good_ + ".saving").c_str()));
+    EXPECT_EQ(1, world->SaveFile(good_.c_str(), 0));
+    EXPECT_EQ("keep me\n", ReadBytes(victim));
+    EXPECT_EQ(0u, ReadBytes(good_).rfind("22 serialization::archive", 0));
+    ::unlink(victim.c_str());
+}
+
 // Found by fuzzing: a solid whose edge list holds an empty handle was read
 // part-way and then freed, and freeing a solid walks its edges.
 TEST_F(DocumentFaultTest, SolidWithAnEmptyEdgeHandleIsRefusedAndFreed) {
