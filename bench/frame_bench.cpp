@@ -5,27 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "IPixra.h"
 #include "shapes/Face.h"
 #include "shapes/HiddenLines.h"
 #include "shapes/PointNormal.h"
 #include "shapes/Polyhedron.h"
 #include "world/World.h"
+#include "support/NullPixra.h"
 
 namespace {
-
-class NullPixra : public IPixra {
-public:
-    void Release() override {}
-    void Clear(int) override {}
-    void BeginScene() override {}
-    int DrawLine(int, int, int, int, int, int) override { return 0; }
-    void EndScene() override {}
-    void Present() override {}
-    void DrawText(int, int, const char*, int) override {}
-    void DrawMarker(int, int, int, int, int) override {}
-    void SetViewport(PixraRect) override {}
-};
 
 struct SceneSize {
     int segments, faces, solids;

@@ -7,25 +7,13 @@
 #include <cstdio>
 #include <string>
 
-#include "IPixra.h"
 #include "geometry/Projection.h"
 #include "shapes/Button.h"
 #include "shapes/PositionRegistry.h"
 #include "world/World.h"
+#include "support/NullPixra.h"
 
 namespace {
-class NullPixra : public IPixra {
-public:
-    void Release() override {}
-    void Clear(int) override {}
-    void BeginScene() override {}
-    int DrawLine(int, int, int, int, int, int) override { return 0; }
-    void EndScene() override {}
-    void Present() override {}
-    void DrawText(int, int, const char*, int) override {}
-    void DrawMarker(int, int, int, int, int) override {}
-    void SetViewport(PixraRect) override {}
-};
 
 constexpr int kFramesAfterLoad = 3;
 

@@ -12,23 +12,11 @@
 #include "CStereonView.h"
 #include "CommandIds.h"
 #include "FakeGameApi.h"
-#include "IPixra.h"
+#include "support/NullPixra.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
-
-struct NullRenderer : IPixra {
-    void Release() override {}
-    void Clear(int) override {}
-    void BeginScene() override {}
-    int DrawLine(int, int, int, int, int, int) override { return 0; }
-    void EndScene() override {}
-    void Present() override {}
-    void DrawText(int, int, const char*, int) override {}
-    void DrawMarker(int, int, int, int, int) override {}
-    void SetViewport(PixraRect) override {}
-};
 
 class CommandFixture : public ::testing::Test {
 protected:
@@ -145,7 +133,7 @@ TEST_F(CommandFixture, LeftPressPassesTheNameA) {
 // One tick, in order: Init once, then viewport (on the renderer),
 // SetPixra, Origin at the window centre, Go.
 TEST_F(CommandFixture, TickInitialisesOnceThenHandsOverTheRendererAndRendersOneFrame) {
-    static NullRenderer renderer;  // outlives the frame, which releases it
+    static NullPixra renderer;  // outlives the frame, which releases it
     CStereonView* view = frame.View();
     view->SetRendererFactory([](void* handle) { return handle ? &renderer : nullptr; });
     view->resize(401, 301);
