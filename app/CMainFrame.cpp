@@ -34,7 +34,7 @@ const char* const kDefaultSuffix = "stn";
 const char* const kRecentFilesKey = "Recent File List";
 constexpr int kSeparator = 0;
 
-struct ActionSpec {
+struct ActionRow {
     int id;
     const char* text;
     const char* prompt;  // status-bar text, then "\n" and the tool tip
@@ -42,7 +42,7 @@ struct ActionSpec {
 };
 
 // Every command of the menus and accelerators, with the standard prompts.
-const ActionSpec kActions[] = {
+const ActionRow kActions[] = {
     {cmd::kFileNew, "新建\tCtrl+N(&N)", "创建新文档\n新建", "Ctrl+N"},
     {cmd::kFileOpen, "打开...\tCtrl+O(&O)", "打开现有文档\n打开", "Ctrl+O"},
     {cmd::kFileSave, "保存\tCtrl+S(&S)", "保存活动文档\n保存", "Ctrl+S"},
@@ -90,13 +90,13 @@ const ActionSpec kActions[] = {
     {cmd::kPrevPane, "上一窗格", "切换回上一个窗格\n上一窗格", "Shift+F6"},
 };
 
-struct MenuSpec {
+struct MenuRow {
     const char* title;
     std::initializer_list<int> items;  // kSeparator marks a separator
 };
 
 // The recent-file list goes where cmd::kFileMru1 stands.
-const MenuSpec kMenus[] = {
+const MenuRow kMenus[] = {
     {"文件(&F)",
      {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs, kSeparator,
       cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFilePrintSetup, kSeparator,
@@ -168,20 +168,20 @@ QAction* CMainFrame::Action(int id) const {
 }
 
 void CMainFrame::createActions() {
-    for (const ActionSpec& spec : kActions) {
-        auto* action = new QAction(Utf8(spec.text), this);
-        action->setData(spec.id);
-        const QString prompt = Utf8(spec.prompt);
+    for (const ActionRow& row : kActions) {
+        auto* action = new QAction(Utf8(row.text), this);
+        action->setData(row.id);
+        const QString prompt = Utf8(row.prompt);
         if (!prompt.isEmpty()) {
             action->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
             action->setToolTip(prompt.section(QLatin1Char('\n'), 1, 1));
         }
         QList<QKeySequence> keys;
-        for (const QString& key : Utf8(spec.keys).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        for (const QString& key : Utf8(row.keys).split(QLatin1Char(';'), Qt::SkipEmptyParts))
             keys << QKeySequence(key);
         action->setShortcuts(keys);
-        actions[spec.id] = action;
-        const int id = spec.id;
+        actions[row.id] = action;
+        const int id = row.id;
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
     }
     for (int id : kUnhandled) actions[id]->setEnabled(false);
@@ -205,10 +205,10 @@ void CMainFrame::createActions() {
 }
 
 void CMainFrame::createMenus() {
-    for (const MenuSpec& spec : kMenus) {
-        QMenu* menu = menuBar()->addMenu(Utf8(spec.title));
+    for (const MenuRow& row : kMenus) {
+        QMenu* menu = menuBar()->addMenu(Utf8(row.title));
         menu->setSeparatorsCollapsible(false);
-        for (int id : spec.items) {
+        for (int id : row.items) {
             if (id == kSeparator) {
                 menu->addSeparator();
             } else if (id == cmd::kFileMru1) {
