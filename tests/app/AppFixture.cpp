@@ -1,7 +1,6 @@
 #include "AppFixture.h"
 
 #include <QAction>
-#include <QFile>
 #include <QSettings>
 #include <QTest>
 
@@ -42,12 +41,3 @@ void AppFixture::PointAt(QPoint pixel) {
 }
 
 void AppFixture::Command(int id) { frame->Action(id)->trigger(); }
-
-bool AppFixture::LibraryKeepsDocuments() {
-    const QByteArray probe = QFile::encodeName(TempPath("probe.stn"));
-    State state{};
-    const bool works = GetGame().SaveFile(probe.constData(), 0) == 1 &&
-                       GetGame().LoadFile(probe.constData(), state) == 1;
-    QFile::remove(QString::fromLocal8Bit(probe));
-    return works;
-}

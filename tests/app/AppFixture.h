@@ -28,8 +28,6 @@ protected:
     // A left click at a client pixel of the view, then the menu's "点".
     void PointAt(QPoint pixel);
     void Command(int id);
-    // Whether the library can write and read documents at all yet.
-    bool LibraryKeepsDocuments();
     QString TempPath(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 
     std::unique_ptr<CMainFrame> frame;

@@ -1,11 +1,9 @@
 // Open, save, save-as and New through the document on the real library, and
 // what a failed open or save leaves: the figure, the title and the flag.
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
@@ -27,13 +25,7 @@ protected:
     CStereonDoc& Doc() { return *frame->Document(); }
 };
 
-#define REQUIRE_DOCUMENTS()                                                      \
-    if (!LibraryKeepsDocuments())                                                \
-    GTEST_SKIP() << "the game library cannot write and read documents yet"
-
-
 TEST_F(DocumentTest, SaveNewAndOpenRoundTripTheFigure) {
-    REQUIRE_DOCUMENTS();
     BuildFigure();
     ASSERT_TRUE(Doc().IsModified());
     const std::vector<PixraCall> built = Frame();
@@ -56,7 +48,6 @@ TEST_F(DocumentTest, SaveNewAndOpenRoundTripTheFigure) {
 }
 
 TEST_F(DocumentTest, SaveAsMovesTheDocumentToTheNewName) {
-    REQUIRE_DOCUMENTS();
     BuildFigure();
     const std::vector<PixraCall> first = Frame();
     ASSERT_TRUE(frame->saveFile(TempPath("first.stn")));
@@ -79,7 +70,6 @@ void PrintTo(const BadOpen& row, std::ostream* os) { *os << row.name; }
 class FailedOpen : public DocumentTest, public ::testing::WithParamInterface<BadOpen> {};
 
 TEST_P(FailedOpen, KeepsTheFigureTitleAndModifiedFlagAndSaysWhy) {
-    REQUIRE_DOCUMENTS();
     BuildFigure();
     const QString good = TempPath("good.stn");
     ASSERT_TRUE(frame->saveFile(good));
@@ -127,7 +117,6 @@ TEST_F(DocumentTest, FailedSaveKeepsTheFlagThePathAndSaysWhy) {
 }
 
 TEST_F(DocumentTest, SaveReplacesAnExistingDocumentOnlyWhenComplete) {
-    REQUIRE_DOCUMENTS();
     BuildFigure();
     const QString path = TempPath("figure.stn");
     ASSERT_TRUE(frame->saveFile(path));
@@ -148,7 +137,6 @@ void PrintTo(const PromptRow& row, std::ostream* os) { *os << row.name; }
 class SavePrompt : public DocumentTest, public ::testing::WithParamInterface<PromptRow> {};
 
 TEST_P(SavePrompt, NewOnAModifiedDocumentAsksFirst) {
-    REQUIRE_DOCUMENTS();
     const QString path = TempPath("asked.stn");
     ASSERT_TRUE(frame->saveFile(path));
     BuildFigure();
@@ -176,7 +164,6 @@ INSTANTIATE_TEST_SUITE_P(Documents, SavePrompt, ::testing::ValuesIn(kPromptRows)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentTest, RecentFileListKeepsTheLastFourNewestFirst) {
-    REQUIRE_DOCUMENTS();
     QStringList paths;
     for (int i = 0; i < 5; ++i) {
         paths.prepend(TempPath(("f" + std::to_string(i) + ".stn").c_str()));
@@ -186,7 +173,6 @@ TEST_F(DocumentTest, RecentFileListKeepsTheLastFourNewestFirst) {
 }
 
 TEST_F(DocumentTest, DroppedFileIsOpened) {
-    REQUIRE_DOCUMENTS();
     BuildFigure();
     const std::vector<PixraCall> built = Frame();
     const QString path = TempPath("dropped.stn");

@@ -12,12 +12,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "CMainFrame.h"
@@ -27,7 +25,6 @@
 #include "GameApi.h"
 #include "ViewMath.h"
 #include "geometry/Projection.h"
-#include "support/RecordingPixra.h"
 #include "world/World.h"
 
 namespace {
@@ -134,12 +131,6 @@ TEST_F(WindowTest, FaceOutlineAppearsRedThenBlack) {
                              {View()->width() / 2 + 20, View()->height() / 2 - 160}};
     for (const QPoint& c : clicks) PointAt(c);
     Command(cmd::kConstructFace);
-    RecordingPixra probe;
-    IPixra* shown = GetGame().SetPixra(&probe);
-    GetGame().Go();
-    GetGame().SetPixra(shown);
-    if (RecordingPixra::Only(probe.LastFrame(), PixraCall::kLine, 0xFF0000).empty())
-        GTEST_SKIP() << "the game library draws no face outline yet";
     const QPoint closing = (PixelOfClick(clicks[2]) + PixelOfClick(clicks[0])) / 2;
     EXPECT_TRUE(Near(Screen(), closing, 2, IsRed)) << closing.x() << "," << closing.y();
     Command(cmd::kEditClearSelection);
