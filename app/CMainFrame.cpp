@@ -33,6 +33,10 @@ const char* const kFileFilter = "Stereon Files (*.stn)";
 const char* const kDefaultSuffix = "stn";
 const char* const kRecentFilesKey = "Recent File List";
 constexpr int kSeparator = 0;
+// How long "opened" and "saved" stay in the status bar.
+constexpr int kStatusMessageMs = 2000;
+// Room beside the widest indicator text inside its sunken frame.
+constexpr int kIndicatorPadding = 8;
 
 struct ActionRow {
     int id;
@@ -226,7 +230,7 @@ void CMainFrame::createMenus() {
 void CMainFrame::createToolBar() {
     toolBar = new QToolBar(Utf8("标准"), this);
     toolBar->setObjectName(QStringLiteral("toolBar"));
-    toolBar->setIconSize(QSize(16, 15));
+    toolBar->setIconSize(kToolbarIconSize);
     toolBar->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar->setMovable(true);
     for (int id : kToolBarItems) {
@@ -255,7 +259,8 @@ void CMainFrame::createStatusBar() {
         label->setObjectName(QStringLiteral("indicator%1").arg(id));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) +
+                              kIndicatorPadding);
         bar->addPermanentWidget(label);
     }
 }
@@ -322,7 +327,7 @@ bool CMainFrame::loadFile(const QString& path) {
         return false;
     }
     setCurrentFile(document->PathName());
-    statusBar()->showMessage(tr("已打开 %1").arg(document->Title()), 2000);
+    statusBar()->showMessage(tr("已打开 %1").arg(document->Title()), kStatusMessageMs);
     return true;
 }
 
@@ -334,7 +339,7 @@ bool CMainFrame::saveFile(const QString& path) {
         return false;
     }
     setCurrentFile(document->PathName());
-    statusBar()->showMessage(tr("已保存 %1").arg(document->Title()), 2000);
+    statusBar()->showMessage(tr("已保存 %1").arg(document->Title()), kStatusMessageMs);
     return true;
 }
 

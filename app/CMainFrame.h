@@ -13,8 +13,6 @@
 class CStereonDoc;
 class CStereonView;
 class QAction;
-class QLabel;
-class QMenu;
 class QPrinter;
 class QToolBar;
 

@@ -12,6 +12,8 @@
 #include "CommandIds.h"
 #include "GameApi.h"
 #include "IPixra.h"
+#include "scene/Construction.h"
+#include "scene/SceneCommands.h"
 
 namespace {
 
@@ -129,11 +131,11 @@ void CStereonView::OnCommand(int id) {
     case cmd::kConstructLine: game.ConstructLine(); break;
     case cmd::kConstructFace: game.ConstructFace(); break;
     case cmd::kConstructPolyhedron: game.CreatePolyhedron(); break;
-    case cmd::kConstructPointOnLine: game.ConstructPoint(2); break;
-    case cmd::kConstructPointPlusVectors: game.ConstructPoint(3); break;
-    case cmd::kConstructCentroid: game.ConstructPoint(5); break;
-    case cmd::kConstructLineFace: game.ConstructPoint(6); break;
-    case cmd::kConstructLineLine: game.ConstructPoint(7); break;
+    case cmd::kConstructPointOnLine: game.ConstructPoint(kPointOnSegment); break;
+    case cmd::kConstructPointPlusVectors: game.ConstructPoint(kPointPlusVectors); break;
+    case cmd::kConstructCentroid: game.ConstructPoint(kWeightedCentre); break;
+    case cmd::kConstructLineFace: game.ConstructPoint(kLineFaceIntersection); break;
+    case cmd::kConstructLineLine: game.ConstructPoint(kLineLineIntersection); break;
     case cmd::kEditDelete: game.Delete(0); break;
     case cmd::kEditSelectAll: game.SelectAll(); break;
     case cmd::kEditClearSelection: game.ClearSelected(); break;
@@ -147,18 +149,20 @@ void CStereonView::OnCommand(int id) {
         game.SetCDTShow(axesFlag);
         emit togglesChanged();
         break;
-    case cmd::kViewHide: game.Hide(1); break;
-    case cmd::kViewShow: game.Hide(2); break;
-    case cmd::kViewShowAll: game.Hide(3); break;
-    case cmd::kViewHideButton: game.Hide(4); break;
-    case cmd::kViewMove: game.Move(1); break;
-    case cmd::kViewStopMove: game.Move(2); break;
-    case cmd::kViewStopAllMoves: game.Move(3); break;
-    case cmd::kViewMoveButton: game.Move(4); break;
-    case cmd::kViewRotate: game.Rotator(1); break;
-    case cmd::kViewStopRotate: game.Rotator(2); break;
-    case cmd::kViewStopAllRotations: game.Rotator(3); break;
-    case cmd::kViewRotateButton: game.Rotator(4); break;
+    // Hide, Move and Rotator share the group modes: start a group, end
+    // the last, end all, make a button.
+    case cmd::kViewHide: game.Hide(kGroupStart); break;
+    case cmd::kViewShow: game.Hide(kGroupStopLast); break;
+    case cmd::kViewShowAll: game.Hide(kGroupStopAll); break;
+    case cmd::kViewHideButton: game.Hide(kGroupButton); break;
+    case cmd::kViewMove: game.Move(kGroupStart); break;
+    case cmd::kViewStopMove: game.Move(kGroupStopLast); break;
+    case cmd::kViewStopAllMoves: game.Move(kGroupStopAll); break;
+    case cmd::kViewMoveButton: game.Move(kGroupButton); break;
+    case cmd::kViewRotate: game.Rotator(kGroupStart); break;
+    case cmd::kViewStopRotate: game.Rotator(kGroupStopLast); break;
+    case cmd::kViewStopAllRotations: game.Rotator(kGroupStopAll); break;
+    case cmd::kViewRotateButton: game.Rotator(kGroupButton); break;
     default: break;
     }
     if (command->marksModified && document) document->SetModifiedFlag(true);

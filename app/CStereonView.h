@@ -19,12 +19,10 @@ public:
     // Creates a renderer for a native window handle; null means "not now".
     using RendererFactory = std::function<IPixra*(void* nativeWindow)>;
 
-    // One frame every 16 ms (about 60 Hz). The platform this program comes
-    // from clamps a 1 ms window timer to at least 10 ms and in practice
-    // ticks at about 64 Hz; every animation step size was tuned for that.
-    // A literal 1 ms timer would run each animation about fifteen times
-    // faster and keep a core busy, so the tick rate, not the CPU, sets the
-    // speed.
+    // One frame every 16 ms (about 60 Hz). Every animation step is sized
+    // for a tick of about that rate; a 1 ms timer would run each animation
+    // about fifteen times faster and keep a core busy. The tick rate, not
+    // the CPU, sets the speed.
     static constexpr int kTickIntervalMs = 16;
 
     explicit CStereonView(CStereonDoc* document, QWidget* parent = nullptr);

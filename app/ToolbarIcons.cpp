@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kIconWidth = 16;
-constexpr int kIconHeight = 15;
-
 const QColor kInk(40, 40, 40);
 const QColor kPaper(255, 255, 255);
 const QColor kFolder(230, 190, 60);
@@ -94,7 +91,7 @@ void DrawAbout(QPainter& p) {
 }  // namespace
 
 QIcon ToolbarIcon(int commandId) {
-    QPixmap pixmap(kIconWidth, kIconHeight);
+    QPixmap pixmap(kToolbarIconSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     switch (commandId) {
