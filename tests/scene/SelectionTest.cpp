@@ -25,7 +25,7 @@ protected:
         world->OnLButtonUp(x, y, px, py, pz);
     }
     void ClickModel(float x, float y, float z) {
-        const Pixel p = PixelOfModel(x, y, z);
+        const WindowPixel p = PixelOfModel(x, y, z);
         ClickPixel(p.x, p.y);
     }
     // A segment of the scene, unselected, from view (0, 1, −1.5) to
@@ -44,7 +44,7 @@ protected:
 TEST_F(SelectionTest, ClickAtAPointsPixelSelectsItAndASecondClickDeselectsIt) {
     const auto p = AddPoint(1, 2, 0.5f, "A");
     scene().ClearSelected();
-    const Pixel px = PixelOfModel(1, 2, 0.5f);
+    const WindowPixel px = PixelOfModel(1, 2, 0.5f);
 
     ClickPixel(px.x, px.y);
     ASSERT_EQ(scene().selectedPoints.size(), 1u);

@@ -29,7 +29,7 @@ protected:
     }
     static bool IsHalfAxis(const PixraCall& c, int i) {
         const Point3D e = AxisEnd(i);
-        const Pixel o = PixelOfModel(0, 0, 0), end = PixelOfModel(e.x, e.y, e.z);
+        const WindowPixel o = PixelOfModel(0, 0, 0), end = PixelOfModel(e.x, e.y, e.z);
         return c.a == o.x && c.b == o.y && c.c == end.x && c.d == end.y;
     }
     bool NothingSelected() const {

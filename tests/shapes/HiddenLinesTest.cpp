@@ -273,7 +273,7 @@ TEST_F(HiddenLinesFrame, CubeInTheDefaultViewDrawsItsThreeBackEdgesDashed) {
     for (std::size_t i = 1; i < model.size(); ++i)
         if (View(model[i].x, model[i].y, model[i].z).x < View(model[back].x, model[back].y, model[back].z).x)
             back = i;
-    const Pixel corner = PixelOfModel(model[back].x, model[back].y, model[back].z);
+    const WindowPixel corner = PixelOfModel(model[back].x, model[back].y, model[back].z);
 
     const auto lines = RecordingPixra::Only(Frame(), Kind::kLine, 0);
     EXPECT_EQ(lines.size(), 12u);  // each edge once, no stretch hidden by its own solid
@@ -311,12 +311,12 @@ TEST_P(HiddenLinesFrameCase, SegmentIsDashedAlongItsHiddenStretches) {
     world->scene.ConstructLine();
     world->scene.ClearSelected();
 
-    const auto px = [](float y, float z) { return Pixel{static_cast<int>(300 + 100 * y), static_cast<int>(300 - 100 * z)}; };
+    const auto px = [](float y, float z) { return WindowPixel{static_cast<int>(300 + 100 * y), static_cast<int>(300 - 100 * z)}; };
     const Point3D a(c.from.x, c.from.y, c.from.z, 1), d(c.to.x - c.from.x, c.to.y - c.from.y, c.to.z - c.from.z, 0);
     std::vector<PixraCall> want;
-    Pixel pen = px(a.y, a.z);
+    WindowPixel pen = px(a.y, a.z);
     const auto to = [&](float t, int style) {
-        const Pixel next = px(a.y + t * d.y, a.z + t * d.z);
+        const WindowPixel next = px(a.y + t * d.y, a.z + t * d.z);
         want.push_back(Line(pen.x, pen.y, next.x, next.y, style));
         pen = next;
     };

@@ -93,7 +93,7 @@ TEST_F(LabelTest, ReSetPRenamesAndMovesTheCurrentFreePoint) {
     AddPoint(1, 1, 0, "A");
     world->scene.ClearSelected();
     world->ReSetP(0, 2, 1, "B");
-    const Pixel px = PixelOfModel(0, 2, 1);
+    const WindowPixel px = PixelOfModel(0, 2, 1);
     const auto frame = Frame();
     const auto texts = RecordingPixra::Only(frame, Kind::kText);
     ASSERT_EQ(texts.size(), 1u);

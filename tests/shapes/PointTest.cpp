@@ -19,13 +19,13 @@ constexpr int kRed = 0xFF0000;
 class PointTest : public WorldTest {
 protected:
     // Markers and texts of one frame drawn at the window point px.
-    static std::vector<PixraCall> MarkersAt(const std::vector<PixraCall>& frame, Pixel px, int colour) {
+    static std::vector<PixraCall> MarkersAt(const std::vector<PixraCall>& frame, WindowPixel px, int colour) {
         std::vector<PixraCall> out;
         for (const PixraCall& m : RecordingPixra::Only(frame, Kind::kMarker, colour))
             if (m.a == px.x - 2 && m.b == px.y - 2 && m.c == px.x + 2 && m.d == px.y + 2) out.push_back(m);
         return out;
     }
-    static std::vector<PixraCall> TextsAt(const std::vector<PixraCall>& frame, Pixel px, int colour,
+    static std::vector<PixraCall> TextsAt(const std::vector<PixraCall>& frame, WindowPixel px, int colour,
                                           const std::string& text) {
         std::vector<PixraCall> out;
         for (const PixraCall& t : RecordingPixra::Only(frame, Kind::kText, colour))
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(PointTest, NewNamedPointIsDrawnThreeTimesInHighlightThenOnceInItsOwnColour) {
     AddPoint(1, 2, 0.5f, "A");
-    const Pixel px = PixelOfModel(1, 2, 0.5f);
+    const WindowPixel px = PixelOfModel(1, 2, 0.5f);
 
     auto frame = Frame();
     EXPECT_EQ(RecordingPixra::Only(frame, Kind::kMarker).size(), 3u);
@@ -72,7 +72,7 @@ TEST_F(PointTest, HiddenPointKeepsShowingItsNameButIsNotPicked) {
 TEST_F(PointTest, ColourReachesTheLabelButSelectionDoesNot) {
     const auto p = AddPoint(1, 2, 0, "A");
     p->SetColor(0x123456);
-    const Pixel px = PixelOfModel(1, 2, 0);
+    const WindowPixel px = PixelOfModel(1, 2, 0);
     auto frame = Frame();
     EXPECT_EQ(MarkersAt(frame, px, kRed).size(), 3u);  // still selected: the new colour waits
     EXPECT_EQ(TextsAt(frame, px, 0x123456, "A").size(), 3u);

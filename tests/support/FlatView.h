@@ -3,7 +3,6 @@
 // coordinates are then view coordinates, so a point (x, y, z) has its marker
 // centred on window pixel (300 + 100·y, 300 − 100·z) and a test can name the
 // pixels it expects by hand. x is depth and never reaches the screen.
-#include <ostream>
 #include <vector>
 
 #include <boost/pointer_cast.hpp>
@@ -13,16 +12,7 @@
 #include "shapes/PointNormal.h"
 #include "shapes/PointOL.h"
 #include "support/Fixtures.h"
-
-struct WindowPixel {
-    int x;
-    int y;
-    bool operator==(const WindowPixel& o) const { return x == o.x && y == o.y; }
-};
-
-inline std::ostream& operator<<(std::ostream& os, const WindowPixel& p) {
-    return os << "(" << p.x << ", " << p.y << ")";
-}
+#include "support/TestPoints.h"
 
 // Centres of the point markers of a frame, in drawing order, optionally
 // only those of one colour.

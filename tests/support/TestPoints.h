@@ -1,16 +1,27 @@
 #pragma once
-// Points placed directly in view coordinates, for shape-level tests that
-// want exact screen-plane distances without going through the view rotation.
+// Window pixels of model points, and points placed directly in view
+// coordinates for shape-level tests that want exact screen-plane distances
+// without going through the view rotation.
+#include <ostream>
+
 #include <boost/shared_ptr.hpp>
 
 #include "geometry/Projection.h"
 #include "shapes/PointNormal.h"
 
-// The window pixel of a model point under the current view and scale.
-struct Pixel {
-    int x, y;
+// A window pixel, comparable and printable in test messages.
+struct WindowPixel {
+    int x;
+    int y;
+    bool operator==(const WindowPixel& o) const { return x == o.x && y == o.y; }
 };
-inline Pixel PixelOfModel(float x, float y, float z) {
+
+inline std::ostream& operator<<(std::ostream& os, const WindowPixel& p) {
+    return os << "(" << p.x << ", " << p.y << ")";
+}
+
+// The window pixel of a model point under the current view and scale.
+inline WindowPixel PixelOfModel(float x, float y, float z) {
     Point3D v(x, y, z, 1);
     Rotate(v);
     return {static_cast<int>(originX + unitX * v.y), static_cast<int>(originY - unitY * v.z)};

@@ -55,7 +55,7 @@ protected:
     }
     // The reported model point lies under the window pixel (x, y).
     static void ExpectUnder(const Out& o, int x, int y) {
-        const Pixel p = PixelOfModel(o.x, o.y, o.z);
+        const WindowPixel p = PixelOfModel(o.x, o.y, o.z);
         EXPECT_NEAR(p.x, x, 1);
         EXPECT_NEAR(p.y, y, 1);
     }
@@ -195,7 +195,7 @@ class GuideLineTest : public MouseTest, public ::testing::WithParamInterface<Gui
 protected:
     // The dashed lines drawn after the scene, in guide-line order.
     std::vector<PixraCall> Guides() { return RecordingPixra::Only(Frame(), Kind::kLine, RecordingPixra::kAny, 1); }
-    Pixel Masked(const int mask[3]) const {
+    WindowPixel Masked(const int mask[3]) const {
         return PixelOfModel(mask[0] * world->cursorX, mask[1] * world->cursorY, mask[2] * world->cursorZ);
     }
 };
@@ -209,7 +209,7 @@ TEST_P(GuideLineTest, EndpointsFollowTheCursor) {
     const auto guides = Guides();
     ASSERT_EQ(guides.size(), 4u);
     const PixraCall& line = guides[GetParam().index];
-    const Pixel from = Masked(GetParam().from), to = Masked(GetParam().to);
+    const WindowPixel from = Masked(GetParam().from), to = Masked(GetParam().to);
     EXPECT_EQ(line.a, from.x);
     EXPECT_EQ(line.b, from.y);
     EXPECT_EQ(line.c, to.x);
@@ -242,7 +242,7 @@ TEST_F(MouseTest, GuideLinesAreDrawnAndUpdatedOnlyWhileSwitchedOn) {
     Move(420, 240);
     dashed = RecordingPixra::Only(Frame(), Kind::kLine, RecordingPixra::kAny, 1);
     ASSERT_EQ(dashed.size(), 4u);
-    const Pixel cursor = PixelOfModel(world->cursorX, world->cursorY, world->cursorZ);
+    const WindowPixel cursor = PixelOfModel(world->cursorX, world->cursorY, world->cursorZ);
     EXPECT_EQ(dashed[3].c, cursor.x);
     EXPECT_EQ(dashed[3].d, cursor.y);
 }
