@@ -1,16 +1,13 @@
 #include "geometry/AxisRotation.h"
 
-#include <cmath>
-
 #include "geometry/AngleTables.h"
 
 Matrix3 axisRotation = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
 
 void SetAxisRotation(const Point3D& d, int i) {
-    const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    const float length = Length(d);
     if (!(length > 0.0f) || i < 0 || i >= kAngleSteps) {
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c) axisRotation[r][c] = r == c ? 1.0f : 0.0f;
+        SetIdentity(axisRotation);
         return;
     }
     const float ux = d.x / length, uy = d.y / length, uz = d.z / length;

@@ -2,6 +2,16 @@
 
 #include <cmath>
 
+void SetIdentity(Matrix3 m) {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) m[r][c] = r == c ? 1.0f : 0.0f;
+}
+
+void CopyMatrix(const Matrix3 from, Matrix3 to) {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) to[r][c] = from[r][c];
+}
+
 int Invert3x3(const Matrix3 mat, Matrix3 out) {
     const float m0 = mat[0][0], m1 = mat[0][1], m2 = mat[0][2];
     const float m3 = mat[1][0], m4 = mat[1][1], m5 = mat[1][2];

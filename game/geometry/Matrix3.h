@@ -6,6 +6,11 @@ using Matrix3 = float[3][3];
 constexpr float kSingularDeterminant = 0.00001f;
 constexpr float kUnsolvable = 100000.0f;  // the value a failed solve reports
 
+// m := the identity.
+void SetIdentity(Matrix3 m);
+// to := from, element by element.
+void CopyMatrix(const Matrix3 from, Matrix3 to);
+
 // out := inverse of m; returns 0 and leaves out unchanged if |det| < 0.00001.
 int Invert3x3(const Matrix3 m, Matrix3 out);
 // Solves a·X + b·Y = c, d·X + e·Y = f. On |a·e − b·d| < 0.00001 sets both

@@ -25,7 +25,7 @@ float Dot(const Point3D& a, const Point3D& b) {
 }
 
 Point3D Normalize(const Point3D& a) {
-    const float length = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+    const float length = Length(a);
     if (!(length > 0.0f)) return a;
     return Scale(a, 1.0f / length);
 }

@@ -7,18 +7,15 @@
 Matrix3 viewMatrix = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 Matrix3 inverseViewMatrix = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 Point3D viewDirection(0, 0, 0, 1);
-float originX = 300.0f, originY = 300.0f;
-float unitX = 100.0f, unitY = 100.0f;
+float originX = kDefaultOrigin, originY = kDefaultOrigin;
+float unitX = kDefaultUnit, unitY = kDefaultUnit;
 
 void ResetProjection() {
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) {
-            viewMatrix[r][c] = r == c ? 1.0f : 0.0f;
-            inverseViewMatrix[r][c] = r == c ? 1.0f : 0.0f;
-        }
+    SetIdentity(viewMatrix);
+    SetIdentity(inverseViewMatrix);
     viewDirection = Point3D(0, 0, 0, 1);
-    originX = originY = 300.0f;
-    unitX = unitY = 100.0f;
+    originX = originY = kDefaultOrigin;
+    unitX = unitY = kDefaultUnit;
 }
 
 static void Apply(const Matrix3 m, Point3D& p) {

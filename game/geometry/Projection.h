@@ -7,9 +7,12 @@
 
 extern Matrix3 viewMatrix;         // model → view, row-major; identity at start
 extern Matrix3 inverseViewMatrix;  // view → model
-extern Point3D viewDirection;      // last direction given to SetViewDirection
-extern float originX, originY;     // window position of the model origin (300, 300)
-extern float unitX, unitY;         // pixels per model unit (100, 100)
+extern Point3D viewDirection;      // last direction given to SetViewFromDirection
+extern float originX, originY;     // window position of the model origin
+extern float unitX, unitY;         // pixels per model unit
+
+constexpr float kDefaultOrigin = 300.0f;  // originX and originY at library load
+constexpr float kDefaultUnit = 100.0f;    // unitX and unitY at library load
 
 // Puts the projection state back to its values at library load.
 void ResetProjection();
@@ -31,8 +34,8 @@ int WindowX(float viewY);
 int WindowY(float viewZ);
 
 // Rebuilds viewMatrix from azimuth a and elevation b (tenths of a degree,
-// reduced mod 3600 with the sign of the dividend); returns the inversion's
-// result.
+// reduced mod 3600, a negative remainder wrapped into 0..3599); returns the
+// inversion's result.
 int SetViewAngles(int a, int b);
 // Rebuilds viewMatrix from a direction; a zero direction changes nothing.
 void SetViewFromDirection(const Point3D& d);

@@ -4,13 +4,6 @@
 #include "shapes/Button.h"
 #include "shapes/PositionRegistry.h"
 
-namespace {
-void CopyMatrix(const Matrix3 from, Matrix3 to) {
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) to[r][c] = from[r][c];
-}
-}  // namespace
-
 LibraryState LibraryState::Capture() {
     LibraryState s;
     s.registry = PositionRegistry::Records();

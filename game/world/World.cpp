@@ -161,7 +161,7 @@ int World::NewFigure() {
     scene.Clear();
     axes.reset();
     Button::ResetLayout();
-    unitX = unitY = 100.0f;
+    unitX = unitY = kDefaultUnit;
     cursorX = cursorY = cursorZ = 0.0f;
     dragStartX = dragStartY = 0;
     dragStartZ = 0.0f;
