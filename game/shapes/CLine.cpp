@@ -8,8 +8,6 @@
 #include "shapes/PointNormal.h"
 
 namespace {
-constexpr float kBoxStart = 999999.0f;
-
 Point3D OnScreenPlane(Point3D v) {
     v.x = 0.0f;
     return v;
@@ -176,23 +174,10 @@ void CLine::Draw(DC* dc, int selectionColour) {
 int CLine::RotateAbout(CLine* axis, int angle) {
     SetAxisRotation(axis->Direction(), angle);
     // Each free endpoint turns about the axis start with the matrix just set.
-    const Point3D axisStart = axis->start ? axis->start->Position() : Point3D();
-    for (const boost::shared_ptr<Point>& endpoint : {start, end}) {
-        PointNormal* free = dynamic_cast<PointNormal*>(endpoint.get());
-        if (!free) continue;
-        Point3D p = free->Position();
-        RotateAboutAxis(p, axisStart);
-        free->SetX(p.x);
-        free->SetY(p.y);
-        free->SetZ(p.z);
-    }
+    const Point3D axisStart = axis->StartPosition();
+    for (const boost::shared_ptr<Point>& endpoint : {start, end})
+        if (PointNormal* free = dynamic_cast<PointNormal*>(endpoint.get())) free->TurnAbout(axisStart);
     return 1;
 }
 
-CLine::~CLine() {
-    face2.reset();
-    face1.reset();
-    end.reset();
-    start.reset();
-    hiddenParts.clear();
-}
+CLine::~CLine() = default;

@@ -32,6 +32,8 @@ public:
     void SetEndpointsAt(const Point3D& a, const Point3D& b);
     boost::shared_ptr<Point> Start() const { return start; }
     boost::shared_ptr<Point> End() const { return end; }
+    // The start's position; the origin while there is no start.
+    Point3D StartPosition() const { return start ? start->Position() : Point3D(); }
     // end − start, all four components; zero without both endpoints.
     Point3D Direction() const;
     int HasVisiblePart() const;

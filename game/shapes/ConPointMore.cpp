@@ -12,10 +12,4 @@ Point3D ConPointMore::Position() {
     return sum;
 }
 
-// Walks its list and changes nothing: a centre has nothing to release
-// before its owner redefines itself.
-void ConPointMore::BeforeRedefine() {
-    for (const auto& point : points) (void)point;
-}
-
 ConPointMore::~ConPointMore() = default;

@@ -11,6 +11,5 @@ public:
     void AddPoint(const boost::shared_ptr<Point>& point) { points.push_back(point); }
     // The mean of the positions; (0, 0, 0, 0) for an empty list.
     Point3D Position() override;
-    void BeforeRedefine() override;
     ~ConPointMore() override;
 };

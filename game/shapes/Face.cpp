@@ -8,7 +8,6 @@
 #include "shapes/PointNormal.h"
 
 namespace {
-constexpr float kBoxStart = 999999.0f;
 // A vertex closer than this to the centroid has no usable direction from it.
 constexpr float kAtCentroid = 0.000001f;
 
@@ -137,19 +136,21 @@ int Face::IsOnPlane(const boost::shared_ptr<Point>& point, float tolerance) cons
     return std::fabs(PlaneValue(point->Position())) <= tolerance ? 1 : 0;
 }
 
-void Face::UpdateBounds() {
-    boundsMin.x = boundsMin.y = boundsMin.z = kBoxStart;
-    boundsMax.x = boundsMax.y = boundsMax.z = -kBoxStart;
-    for (const auto& v : vertices) {
+void FitBounds(const std::list<boost::shared_ptr<Point>>& points, Point3D& min, Point3D& max) {
+    min.x = min.y = min.z = kBoxStart;
+    max.x = max.y = max.z = -kBoxStart;
+    for (const auto& v : points) {
         const Point3D p = v->Position();
-        Lower(boundsMin.x, p.x);
-        Lower(boundsMin.y, p.y);
-        Lower(boundsMin.z, p.z);
-        Raise(boundsMax.x, p.x);
-        Raise(boundsMax.y, p.y);
-        Raise(boundsMax.z, p.z);
+        Lower(min.x, p.x);
+        Lower(min.y, p.y);
+        Lower(min.z, p.z);
+        Raise(max.x, p.x);
+        Raise(max.y, p.y);
+        Raise(max.z, p.z);
     }
 }
+
+void Face::UpdateBounds() { FitBounds(vertices, boundsMin, boundsMax); }
 
 int Face::Pick(Point3D position, int mode) {
     if (!visible) return kNoHit;

@@ -17,6 +17,9 @@ struct OutlineEdge {
     Point3D side;
 };
 
+// min, max := the box of the points' positions (x, y, z; w untouched).
+void FitBounds(const std::list<boost::shared_ptr<Point>>& points, Point3D& min, Point3D& max);
+
 class Face : public Shape {
 public:
     std::list<boost::shared_ptr<Point>> vertices;  // in the order added

@@ -4,11 +4,7 @@
 #include "shapes/PointNormal.h"
 #include "shapes/PointOL.h"
 
-Move::~Move() {
-    path.reset();
-    mover.reset();
-    slider.reset();
-}
+Move::~Move() = default;
 
 void Move::Step() {
     if (slider) {

@@ -1,7 +1,8 @@
 #pragma once
 // The intersection of the line through a segment with a face's plane, or
 // the far point when the line is parallel to the plane.
-#include "shapes/PointLL.h"
+#include "shapes/CLine.h"
+#include "shapes/ConstructedPoint.h"
 
 class Face;
 

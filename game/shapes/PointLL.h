@@ -4,9 +4,6 @@
 #include "shapes/CLine.h"
 #include "shapes/ConstructedPoint.h"
 
-constexpr float kFarCoordinate = 100000.0f;
-inline Point3D FarPoint() { return Point3D(kFarCoordinate, kFarCoordinate, kFarCoordinate, 1.0f); }
-
 class PointLL : public ConstructedPoint {
 public:
     static constexpr float kSingular = 0.000001f;  // smallest usable determinant

@@ -27,16 +27,17 @@ void PointNormal::SetGeometry(Point3D* records, int) {
 
 int PointNormal::RotateAbout(CLine* axis, int angle) {
     SetAxisRotation(axis->Direction(), angle);
-    Point3D p = Position();
-    const Point3D start = axis->start ? axis->start->Position() : Point3D();
-    RotateAboutAxis(p, start);
-    SetX(p.x);
-    SetY(p.y);
-    SetZ(p.z);
+    TurnAbout(axis->StartPosition());
     return 1;
 }
 
-PointNormal::~PointNormal() { coords.reset(); }
+void PointNormal::TurnAbout(const Point3D& axisStart) {
+    Point3D p = Position();
+    RotateAboutAxis(p, axisStart);
+    SetXYZ(p.x, p.y, p.z, p.w);
+}
+
+PointNormal::~PointNormal() = default;
 
 Point3D PointNormal::Position() { return coords ? *coords : Point3D(); }
 float PointNormal::Z() { return Position().z; }

@@ -15,6 +15,9 @@ public:
     // old record stays in the registry, free for reuse.
     void SetGeometry(Point3D* records, int count) override;
     int RotateAbout(CLine* axis, int angle) override;        // 1
+    // Turns the point about axisStart with the matrix of the last
+    // SetAxisRotation; callers turning several points set it once.
+    void TurnAbout(const Point3D& axisStart);
     ~PointNormal() override;
     Point3D Position() override;
     virtual float Z();

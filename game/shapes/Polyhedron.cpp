@@ -9,7 +9,6 @@
 #include "shapes/PointNormal.h"
 
 namespace {
-constexpr float kBoxStart = 999999.0f;
 
 template <class T>
 bool Holds(const std::list<boost::shared_ptr<T>>& list, const T* item) {
@@ -83,19 +82,7 @@ void Polyhedron::BreakLinks() {
     }
 }
 
-void Polyhedron::UpdateBounds() {
-    boundsMin.x = boundsMin.y = boundsMin.z = kBoxStart;
-    boundsMax.x = boundsMax.y = boundsMax.z = -kBoxStart;
-    for (const auto& v : vertices) {
-        const Point3D p = v->Position();
-        boundsMin.x = std::min(boundsMin.x, p.x);
-        boundsMin.y = std::min(boundsMin.y, p.y);
-        boundsMin.z = std::min(boundsMin.z, p.z);
-        boundsMax.x = std::max(boundsMax.x, p.x);
-        boundsMax.y = std::max(boundsMax.y, p.y);
-        boundsMax.z = std::max(boundsMax.z, p.z);
-    }
-}
+void Polyhedron::UpdateBounds() { FitBounds(vertices, boundsMin, boundsMax); }
 
 int Polyhedron::Pick(Point3D position, int mode) {
     if (!visible) return kNoHit;
@@ -182,16 +169,12 @@ int Polyhedron::RotateAbout(CLine* axis, int angle) {
     // moves (the axis may be an edge of this solid); a point given twice
     // turns once.
     SetAxisRotation(axis->Direction(), angle);
-    const Point3D axisStart = axis->start ? axis->start->Position() : Point3D();
+    const Point3D axisStart = axis->StartPosition();
     std::vector<const Point*> turned;
     for (const auto& v : vertices) {
         if (std::find(turned.begin(), turned.end(), v.get()) != turned.end()) continue;
         turned.push_back(v.get());
-        PointNormal* free = dynamic_cast<PointNormal*>(v.get());
-        if (!free) continue;
-        Point3D p = free->Position();
-        RotateAboutAxis(p, axisStart);
-        free->SetXYZ(p.x, p.y, p.z, p.w);
+        if (PointNormal* free = dynamic_cast<PointNormal*>(v.get())) free->TurnAbout(axisStart);
     }
     return 1;
 }

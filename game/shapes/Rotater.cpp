@@ -2,10 +2,7 @@
 
 #include "shapes/CLine.h"
 
-Rotater::~Rotater() {
-    targets.clear();
-    axis.reset();
-}
+Rotater::~Rotater() = default;
 
 void Rotater::Step() {
     if (!axis) return;

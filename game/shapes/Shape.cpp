@@ -14,7 +14,4 @@ void Shape::SetVisible(int value) { visible = value; }
 void Shape::SetSelected(unsigned char value) { selected = value; }
 Shape* Shape::Self() { return this; }
 
-Shape::~Shape() {
-    label.reset();
-    pickedPart.reset();
-}
+Shape::~Shape() = default;

@@ -10,6 +10,10 @@ class DC;
 class CLine;
 class Label;
 
+// The start of every bounding-box search: a box begins as [+k, −k] and
+// grows over the positions, so it ends empty when there are none.
+constexpr float kBoxStart = 999999.0f;
+
 // Selection types handed to Pick, and the hit codes it answers.
 enum PickMode { kPickPoints = 1, kPickSegments = 2, kPickFaces = 3, kPickObjects = 4 };
 enum HitCode { kNoHit = 0, kHitPoint = 1, kHitSegment = 2, kHitFace = 3, kHitWhole = 4 };
