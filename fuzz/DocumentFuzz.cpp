@@ -7,11 +7,10 @@
 #include <cstdio>
 #include <string>
 
-#include "geometry/Projection.h"
-#include "shapes/Button.h"
 #include "shapes/PositionRegistry.h"
-#include "world/World.h"
+#include "support/LibraryState.h"
 #include "support/NullPixra.h"
+#include "world/World.h"
 
 namespace {
 
@@ -31,10 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         return 0;
     }
-    ResetProjection();
-    PositionRegistry::Records().clear();
-    Button::ResetLayout();
-    World::initPending = 1;
+    ResetLibraryState();
     NullPixra pixra;
     {
         World world;

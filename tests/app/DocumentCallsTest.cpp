@@ -3,6 +3,7 @@
 // modified flag change only when the library reports success.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -17,38 +18,36 @@ class DocumentCalls : public ::testing::Test {
 protected:
     void SetUp() override { FakeGameCalls().clear(); }
     QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    // Writes a file of the test folder and returns its path.
+    QString WriteFile(const char* name, const char* contents) const {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+        file.write(contents);
+        return file.fileName();
+    }
     QTemporaryDir dir;
     CStereonDoc doc;
 };
 
 TEST_F(DocumentCalls, FailedOpenKeepsPathAndFlag) {
-    QFile bad(Path("bad.stn"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("garbage\n");
-    bad.close();
+    const QString bad = WriteFile("bad.stn", "garbage\n");
     doc.SetModifiedFlag(true);
-    EXPECT_FALSE(doc.OnOpenDocument(bad.fileName()));
+    EXPECT_FALSE(doc.OnOpenDocument(bad));
     EXPECT_EQ(FakeGameCalls(), Calls{"LoadFile(document)"});
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(doc.PathName().isEmpty());
 }
 
 TEST_F(DocumentCalls, SuccessfulOpenKeepsTheLoadedFigure) {
-    QFile good(Path("good.stn"));
-    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
-    good.write("figure\n");
-    good.close();
-    EXPECT_TRUE(doc.OnOpenDocument(good.fileName()));
+    const QString good = WriteFile("good.stn", "figure\n");
+    EXPECT_TRUE(doc.OnOpenDocument(good));
     EXPECT_EQ(FakeGameCalls(), Calls{"LoadFile(document)"});
-    EXPECT_EQ(doc.PathName(), good.fileName());
+    EXPECT_EQ(doc.PathName(), good);
 }
 
 TEST_F(DocumentCalls, SaveGoesToTheLibraryOnceAndClearsTheFlag) {
-    const QString path = Path("doc.stn");
+    const QString path = WriteFile("doc.stn", "old contents\n");
     QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old contents\n");
-    old.close();
     doc.SetModifiedFlag(true);
     ASSERT_TRUE(doc.OnSaveDocument(path));
     EXPECT_EQ(FakeGameCalls(), Calls{"SaveFile(document,0)"});

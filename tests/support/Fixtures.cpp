@@ -1,16 +1,7 @@
 #include "support/Fixtures.h"
 
 #include "geometry/Projection.h"
-#include "shapes/Button.h"
-#include "shapes/PositionRegistry.h"
-
-void ResetLibraryState() {
-    ResetProjection();
-    PositionRegistry::Records().clear();
-    Button::ResetLayout();
-    World::initPending = 1;
-    World::loopRunning = 0;
-}
+#include "support/LibraryState.h"
 
 void WorldTest::SetUp() {
     ResetLibraryState();

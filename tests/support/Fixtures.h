@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LibraryState.h"
 #include "support/RecordingPixra.h"
 #include "world/World.h"
-
-// Puts every library-wide value back to its value at library load.
-void ResetLibraryState();
 
 class WorldTest : public ::testing::Test {
 protected:
