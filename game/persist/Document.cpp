@@ -102,17 +102,7 @@ bool HasArchiveHeader(const std::string& bytes) {
 
 // The persisted fields of the scene, moved from one Container to another.
 void TakeFigure(Container& into, Container& from) {
-    into.anchorPointNormal.reset();
-    into.anchorPointPNV.reset();
-    into.anchorPointLF.reset();
-    into.anchorPointLL.reset();
-    into.anchorPointNP.reset();
-    into.anchorPointPVV.reset();
-    into.anchorMove.reset();
-    into.anchorRotater.reset();
-    into.anchorPointOL.reset();
-    into.anchorButton.reset();
-    into.anchorLabel.reset();
+    into.ClearAnchors();
     into.viewA = from.viewA;
     into.viewB = from.viewB;
     into.axes.swap(from.axes);

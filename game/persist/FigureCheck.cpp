@@ -195,18 +195,7 @@ bool FigureCheck::Accept(Container& c, const boost::shared_ptr<CCoordinate>& axe
             if (!Value(lib.viewMatrix[r][k]) || !Value(lib.inverseViewMatrix[r][k])) return false;
     if (std::abs(c.viewA) >= kAngleLimit || std::abs(c.viewB) >= kAngleLimit) return false;
 
-    // The anchors are always empty.
-    c.anchorPointNormal.reset();
-    c.anchorPointPNV.reset();
-    c.anchorPointLF.reset();
-    c.anchorPointLL.reset();
-    c.anchorPointNP.reset();
-    c.anchorPointPVV.reset();
-    c.anchorMove.reset();
-    c.anchorRotater.reset();
-    c.anchorPointOL.reset();
-    c.anchorButton.reset();
-    c.anchorLabel.reset();
+    c.ClearAnchors();  // always empty in a figure
 
     auto all = [&](const auto& list) {
         for (const auto& h : list)

@@ -61,11 +61,7 @@ void Container::DrawAll(DC* dc, int colour) {
 }
 
 void Container::DrawSelection(DC* dc, int) {
-    for (const auto& s : selectedOthers) s->Draw(dc, highlightColor);
-    for (const auto& s : selectedPolyhedra) s->Draw(dc, highlightColor);
-    for (const auto& s : selectedFaces) s->Draw(dc, highlightColor);
-    for (const auto& s : selectedLines) s->Draw(dc, highlightColor);
-    for (const auto& s : selectedPoints) s->Draw(dc, highlightColor);
+    ForEachSelected([this, dc](Shape& s) { s.Draw(dc, highlightColor); });
 }
 
 void Container::Animate(DC*, int) {
@@ -80,11 +76,7 @@ void Container::ValidateAll() {
 }
 
 void Container::ClearSelected() {
-    for (const auto& s : selectedOthers) s->SetSelected(0);
-    for (const auto& s : selectedPolyhedra) s->SetSelected(0);
-    for (const auto& s : selectedFaces) s->SetSelected(0);
-    for (const auto& s : selectedLines) s->SetSelected(0);
-    for (const auto& s : selectedPoints) s->SetSelected(0);
+    ForEachSelected([](Shape& s) { s.SetSelected(0); });
     selectedPoints.clear();
     selectedLines.clear();
     selectedFaces.clear();
@@ -154,7 +146,9 @@ int Container::ToggleAxes(bool) { return SceneCommands(*this).ToggleAxes(); }
 void Container::Clear() {
     axes.reset();
     currentPoint.reset();
-    for (auto* list : {&allShapes, &otherShapes, &selectedOthers}) list->clear();
+    allShapes.clear();
+    otherShapes.clear();
+    selectedOthers.clear();
     points.clear();
     lines.clear();
     faces.clear();
@@ -168,5 +162,19 @@ void Container::Clear() {
     rotationGroups.clear();
     viewA = kDefaultViewA;
     viewB = kDefaultViewB;
-    selType = 2;
+    selType = kDefaultSelType;
+}
+
+void Container::ClearAnchors() {
+    anchorPointNormal.reset();
+    anchorPointPNV.reset();
+    anchorPointLF.reset();
+    anchorPointLL.reset();
+    anchorPointNP.reset();
+    anchorPointPVV.reset();
+    anchorMove.reset();
+    anchorRotater.reset();
+    anchorPointOL.reset();
+    anchorButton.reset();
+    anchorLabel.reset();
 }

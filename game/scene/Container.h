@@ -7,8 +7,8 @@
 #include <boost/shared_ptr.hpp>
 
 #include "geometry/Point3D.h"
+#include "shapes/Shape.h"
 
-class Shape;
 class Point;
 class PointNormal;
 class PointPNV;
@@ -31,6 +31,7 @@ class DDC;
 constexpr int kHighlightColour = 0xFF0000;
 constexpr int kDefaultViewA = 195;  // tenths of a degree
 constexpr int kDefaultViewB = 183;
+constexpr int kDefaultSelType = kPickSegments;
 
 class Container {
 public:
@@ -73,7 +74,7 @@ public:
     List<Button> motionGroups;
     List<Button> rotationGroups;
     int highlightColor = kHighlightColour;
-    int selType = 2;
+    int selType = kDefaultSelType;
 
     Container();
     virtual ~Container();
@@ -115,6 +116,19 @@ public:
 
     // Empties every list and handle (the state of a new scene).
     void Clear();
+    // Empties the eleven anchor handles.
+    void ClearAnchors();
+
+    // Applies f to every selected shape: others, solids, faces, segments,
+    // points, each list first to last (the order the selection is drawn in).
+    template <class F>
+    void ForEachSelected(F f) {
+        for (const auto& s : selectedOthers) f(*s);
+        for (const auto& s : selectedPolyhedra) f(*s);
+        for (const auto& s : selectedFaces) f(*s);
+        for (const auto& s : selectedLines) f(*s);
+        for (const auto& s : selectedPoints) f(*s);
+    }
 };
 
 // Identity presence test used by every list of the scene.

@@ -28,6 +28,23 @@ void RemoveAll(std::list<boost::shared_ptr<T>>& list, const boost::shared_ptr<U>
     list.remove_if([&h](const boost::shared_ptr<T>& entry) { return entry.get() == h.get(); });
 }
 
+// Takes every shape of the selection out of its kind list and allShapes.
+template <class T>
+void RemoveSelected(const std::list<boost::shared_ptr<T>>& selection, std::list<boost::shared_ptr<T>>& kind,
+                    std::list<boost::shared_ptr<Shape>>& all) {
+    for (const auto& s : selection) {
+        RemoveAll(kind, s);
+        RemoveAll(all, s);
+    }
+}
+
+// Modes 2 and 3 of the motion and rotation commands: the last group, or
+// every group, stops.
+void StopGroups(std::list<boost::shared_ptr<Button>>& groups, int mode) {
+    if (mode == kGroupStopLast && !groups.empty()) groups.pop_back();
+    if (mode == kGroupStopAll) groups.clear();
+}
+
 boost::shared_ptr<Button> MotionGroup(Container& c) {
     boost::shared_ptr<Button> button(new Button());
     for (const auto& point : c.selectedPoints) {
@@ -111,10 +128,8 @@ void SceneCommands::Motion(int mode) {
             return;
         }
         case kGroupStopLast:
-            if (!c.motionGroups.empty()) c.motionGroups.pop_back();
-            return;
         case kGroupStopAll:
-            c.motionGroups.clear();
+            StopGroups(c.motionGroups, mode);
             return;
         default:
             return;
@@ -140,10 +155,8 @@ void SceneCommands::Rotation(int mode) {
             return;
         }
         case kGroupStopLast:
-            if (!c.rotationGroups.empty()) c.rotationGroups.pop_back();
-            return;
         case kGroupStopAll:
-            c.rotationGroups.clear();
+            StopGroups(c.rotationGroups, mode);
             return;
         default:
             return;
@@ -152,36 +165,17 @@ void SceneCommands::Rotation(int mode) {
 
 void SceneCommands::SetColor(int colour) {
     Container& c = scene_;
-    for (const auto& s : c.selectedOthers) s->SetColor(colour);
-    for (const auto& s : c.selectedPolyhedra) s->SetColor(colour);
-    for (const auto& s : c.selectedFaces) s->SetColor(colour);
-    for (const auto& s : c.selectedLines) s->SetColor(colour);
-    for (const auto& s : c.selectedPoints) s->SetColor(colour);
+    c.ForEachSelected([colour](Shape& s) { s.SetColor(colour); });
     c.ClearSelected();
 }
 
 void SceneCommands::Delete() {
     Container& c = scene_;
-    for (const auto& s : c.selectedOthers) {
-        RemoveAll(c.otherShapes, s);
-        RemoveAll(c.allShapes, s);
-    }
-    for (const auto& s : c.selectedPoints) {
-        RemoveAll(c.points, s);
-        RemoveAll(c.allShapes, s);
-    }
-    for (const auto& s : c.selectedLines) {
-        RemoveAll(c.lines, s);
-        RemoveAll(c.allShapes, s);
-    }
-    for (const auto& s : c.selectedFaces) {
-        RemoveAll(c.faces, s);
-        RemoveAll(c.allShapes, s);
-    }
-    for (const auto& s : c.selectedPolyhedra) {
-        RemoveAll(c.polyhedra, s);
-        RemoveAll(c.allShapes, s);
-    }
+    RemoveSelected(c.selectedOthers, c.otherShapes, c.allShapes);
+    RemoveSelected(c.selectedPoints, c.points, c.allShapes);
+    RemoveSelected(c.selectedLines, c.lines, c.allShapes);
+    RemoveSelected(c.selectedFaces, c.faces, c.allShapes);
+    RemoveSelected(c.selectedPolyhedra, c.polyhedra, c.allShapes);
     c.ClearSelected();
 }
 

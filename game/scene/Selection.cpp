@@ -25,6 +25,44 @@ template <class T, class U>
 void AppendUnlessPresent(std::list<boost::shared_ptr<T>>& list, const boost::shared_ptr<U>& h) {
     if (!Contains(list, h)) list.push_back(h);
 }
+
+// The selecting search through one kind list. A point part ends the search
+// at once; segment and face parts are added (unchecked) and the search goes
+// on; a hit answering `whole` selects the shape itself and ends the search
+// with that code. 0 when nothing of the list was selected.
+template <class T, class U>
+int SelectFirstHit(Container& c, const std::list<boost::shared_ptr<T>>& kind,
+                   std::list<boost::shared_ptr<U>>& selection, const Point3D& p, int whole) {
+    const int mode = c.selType;
+    for (const auto& s : kind) {
+        const int hit = s->Pick(p, mode);
+        if (hit == kHitPoint) {
+            if (const auto q = boost::dynamic_pointer_cast<Point>(s->pickedPart)) {
+                c.currentPoint = q;
+                c.selectedPoints.push_back(q);
+                return kHitPoint;
+            }
+        }
+        if (hit == whole) {
+            AppendUnlessPresent(selection, s);
+            return whole;
+        }
+        if (hit == kHitSegment)
+            if (const auto e = boost::dynamic_pointer_cast<CLine>(s->pickedPart)) c.selectedLines.push_back(e);
+        if (hit == kHitFace)
+            if (const auto g = boost::dynamic_pointer_cast<Face>(s->pickedPart)) c.selectedFaces.push_back(g);
+    }
+    return kNoHit;
+}
+
+// Selects every shape of a kind list, in list order.
+template <class T>
+void SelectEvery(const std::list<boost::shared_ptr<T>>& kind, std::list<boost::shared_ptr<T>>& selection) {
+    for (const auto& s : kind) {
+        s->SetSelected(1);
+        selection.push_back(s);
+    }
+}
 }  // namespace
 
 int Selection::DeselectHit(const Point3D& p) {
@@ -48,84 +86,22 @@ int Selection::Click(const Point3D& p) {
         }
     }
 
-    // A point part ends the search at once; segment and face parts are
-    // added (unchecked) and the search goes on.
-    auto takePointPart = [&c](Shape& s) {
-        const auto q = boost::dynamic_pointer_cast<Point>(s.pickedPart);
-        if (!q) return false;
-        c.currentPoint = q;
-        c.selectedPoints.push_back(q);
-        return true;
-    };
-    auto takeSegmentPart = [&c](Shape& s) {
-        if (const auto e = boost::dynamic_pointer_cast<CLine>(s.pickedPart)) c.selectedLines.push_back(e);
-    };
-    auto takeFacePart = [&c](Shape& s) {
-        if (const auto g = boost::dynamic_pointer_cast<Face>(s.pickedPart)) c.selectedFaces.push_back(g);
-    };
-
-    for (const auto& line : c.lines) {
-        const int hit = line->Pick(p, mode);
-        if (hit == kHitPoint && takePointPart(*line)) return 1;
-        if (hit == kHitSegment) {
-            AppendUnlessPresent(c.selectedLines, line);
-            return 2;
-        }
-    }
-    for (const auto& face : c.faces) {
-        const int hit = face->Pick(p, mode);
-        if (hit == kHitPoint && takePointPart(*face)) return 1;
-        if (hit == kHitSegment) takeSegmentPart(*face);
-        if (hit == kHitFace) {
-            AppendUnlessPresent(c.selectedFaces, face);
-            return 3;
-        }
-    }
-    for (const auto& solid : c.polyhedra) {
-        const int hit = solid->Pick(p, mode);
-        if (hit == kHitPoint && takePointPart(*solid)) return 1;
-        if (hit == kHitSegment) takeSegmentPart(*solid);
-        if (hit == kHitFace) takeFacePart(*solid);
-        if (hit == kHitWhole) {
-            AppendUnlessPresent(c.selectedPolyhedra, solid);
-            return 4;
-        }
-    }
-    for (const auto& other : c.otherShapes) {
-        const int hit = other->Pick(p, mode);
-        if (hit == kHitPoint && takePointPart(*other)) return 1;
-        if (hit == kHitSegment) takeSegmentPart(*other);
-        if (hit == kHitFace) takeFacePart(*other);
-        if (hit == kHitWhole) {
-            AppendUnlessPresent(c.selectedOthers, other);
-            return 4;
-        }
-    }
-    return 0;
+    // Then segments, faces, solids and other shapes, each taken whole on its
+    // own hit code, which is also the answer.
+    int selected = SelectFirstHit(c, c.lines, c.selectedLines, p, kHitSegment);
+    if (!selected) selected = SelectFirstHit(c, c.faces, c.selectedFaces, p, kHitFace);
+    if (!selected) selected = SelectFirstHit(c, c.polyhedra, c.selectedPolyhedra, p, kHitWhole);
+    if (!selected) selected = SelectFirstHit(c, c.otherShapes, c.selectedOthers, p, kHitWhole);
+    return selected;
 }
 
 void Selection::SelectAll() {
     Container& c = scene_;
     c.ClearSelected();
-    for (const auto& point : c.points) {
-        c.currentPoint = point;
-        point->SetSelected(1);
-        c.selectedPoints.push_back(point);
-    }
-    for (const auto& line : c.lines) {
-        line->SetSelected(1);
-        c.selectedLines.push_back(line);
-    }
-    for (const auto& face : c.faces) {
-        face->SetSelected(1);
-        c.selectedFaces.push_back(face);
-    }
-    for (const auto& solid : c.polyhedra) {
-        solid->SetSelected(1);
-        c.selectedPolyhedra.push_back(solid);
-    }
-    for (const auto& other : c.otherShapes) {
-        other->SetSelected(1);
-        c.selectedOthers.push_back(other);
-    }
+    if (!c.points.empty()) c.currentPoint = c.points.back();
+    SelectEvery(c.points, c.selectedPoints);
+    SelectEvery(c.lines, c.selectedLines);
+    SelectEvery(c.faces, c.selectedFaces);
+    SelectEvery(c.polyhedra, c.selectedPolyhedra);
+    SelectEvery(c.otherShapes, c.selectedOthers);
 }
