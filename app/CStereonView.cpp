@@ -12,8 +12,6 @@
 #include "CommandIds.h"
 #include "GameApi.h"
 #include "IPixra.h"
-#include "scene/Construction.h"
-#include "scene/SceneCommands.h"
 
 namespace {
 
@@ -131,11 +129,11 @@ void CStereonView::OnCommand(int id) {
     case cmd::kConstructLine: game.ConstructLine(); break;
     case cmd::kConstructFace: game.ConstructFace(); break;
     case cmd::kConstructPolyhedron: game.CreatePolyhedron(); break;
-    case cmd::kConstructPointOnLine: game.ConstructPoint(kPointOnSegment); break;
-    case cmd::kConstructPointPlusVectors: game.ConstructPoint(kPointPlusVectors); break;
-    case cmd::kConstructCentroid: game.ConstructPoint(kWeightedCentre); break;
-    case cmd::kConstructLineFace: game.ConstructPoint(kLineFaceIntersection); break;
-    case cmd::kConstructLineLine: game.ConstructPoint(kLineLineIntersection); break;
+    case cmd::kConstructPointOnLine: game.ConstructPoint(facade::kPointOnSegment); break;
+    case cmd::kConstructPointPlusVectors: game.ConstructPoint(facade::kPointPlusVectors); break;
+    case cmd::kConstructCentroid: game.ConstructPoint(facade::kWeightedCentre); break;
+    case cmd::kConstructLineFace: game.ConstructPoint(facade::kLineFaceIntersection); break;
+    case cmd::kConstructLineLine: game.ConstructPoint(facade::kLineLineIntersection); break;
     case cmd::kEditDelete: game.Delete(0); break;
     case cmd::kEditSelectAll: game.SelectAll(); break;
     case cmd::kEditClearSelection: game.ClearSelected(); break;
@@ -151,18 +149,18 @@ void CStereonView::OnCommand(int id) {
         break;
     // Hide, Move and Rotator share the group modes: start a group, end
     // the last, end all, make a button.
-    case cmd::kViewHide: game.Hide(kGroupStart); break;
-    case cmd::kViewShow: game.Hide(kGroupStopLast); break;
-    case cmd::kViewShowAll: game.Hide(kGroupStopAll); break;
-    case cmd::kViewHideButton: game.Hide(kGroupButton); break;
-    case cmd::kViewMove: game.Move(kGroupStart); break;
-    case cmd::kViewStopMove: game.Move(kGroupStopLast); break;
-    case cmd::kViewStopAllMoves: game.Move(kGroupStopAll); break;
-    case cmd::kViewMoveButton: game.Move(kGroupButton); break;
-    case cmd::kViewRotate: game.Rotator(kGroupStart); break;
-    case cmd::kViewStopRotate: game.Rotator(kGroupStopLast); break;
-    case cmd::kViewStopAllRotations: game.Rotator(kGroupStopAll); break;
-    case cmd::kViewRotateButton: game.Rotator(kGroupButton); break;
+    case cmd::kViewHide: game.Hide(facade::kGroupStart); break;
+    case cmd::kViewShow: game.Hide(facade::kGroupStopLast); break;
+    case cmd::kViewShowAll: game.Hide(facade::kGroupStopAll); break;
+    case cmd::kViewHideButton: game.Hide(facade::kGroupButton); break;
+    case cmd::kViewMove: game.Move(facade::kGroupStart); break;
+    case cmd::kViewStopMove: game.Move(facade::kGroupStopLast); break;
+    case cmd::kViewStopAllMoves: game.Move(facade::kGroupStopAll); break;
+    case cmd::kViewMoveButton: game.Move(facade::kGroupButton); break;
+    case cmd::kViewRotate: game.Rotator(facade::kGroupStart); break;
+    case cmd::kViewStopRotate: game.Rotator(facade::kGroupStopLast); break;
+    case cmd::kViewStopAllRotations: game.Rotator(facade::kGroupStopAll); break;
+    case cmd::kViewRotateButton: game.Rotator(facade::kGroupButton); break;
     default: break;
     }
     if (command->marksModified && document) document->SetModifiedFlag(true);

@@ -67,3 +67,20 @@ constexpr int kIndicatorNum = 59138;
 constexpr int kIndicatorScroll = 59139;
 
 }  // namespace cmd
+
+// The values the facade's ConstructPoint, Hide, Move and Rotator take: the
+// program speaks to the library through GameApi.h alone.
+namespace facade {
+
+constexpr int kPointOnSegment = 2;
+constexpr int kPointPlusVectors = 3;
+constexpr int kWeightedCentre = 5;
+constexpr int kLineFaceIntersection = 6;
+constexpr int kLineLineIntersection = 7;
+
+constexpr int kGroupStart = 1;
+constexpr int kGroupStopLast = 2;
+constexpr int kGroupStopAll = 3;
+constexpr int kGroupButton = 4;
+
+}  // namespace facade
