@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "shapes/PositionRegistry.h"
@@ -16,14 +17,22 @@ namespace {
 
 constexpr int kFramesAfterLoad = 3;
 
+// A file of this process's own, made once with an unpredictable name.
 const std::string& ScratchPath() {
-    static const std::string path = "/tmp/stereon-fuzz-" + std::to_string(::getpid()) + ".stn";
+    static const std::string path = [] {
+        char name[] = "/tmp/stereon-fuzz-XXXXXX";
+        const int fd = ::mkstemp(name);
+        if (fd < 0) return std::string();
+        ::close(fd);
+        return std::string(name);
+    }();
     return path;
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& path = ScratchPath();
+    if (path.empty()) return 0;
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         if (size) std::fwrite(data, 1, size, f);
         std::fclose(f);
