@@ -2,6 +2,8 @@
 // draws nothing, and how many occlusion calls a frame makes.
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 

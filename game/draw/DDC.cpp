@@ -3,6 +3,10 @@
 #include "IPixra.h"
 #include "geometry/Projection.h"
 
+namespace {
+constexpr double kMarkerScale = 100.0;  // marker radius in pixels per unit of size
+}  // namespace
+
 DDC::~DDC() = default;
 
 int DDC::Line(int x0, int y0, int x1, int y1, int colour, int style) {
@@ -18,7 +22,7 @@ void DDC::DrawPoint(float, float y, float z, float size, int colour) {
     const int sx = WindowX(y), sy = WindowY(z);
     // The product is formed in double from the float size: 0.03f × 100 is
     // then just below 3 and the radius is 2 (in float it would round to 3).
-    const double product = static_cast<double>(size) * 100.0;
+    const double product = static_cast<double>(size) * kMarkerScale;
     const int r = static_cast<int>(product);
     if (renderer) renderer->DrawMarker(sx - r, sy - r, sx + r, sy + r, colour);
 }

@@ -62,7 +62,7 @@ bool Need(const boost::shared_ptr<T>& h) { return static_cast<bool>(h); }
 
 bool FigureCheck::VisitShape(Shape* s, int depth) {
     const int d = depth + 1;
-    auto shape = [&](const auto& h) { return Visit(h.get(), h.get(), nullptr, nullptr, d); };
+    auto shape = [&](const auto& h) { return VisitNode(h.get(), d); };
     auto line = [&](const boost::shared_ptr<CLine>& h, double& paths) {
         if (!shape(h)) return false;
         paths += PathsOf(h->start.get()) + PathsOf(h->end.get());
@@ -167,17 +167,17 @@ bool FigureCheck::VisitShape(Shape* s, int depth) {
 bool FigureCheck::VisitMove(Move* m, int depth) {
     const int d = depth + 1;
     if (!Value(m->origin) || !Value(m->travelled) || !Value(m->step)) return false;
-    if (m->slider && !Visit(m->slider.get(), m->slider.get(), nullptr, nullptr, d)) return false;
-    if (m->mover && !Visit(m->mover.get(), m->mover.get(), nullptr, nullptr, d)) return false;
-    if (m->path && !Visit(m->path.get(), m->path.get(), nullptr, nullptr, d)) return false;
+    if (m->slider && !VisitNode(m->slider.get(), d)) return false;
+    if (m->mover && !VisitNode(m->mover.get(), d)) return false;
+    if (m->path && !VisitNode(m->path.get(), d)) return false;
     return true;
 }
 
 bool FigureCheck::VisitRotater(Rotater* r, int depth) {
     const int d = depth + 1;
-    if (!Visit(r->axis.get(), r->axis.get(), nullptr, nullptr, d)) return false;
+    if (!VisitNode(r->axis.get(), d)) return false;
     for (auto& t : r->targets)
-        if (!Visit(t.get(), t.get(), nullptr, nullptr, d)) return false;
+        if (!VisitNode(t.get(), d)) return false;
     return true;
 }
 
@@ -199,11 +199,11 @@ bool FigureCheck::Accept(Container& c, const boost::shared_ptr<CCoordinate>& axe
 
     auto all = [&](const auto& list) {
         for (const auto& h : list)
-            if (!Visit(h.get(), h.get(), nullptr, nullptr, 0)) return false;
+            if (!VisitNode(h.get(), 0)) return false;
         return true;
     };
-    if (axes && !Visit(axes.get(), axes.get(), nullptr, nullptr, 0)) return false;
-    if (c.axes && !Visit(c.axes.get(), c.axes.get(), nullptr, nullptr, 0)) return false;
+    if (axes && !VisitNode(axes.get(), 0)) return false;
+    if (c.axes && !VisitNode(c.axes.get(), 0)) return false;
     if (!all(c.points) || !all(c.lines) || !all(c.faces) || !all(c.polyhedra) || !all(c.allShapes) ||
         !all(c.otherShapes) || !all(c.selectedPoints) || !all(c.selectedLines) || !all(c.selectedFaces) ||
         !all(c.selectedPolyhedra) || !all(c.selectedOthers) || !all(c.hideGroups) || !all(c.motionGroups) ||
@@ -212,7 +212,7 @@ bool FigureCheck::Accept(Container& c, const boost::shared_ptr<CCoordinate>& axe
     while (!deferredFaces_.empty()) {
         Face* f = deferredFaces_.begin()->second;
         deferredFaces_.erase(deferredFaces_.begin());
-        if (!Visit(f, f, nullptr, nullptr, 0)) return false;
+        if (!VisitNode(f, 0)) return false;
     }
 
     // Every position the figure will draw, with the planes it will use.

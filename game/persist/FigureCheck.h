@@ -33,7 +33,10 @@ public:
 private:
     enum class Mark { kOpen, kDone };
 
+    // False for a missing node, one too deep, or one open on the current
+    // path (a shape built on itself); a node already done passes at once.
     bool Visit(const void* node, Shape* shape, Move* move, Rotater* rotater, int depth);
+    bool VisitNode(Shape* s, int depth) { return Visit(s, s, nullptr, nullptr, depth); }
     bool VisitShape(Shape* s, int depth);
     bool VisitMove(Move* m, int depth);
     bool VisitRotater(Rotater* r, int depth);

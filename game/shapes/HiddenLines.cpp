@@ -58,7 +58,6 @@ inline void Widen(float& tmin, float& tmax, float t) {
 
 // A face of a solid reduced to what the solid test reads.
 struct SolidFace {
-    Face* face;
     Point3D plane;
     float a, p;  // plane values of h and of P1
 };
@@ -180,7 +179,7 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S) {
 
     std::vector<SolidFace>& faces = SolidScratch();
     faces.clear();
-    for (const auto& F : solid.faces) faces.push_back(SolidFace{F.get(), F->plane, Dot4(F->plane, h), Dot4(F->plane, P1)});
+    for (const auto& F : solid.faces) faces.push_back(SolidFace{F->plane, Dot4(F->plane, h), Dot4(F->plane, P1)});
     const std::size_t none = faces.size();
     const std::size_t count = faces.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -36,11 +36,16 @@ World& World::Get() {
 
 void World::CreateAxes() {
     const float L = kAxisLength;
-    const Point3D ends[6] = {{L, 0, 0, 1}, {0, L, 0, 1}, {0, 0, L, 1}, {-L, 0, 0, 1}, {0, -L, 0, 1}, {0, 0, -L, 1}};
-    for (int i = 0; i < 6; ++i) axisEnds[i] = ends[i];
+    const Point3D ends[CCoordinate::kAxisLines] = {{L, 0, 0, 1},  {0, L, 0, 1},  {0, 0, L, 1},
+                                                   {-L, 0, 0, 1}, {0, -L, 0, 1}, {0, 0, -L, 1}};
+    for (int i = 0; i < CCoordinate::kAxisLines; ++i) axisEnds[i] = ends[i];
     axes.reset(new CCoordinate());
-    axes->SetGeometry(axisEnds, 6);
+    axes->SetGeometry(axisEnds, CCoordinate::kAxisLines);
     scene.SetAxes(axes);
+}
+
+void World::ResetGuideLines() {
+    for (CLine& line : guideLines) line.SetEndpointsAt(Point3D(0, 0, 0, 1), Point3D(0, 0, 0, 1));
 }
 
 int World::Init() {
@@ -51,9 +56,9 @@ int World::Init() {
         drawingContext = new DDC();
         scene.drawContext = drawingContext;
     }
-    if (drawingContext) SetView(kDefaultViewA, kDefaultViewB);
+    SetView(kDefaultViewA, kDefaultViewB);
     CreateAxes();
-    for (CLine& line : guideLines) line.SetEndpointsAt(Point3D(0, 0, 0, 1), Point3D(0, 0, 0, 1));
+    ResetGuideLines();
     return 1;
 }
 
@@ -74,8 +79,10 @@ int World::Go() {
     if (guideLinesOn)
         for (CLine& line : guideLines) line.DrawDashed(drawingContext, kColourDefault);
     target = drawingContext->renderer;
-    if (target) target->EndScene();
-    if (target) target->Present();
+    if (target) {
+        target->EndScene();
+        target->Present();
+    }
     return 1;
 }
 
@@ -170,7 +177,7 @@ int World::NewFigure() {
     PositionRegistry::Records().clear();
     SetView(kDefaultViewA, kDefaultViewB);
     CreateAxes();
-    for (CLine& line : guideLines) line.SetEndpointsAt(Point3D(0, 0, 0, 1), Point3D(0, 0, 0, 1));
+    ResetGuideLines();
     return 1;
 }
 

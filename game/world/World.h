@@ -17,7 +17,7 @@ class LoopEvents;
 class World {
 public:
     static constexpr int kGuideLines = 4;
-    static constexpr int kAxisEnds = 10;
+    static constexpr int kAxisEnds = 10;  // the first six are used
     static constexpr float kAxisLength = 9.0f;
 
     CLine guideLines[kGuideLines];
@@ -66,7 +66,10 @@ public:
     void UpdateGuideLines();
 
 private:
+    // The six half-axes of kAxisLength, into the first axisEnds and the scene.
     void CreateAxes();
+    // Every guide line between two new free points at the origin.
+    void ResetGuideLines();
     // Puts the cursor's foot under the window point at the cursor's height
     // and reports the cursor point.
     void MoveFootTo(int x, int y, float& px, float& py, float& pz);
