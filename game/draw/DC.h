@@ -1,7 +1,8 @@
 #pragma once
 // The drawing context every Draw receives: it maps view coordinates to
 // window pixels (truncating toward zero) and issues primitives. The four
-// primitives that produce pixels are left to the concrete context.
+// primitives that produce pixels are left to the concrete context. The x
+// (depth) argument of the view-space primitives is not used.
 #include "geometry/Point3D.h"
 
 class DC {

@@ -9,6 +9,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "geometry/AngleTables.h"
+
 class Container;
 class CCoordinate;
 class LibraryState;
@@ -24,7 +26,7 @@ public:
     static constexpr double kMaxPaths = 1.0e6;      // evaluations behind one position
     static constexpr float kMaxValue = 1.0e6f;      // coordinates, parameters, factors
     static constexpr float kMaxUnit = 1000.0f;      // pixels per model unit
-    static constexpr int kAngleLimit = 3600;        // view angles, tenths of a degree
+    static constexpr int kAngleLimit = kAngleSteps;  // view angles, tenths of a degree
 
     // True when the figure can be taken; also settles which labels own their
     // anchor point (those whose point does not hold them). Clears the anchors.

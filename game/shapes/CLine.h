@@ -36,6 +36,8 @@ public:
     Point3D StartPosition() const { return start ? start->Position() : Point3D(); }
     // end − start, all four components; zero without both endpoints.
     Point3D Direction() const;
+    // 0 without both endpoints, when both faces of a solid's edge face away,
+    // or when one hidden stretch covers the whole segment; else 1.
     int HasVisiblePart() const;
     // Merges [lo, hi] into hiddenParts; touching stretches merge.
     void AddHiddenPart(float lo, float hi);

@@ -32,10 +32,17 @@ public:
 
     // Point-in-solid test of P + t·h + u·X against every face but a and b.
     virtual int InsideOtherFaces(Face* a, Face* b, const Point3D& P, const Point3D& h, float t, float u);
+    // Empties vertices, edges and faces; the centroid keeps its points.
     virtual void ClearAll();
+    // Appends to the vertices; the hull waits for BuildHull.
     virtual void AddVertex(const boost::shared_ptr<Point>& point);
+    // Edges and faces := the convex hull of the vertices, vertex by vertex;
+    // none when the vertices span no plane. Adds the vertices it takes to
+    // the centroid.
     virtual void BuildHull();
+    // Every face's hullDistance := its plane value at the point.
     virtual void MeasureFaces(const boost::shared_ptr<Point>& point);
+    // The first edge of f that is the same edge as one of g's; 1 if found.
     virtual int FindCommonEdge(Face* f, Face* g, boost::shared_ptr<CLine>& edge);
 
     // One step of the spatial hull: removes the faces v sees, extends the

@@ -16,6 +16,7 @@ public:
     int reserved = 0;  // carried in documents, not used
 
     virtual ~Rotater();
+    // Turns every target by kStepAngle about the axis; nothing without one.
     void Step();
 };
 
