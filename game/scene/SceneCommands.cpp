@@ -38,13 +38,6 @@ void RemoveSelected(const std::list<boost::shared_ptr<T>>& selection, std::list<
     }
 }
 
-// Modes 2 and 3 of the motion and rotation commands: the last group, or
-// every group, stops.
-void StopGroups(std::list<boost::shared_ptr<Button>>& groups, int mode) {
-    if (mode == kGroupStopLast && !groups.empty()) groups.pop_back();
-    if (mode == kGroupStopAll) groups.clear();
-}
-
 boost::shared_ptr<Button> MotionGroup(Container& c) {
     boost::shared_ptr<Button> button(new Button());
     for (const auto& point : c.selectedPoints) {
@@ -74,6 +67,38 @@ boost::shared_ptr<Button> RotationGroup(Container& c) {
     rotater->targets.insert(rotater->targets.end(), c.selectedPolyhedra.begin(), c.selectedPolyhedra.end());
     button->rotaters.push_back(rotater);
     return button;
+}
+
+// The modes of the motion and rotation commands on their group list: 1
+// runs the group `make` builds at once, 4 behind a new button placed below
+// the last one; 2 stops the last group, 3 every group. `make` answers no
+// group when the selection offers none.
+template <class Make>
+void GroupCommand(Container& c, std::list<boost::shared_ptr<Button>>& groups, int mode, Make make) {
+    switch (mode) {
+        case kGroupStart:
+        case kGroupButton: {
+            const boost::shared_ptr<Button> button = make();
+            if (!button) return;
+            if (mode == kGroupStart) {
+                button->SetVisible(0);
+            } else {
+                button->Place(kAutomatic, kAutomatic, kAutomatic, kAutomatic);
+                c.AddOther(button);
+                button->SetVisible(1);
+            }
+            groups.push_back(button);
+            return;
+        }
+        case kGroupStopLast:
+            if (!groups.empty()) groups.pop_back();
+            return;
+        case kGroupStopAll:
+            groups.clear();
+            return;
+        default:
+            return;
+    }
 }
 }  // namespace
 
@@ -112,55 +137,17 @@ void SceneCommands::Hide(int mode) {
 
 void SceneCommands::Motion(int mode) {
     Container& c = scene_;
-    switch (mode) {
-        case kGroupStart:
-        case kGroupButton: {
-            const boost::shared_ptr<Button> button = MotionGroup(c);
-            if (button->moves.empty()) return;
-            if (mode == kGroupStart) {
-                button->SetVisible(0);
-            } else {
-                button->Place(kAutomatic, kAutomatic, kAutomatic, kAutomatic);
-                c.AddOther(button);
-                button->SetVisible(1);
-            }
-            c.motionGroups.push_back(button);
-            return;
-        }
-        case kGroupStopLast:
-        case kGroupStopAll:
-            StopGroups(c.motionGroups, mode);
-            return;
-        default:
-            return;
-    }
+    GroupCommand(c, c.motionGroups, mode, [&c] {
+        const boost::shared_ptr<Button> button = MotionGroup(c);
+        return button->moves.empty() ? boost::shared_ptr<Button>() : button;
+    });
 }
 
 void SceneCommands::Rotation(int mode) {
     Container& c = scene_;
-    switch (mode) {
-        case kGroupStart:
-        case kGroupButton: {
-            if (c.selectedLines.empty()) return;
-            const boost::shared_ptr<Button> button = RotationGroup(c);
-            if (mode == kGroupStart) {
-                button->SetVisible(0);
-                c.rotationGroups.push_back(button);
-            } else {
-                button->Place(kAutomatic, kAutomatic, kAutomatic, kAutomatic);
-                button->SetVisible(1);
-                c.rotationGroups.push_back(button);
-                c.AddOther(button);
-            }
-            return;
-        }
-        case kGroupStopLast:
-        case kGroupStopAll:
-            StopGroups(c.rotationGroups, mode);
-            return;
-        default:
-            return;
-    }
+    GroupCommand(c, c.rotationGroups, mode, [&c] {
+        return c.selectedLines.empty() ? boost::shared_ptr<Button>() : RotationGroup(c);
+    });
 }
 
 void SceneCommands::SetColor(int colour) {

@@ -84,44 +84,36 @@ void Polyhedron::BreakLinks() {
 
 void Polyhedron::UpdateBounds() { FitBounds(vertices, boundsMin, boundsMax); }
 
-int Polyhedron::Pick(Point3D position, int mode) {
-    if (!visible) return kNoHit;
-    for (const auto& v : vertices) {
-        if (!v->Pick(position, mode)) continue;
-        if (mode == kPickPoints) {
-            pickedPart = v;
-            return kHitPoint;
+namespace {
+// One part list of the solid's hit test. The first part hit is the answer
+// in the parts' own mode and selects the whole solid in object mode; in any
+// other mode the scan goes on.
+template <class T>
+int PickPart(Polyhedron& solid, const std::list<boost::shared_ptr<T>>& parts, const Point3D& position, int mode,
+             int partMode, int partHit) {
+    for (const auto& part : parts) {
+        if (!part->Pick(position, mode)) continue;
+        if (mode == partMode) {
+            solid.pickedPart = part;
+            return partHit;
         }
         if (mode == kPickObjects) {
-            SetSelected(1);
-            return kHitWhole;
-        }
-    }
-    if (mode == kPickPoints) return kNoHit;
-    for (const auto& edge : edges) {
-        if (!edge->Pick(position, mode)) continue;
-        if (mode == kPickSegments) {
-            pickedPart = edge;
-            return kHitSegment;
-        }
-        if (mode == kPickObjects) {
-            SetSelected(1);
-            return kHitWhole;
-        }
-    }
-    if (mode == kPickSegments) return kNoHit;
-    for (const auto& face : faces) {
-        if (!face->Pick(position, mode)) continue;
-        if (mode == kPickFaces) {
-            pickedPart = face;
-            return kHitFace;
-        }
-        if (mode == kPickObjects) {
-            SetSelected(1);
+            solid.SetSelected(1);
             return kHitWhole;
         }
     }
     return kNoHit;
+}
+}  // namespace
+
+int Polyhedron::Pick(Point3D position, int mode) {
+    if (!visible) return kNoHit;
+    // Vertices, then edges, then faces; a scan ends with the parts of its mode.
+    int hit = PickPart(*this, vertices, position, mode, kPickPoints, kHitPoint);
+    if (hit || mode == kPickPoints) return hit;
+    hit = PickPart(*this, edges, position, mode, kPickSegments, kHitSegment);
+    if (hit || mode == kPickSegments) return hit;
+    return PickPart(*this, faces, position, mode, kPickFaces, kHitFace);
 }
 
 void Polyhedron::UpdatePlane() {
