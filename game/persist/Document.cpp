@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <sstream>
 #include <string>
 

@@ -6,7 +6,6 @@
 // memory or stack.
 #include <cstddef>
 #include <istream>
-#include <list>
 #include <stdexcept>
 #include <string>
 #include <typeindex>

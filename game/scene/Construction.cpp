@@ -84,9 +84,8 @@ void Construction::ConstructPoint(int kind) {
 void Construction::ConstructLine() {
     Container& c = scene_;
     if (c.selectedPoints.size() < 2) return;
-    // Copy first: AddLine does not touch selectedPoints, but the chain must
-    // be formed over the selection as it was when the command started.
-    const auto chain = c.selectedPoints;
+    // AddLine leaves selectedPoints alone, so the chain walks it directly.
+    const auto& chain = c.selectedPoints;
     for (auto p = chain.begin(), q = std::next(chain.begin()); q != chain.end(); ++p, ++q) {
         boost::shared_ptr<CLine> line(new CLine());
         line->SetEndpoints(*p, *q);

@@ -6,13 +6,6 @@
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/Face.h"
-#include "shapes/Label.h"
-#include "shapes/PointLF.h"
-#include "shapes/PointNP.h"
-#include "shapes/PointNormal.h"
-#include "shapes/PointOL.h"
-#include "shapes/PointPNV.h"
-#include "shapes/PointPVV.h"
 #include "shapes/Polyhedron.h"
 
 Container::Container() = default;
