@@ -73,9 +73,19 @@ bool FigureCheck::VisitShape(Shape* s, int depth) {
         paths += PathsOf(h.get());
         return true;
     };
+    auto shapes = [&](const auto& list) {
+        for (const auto& h : list)
+            if (!shape(h)) return false;
+        return true;
+    };
     if (s->label && !shape(s->label)) return false;
 
     double paths = 0.0;
+    auto points = [&](const std::list<boost::shared_ptr<Point>>& list) {
+        for (const auto& h : list)
+            if (!point(h, paths)) return false;
+        return true;
+    };
     if (auto* p = dynamic_cast<PointNormal*>(s)) {
         return Need(p->coords) && Value(*p->coords) && Finish(p, 0.0);
     }
@@ -111,24 +121,11 @@ bool FigureCheck::VisitShape(Shape* s, int depth) {
         return true;
     }
     if (auto* f = dynamic_cast<Face*>(s)) {
-        for (auto& v : f->vertices)
-            if (!point(v, paths)) return false;
-        for (auto& e : f->edges)
-            if (!shape(e)) return false;
-        for (auto& v : f->centroid.points)
-            if (!point(v, paths)) return false;
-        return true;
+        return points(f->vertices) && shapes(f->edges) && points(f->centroid.points);
     }
     if (auto* solid = dynamic_cast<Polyhedron*>(s)) {
-        for (auto& v : solid->vertices)
-            if (!point(v, paths)) return false;
-        for (auto& e : solid->edges)
-            if (!shape(e)) return false;
-        for (auto& f : solid->faces)
-            if (!shape(f)) return false;
-        for (auto& v : solid->centroid.points)
-            if (!point(v, paths)) return false;
-        return true;
+        return points(solid->vertices) && shapes(solid->edges) && shapes(solid->faces) &&
+               points(solid->centroid.points);
     }
     if (auto* label = dynamic_cast<Label*>(s)) {
         const boost::shared_ptr<Point> anchor = label->anchor.lock();
@@ -152,15 +149,9 @@ bool FigureCheck::VisitShape(Shape* s, int depth) {
             if (!Visit(m.get(), nullptr, m.get(), nullptr, d)) return false;
         for (auto& r : b->rotaters)
             if (!Visit(r.get(), nullptr, nullptr, r.get(), d)) return false;
-        for (auto& t : b->targets)
-            if (!shape(t)) return false;
-        return true;
+        return shapes(b->targets);
     }
-    if (auto* axes = dynamic_cast<CCoordinate*>(s)) {
-        for (auto& l : axes->axisLines)
-            if (!shape(l)) return false;
-        return true;
-    }
+    if (auto* axes = dynamic_cast<CCoordinate*>(s)) return shapes(axes->axisLines);
     return false;  // not a class a document holds
 }
 
