@@ -180,8 +180,8 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S) {
     std::vector<SolidFace>& faces = SolidScratch();
     faces.clear();
     for (const auto& F : solid.faces) faces.push_back(SolidFace{F->plane, Dot4(F->plane, h), Dot4(F->plane, P1)});
-    const std::size_t none = faces.size();
     const std::size_t count = faces.size();
+    const std::size_t none = count;  // past the list: no second face to skip
     for (std::size_t i = 0; i < count; ++i) {
         const float a = faces[i].a;
         const float nx = faces[i].plane.x;
