@@ -206,10 +206,9 @@ int Document::Read(const char* path, World& world) {
     pthread_t thread;
     const int started = pthread_create(&thread, &attr, RunRead, &job);
     pthread_attr_destroy(&attr);
-    if (started != 0) {
-        RunRead(&job);  // no thread to be had: read on this one
-        return job.result;
-    }
+    // Without the large stack a deeply nested file could overflow the
+    // caller's stack, so the read is refused rather than run here.
+    if (started != 0) return 0;
     pthread_join(thread, nullptr);
     return job.result;
 }
