@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Stereon needs to build, test and run, when any is missing.
-# Runs apt-get as root directly, otherwise through sudo.
+# Runs apt-get as root directly, otherwise through sudo. Arguments name
+# further packages a particular job needs (the fuzz script asks for clang).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   fonts-noto-cjk
+  "$@"
 )
 
 missing=()

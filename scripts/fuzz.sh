@@ -6,6 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-600}"
 build="${STEREON_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+"$root/scripts/deps.sh" clang libclang-rt-14-dev >/dev/null
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSTEREON_BUILD_FUZZ=ON -DSTEREON_BUILD_APP=OFF -DSTEREON_BUILD_TESTS=OFF \
   -DSTEREON_BUILD_BENCH=OFF >/dev/null
