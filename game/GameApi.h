@@ -63,6 +63,14 @@ public:
     // Returns the figure and the view to their state right after Init
     // (File→New). Returns 1.
     int NewFigure();
+
+    // The document in memory: SaveToBuffer puts into `out` exactly the bytes
+    // SaveFile would write (1), or leaves it untouched when the figure
+    // cannot be written (0). LoadFromBuffer reads such bytes with every
+    // check LoadFile makes, fills `state` like LoadFile and returns 1; on
+    // any failure it returns 0 and the figure stays as it was.
+    int SaveToBuffer(std::string& out);
+    int LoadFromBuffer(const std::string& in, State& state);
 };
 
 GAME_EXPORT GameApi& GetGame();

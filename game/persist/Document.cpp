@@ -26,7 +26,7 @@ constexpr std::streamoff kMaxDocumentBytes = 64 * 1024 * 1024;
 constexpr std::size_t kReaderStack = 512u * 1024u * 1024u;
 
 // The archive text of the figure; false when the archive refused it.
-bool Encode(World& world, bool earlyPolyhedron, std::string& bytes) {
+bool EncodeArchive(World& world, bool earlyPolyhedron, std::string& bytes) {
     try {
         std::ostringstream out;
         {
@@ -182,12 +182,21 @@ void* RunRead(void* arg) {
 }
 }  // namespace
 
+int Document::Encode(World& world, std::string& bytes) {
+    std::string text;
+    // A figure whose groups still reach a deleted solid while the polyhedra
+    // list is empty needs Polyhedron registered before the groups.
+    if (!EncodeArchive(world, false, text) &&
+        !(world.scene.polyhedra.empty() && EncodeArchive(world, true, text)))
+        return 0;
+    bytes.swap(text);
+    return 1;
+}
+
 int Document::Write(const char* path, World& world) {
     if (!path) return 0;
     std::string bytes;
-    // A figure whose groups still reach a deleted solid while the polyhedra
-    // list is empty needs Polyhedron registered before the groups.
-    if (!Encode(world, false, bytes) && !(world.scene.polyhedra.empty() && Encode(world, true, bytes))) return 0;
+    if (!Encode(world, bytes)) return 0;
     return ReplaceFile(path, bytes);
 }
 
@@ -195,10 +204,15 @@ int Document::Read(const char* path, World& world) {
     if (!path) return 0;
     std::string bytes;
     try {
-        if (!ReadWholeFile(path, bytes) || !HasArchiveHeader(bytes)) return 0;
+        if (!ReadWholeFile(path, bytes)) return 0;
     } catch (...) {
         return 0;
     }
+    return Decode(bytes, world);
+}
+
+int Document::Decode(const std::string& bytes, World& world) {
+    if (static_cast<std::streamoff>(bytes.size()) > kMaxDocumentBytes || !HasArchiveHeader(bytes)) return 0;
     ReadJob job{&bytes, &world, 0};
     pthread_attr_t attr;
     if (pthread_attr_init(&attr) != 0) return 0;

@@ -1,5 +1,7 @@
 #pragma once
 // The .stn document: a text archive of the scene and the axes handle.
+#include <string>
+
 class World;
 
 class Document {
@@ -8,4 +10,11 @@ public:
     static int Write(const char* path, World& world);
     // 1 on success, 0 on any failure.
     static int Read(const char* path, World& world);
+
+    // The bytes Write would put in a file; 1 on success, 0 (and `bytes`
+    // untouched) when the figure cannot be written.
+    static int Encode(World& world, std::string& bytes);
+    // Reads a whole document from memory with every check a file gets;
+    // 1 on success, 0 with the figure unchanged otherwise.
+    static int Decode(const std::string& bytes, World& world);
 };

@@ -86,3 +86,5 @@ void GameApi::CreatePolyhedron() { W().scene.CreatePolyhedron(); }
 int GameApi::SaveFile(const char* path, int format) { return W().SaveFile(path, format); }
 int GameApi::LoadFile(const char* path, State& state) { return W().LoadFile(path, state); }
 int GameApi::NewFigure() { return W().NewFigure(); }
+int GameApi::SaveToBuffer(std::string& out) { return W().SaveToBuffer(out); }
+int GameApi::LoadFromBuffer(const std::string& in, State& state) { return W().LoadFromBuffer(in, state); }

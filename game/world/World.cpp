@@ -152,13 +152,25 @@ int World::SaveFile(const char* path, int format) {
 
 int World::LoadFile(const char* path, State& state) {
     if (!path || !Document::Read(path, *this)) return 0;
+    ReportState(state);
+    return 1;
+}
+
+int World::SaveToBuffer(std::string& out) { return Document::Encode(*this, out); }
+
+int World::LoadFromBuffer(const std::string& in, State& state) {
+    if (!Document::Decode(in, *this)) return 0;
+    ReportState(state);
+    return 1;
+}
+
+void World::ReportState(State& state) const {
     state.viewAzimuth = scene.viewA;
     state.viewElevation = scene.viewB;
     state.originX = TruncateToInt(originX);
     state.originY = TruncateToInt(originY);
     state.unitX = TruncateToInt(unitX);
     state.unitY = TruncateToInt(unitY);
-    return 1;
 }
 
 int World::NewFigure() {

@@ -55,6 +55,8 @@ public:
     void ReSetP(float x, float y, float z, const char* name);
     int SaveFile(const char* path, int format);
     int LoadFile(const char* path, State& state);
+    int SaveToBuffer(std::string& out);
+    int LoadFromBuffer(const std::string& in, State& state);
     int NewFigure();
 
     // Mouse (window pixels in, model coordinates out).
@@ -66,6 +68,8 @@ public:
     void UpdateGuideLines();
 
 private:
+    // The view and projection of the figure just read, for the caller.
+    void ReportState(State& state) const;
     // The six half-axes of kAxisLength, into the first axisEnds and the scene.
     void CreateAxes();
     // Every guide line between two new free points at the origin.

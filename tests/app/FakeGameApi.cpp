@@ -32,6 +32,16 @@ int& FakeInitCount() {
     return count;
 }
 
+std::string& FakeFigureBytes() {
+    static std::string bytes;
+    return bytes;
+}
+
+int& FakeSnapshotCount() {
+    static int count = 0;
+    return count;
+}
+
 std::vector<std::string>& FakeGameCalls() {
     static std::vector<std::string> calls;
     return calls;
@@ -103,6 +113,18 @@ int GameApi::LoadFile(const char* path, State&) {
     return (in >> word && word == "figure") ? 1 : 0;
 }
 int GameApi::NewFigure() { Record("NewFigure"); return 1; }
+// Snapshots are not recorded (the program takes them around commands), only
+// counted; they hand out and take in FakeFigureBytes().
+int GameApi::SaveToBuffer(std::string& out) {
+    ++FakeSnapshotCount();
+    out = FakeFigureBytes();
+    return 1;
+}
+int GameApi::LoadFromBuffer(const std::string& in, State&) {
+    Record("LoadFromBuffer");
+    FakeFigureBytes() = in;
+    return 1;
+}
 
 GameApi& GetGame() {
     static GameApi game;

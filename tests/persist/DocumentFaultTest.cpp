@@ -52,14 +52,23 @@ protected:
         AddPoint(1, 1, 1, "K");
     }
 
-    // Loads the bytes and checks that nothing changed; the load's result.
+    // Loads the bytes from memory, then from a file, and checks that a
+    // refused load changed nothing; both ways must agree. The load's result.
     int LoadChangesNothing(const std::string& bytes) {
+        const int fromBuffer = LoadOnce([&](State& state) { return world->LoadFromBuffer(bytes, state); });
         const std::string path = ScratchFile("bad.stn");
         WriteBytes(path, bytes);
+        const int fromFile = LoadOnce([&](State& state) { return world->LoadFile(path.c_str(), state); });
+        EXPECT_EQ(fromBuffer, fromFile) << "memory and file disagree";
+        return fromFile;
+    }
+
+    template <typename LoadFn>
+    int LoadOnce(LoadFn load) {
         const Untouched before;
         const auto frame = Frame();
         State state{7, 7, 7, 7, 7, 7};
-        const int result = world->LoadFile(path.c_str(), state);
+        const int result = load(state);
         if (result == 0) {
             EXPECT_TRUE(before == Untouched());
             EXPECT_EQ(7, state.viewAzimuth);
