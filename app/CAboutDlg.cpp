@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Version.h"
+
 namespace {
 
 // The box is 235×55 dialog units; at the usual 9-point dialog font one unit
@@ -22,7 +24,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(QApplication::windowIcon().pixmap(kIconSize, kIconSize));
     icon->setGeometry(16, 27, kIconSize, kIconSize);
 
-    auto* text = new QLabel(QStringLiteral("Stereon Version 1.0"), this);
+    auto* text = new QLabel(QStringLiteral("Stereon Version " STEREON_VERSION), this);
     text->setObjectName(QStringLiteral("versionText"));
     text->setGeometry(60, 16, 180, 20);
 

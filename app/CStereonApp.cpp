@@ -5,6 +5,7 @@
 
 #include "CMainFrame.h"
 #include "ToolbarIcons.h"
+#include "Version.h"
 
 // The program's resources live in a static library, whose resource
 // initialiser the linker would drop unless something refers to it. (The
@@ -23,9 +24,9 @@ void CStereonApp::SetApplicationIdentity() {
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QCoreApplication::setOrganizationName(QString::fromUtf8(kSettingsKey));
     QCoreApplication::setApplicationName(QStringLiteral("Stereon"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(STEREON_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Stereon"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("stereon"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stereon.Stereon"));
     LoadResources();
     QApplication::setWindowIcon(ProgramIcon());
 }

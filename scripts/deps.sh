@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   fonts-noto-cjk
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info
   "$@"
 )
 
