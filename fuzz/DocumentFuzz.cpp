@@ -52,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             world.SaveFile((path + ".out").c_str(), 0);
         }
     }
-    PositionRegistry::Records().clear();
+    PositionRegistry::Clear();
     return 0;
 }

@@ -22,7 +22,7 @@ LibraryState LibraryState::Capture() {
 }
 
 void LibraryState::Apply() const {
-    PositionRegistry::Records() = registry;
+    PositionRegistry::Replace(registry);
     Button::ButtonHeight = buttonHeight;
     Button::ButtonWidth = buttonWidth;
     Button::NextButtonX = nextButtonX;

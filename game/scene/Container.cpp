@@ -83,39 +83,39 @@ int Container::HasSelection() {
 }
 
 void Container::AddToAll(const Handle<Shape>& h) {
-    if (!Contains(allShapes, h)) allShapes.push_back(h);
+    if (allIndex.Contains(allShapes, h.get())) return;
+    allShapes.push_back(h);
+    allIndex.Appended(allShapes);
 }
 
 void Container::AddPoint(const Handle<Point>& h) {
-    if (Contains(points, h)) return;
-    points.push_back(h);
-    selectedPoints.push_back(h);
-    AddToAll(h);
-    h->SetSelected(1);
+    if (!AddSelected(points, pointIndex, selectedPoints, h)) return;
     currentPoint = h;
 }
 
-namespace {
+// Appends h to its kind list and the selection, selects it and adds it to
+// allShapes; false (and nothing done) when it is in the kind list already.
 template <class T>
-void AddSelected(Container& c, std::list<boost::shared_ptr<T>>& kind,
-                 std::list<boost::shared_ptr<T>>& selection, const boost::shared_ptr<T>& h) {
-    if (Contains(kind, h)) return;
+bool Container::AddSelected(List<T>& kind, MembershipIndex& index, List<T>& selection, const Handle<T>& h) {
+    if (index.Contains(kind, h.get())) return false;
     kind.push_back(h);
+    index.Appended(kind);
     selection.push_back(h);
     h->SetSelected(1);
-    c.AddToAll(h);
+    AddToAll(h);
+    return true;
 }
-}  // namespace
 
-void Container::AddLine(const Handle<CLine>& h) { AddSelected(*this, lines, selectedLines, h); }
-void Container::AddFace(const Handle<Face>& h) { AddSelected(*this, faces, selectedFaces, h); }
+void Container::AddLine(const Handle<CLine>& h) { AddSelected(lines, lineIndex, selectedLines, h); }
+void Container::AddFace(const Handle<Face>& h) { AddSelected(faces, faceIndex, selectedFaces, h); }
 void Container::AddPolyhedron(const Handle<Polyhedron>& h) {
-    AddSelected(*this, polyhedra, selectedPolyhedra, h);
+    AddSelected(polyhedra, polyhedronIndex, selectedPolyhedra, h);
 }
 
 void Container::AddOther(const Handle<Shape>& h) {
-    if (Contains(otherShapes, h)) return;
+    if (otherIndex.Contains(otherShapes, h.get())) return;
     otherShapes.push_back(h);
+    otherIndex.Appended(otherShapes);
     AddToAll(h);
 }
 

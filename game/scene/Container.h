@@ -7,6 +7,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "geometry/Point3D.h"
+#include "scene/MembershipIndex.h"
 #include "shapes/Shape.h"
 
 class Point;
@@ -129,6 +130,13 @@ public:
         for (const auto& s : selectedLines) f(*s);
         for (const auto& s : selectedPoints) f(*s);
     }
+
+private:
+    // Presence checks of the add operations; not part of the document.
+    MembershipIndex allIndex, pointIndex, lineIndex, faceIndex, polyhedronIndex, otherIndex;
+
+    template <class T>
+    bool AddSelected(List<T>& kind, MembershipIndex& index, List<T>& selection, const Handle<T>& h);
 };
 
 // Identity presence test used by every list of the scene.

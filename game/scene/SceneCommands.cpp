@@ -1,5 +1,7 @@
 #include "scene/SceneCommands.h"
 
+#include <unordered_set>
+
 #include <boost/pointer_cast.hpp>
 
 #include "scene/Container.h"
@@ -23,19 +25,16 @@ void AppendSelection(Container& c, std::list<boost::shared_ptr<Shape>>& out) {
     out.insert(out.end(), c.selectedOthers.begin(), c.selectedOthers.end());
 }
 
-template <class T, class U>
-void RemoveAll(std::list<boost::shared_ptr<T>>& list, const boost::shared_ptr<U>& h) {
-    list.remove_if([&h](const boost::shared_ptr<T>& entry) { return entry.get() == h.get(); });
-}
-
-// Takes every shape of the selection out of its kind list and allShapes.
+// Takes every shape of the selection out of its kind list and allShapes,
+// in one pass over each list.
 template <class T>
 void RemoveSelected(const std::list<boost::shared_ptr<T>>& selection, std::list<boost::shared_ptr<T>>& kind,
                     std::list<boost::shared_ptr<Shape>>& all) {
-    for (const auto& s : selection) {
-        RemoveAll(kind, s);
-        RemoveAll(all, s);
-    }
+    if (selection.empty()) return;
+    std::unordered_set<const Shape*> gone;
+    for (const auto& s : selection) gone.insert(s.get());
+    kind.remove_if([&gone](const boost::shared_ptr<T>& entry) { return gone.count(entry.get()) != 0; });
+    all.remove_if([&gone](const boost::shared_ptr<Shape>& entry) { return gone.count(entry.get()) != 0; });
 }
 
 boost::shared_ptr<Button> MotionGroup(Container& c) {

@@ -23,6 +23,7 @@ void PointNormal::SetGeometry(Point3D* records, int) {
     const boost::shared_ptr<Point3D> record(new Point3D(view));
     PositionRegistry::Register(record);
     coords = record;
+    PositionRegistry::Released();
 }
 
 int PointNormal::RotateAbout(CLine* axis, int angle) {
@@ -37,7 +38,8 @@ void PointNormal::TurnAbout(const Point3D& axisStart) {
     SetXYZ(p.x, p.y, p.z, p.w);
 }
 
-PointNormal::~PointNormal() = default;
+// The record may be free once this point lets go of it.
+PointNormal::~PointNormal() { PositionRegistry::Released(); }
 
 Point3D PointNormal::Position() { return coords ? *coords : Point3D(); }
 float PointNormal::Z() { return Position().z; }

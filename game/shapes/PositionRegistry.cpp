@@ -1,16 +1,43 @@
 #include "shapes/PositionRegistry.h"
 
-std::list<PositionRegistry::Record>& PositionRegistry::Records() {
-    static std::list<Record> records;
+namespace {
+std::list<PositionRegistry::Record>& Entries() {
+    static std::list<PositionRegistry::Record> records;
     return records;
 }
 
+// Every entry before scanMark was held (or empty) when Register last passed
+// it, and no holder has let go since. Plain values without destructors:
+// free points released while the library unloads still reach them.
+std::list<PositionRegistry::Record>::iterator scanMark;
+bool scanFromStart = true;
+}  // namespace
+
+const std::list<PositionRegistry::Record>& PositionRegistry::Records() { return Entries(); }
+
 void PositionRegistry::Register(const Record& r) {
-    for (Record& entry : Records()) {
-        if (entry && entry.use_count() == 1) {
-            entry = r;
+    std::list<Record>& records = Entries();
+    auto entry = scanFromStart ? records.begin() : scanMark;
+    scanFromStart = false;
+    for (; entry != records.end(); ++entry) {
+        if (*entry && entry->use_count() == 1) {
+            *entry = r;
+            scanMark = std::next(entry);
             return;
         }
     }
-    Records().push_back(r);
+    records.push_back(r);
+    scanMark = records.end();
+}
+
+void PositionRegistry::Released() { scanFromStart = true; }
+
+void PositionRegistry::Clear() {
+    Entries().clear();
+    scanFromStart = true;
+}
+
+void PositionRegistry::Replace(const std::list<Record>& records) {
+    Entries() = records;
+    scanFromStart = true;
 }

@@ -186,7 +186,7 @@ int World::NewFigure() {
     dragStartZ = 0.0f;
     buttonDown = 0;
     heightDrag = false;
-    PositionRegistry::Records().clear();
+    PositionRegistry::Clear();
     SetView(kDefaultViewA, kDefaultViewB);
     CreateAxes();
     ResetGuideLines();

@@ -101,6 +101,25 @@ TEST_F(ContainerPassesTest, AddingTwiceChangesNothing) {
     EXPECT_EQ(line->selected, 0);
 }
 
+// Delete and the document reader edit the lists directly; the presence
+// check of the add operations must see those edits.
+TEST_F(ContainerPassesTest, AShapeTakenOutOfItsListsCanBeAddedAgain) {
+    const auto first = Make<LineProbe>("L1");
+    const auto second = Make<LineProbe>("L2");
+    scene.AddLine(first);
+    scene.AddLine(second);
+    scene.lines.remove(first);
+    scene.allShapes.remove(first);
+    scene.AddLine(first);
+    EXPECT_EQ(scene.lines, (Container::List<CLine>{second, first}));
+    EXPECT_EQ(scene.allShapes, (Container::List<Shape>{second, first}));
+    scene.AddLine(second);
+    scene.lines.clear();
+    scene.AddLine(second);
+    EXPECT_EQ(scene.lines, Container::List<CLine>{second});
+    EXPECT_EQ(scene.allShapes.size(), 2u);
+}
+
 TEST_F(ContainerPassesTest, ClearSelectedEmptiesEveryList) {
     const auto line = Make<LineProbe>("L");
     const auto face = Make<FaceProbe>("F");

@@ -1,6 +1,9 @@
 // Free points as the user sees them: marker and name on screen, picking in
 // the screen plane, colour and visibility, rotation, and the registry of
 // coordinate records.
+#include <list>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "scene/Container.h"
@@ -182,6 +185,24 @@ TEST_F(RegistryTest, SetGeometryKeepsTheOldRecordAsAFreeEntryBesideTheNewOne) {
     const auto q = FreeAtModel(3, 0, 0);
     EXPECT_EQ(Entry(base).get(), q->coords.get());
     EXPECT_EQ(PositionRegistry::Records().size(), base + 2);
+}
+
+// A registry put back (as after a failed load) is searched from its start
+// again, even where entries were held when the last search passed them.
+TEST_F(RegistryTest, RegistryPutBackIsSearchedFromItsStart) {
+    const std::size_t base = PositionRegistry::Records().size();
+    auto a = FreeAtModel(1, 0, 0);
+    const auto b = FreeAtModel(2, 0, 0);
+    auto saved = std::make_unique<std::list<PositionRegistry::Record>>(PositionRegistry::Records());
+    a.reset();
+    const auto c = FreeAtModel(3, 0, 0);  // a's entry is still held by the copy
+    EXPECT_EQ(PositionRegistry::Records().size(), base + 3);
+    PositionRegistry::Replace(*saved);
+    saved.reset();  // now a's old entry is held by the registry alone
+    const auto d = FreeAtModel(4, 0, 0);
+    EXPECT_EQ(PositionRegistry::Records().size(), base + 2);
+    EXPECT_EQ(Entry(base).get(), d->coords.get());
+    EXPECT_EQ(Entry(base + 1).get(), b->coords.get());
 }
 
 TEST_F(RegistryTest, ViewChangeMovesEveryRecordWithTheModel) {

@@ -11,7 +11,7 @@
 // Puts every library-wide value back to its value at library load.
 inline void ResetLibraryState() {
     ResetProjection();
-    PositionRegistry::Records().clear();
+    PositionRegistry::Clear();
     Button::ResetLayout();
     World::initPending = 1;
     World::loopRunning = 0;

@@ -1,0 +1,68 @@
+// Building and loading figures through the facade: N segments, each between
+// two new free points, made the way the program makes them (select the two
+// points, join them), then the figure saved and read back.
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "GameApi.h"
+
+namespace {
+
+constexpr float kSpread = 5.0f;
+
+// N segments between random points, built through GameApi on an empty figure.
+void BuildSegments(GameApi& game, int segments, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> coordinate(-kSpread, kSpread);
+    for (int i = 0; i < segments; ++i) {
+        game.ClearSelected();
+        game.CreatePN(coordinate(random), coordinate(random), coordinate(random), "");
+        game.CreatePN(coordinate(random), coordinate(random), coordinate(random), "");
+        game.ConstructLine();
+    }
+    game.ClearSelected();
+}
+
+void BM_BuildSegments(benchmark::State& state) {
+    GameApi& game = GetGame();
+    game.Init();
+    const int segments = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.NewFigure();
+        state.ResumeTiming();
+        BuildSegments(game, segments, 1);
+    }
+    state.SetItemsProcessed(state.iterations() * segments);
+    game.NewFigure();
+}
+
+void BM_LoadSegments(benchmark::State& state) {
+    GameApi& game = GetGame();
+    game.Init();
+    const int segments = static_cast<int>(state.range(0));
+    game.NewFigure();
+    BuildSegments(game, segments, 2);
+    const std::string path = "build_bench_" + std::to_string(segments) + ".stn";
+    if (!game.SaveFile(path.c_str(), 0)) {
+        state.SkipWithError("cannot write the document");
+        return;
+    }
+    State loaded{};
+    for (auto _ : state)
+        if (!game.LoadFile(path.c_str(), loaded)) state.SkipWithError("cannot read the document");
+    state.SetItemsProcessed(state.iterations() * segments);
+    std::remove(path.c_str());
+    game.NewFigure();
+}
+
+}  // namespace
+
+BENCHMARK(BM_BuildSegments)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
+// The reader runs on a thread of its own: wall time.
+BENCHMARK(BM_LoadSegments)->RangeMultiplier(10)->Range(100, 10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
