@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+struct Command;
 class CStereonDoc;
 class CStereonView;
 class QAction;
@@ -65,7 +66,9 @@ private:
     void updateRecentFileActions();
     void openRecentFile(int index);
     void syncToggleChecks();
-    void runCommand(int id);
+    // Runs a row of the command table; one that may change the figure runs
+    // between the document's snapshots, which set the modified flag.
+    void runCommand(const Command& command);
     void paintPages(QPrinter* target);
 
     CStereonDoc* document;

@@ -15,6 +15,9 @@ bool WriteFigure(const QString& path) {
     return GetGame().SaveFile(QFile::encodeName(path).constData(), kTextArchive) == 1;
 }
 
+// The bytes SaveFile would write now; false when the figure cannot be written.
+bool Snapshot(std::string& bytes) { return GetGame().SaveToBuffer(bytes) == 1; }
+
 bool ReadFigure(const QString& path) {
     State state{};
     return GetGame().LoadFile(QFile::encodeName(path).constData(), state) == 1;
@@ -31,6 +34,30 @@ void CStereonDoc::SetModifiedFlag(bool value) {
     emit modifiedChanged(value);
 }
 
+void CStereonDoc::RunFigureCommand(const std::function<void()>& command) {
+    std::string before;
+    const bool haveBefore = Snapshot(before);
+    if (haveBefore && !IsModified()) savedBytes = before;
+    command();
+    std::string after;
+    if (!haveBefore || !Snapshot(after)) {
+        SetModifiedFlag(true);
+        return;
+    }
+    if (after == before) return;
+    SetModifiedFlag(after != savedBytes);
+    emit figureChanged(before, after);
+}
+
+void CStereonDoc::CompareWithSaved() {
+    std::string now;
+    SetModifiedFlag(!Snapshot(now) || now != savedBytes);
+}
+
+void CStereonDoc::TakeSavedSnapshot() {
+    if (!Snapshot(savedBytes)) savedBytes.clear();
+}
+
 QString CStereonDoc::Title() const {
     return pathName.isEmpty() ? QString::fromUtf8(kUntitled) : QFileInfo(pathName).fileName();
 }
@@ -43,6 +70,7 @@ void CStereonDoc::SetPathName(const QString& path) {
 
 bool CStereonDoc::OnNewDocument() {
     GetGame().NewFigure();
+    TakeSavedSnapshot();
     SetPathName(QString());
     SetModifiedFlag(false);
     return true;
@@ -52,6 +80,7 @@ bool CStereonDoc::OnNewDocument() {
 // document was good, so a failed open leaves the figure as it was.
 bool CStereonDoc::OnOpenDocument(const QString& path) {
     if (!ReadFigure(path)) return false;
+    TakeSavedSnapshot();
     SetPathName(QFileInfo(path).absoluteFilePath());
     SetModifiedFlag(false);
     return true;
@@ -61,6 +90,7 @@ bool CStereonDoc::OnOpenDocument(const QString& path) {
 // complete write, so a failed save leaves the old document on disk.
 bool CStereonDoc::OnSaveDocument(const QString& path) {
     if (!WriteFigure(path)) return false;
+    TakeSavedSnapshot();
     SetPathName(QFileInfo(path).absoluteFilePath());
     SetModifiedFlag(false);
     return true;

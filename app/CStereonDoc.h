@@ -3,6 +3,9 @@
 // game library; opening and saving go through GameApi. A failed open or save
 // changes nothing here: path, title and modified flag stay as they were, and
 // the figure on screen is kept.
+#include <functional>
+#include <string>
+
 #include <QObject>
 #include <QString>
 
@@ -13,6 +16,22 @@ public:
 
     bool IsModified() const { return modified != 0; }
     void SetModifiedFlag(bool value = true);
+
+    // The modified rule, in one place: a command that may change the figure
+    // runs between two snapshots of the document (the bytes SaveFile would
+    // write). If they are equal the flag stays as it was; otherwise the
+    // document is modified unless the figure is back to the saved one. A
+    // figure that cannot be written counts as modified.
+    // What running motions and rotations move between commands is not a
+    // change by itself: while the document is clean, the figure as it is
+    // when the next command starts is taken as the saved one.
+    void RunFigureCommand(const std::function<void()>& command);
+    // Sets the flag by comparing the figure with the saved one (after the
+    // figure was replaced from a snapshot, e.g. by undo).
+    void CompareWithSaved();
+    // The figure in the library now is the saved one (after open and save,
+    // and after File→New once the view's toggles are applied).
+    void TakeSavedSnapshot();
 
     // Empty figure (the library's state right after Init), no path, clean.
     bool OnNewDocument();
@@ -29,6 +48,8 @@ public:
 
 signals:
     void modifiedChanged(bool modified);
+    // A command changed the figure from `before` to `after` (document bytes).
+    void figureChanged(const std::string& before, const std::string& after);
     void pathChanged(const QString& path);
 
 private:
@@ -36,4 +57,5 @@ private:
 
     int modified = 0;
     QString pathName;
+    std::string savedBytes;  // the figure when last opened, saved or new
 };

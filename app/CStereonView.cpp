@@ -8,8 +8,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "CStereonDoc.h"
-#include "CommandIds.h"
 #include "GameApi.h"
 #include "IPixra.h"
 
@@ -30,28 +28,6 @@ IPixra* LoadRendererFromProgramFolder(void* nativeWindow) {
     return create ? create(nativeWindow) : nullptr;
 }
 
-struct ViewCommand {
-    int id;
-    bool marksModified;
-};
-
-// Every geometry command and whether it changes the figure.
-constexpr ViewCommand kViewCommands[] = {
-    {cmd::kConstructPoint, true},         {cmd::kConstructLine, true},
-    {cmd::kConstructFace, true},          {cmd::kConstructPolyhedron, true},
-    {cmd::kConstructPointOnLine, true},   {cmd::kConstructPointPlusVectors, true},
-    {cmd::kConstructCentroid, true},      {cmd::kConstructLineFace, true},
-    {cmd::kConstructLineLine, true},      {cmd::kEditDelete, true},
-    {cmd::kEditSelectAll, false},         {cmd::kEditClearSelection, false},
-    {cmd::kDrawPoint, false},             {cmd::kViewAxes, false},
-    {cmd::kViewHide, false},              {cmd::kViewShow, false},
-    {cmd::kViewShowAll, false},           {cmd::kViewHideButton, false},
-    {cmd::kViewMove, false},              {cmd::kViewStopMove, false},
-    {cmd::kViewStopAllMoves, false},      {cmd::kViewMoveButton, false},
-    {cmd::kViewRotate, false},            {cmd::kViewStopRotate, false},
-    {cmd::kViewStopAllRotations, false},  {cmd::kViewRotateButton, false},
-};
-
 // Client-area pixel of a mouse event, truncated toward zero like every
 // float-to-int conversion the library makes.
 QPoint ClientPoint(const QMouseEvent& event) {
@@ -59,16 +35,10 @@ QPoint ClientPoint(const QMouseEvent& event) {
     return QPoint(static_cast<int>(p.x()), static_cast<int>(p.y()));
 }
 
-const ViewCommand* FindCommand(int id) {
-    for (const ViewCommand& c : kViewCommands)
-        if (c.id == id) return &c;
-    return nullptr;
-}
-
 }  // namespace
 
-CStereonView::CStereonView(CStereonDoc* doc, QWidget* parent)
-    : QWidget(parent), document(doc), rendererFactory(LoadRendererFromProgramFolder) {
+CStereonView::CStereonView(QWidget* parent)
+    : QWidget(parent), rendererFactory(LoadRendererFromProgramFolder) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -99,12 +69,15 @@ IPixra* CStereonView::AcquireRenderer() {
     return renderer;
 }
 
+void CStereonView::InitialiseLibrary() {
+    if (pendingInit != 1) return;
+    GetGame().Init();
+    pendingInit = 0;
+}
+
 void CStereonView::RenderTick() {
     IPixra* r = AcquireRenderer();
-    if (pendingInit == 1) {
-        GetGame().Init();
-        pendingInit = 0;
-    }
+    InitialiseLibrary();
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));
     const PixraRect rect{topLeft.x(), topLeft.y(), topLeft.x() + width(),
                          topLeft.y() + height()};
@@ -118,52 +91,25 @@ void CStereonView::RenderTick() {
     GetGame().Go();
 }
 
-bool CStereonView::HandlesCommand(int id) { return FindCommand(id) != nullptr; }
+void CStereonView::CreatePointAtLastPoint() { GetGame().CreatePN(lastX, lastY, lastZ, kPointName); }
 
-void CStereonView::OnCommand(int id) {
-    const ViewCommand* command = FindCommand(id);
-    if (!command) return;
-    GameApi& game = GetGame();
-    switch (id) {
-    case cmd::kConstructPoint: game.CreatePN(lastX, lastY, lastZ, kPointName); break;
-    case cmd::kConstructLine: game.ConstructLine(); break;
-    case cmd::kConstructFace: game.ConstructFace(); break;
-    case cmd::kConstructPolyhedron: game.CreatePolyhedron(); break;
-    case cmd::kConstructPointOnLine: game.ConstructPoint(facade::kPointOnSegment); break;
-    case cmd::kConstructPointPlusVectors: game.ConstructPoint(facade::kPointPlusVectors); break;
-    case cmd::kConstructCentroid: game.ConstructPoint(facade::kWeightedCentre); break;
-    case cmd::kConstructLineFace: game.ConstructPoint(facade::kLineFaceIntersection); break;
-    case cmd::kConstructLineLine: game.ConstructPoint(facade::kLineLineIntersection); break;
-    case cmd::kEditDelete: game.Delete(0); break;
-    case cmd::kEditSelectAll: game.SelectAll(); break;
-    case cmd::kEditClearSelection: game.ClearSelected(); break;
-    case cmd::kDrawPoint:
-        drawPointFlag = 1 - drawPointFlag;
-        game.HelpLine(drawPointFlag);
-        emit togglesChanged();
-        break;
-    case cmd::kViewAxes:
-        axesFlag = 1 - axesFlag;
-        game.SetCDTShow(axesFlag);
-        emit togglesChanged();
-        break;
-    // Hide, Move and Rotator share the group modes: start a group, end
-    // the last, end all, make a button.
-    case cmd::kViewHide: game.Hide(facade::kGroupStart); break;
-    case cmd::kViewShow: game.Hide(facade::kGroupStopLast); break;
-    case cmd::kViewShowAll: game.Hide(facade::kGroupStopAll); break;
-    case cmd::kViewHideButton: game.Hide(facade::kGroupButton); break;
-    case cmd::kViewMove: game.Move(facade::kGroupStart); break;
-    case cmd::kViewStopMove: game.Move(facade::kGroupStopLast); break;
-    case cmd::kViewStopAllMoves: game.Move(facade::kGroupStopAll); break;
-    case cmd::kViewMoveButton: game.Move(facade::kGroupButton); break;
-    case cmd::kViewRotate: game.Rotator(facade::kGroupStart); break;
-    case cmd::kViewStopRotate: game.Rotator(facade::kGroupStopLast); break;
-    case cmd::kViewStopAllRotations: game.Rotator(facade::kGroupStopAll); break;
-    case cmd::kViewRotateButton: game.Rotator(facade::kGroupButton); break;
-    default: break;
-    }
-    if (command->marksModified && document) document->SetModifiedFlag(true);
+void CStereonView::ToggleDrawPoint() {
+    drawPointFlag = 1 - drawPointFlag;
+    GetGame().HelpLine(drawPointFlag);
+    emit togglesChanged();
+}
+
+void CStereonView::ToggleAxes() {
+    axesFlag = 1 - axesFlag;
+    GetGame().SetCDTShow(axesFlag);
+    emit togglesChanged();
+}
+
+void CStereonView::ResetLastPoint() { lastX = lastY = lastZ = 0.0f; }
+
+void CStereonView::ReadAxesFlag() {
+    axesFlag = GetGame().AxesShown();
+    emit togglesChanged();
 }
 
 void CStereonView::ReapplyToggles() {
@@ -207,6 +153,13 @@ void CStereonView::mouseReleaseEvent(QMouseEvent* event) {
         GetGame().OnRButtonUp(p.x(), p.y(), lastX, lastY, lastZ);
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void CStereonView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt reports the second press of a double-click here, and the default
+    // would pass it on as another press: a left one would select and at
+    // once deselect what the first click picked. Only other buttons go on.
+    if (event->button() != Qt::LeftButton) mousePressEvent(event);
 }
 
 void CStereonView::mouseMoveEvent(QMouseEvent* event) {

@@ -1,15 +1,14 @@
 #pragma once
 // The drawing window. Loads the renderer from the program's folder, drives
 // one library frame per timer tick, forwards mouse buttons and moves to the
-// library, and turns the geometry commands into GameApi calls, marking the
-// document modified after those that change the figure. It paints nothing
+// library, and keeps the state of the commands that need it (the last model
+// point, the draw-point and axes flags). It paints nothing
 // itself: the renderer shows its back buffer in this widget.
 #include <functional>
 
 #include <QTimer>
 #include <QWidget>
 
-class CStereonDoc;
 class IPixra;
 class QPainter;
 
@@ -25,7 +24,7 @@ public:
     // the CPU, sets the speed.
     static constexpr int kTickIntervalMs = 16;
 
-    explicit CStereonView(CStereonDoc* document, QWidget* parent = nullptr);
+    explicit CStereonView(QWidget* parent = nullptr);
     ~CStereonView() override;  // final release: hands back the renderer
 
     // Replaces how the renderer is obtained (the default loads libPixra.so
@@ -37,16 +36,26 @@ public:
     // One frame: renderer, one-time Init, viewport, SetPixra, Origin, Go.
     void RenderTick();
 
-    // True for the geometry commands this view handles.
-    static bool HandlesCommand(int id);
-    // Runs one geometry command; ids it does not handle are ignored.
-    void OnCommand(int id);
+    // Initialises the library unless that was done already; the first tick
+    // does it, and so must anything that reads a document before then.
+    static void InitialiseLibrary();
+
+    // The view's side of the commands that need its state ("点", "画点",
+    // "坐标系"); the command table calls them.
+    void CreatePointAtLastPoint();
+    void ToggleDrawPoint();
+    void ToggleAxes();
 
     bool DrawPointFlag() const { return drawPointFlag != 0; }
     bool AxesFlag() const { return axesFlag != 0; }
     // Sends the view's toggle states to the library again (after File→New
     // has reset the library's figure and view).
     void ReapplyToggles();
+    // The last model point back at the origin, where the library's cursor
+    // is after File→New.
+    void ResetLastPoint();
+    // Takes the axes flag from the figure (after a document was opened).
+    void ReadAxesFlag();
 
     // Paints the frame on screen into a page rectangle, keeping its aspect.
     void PaintFigure(QPainter& painter, const QRect& page);
@@ -62,6 +71,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The second press of a double-click: not a new click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // Last model point written back by the button calls; the Point command
@@ -69,7 +80,6 @@ private:
     float lastX = 0.0f, lastY = 0.0f, lastZ = 0.0f;
     int drawPointFlag = 0;
     int axesFlag = 1;
-    CStereonDoc* document;
     IPixra* renderer = nullptr;
     RendererFactory rendererFactory;
     QTimer timer;

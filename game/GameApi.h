@@ -71,6 +71,9 @@ public:
     // any failure it returns 0 and the figure stays as it was.
     int SaveToBuffer(std::string& out);
     int LoadFromBuffer(const std::string& in, State& state);
+
+    // 1 while the figure's axes are shown, 0 while hidden or absent.
+    int AxesShown();
 };
 
 GAME_EXPORT GameApi& GetGame();

@@ -88,3 +88,8 @@ int GameApi::LoadFile(const char* path, State& state) { return W().LoadFile(path
 int GameApi::NewFigure() { return W().NewFigure(); }
 int GameApi::SaveToBuffer(std::string& out) { return W().SaveToBuffer(out); }
 int GameApi::LoadFromBuffer(const std::string& in, State& state) { return W().LoadFromBuffer(in, state); }
+
+int GameApi::AxesShown() {
+    const World& w = W();
+    return w.axes && w.axes->visible ? 1 : 0;
+}

@@ -1,6 +1,7 @@
-// The view's geometry commands, checked against a recording stand-in of the
-// game library: which facade call each menu item makes, and whether it
-// marks the document modified.
+// The geometry commands, checked against a recording stand-in of the game
+// library: which facade call each menu item makes, and whether it runs
+// between two snapshots of the document (which decide the modified flag;
+// DocumentTest checks the flag against the real library's bytes).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -39,18 +40,20 @@ struct CommandRow {
     const char* name;
     int id;
     const char* call;
-    bool modifies;
+    bool snapshots;  // may change the figure, so runs between two snapshots
 };
 
 void PrintTo(const CommandRow& row, std::ostream* os) { *os << row.name; }
 
 class CommandTable : public CommandFixture, public ::testing::WithParamInterface<CommandRow> {};
 
-TEST_P(CommandTable, CallsItsFacadeMethodAndMarksModifiedOnlyWhenItChangesTheFigure) {
+TEST_P(CommandTable, CallsItsFacadeMethodBetweenSnapshotsWhenItMayChangeTheFigure) {
     const CommandRow& row = GetParam();
-    ASSERT_FALSE(frame.Document()->IsModified());
+    const int snapshots = FakeSnapshotCount();
     EXPECT_EQ(Trigger(row.id), Calls{row.call});
-    EXPECT_EQ(frame.Document()->IsModified(), row.modifies);
+    EXPECT_EQ(FakeSnapshotCount() - snapshots, row.snapshots ? 2 : 0);
+    // The stand-in's figure never changes, so nothing is modified.
+    EXPECT_FALSE(frame.Document()->IsModified());
 }
 
 const CommandRow kCommandRows[] = {
@@ -64,26 +67,35 @@ const CommandRow kCommandRows[] = {
     {"LineFace", cmd::kConstructLineFace, "ConstructPoint(6)", true},
     {"LineLine", cmd::kConstructLineLine, "ConstructPoint(7)", true},
     {"Delete", cmd::kEditDelete, "Delete(0)", true},
-    {"SelectAll", cmd::kEditSelectAll, "SelectAll()", false},
-    {"ClearSelection", cmd::kEditClearSelection, "ClearSelected()", false},
+    {"SelectAll", cmd::kEditSelectAll, "SelectAll()", true},
+    {"ClearSelection", cmd::kEditClearSelection, "ClearSelected()", true},
     {"DrawPoint", cmd::kDrawPoint, "HelpLine(1)", false},
-    {"Axes", cmd::kViewAxes, "SetCDTShow(0)", false},
-    {"Hide", cmd::kViewHide, "Hide(1)", false},
-    {"Show", cmd::kViewShow, "Hide(2)", false},
-    {"ShowAll", cmd::kViewShowAll, "Hide(3)", false},
-    {"HideButton", cmd::kViewHideButton, "Hide(4)", false},
-    {"Move", cmd::kViewMove, "Move(1)", false},
-    {"StopMove", cmd::kViewStopMove, "Move(2)", false},
-    {"StopAllMoves", cmd::kViewStopAllMoves, "Move(3)", false},
-    {"MoveButton", cmd::kViewMoveButton, "Move(4)", false},
-    {"Rotate", cmd::kViewRotate, "Rotator(1)", false},
-    {"StopRotate", cmd::kViewStopRotate, "Rotator(2)", false},
-    {"StopAllRotations", cmd::kViewStopAllRotations, "Rotator(3)", false},
-    {"RotateButton", cmd::kViewRotateButton, "Rotator(4)", false},
+    {"Axes", cmd::kViewAxes, "SetCDTShow(0)", true},
+    {"Hide", cmd::kViewHide, "Hide(1)", true},
+    {"Show", cmd::kViewShow, "Hide(2)", true},
+    {"ShowAll", cmd::kViewShowAll, "Hide(3)", true},
+    {"HideButton", cmd::kViewHideButton, "Hide(4)", true},
+    {"Move", cmd::kViewMove, "Move(1)", true},
+    {"StopMove", cmd::kViewStopMove, "Move(2)", true},
+    {"StopAllMoves", cmd::kViewStopAllMoves, "Move(3)", true},
+    {"MoveButton", cmd::kViewMoveButton, "Move(4)", true},
+    {"Rotate", cmd::kViewRotate, "Rotator(1)", true},
+    {"StopRotate", cmd::kViewStopRotate, "Rotator(2)", true},
+    {"StopAllRotations", cmd::kViewStopAllRotations, "Rotator(3)", true},
+    {"RotateButton", cmd::kViewRotateButton, "Rotator(4)", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(ViewCommands, CommandTable, ::testing::ValuesIn(kCommandRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandFixture, DeleteKeyDeletes) {
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    FakeGameCalls().clear();
+    QTest::keyClick(frame.View(), Qt::Key_Delete);
+    EXPECT_EQ(FakeGameCalls(), Calls{"Delete(0)"});
+}
 
 TEST_F(CommandFixture, DrawPointTogglesHelpLineAndItsCheckMarkFollows) {
     QAction* drawPoint = frame.Action(cmd::kDrawPoint);

@@ -57,4 +57,65 @@ TEST_F(DocumentCalls, SaveGoesToTheLibraryOnceAndClearsTheFlag) {
     EXPECT_FALSE(doc.IsModified());
 }
 
+// The modified rule on snapshots: each row starts from a saved figure
+// "saved", puts the document in a state, runs one command that leaves the
+// figure as `after`, and names the flag it must leave.
+struct ModifiedRow {
+    const char* name;
+    bool modifiedBefore;  // the document was already modified
+    const char* current;  // the figure when the command starts
+    const char* after;    // the figure the command leaves
+    bool modifiedAfter;
+};
+
+void PrintTo(const ModifiedRow& row, std::ostream* os) { *os << row.name; }
+
+class ModifiedRule : public DocumentCalls, public ::testing::WithParamInterface<ModifiedRow> {};
+
+TEST_P(ModifiedRule, FlagFollowsWhatTheCommandChanged) {
+    const ModifiedRow& row = GetParam();
+    FakeFigureBytes() = "saved";
+    doc.TakeSavedSnapshot();
+    doc.SetModifiedFlag(row.modifiedBefore);
+    FakeFigureBytes() = row.current;
+    int changes = 0;
+    QObject::connect(&doc, &CStereonDoc::figureChanged,
+                     [&](const std::string& before, const std::string& after) {
+                         EXPECT_EQ(before, row.current);
+                         EXPECT_EQ(after, row.after);
+                         ++changes;
+                     });
+    doc.RunFigureCommand([&] { FakeFigureBytes() = row.after; });
+    EXPECT_EQ(doc.IsModified(), row.modifiedAfter);
+    EXPECT_EQ(changes, std::string(row.current) == row.after ? 0 : 1);
+}
+
+const ModifiedRow kModifiedRows[] = {
+    {"ChangeMarksModified", false, "saved", "changed", true},
+    {"NoChangeStaysClean", false, "saved", "saved", false},
+    {"NoChangeStaysModified", true, "changed", "changed", true},
+    {"BackToTheSavedFigureIsClean", true, "changed", "saved", false},
+    // A running motion moved points since the save: a command that changes
+    // nothing leaves the document clean, and the moved figure counts as saved.
+    {"AnimationDriftIsNotAChange", false, "moved", "moved", false},
+    {"ChangeAfterDriftMarksModified", false, "moved", "moved+point", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Documents, ModifiedRule, ::testing::ValuesIn(kModifiedRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentCalls, UndoBackToTheSavedFigureClearsTheFlag) {
+    FakeGameCalls().clear();
+    FakeFigureBytes() = "saved";
+    doc.TakeSavedSnapshot();
+    doc.RunFigureCommand([] { FakeFigureBytes() = "changed"; });
+    ASSERT_TRUE(doc.IsModified());
+    FakeFigureBytes() = "saved";  // what an undo puts back
+    doc.CompareWithSaved();
+    EXPECT_FALSE(doc.IsModified());
+    FakeFigureBytes() = "other";
+    doc.CompareWithSaved();
+    EXPECT_TRUE(doc.IsModified());
+}
+
 }  // namespace

@@ -37,6 +37,11 @@ std::string& FakeFigureBytes() {
     return bytes;
 }
 
+int& FakeAxesShown() {
+    static int shown = 1;
+    return shown;
+}
+
 int& FakeSnapshotCount() {
     static int count = 0;
     return count;
@@ -120,6 +125,7 @@ int GameApi::SaveToBuffer(std::string& out) {
     out = FakeFigureBytes();
     return 1;
 }
+int GameApi::AxesShown() { Record("AxesShown"); return FakeAxesShown(); }
 int GameApi::LoadFromBuffer(const std::string& in, State&) {
     Record("LoadFromBuffer");
     FakeFigureBytes() = in;

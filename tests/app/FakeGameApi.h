@@ -12,3 +12,5 @@ int& FakeInitCount();
 std::string& FakeFigureBytes();
 // SaveToBuffer calls over the whole run.
 int& FakeSnapshotCount();
+// What the stand-in's AxesShown answers.
+int& FakeAxesShown();

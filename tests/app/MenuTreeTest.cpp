@@ -17,10 +17,12 @@
 
 namespace {
 
-// One visible menu entry: "|" for a separator, else id, text and check state.
+// One visible menu entry: "|" for a separator, else id, text, what the
+// shortcut column shows and check state.
 struct Row {
     int id;
     const char* text;
+    const char* shortcut = "";
     bool checkable = false;
     bool checked = false;
     bool enabled = true;
@@ -36,19 +38,19 @@ struct MenuRows {
 const std::vector<MenuRows>& ExpectedMenus() {
     static const std::vector<MenuRows> menus = {
         {"文件(&F)",
-         {{57600, "新建\tCtrl+N(&N)"}, {57601, "打开...\tCtrl+O(&O)"},
-          {57603, "保存\tCtrl+S(&S)"}, {57604, "另存为(&A)..."}, kSep,
-          {57607, "打印...\tCtrl+P(&P)"}, {57609, "打印预览(&V)"}, {57606, "打印设置(&R)..."},
-          kSep, {57616, "最近的文件", false, false, false}, kSep, {57665, "退出(&X)"}}},
+         {{57600, "新建(&N)", "Ctrl+N"}, {57601, "打开(&O)...", "Ctrl+O"},
+          {57603, "保存(&S)", "Ctrl+S"}, {57604, "另存为(&A)..."}, kSep,
+          {57607, "打印(&P)...", "Ctrl+P"}, {57609, "打印预览(&V)"}, {57606, "打印设置(&R)..."},
+          kSep, {57616, "最近的文件", "", false, false, false}, kSep, {57665, "退出(&X)"}}},
         {"编辑(&E)",
-         {{57643, "撤消\tCtrl+Z(&U)", false, false, false}, kSep,
-          {57635, "剪切\tCtrl+X(&T)", false, false, false},
-          {57634, "复制\tCtrl+C(&C)", false, false, false},
-          {57637, "粘贴\tCtrl+V(&P)", false, false, false}, {32786, "删除"}, kSep,
+         {{57643, "撤消(&U)", "Ctrl+Z", false, false, false}, kSep,
+          {57635, "剪切(&T)", "Ctrl+X", false, false, false},
+          {57634, "复制(&C)", "Ctrl+C", false, false, false},
+          {57637, "粘贴(&P)", "Ctrl+V", false, false, false}, {32786, "删除", "Del"}, kSep,
           {32784, "全选"}, {32783, "全清"}}},
         {"显示(&V)",
-         {{59392, "工具栏(&T)", true, true}, {57649, "状态栏(&S)", true, true}, kSep,
-          {32801, "坐标系", true, true}, kSep, {32802, "隐藏"}, {32803, "显示"},
+         {{59392, "工具栏(&T)", "", true, true}, {57649, "状态栏(&S)", "", true, true}, kSep,
+          {32801, "坐标系", "", true, true}, kSep, {32802, "隐藏"}, {32803, "显示"},
           {32805, "显示全部"}, {32806, "隐藏按钮"}, kSep, {32807, "运动"},
           {32810, "停止运动"}, {32811, "停止全部运动"}, {32820, "运动按钮"}, kSep,
           {32813, "转动"}, {32817, "停止转动"}, {32818, "停止全部转动"}, {32819, "转动按钮"}}},
@@ -56,7 +58,7 @@ const std::vector<MenuRows>& ExpectedMenus() {
          {{32788, "点"}, {32799, "线段"}, {32791, "面"}, {32775, "多面体"}, kSep,
           {32790, "线上点"}, {32797, "点＋Ｎ个向量"}, kSep, {32796, "线面交点"},
           {32795, "线线交点"}, kSep, {32798, "重心"}}},
-        {"功能", {{32776, "画点", true, false}, kSep}},
+        {"功能", {{32776, "画点", "", true, false}, kSep}},
         {"帮助(&H)", {{57664, "关于 Stereon(&A)..."}}},
     };
     return menus;
@@ -64,14 +66,17 @@ const std::vector<MenuRows>& ExpectedMenus() {
 
 std::string Describe(const QAction* a) {
     if (a->isSeparator()) return "|";
+    // The menu shows the first shortcut in its shortcut column.
+    const QString shortcut = a->shortcut().toString(QKeySequence::PortableText);
     return std::to_string(a->data().toInt()) + " " + a->text().toStdString() +
+           (shortcut.isEmpty() ? "" : " [" + shortcut.toStdString() + "]") +
            (a->isCheckable() ? (a->isChecked() ? " [x]" : " [ ]") : "") +
            (a->isEnabled() ? "" : " (disabled)");
 }
 
 std::string Describe(const Row& r) {
     if (std::string(r.text) == "|") return "|";
-    return std::to_string(r.id) + " " + r.text +
+    return std::to_string(r.id) + " " + r.text + (*r.shortcut ? std::string(" [") + r.shortcut + "]" : "") +
            (r.checkable ? (r.checked ? " [x]" : " [ ]") : "") + (r.enabled ? "" : " (disabled)");
 }
 
@@ -108,7 +113,7 @@ TEST_F(FrameTest, AcceleratorsReachTheirCommands) {
         {"Ctrl+P", 57607},        {"Ctrl+Z", 57643},         {"Ctrl+X", 57635},
         {"Ctrl+C", 57634},        {"Ctrl+V", 57637},         {"Alt+Backspace", 57643},
         {"Shift+Del", 57635},     {"Ctrl+Ins", 57634},       {"Shift+Ins", 57637},
-        {"F6", 57680},            {"Shift+F6", 57681},
+        {"F6", 57680},            {"Shift+F6", 57681},       {"Del", 32786},
     };
     for (const Accelerator& acc : table) {
         QAction* action = frame.Action(acc.id);

@@ -1,0 +1,155 @@
+#include "CommandTable.h"
+
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "CMainFrame.h"
+#include "CStereonView.h"
+#include "CommandIds.h"
+#include "GameApi.h"
+
+namespace {
+
+using F = CMainFrame;
+constexpr Effect kKeeps = Effect::kKeepsFigure;
+constexpr Effect kMay = Effect::kMayChangeFigure;
+constexpr unsigned kBefore = kSeparatorBefore;
+constexpr unsigned kAfter = kSeparatorAfter;
+
+GameApi& Game() { return GetGame(); }
+
+// The selection, visibility flags, groups, buttons and the axes' visible
+// flag are all in the document, so every geometry command but "画点" (the
+// guide lines are not saved) may change it.
+const std::vector<Command> kCommands = {
+    // File
+    {cmd::kFileNew, "新建(&N)", "Ctrl+N", "创建新文档\n新建", Menu::kFile, kPlain, kKeeps,
+     [](F& f) { f.newFile(); }, nullptr},
+    {cmd::kFileOpen, "打开(&O)...", "Ctrl+O", "打开现有文档\n打开", Menu::kFile, kPlain, kKeeps,
+     [](F& f) { f.open(); }, nullptr},
+    {cmd::kFileSave, "保存(&S)", "Ctrl+S", "保存活动文档\n保存", Menu::kFile, kPlain, kKeeps,
+     [](F& f) { f.save(); }, nullptr},
+    {cmd::kFileSaveAs, "另存为(&A)...", "", "用新名称保存活动文档\n另存为", Menu::kFile, kPlain,
+     kKeeps, [](F& f) { f.saveAs(); }, nullptr},
+    {cmd::kFilePrint, "打印(&P)...", "Ctrl+P", "打印活动文档\n打印", Menu::kFile, kBefore, kKeeps,
+     [](F& f) { f.print(); }, nullptr},
+    {cmd::kFilePrintPreview, "打印预览(&V)", "", "显示整页\n打印预览", Menu::kFile, kPlain, kKeeps,
+     [](F& f) { f.printPreview(); }, nullptr},
+    {cmd::kFilePrintSetup, "打印设置(&R)...", "", "更改打印机选项和打印选项\n打印设置", Menu::kFile,
+     kPlain, kKeeps, [](F& f) { f.printSetup(); }, nullptr},
+    // The recent documents are listed after this greyed placeholder.
+    {cmd::kFileMru1, "最近的文件", "", "", Menu::kFile, kBefore, kKeeps, nullptr, nullptr},
+    {cmd::kAppExit, "退出(&X)", "", "退出应用程序；提示保存文档\n退出", Menu::kFile, kBefore, kKeeps,
+     [](F& f) { f.close(); }, nullptr},
+
+    // Edit
+    {cmd::kEditUndo, "撤消(&U)", "Ctrl+Z;Alt+Backspace", "撤消上一操作\n撤消", Menu::kEdit, kAfter,
+     kKeeps, nullptr, nullptr},
+    {cmd::kEditCut, "剪切(&T)", "Ctrl+X;Shift+Del", "剪切所选内容，并将其放到剪贴板上\n剪切",
+     Menu::kEdit, kPlain, kKeeps, nullptr, nullptr},
+    {cmd::kEditCopy, "复制(&C)", "Ctrl+C;Ctrl+Ins", "复制所选内容，将其放入剪贴板\n复制", Menu::kEdit,
+     kPlain, kKeeps, nullptr, nullptr},
+    {cmd::kEditPaste, "粘贴(&P)", "Ctrl+V;Shift+Ins", "插入剪贴板内容\n粘贴", Menu::kEdit, kPlain,
+     kKeeps, nullptr, nullptr},
+    {cmd::kEditDelete, "删除", "Del", "", Menu::kEdit, kPlain, kMay, [](F&) { Game().Delete(0); },
+     nullptr},
+    {cmd::kEditSelectAll, "全选", "", "", Menu::kEdit, kBefore, kMay, [](F&) { Game().SelectAll(); },
+     nullptr},
+    {cmd::kEditClearSelection, "全清", "", "", Menu::kEdit, kPlain, kMay,
+     [](F&) { Game().ClearSelected(); }, nullptr},
+
+    // View
+    {cmd::kViewToolBar, "工具栏(&T)", "", "显示或隐藏工具栏\n切换工具栏", Menu::kView, kPlain, kKeeps,
+     [](F& f) { f.ToolBar()->setVisible(f.ToolBar()->isHidden()); },
+     [](const F& f) { return f.ToolBar() && !f.ToolBar()->isHidden(); }},
+    {cmd::kViewStatusBar, "状态栏(&S)", "", "显示或隐藏状态栏\n切换状态栏", Menu::kView, kPlain,
+     kKeeps, [](F& f) { f.statusBar()->setVisible(f.statusBar()->isHidden()); },
+     [](const F& f) { return !f.statusBar()->isHidden(); }},
+    {cmd::kViewAxes, "坐标系", "", "", Menu::kView, kBefore | kAfter, kMay,
+     [](F& f) { f.View()->ToggleAxes(); }, [](const F& f) { return f.View()->AxesFlag(); }},
+    // Hide, Move and Rotator share the group modes: start a group, end the
+    // last, end all, make a button.
+    {cmd::kViewHide, "隐藏", "", "", Menu::kView, kPlain, kMay,
+     [](F&) { Game().Hide(facade::kGroupStart); }, nullptr},
+    {cmd::kViewShow, "显示", "", "", Menu::kView, kPlain, kMay,
+     [](F&) { Game().Hide(facade::kGroupStopLast); }, nullptr},
+    {cmd::kViewShowAll, "显示全部", "", "", Menu::kView, kPlain, kMay,
+     [](F&) { Game().Hide(facade::kGroupStopAll); }, nullptr},
+    {cmd::kViewHideButton, "隐藏按钮", "", "", Menu::kView, kPlain, kMay,
+     [](F&) { Game().Hide(facade::kGroupButton); }, nullptr},
+    {cmd::kViewMove, "运动", "", "", Menu::kView, kBefore, kMay,
+     [](F&) { Game().Move(facade::kGroupStart); }, nullptr},
+    {cmd::kViewStopMove, "停止运动", "", "", Menu::kView, kPlain, kMay,
+     [](F&) { Game().Move(facade::kGroupStopLast); }, nullptr},
+    {cmd::kViewStopAllMoves, "停止全部运动", "", "", Menu::kView, kPlain, kMay,
+     [](F&) { Game().Move(facade::kGroupStopAll); }, nullptr},
+    {cmd::kViewMoveButton, "运动按钮", "", "", Menu::kView, kPlain, kMay,
+     [](F&) { Game().Move(facade::kGroupButton); }, nullptr},
+    {cmd::kViewRotate, "转动", "", "", Menu::kView, kBefore, kMay,
+     [](F&) { Game().Rotator(facade::kGroupStart); }, nullptr},
+    {cmd::kViewStopRotate, "停止转动", "", "", Menu::kView, kPlain, kMay,
+     [](F&) { Game().Rotator(facade::kGroupStopLast); }, nullptr},
+    {cmd::kViewStopAllRotations, "停止全部转动", "", "", Menu::kView, kPlain, kMay,
+     [](F&) { Game().Rotator(facade::kGroupStopAll); }, nullptr},
+    {cmd::kViewRotateButton, "转动按钮", "", "", Menu::kView, kPlain, kMay,
+     [](F&) { Game().Rotator(facade::kGroupButton); }, nullptr},
+
+    // Construct
+    {cmd::kConstructPoint, "点", "", "", Menu::kConstruct, kPlain, kMay,
+     [](F& f) { f.View()->CreatePointAtLastPoint(); }, nullptr},
+    {cmd::kConstructLine, "线段", "", "", Menu::kConstruct, kPlain, kMay,
+     [](F&) { Game().ConstructLine(); }, nullptr},
+    {cmd::kConstructFace, "面", "", "", Menu::kConstruct, kPlain, kMay,
+     [](F&) { Game().ConstructFace(); }, nullptr},
+    {cmd::kConstructPolyhedron, "多面体", "", "", Menu::kConstruct, kPlain, kMay,
+     [](F&) { Game().CreatePolyhedron(); }, nullptr},
+    {cmd::kConstructPointOnLine, "线上点", "", "", Menu::kConstruct, kBefore, kMay,
+     [](F&) { Game().ConstructPoint(facade::kPointOnSegment); }, nullptr},
+    {cmd::kConstructPointPlusVectors, "点＋Ｎ个向量", "", "", Menu::kConstruct, kPlain, kMay,
+     [](F&) { Game().ConstructPoint(facade::kPointPlusVectors); }, nullptr},
+    {cmd::kConstructLineFace, "线面交点", "", "", Menu::kConstruct, kBefore, kMay,
+     [](F&) { Game().ConstructPoint(facade::kLineFaceIntersection); }, nullptr},
+    {cmd::kConstructLineLine, "线线交点", "", "", Menu::kConstruct, kPlain, kMay,
+     [](F&) { Game().ConstructPoint(facade::kLineLineIntersection); }, nullptr},
+    {cmd::kConstructCentroid, "重心", "", "", Menu::kConstruct, kBefore, kMay,
+     [](F&) { Game().ConstructPoint(facade::kWeightedCentre); }, nullptr},
+
+    // Function
+    {cmd::kDrawPoint, "画点", "", "", Menu::kFunction, kAfter, kKeeps,
+     [](F& f) { f.View()->ToggleDrawPoint(); }, [](const F& f) { return f.View()->DrawPointFlag(); }},
+
+    // Help
+    {cmd::kAppAbout, "关于 Stereon(&A)...", "", "显示程序信息、版本号和版权\n关于", Menu::kHelp, kPlain,
+     kKeeps, [](F& f) { f.about(); }, nullptr},
+
+    // Accelerators only: the program has a single pane, so these do nothing.
+    {cmd::kNextPane, "下一窗格", "F6", "切换到下一个窗格\n下一窗格", Menu::kNone, kPlain, kKeeps,
+     nullptr, nullptr},
+    {cmd::kPrevPane, "上一窗格", "Shift+F6", "切换回上一个窗格\n上一窗格", Menu::kNone, kPlain,
+     kKeeps, nullptr, nullptr},
+};
+
+const std::vector<MenuTitle> kMenuTitles = {
+    {Menu::kFile, "文件(&F)"},  {Menu::kEdit, "编辑(&E)"}, {Menu::kView, "显示(&V)"},
+    {Menu::kConstruct, "构造"}, {Menu::kFunction, "功能"}, {Menu::kHelp, "帮助(&H)"},
+};
+
+const std::vector<int> kToolBar = {
+    cmd::kFileNew,   cmd::kFileOpen,          cmd::kFileSave,  kToolBarSeparator,
+    cmd::kEditCut,   cmd::kEditCopy,          cmd::kEditPaste, kToolBarSeparator,
+    cmd::kFilePrint, cmd::kAppAbout,
+};
+
+}  // namespace
+
+const std::vector<Command>& Commands() { return kCommands; }
+
+const Command* FindCommand(int id) {
+    for (const Command& c : kCommands)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+const std::vector<MenuTitle>& MenuTitles() { return kMenuTitles; }
+
+const std::vector<int>& ToolBarCommands() { return kToolBar; }

@@ -1,0 +1,119 @@
+// The modified flag on the real library: a command marks the document
+// modified exactly when it changes what SaveFile writes. Each row builds a
+// figure, saves it (clean), runs one command and compares the flag with
+// the bytes SaveFile writes before and after.
+#include <QFile>
+
+#include "AppFixture.h"
+#include "CStereonDoc.h"
+#include "CommandIds.h"
+#include "GameApi.h"
+
+namespace {
+
+class ModifiedTest : public AppFixture {
+protected:
+    QByteArray SavedBytes(const char* name) {
+        const QString path = TempPath(name);
+        EXPECT_EQ(1, GetGame().SaveFile(QFile::encodeName(path).constData(), 0));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    // Saves through the document, so the figure on disk is the clean one.
+    void SaveClean() {
+        ASSERT_TRUE(frame->saveFile(TempPath("clean.stn")));
+        ASSERT_FALSE(frame->Document()->IsModified());
+    }
+};
+
+// The figures the rows start from.
+enum class Start { kEmpty, kTwoPoints, kTriangle, kNothingSelected, kHiddenGroup };
+
+struct ModifiedRow {
+    const char* name;
+    Start start;
+    int command;
+    bool modified;
+};
+
+void PrintTo(const ModifiedRow& row, std::ostream* os) { *os << row.name; }
+
+class ModifiedRule : public ModifiedTest, public ::testing::WithParamInterface<ModifiedRow> {
+protected:
+    void Build(Start start) {
+        if (start == Start::kEmpty) return;
+        PointAt({200, 150});
+        PointAt({400, 150});
+        if (start == Start::kTwoPoints) return;
+        PointAt({300, 300});
+        Command(cmd::kConstructLine);  // three points and two segments, all selected
+        if (start == Start::kNothingSelected) Command(cmd::kEditClearSelection);
+        if (start == Start::kHiddenGroup) Command(cmd::kViewHide);
+    }
+};
+
+TEST_P(ModifiedRule, FlagSaysWhetherSaveFileWouldWriteSomethingElse) {
+    const ModifiedRow& row = GetParam();
+    Build(row.start);
+    SaveClean();
+    const QByteArray before = SavedBytes("before.stn");
+    Command(row.command);
+    const QByteArray after = SavedBytes("after.stn");
+    EXPECT_EQ(frame->Document()->IsModified(), row.modified);
+    EXPECT_EQ(frame->Document()->IsModified(), before != after);
+    EXPECT_EQ(frame->isWindowModified(), row.modified) << "the title's *";
+}
+
+const ModifiedRow kModifiedRows[] = {
+    {"Point", Start::kEmpty, cmd::kConstructPoint, true},
+    {"SegmentOnTwoPoints", Start::kTwoPoints, cmd::kConstructLine, true},
+    {"SegmentWithNothingSelected", Start::kNothingSelected, cmd::kConstructLine, false},
+    {"FaceOnTheTriangle", Start::kTriangle, cmd::kConstructFace, true},
+    {"DeleteTheSelection", Start::kTriangle, cmd::kEditDelete, true},
+    {"DeleteWithNothingSelected", Start::kNothingSelected, cmd::kEditDelete, false},
+    {"ClearTheSelection", Start::kTriangle, cmd::kEditClearSelection, true},
+    {"ClearWithNothingSelected", Start::kNothingSelected, cmd::kEditClearSelection, false},
+    {"SelectAll", Start::kNothingSelected, cmd::kEditSelectAll, true},
+    {"Hide", Start::kTriangle, cmd::kViewHide, true},
+    {"HideWithNothingSelected", Start::kNothingSelected, cmd::kViewHide, false},
+    {"Show", Start::kHiddenGroup, cmd::kViewShow, true},
+    {"ShowAll", Start::kHiddenGroup, cmd::kViewShowAll, true},
+    {"ShowAllWithNothingHidden", Start::kNothingSelected, cmd::kViewShowAll, false},
+    {"HideButton", Start::kTriangle, cmd::kViewHideButton, true},
+    {"Move", Start::kTriangle, cmd::kViewMove, true},
+    {"MoveButton", Start::kTriangle, cmd::kViewMoveButton, true},
+    {"StopAllMovesWithNoneRunning", Start::kTriangle, cmd::kViewStopAllMoves, false},
+    {"Rotate", Start::kTriangle, cmd::kViewRotate, true},
+    {"RotateButton", Start::kTriangle, cmd::kViewRotateButton, true},
+    {"StopRotateWithNoneRunning", Start::kTriangle, cmd::kViewStopRotate, false},
+    {"Axes", Start::kEmpty, cmd::kViewAxes, true},
+    {"DrawPoint", Start::kEmpty, cmd::kDrawPoint, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, ModifiedRule, ::testing::ValuesIn(kModifiedRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a running motion moves between commands is not a change: the
+// document saved while it runs stays clean as frames go by, and a command
+// that changes nothing leaves it clean. Stopping the motion is a change.
+TEST_F(ModifiedTest, RunningMotionMovesPointsWithoutMarkingTheDocument) {
+    PointAt({200, 150});
+    PointAt({400, 150});
+    Command(cmd::kConstructLine);
+    Command(cmd::kViewMove);
+    Command(cmd::kEditClearSelection);
+    Frame();
+    SaveClean();
+    const QByteArray saved = SavedBytes("saved.stn");
+    Frame();
+    Frame();
+    ASSERT_NE(SavedBytes("moved.stn"), saved) << "the motion moves a saved position";
+    EXPECT_FALSE(frame->Document()->IsModified());
+    Command(cmd::kEditDelete);  // nothing is selected: changes nothing
+    EXPECT_FALSE(frame->Document()->IsModified());
+    Command(cmd::kViewStopAllMoves);
+    EXPECT_TRUE(frame->Document()->IsModified());
+}
+
+}  // namespace
