@@ -7,17 +7,12 @@
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
-#include "shapes/ConPointMore.h"
 #include "shapes/Face.h"
 #include "shapes/Label.h"
 #include "shapes/Move.h"
-#include "shapes/PointLF.h"
-#include "shapes/PointLL.h"
-#include "shapes/PointNP.h"
 #include "shapes/PointNormal.h"
+#include "shapes/PositionCache.h"
 #include "shapes/PointOL.h"
-#include "shapes/PointPNV.h"
-#include "shapes/PointPVV.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/Rotater.h"
 
@@ -29,17 +24,6 @@ bool InRange(const Point3D& p, float limit) {
 bool Value(float v) { return InRange(v, FigureCheck::kMaxValue); }
 bool Value(const Point3D& p) { return InRange(p, FigureCheck::kMaxValue); }
 }  // namespace
-
-double FigureCheck::PathsOf(const Point* p) const {
-    const auto it = paths_.find(p);
-    return it == paths_.end() ? 1.0 : it->second;
-}
-
-bool FigureCheck::Finish(Point* p, double parents) {
-    const double paths = 1.0 + parents;
-    paths_[p] = paths;
-    return paths <= kMaxPaths;
-}
 
 bool FigureCheck::Visit(const void* node, Shape* shape, Move* move, Rotater* rotater, int depth) {
     if (!node) return false;
@@ -55,104 +39,51 @@ bool FigureCheck::Visit(const void* node, Shape* shape, Move* move, Rotater* rot
     return ok;
 }
 
-namespace {
-template <class T>
-bool Need(const boost::shared_ptr<T>& h) { return static_cast<bool>(h); }
-}  // namespace
+bool FigureCheck::VisitAll(Shape* s, int depth, void (Shape::*links)(const ShapeVisitor&) const) {
+    bool ok = true;
+    (s->*links)([&](Shape* link) {
+        if (ok && !VisitNode(link, depth)) ok = false;
+    });
+    return ok;
+}
+
+bool FigureCheck::SettleLabel(Label* label, int depth) {
+    const boost::shared_ptr<Point> anchor = label->anchor.lock();
+    // Unanchored, or held by its point: the label's reference stays weak.
+    if (!anchor || anchor->label.get() == label) {
+        label->ownAnchor.reset();
+        return true;
+    }
+    // A point of its own, as SetPosition makes; a point holding another
+    // label would chain labels through points.
+    if (anchor->label) return false;
+    label->ownAnchor = anchor;
+    return VisitNode(anchor.get(), depth);
+}
 
 bool FigureCheck::VisitShape(Shape* s, int depth) {
     const int d = depth + 1;
-    auto shape = [&](const auto& h) { return VisitNode(h.get(), d); };
-    auto line = [&](const boost::shared_ptr<CLine>& h, double& paths) {
-        if (!shape(h)) return false;
-        paths += PathsOf(h->start.get()) + PathsOf(h->end.get());
-        return true;
-    };
-    auto point = [&](const boost::shared_ptr<Point>& h, double& paths) {
-        if (!shape(h)) return false;
-        paths += PathsOf(h.get());
-        return true;
-    };
-    auto shapes = [&](const auto& list) {
-        for (const auto& h : list)
-            if (!shape(h)) return false;
-        return true;
-    };
-    if (s->label && !shape(s->label)) return false;
-
-    double paths = 0.0;
-    auto points = [&](const std::list<boost::shared_ptr<Point>>& list) {
-        for (const auto& h : list)
-            if (!point(h, paths)) return false;
-        return true;
-    };
-    if (auto* p = dynamic_cast<PointNormal*>(s)) {
-        return Need(p->coords) && Value(*p->coords) && Finish(p, 0.0);
-    }
-    if (auto* p = dynamic_cast<PointOL*>(s)) {
-        return Value(p->t) && Value(p->speed) && line(p->line, paths) && Finish(p, paths);
-    }
-    if (auto* p = dynamic_cast<PointLF*>(s)) {
-        if (!Need(p->face) || !line(p->line, paths) || !shape(p->face)) return false;
-        return Finish(p, paths);
-    }
-    if (auto* p = dynamic_cast<PointLL*>(s)) {
-        return line(p->line1, paths) && line(p->line2, paths) && Finish(p, paths);
-    }
-    if (auto* p = dynamic_cast<PointPVV*>(s)) {
-        return point(p->base, paths) && line(p->line1, paths) && line(p->line2, paths) && Finish(p, paths);
-    }
-    if (auto* p = dynamic_cast<PointPNV*>(s)) {
-        for (PointPNV::Pair& pair : p->vectors)
-            if (!Value(pair.factor) || !line(pair.line, paths)) return false;
-        return point(p->base, paths) && Finish(p, paths);
-    }
-    if (auto* p = dynamic_cast<PointNP*>(s)) {
-        for (PointNP::Pair& pair : p->points)
-            if (!Value(pair.weight) || !point(pair.point, paths)) return false;
-        return Finish(p, paths);
-    }
-    if (auto* l = dynamic_cast<CLine*>(s)) {
-        if (!shape(l->start) || !shape(l->end)) return false;
-        // The faces of a solid's edge list the edge back: checked after the
-        // walk so that the cycle is not taken for a shape built on itself.
-        for (Face* f : {l->face1.get(), l->face2.get()})
-            if (f) deferredFaces_[f] = f;
-        return true;
-    }
-    if (auto* f = dynamic_cast<Face*>(s)) {
-        return points(f->vertices) && shapes(f->edges) && points(f->centroid.points);
-    }
-    if (auto* solid = dynamic_cast<Polyhedron*>(s)) {
-        return points(solid->vertices) && shapes(solid->edges) && shapes(solid->faces) &&
-               points(solid->centroid.points);
-    }
-    if (auto* label = dynamic_cast<Label*>(s)) {
-        const boost::shared_ptr<Point> anchor = label->anchor.lock();
-        if (!anchor) {
-            label->ownAnchor.reset();
-            return true;
-        }
-        // Its point holds it: the label's reference stays weak.
-        if (anchor->label.get() == label) {
-            label->ownAnchor.reset();
-            return true;
-        }
-        // A point of its own, as SetPosition makes; a point holding another
-        // label would chain labels through points.
-        if (anchor->label) return false;
-        label->ownAnchor = anchor;
-        return shape(anchor);
-    }
+    if (s->label && !VisitNode(s->label.get(), d)) return false;
+    bool numbers = true;
+    s->ForEachStoredNumber([&numbers](float v) { numbers = numbers && Value(v); });
+    if (!numbers) return false;
+    if (auto* p = dynamic_cast<PointNormal*>(s))
+        if (!p->coords) return false;
+    if (auto* label = dynamic_cast<Label*>(s)) return SettleLabel(label, d);
     if (auto* b = dynamic_cast<Button*>(s)) {
         for (auto& m : b->moves)
             if (!Visit(m.get(), nullptr, m.get(), nullptr, d)) return false;
         for (auto& r : b->rotaters)
             if (!Visit(r.get(), nullptr, nullptr, r.get(), d)) return false;
-        return shapes(b->targets);
     }
-    if (auto* axes = dynamic_cast<CCoordinate*>(s)) return shapes(axes->axisLines);
-    return false;  // not a class a document holds
+    if (!VisitAll(s, d, &Shape::ForEachParent) || !VisitAll(s, d, &Shape::ForEachPart)) return false;
+    // The faces of a solid's edge list the edge back: checked after the walk
+    // so that the cycle is not taken for a shape built on itself.
+    if (auto* l = dynamic_cast<CLine*>(s))
+        for (Face* f : {l->face1.get(), l->face2.get()})
+            if (f) deferredFaces_[f] = f;
+    if (auto* p = dynamic_cast<Point*>(s)) points_.push_back(p);
+    return true;
 }
 
 bool FigureCheck::VisitMove(Move* m, int depth) {
@@ -208,9 +139,8 @@ bool FigureCheck::Accept(Container& c, const boost::shared_ptr<CCoordinate>& axe
 
     // Every position the figure will draw, with the planes it will use.
     c.UpdatePlanes();
-    for (const auto& entry : paths_) {
-        Point* p = const_cast<Point*>(entry.first);
+    const PositionCache::Scope scope;
+    for (Point* p : points_)
         if (!Value(p->Position())) return false;
-    }
     return true;
 }

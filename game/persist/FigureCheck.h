@@ -2,12 +2,16 @@
 // The check a figure read from a file must pass before it replaces the one
 // in memory: every shape has the parents it needs, no shape is built on
 // itself, construction chains stay shallow enough to evaluate and free, and
-// every stored number is finite and within drawing range. A file is outside
-// input; whatever passes here draws and animates like a figure the commands
-// built.
+// every stored number and every computed position is finite and within
+// drawing range. A file is outside input; whatever passes here draws and
+// animates like a figure the commands built. The walk follows each shape's
+// parents and parts (Shape::ForEachParent, ForEachPart).
 #include <unordered_map>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
+
+#include "shapes/Shape.h"
 
 #include "geometry/AngleTables.h"
 
@@ -19,11 +23,11 @@ class Point;
 class Move;
 class Rotater;
 class Face;
+class Label;
 
 class FigureCheck {
 public:
     static constexpr int kMaxDepth = 1000;          // longest chain of parents
-    static constexpr double kMaxPaths = 1.0e6;      // evaluations behind one position
     static constexpr float kMaxValue = 1.0e6f;      // coordinates, parameters, factors
     static constexpr float kMaxUnit = 1000.0f;      // pixels per model unit
     static constexpr int kAngleLimit = kAngleSteps;  // view angles, tenths of a degree
@@ -42,11 +46,13 @@ private:
     bool VisitShape(Shape* s, int depth);
     bool VisitMove(Move* m, int depth);
     bool VisitRotater(Rotater* r, int depth);
-    bool Children(Shape* s, int depth);
-    bool Finish(Point* p, double parents);
-    double PathsOf(const Point* p) const;
+    // Every link visited; false at the first that fails.
+    bool VisitAll(Shape* s, int depth, void (Shape::*links)(const ShapeVisitor&) const);
+    // Which labels own their anchor; false for a label chained through the
+    // point of another label.
+    bool SettleLabel(Label* label, int depth);
 
     std::unordered_map<const void*, Mark> marks_;
-    std::unordered_map<const Point*, double> paths_;
+    std::vector<Point*> points_;  // every point met, for the position check
     std::unordered_map<const Face*, Face*> deferredFaces_;
 };

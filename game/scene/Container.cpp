@@ -7,6 +7,7 @@
 #include "shapes/CCoordinate.h"
 #include "shapes/Face.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/PositionCache.h"
 
 Container::Container() = default;
 Container::~Container() = default;
@@ -48,12 +49,16 @@ int Container::ComputeHiddenLines() {
 }
 
 void Container::DrawAll(DC* dc, int colour) {
-    for (const auto& shape : allShapes) shape->Draw(dc, highlightColor);
-    DrawSelection(dc, colour);
+    {
+        const PositionCache::Scope drawing;  // nothing moves until Animate
+        for (const auto& shape : allShapes) shape->Draw(dc, highlightColor);
+        DrawSelection(dc, colour);
+    }
     Animate(dc, colour);
 }
 
 void Container::DrawSelection(DC* dc, int) {
+    const PositionCache::Scope drawing;
     ForEachSelected([this, dc](Shape& s) { s.Draw(dc, highlightColor); });
 }
 
@@ -62,7 +67,10 @@ void Container::Animate(DC*, int) {
     for (const auto& button : rotationGroups) button->Run();
 }
 
-int Container::Click(Point3D& position) { return Selection(*this).Click(position); }
+int Container::Click(Point3D& position) {
+    const PositionCache::Scope picking;  // a click selects; it moves nothing
+    return Selection(*this).Click(position);
+}
 
 void Container::ValidateAll() {
     for (const auto& shape : allShapes) shape->Validate();

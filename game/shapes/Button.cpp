@@ -2,6 +2,9 @@
 
 #include "draw/DC.h"
 #include "geometry/Projection.h"
+#include "shapes/CLine.h"
+#include "shapes/PointNormal.h"
+#include "shapes/PointOL.h"
 
 namespace {
 constexpr int kStartHeight = 20;
@@ -63,6 +66,19 @@ void Button::SetSelected(unsigned char value) {
     selected = value;
     for (const auto& target : targets)
         if (target) target->SetSelected(value);
+}
+
+void Button::ForEachParent(const ShapeVisitor& visit) const {
+    for (const auto& target : targets) visit(target.get());
+    for (const auto& move : moves) {
+        if (move->slider) visit(move->slider.get());
+        if (move->mover) visit(move->mover.get());
+        if (move->path) visit(move->path.get());
+    }
+    for (const auto& rotater : rotaters) {
+        visit(rotater->axis.get());
+        for (const auto& target : rotater->targets) visit(target.get());
+    }
 }
 
 Button::~Button() = default;

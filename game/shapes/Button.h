@@ -33,6 +33,11 @@ public:
     int Pick(Point3D position, int mode) override;
     void Draw(DC* dc, int selectionColour) override;
     void SetSelected(unsigned char value) override;  // selects its targets too
+    // Targets, then each motion's slider, mover and path, then each
+    // rotation's axis and targets.
+    void ForEachParent(const ShapeVisitor& visit) const override;
+    // A button sits in window pixels: always defined.
+    bool IsUndefined() override { return false; }
     ~Button() override;
 
     void SetTargetsVisible(int value);

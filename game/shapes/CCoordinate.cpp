@@ -51,7 +51,7 @@ void CCoordinate::ResetHiddenParts() {
 }
 
 int CCoordinate::ApplyOccluder(Shape* other) {
-    if (!visible) return 0;
+    if (!visible || other->IsUndefined()) return 0;
     for (auto& line : axisLines) other->OccludeSegment(line.get());
     return 1;
 }
@@ -70,6 +70,10 @@ void CCoordinate::SetColor(int colour) {
 void CCoordinate::SetSelected(unsigned char value) {
     selected = value;
     for (auto& line : axisLines) line->SetSelected(value);
+}
+
+void CCoordinate::ForEachPart(const ShapeVisitor& visit) const {
+    for (const auto& line : axisLines) visit(line.get());
 }
 
 CCoordinate::~CCoordinate() = default;

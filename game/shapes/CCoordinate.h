@@ -19,6 +19,7 @@ public:
     void Draw(DC* dc, int selectionColour) override;
     void SetColor(int colour) override;
     void SetSelected(unsigned char value) override;
+    void ForEachPart(const ShapeVisitor& visit) const override;  // the six lines
     ~CCoordinate() override;
 };
 

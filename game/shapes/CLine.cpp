@@ -78,7 +78,7 @@ bool CLine::SameEdge(const CLine& other) const {
 }
 
 void CLine::DrawDashed(DC* dc, int selectionColour) {
-    if (!visible || !start || !end) return;
+    if (!visible || !start || !end || IsUndefined()) return;
     const int colour = DrawColour(selectionColour);
     const Point3D a = start->Position(), b = end->Position();
     dc->MoveTo(a.x, a.y, a.z);
@@ -99,7 +99,7 @@ void CLine::UpdateBounds() {
 int CLine::Pick(Point3D p, int mode) {
     if (!visible) return kNoHit;
     pickedPart.reset();
-    if (!start || !end) return kNoHit;
+    if (!start || !end || IsUndefined()) return kNoHit;
     if (mode == kPickPoints) {
         if (start->Pick(p, kPickPoints)) {
             pickedPart = start;
@@ -137,7 +137,7 @@ void CLine::ResetHiddenParts() {
 }
 
 int CLine::ApplyOccluder(Shape* other) {
-    if (!visible) return 0;
+    if (!visible || IsUndefined() || other->IsUndefined()) return 0;
     // No test on other.boundsMin.x: a shape wholly in front still hides.
     if (other->boundsMax.x <= lineMin.x || other->boundsMax.y <= lineMin.y ||
         other->boundsMax.z <= lineMin.z || other->boundsMin.y >= lineMax.y ||
@@ -150,7 +150,7 @@ int CLine::ApplyOccluder(Shape* other) {
 void CLine::Draw(DC* dc, int selectionColour) {
     if (!visible) return;
     const int colour = DrawColour(selectionColour);
-    if (!start || !end) return;
+    if (!start || !end || IsUndefined()) return;
     const Point3D a = start->Position(), b = end->Position();
     dc->MoveTo(a.x, a.y, a.z);
     if (!HasVisiblePart()) {
@@ -178,6 +178,11 @@ int CLine::RotateAbout(CLine* axis, int angle) {
     for (const boost::shared_ptr<Point>& endpoint : {start, end})
         if (PointNormal* free = dynamic_cast<PointNormal*>(endpoint.get())) free->TurnAbout(axisStart);
     return 1;
+}
+
+void CLine::ForEachParent(const ShapeVisitor& visit) const {
+    visit(start.get());
+    visit(end.get());
 }
 
 CLine::~CLine() = default;

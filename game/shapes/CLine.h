@@ -53,6 +53,7 @@ public:
     int ApplyOccluder(Shape* other) override;
     void Draw(DC* dc, int selectionColour) override;
     int RotateAbout(CLine* axis, int angle) override;
+    void ForEachParent(const ShapeVisitor& visit) const override;  // start, end
     ~CLine() override;
 };
 

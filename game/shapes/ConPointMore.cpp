@@ -1,6 +1,6 @@
 #include "shapes/ConPointMore.h"
 
-Point3D ConPointMore::Position() {
+Point3D ConPointMore::Evaluate() {
     Point3D sum(0, 0, 0, 0);
     float n = 0.0f;
     for (const auto& point : points) {
@@ -10,6 +10,10 @@ Point3D ConPointMore::Position() {
     }
     if (n > 0.5f) return Scale(sum, 1.0f / n);
     return sum;
+}
+
+void ConPointMore::ForEachParent(const ShapeVisitor& visit) const {
+    for (const auto& point : points) visit(point.get());
 }
 
 ConPointMore::~ConPointMore() = default;

@@ -2,14 +2,17 @@
 // The plain average of several points: the centre of a face or a solid.
 #include <list>
 
-#include "shapes/Point.h"
+#include "shapes/ConstructedPoint.h"
 
-class ConPointMore : public Point {
+class ConPointMore : public ConstructedPoint {
 public:
     std::list<boost::shared_ptr<Point>> points;  // a point appended twice counts twice
 
     void AddPoint(const boost::shared_ptr<Point>& point) { points.push_back(point); }
-    // The mean of the positions; (0, 0, 0, 0) for an empty list.
-    Point3D Position() override;
+    void ForEachParent(const ShapeVisitor& visit) const override;
     ~ConPointMore() override;
+
+protected:
+    // The mean of the positions; (0, 0, 0, 0) for an empty list.
+    Point3D Evaluate() override;
 };

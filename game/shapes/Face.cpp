@@ -153,7 +153,7 @@ void FitBounds(const std::list<boost::shared_ptr<Point>>& points, Point3D& min, 
 void Face::UpdateBounds() { FitBounds(vertices, boundsMin, boundsMax); }
 
 int Face::Pick(Point3D position, int mode) {
-    if (!visible) return kNoHit;
+    if (!visible || IsUndefined()) return kNoHit;
     for (const auto& v : vertices) {
         if (!v->Pick(position, mode)) continue;
         if (mode == kPickPoints) {
@@ -198,7 +198,7 @@ int Face::OccludeSegment(Shape* segment) {
 }
 
 int Face::ApplyOccluder(Shape* other) {
-    if (!visible) return 0;
+    if (!visible || IsUndefined() || other->IsUndefined()) return 0;
     // Touching boxes still meet; no test on other.boundsMin.x, since an
     // occluder wholly in front hides whatever its depth.
     if (other->boundsMax.x < boundsMin.x || other->boundsMax.y < boundsMin.y ||
@@ -210,7 +210,7 @@ int Face::ApplyOccluder(Shape* other) {
 }
 
 void Face::Draw(DC* dc, int selectionColour) {
-    if (!visible) return;
+    if (!visible || IsUndefined()) return;
     const int colour = DrawColour(selectionColour);
     for (const auto& edge : edges) edge->Draw(dc, colour);
 }
@@ -225,4 +225,13 @@ void Face::SetSelected(unsigned char value) {
     selected = value;
     for (const auto& v : vertices) v->SetSelected(value);
     for (const auto& edge : edges) edge->SetSelected(value);
+}
+
+void Face::ForEachParent(const ShapeVisitor& visit) const {
+    for (const auto& v : vertices) visit(v.get());
+}
+
+void Face::ForEachPart(const ShapeVisitor& visit) const {
+    for (const auto& edge : edges) visit(edge.get());
+    visit(const_cast<ConPointMore*>(&centroid));
 }

@@ -44,6 +44,8 @@ public:
     void Draw(DC* dc, int selectionColour) override;
     void SetColor(int colour) override;
     void SetSelected(unsigned char value) override;
+    void ForEachParent(const ShapeVisitor& visit) const override;  // the vertices
+    void ForEachPart(const ShapeVisitor& visit) const override;    // edges, centroid
     ~Face() override;
 
     // Appends to the vertices and the centroid; no duplicate check, no rebuild.

@@ -19,9 +19,13 @@ void Label::SetGeometry(Point3D* records, int) {
 void Label::Draw(DC* dc, int selectionColour) {
     const int colour = DrawColour(selectionColour);
     const boost::shared_ptr<Point> point = Anchor();
-    if (!point) return;
+    if (!point || point->IsUndefined()) return;
     const Point3D p = point->Position();
     dc->DrawLabel(p.x, p.y, p.z, text.c_str(), colour);
+}
+
+void Label::ForEachParent(const ShapeVisitor& visit) const {
+    if (const boost::shared_ptr<Point> point = Anchor()) visit(point.get());
 }
 
 Label::~Label() = default;

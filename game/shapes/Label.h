@@ -25,6 +25,7 @@ public:
     void SetGeometry(Point3D* records, int count) override;  // SetPosition(records[0])
     // Drawn whether visible or not, in its own colour unless itself selected.
     void Draw(DC* dc, int selectionColour) override;
+    void ForEachParent(const ShapeVisitor& visit) const override;  // the anchor, when set
     ~Label() override;
     virtual void SetText(const std::string& newText);
     // The anchor becomes a new free point at these model coordinates.

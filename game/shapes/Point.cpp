@@ -6,7 +6,7 @@
 #include "shapes/Label.h"
 
 int Point::Pick(Point3D position, int) {
-    if (!visible) return kNoHit;
+    if (!visible || IsUndefined()) return kNoHit;
     const Point3D p = Position();
     if (std::fabs(position.z - p.z) + std::fabs(position.y - p.y) < kPointPickTolerance) {
         selected = 1;
@@ -16,7 +16,7 @@ int Point::Pick(Point3D position, int) {
 }
 
 void Point::Draw(DC* dc, int selectionColour) {
-    if (visible) {
+    if (visible && !IsUndefined()) {
         const Point3D p = Position();
         dc->DrawPoint(p.x, p.y, p.z, kPointMarkerSize, DrawColour(selectionColour));
     }

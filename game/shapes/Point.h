@@ -9,8 +9,10 @@ constexpr float kPointMarkerSize = 0.03f;    // marker radius 2 pixels at unit 1
 class Point : public Shape {
 public:
     // Hit when |Δz| + |Δy| < 0.1; selects the point. Answers in every mode.
+    // Never while undefined.
     int Pick(Point3D position, int mode) override;
-    // The marker when visible; the label always.
+    // The marker when visible and defined; the label always (it draws
+    // nothing while the point is undefined).
     void Draw(DC* dc, int selectionColour) override;
     int RotateAbout(CLine* axis, int angle) override;  // refuses: 0
     void SetColor(int colour) override;                 // recolours the label too

@@ -4,14 +4,19 @@
 
 #include "shapes/Face.h"
 
-Point3D PointLF::Position() {
-    if (!line || !face || !line->start) return FarPoint();
+Point3D PointLF::Evaluate() {
+    if (!line || !face || !line->start) return NoAnswer();
     const Point3D a = line->start->Position();
     const Point3D d = line->Direction();
     const float m = -Dot(face->plane, d);
-    if (!(std::fabs(m) >= kParallel)) return FarPoint();
+    if (!(std::fabs(m) >= kParallel)) return NoAnswer();
     const float t = Dot(face->plane, a) / m;
     return Add(a, Scale(d, t));
+}
+
+void PointLF::ForEachParent(const ShapeVisitor& visit) const {
+    visit(line.get());
+    visit(face.get());
 }
 
 PointLF::~PointLF() = default;

@@ -15,6 +15,9 @@ public:
 
     void SetLine(const boost::shared_ptr<CLine>& segment) { line = segment; }
     void SetFace(const boost::shared_ptr<Face>& plane) { face = plane; }
-    Point3D Position() override;
+    void ForEachParent(const ShapeVisitor& visit) const override;
     ~PointLF() override;
+
+protected:
+    Point3D Evaluate() override;
 };

@@ -14,8 +14,8 @@ void PointLL::SetLines(const boost::shared_ptr<CLine>& first, const boost::share
     line2 = second;
 }
 
-Point3D PointLL::Position() {
-    if (!line1 || !line2 || !line1->start || !line2->start) return FarPoint();
+Point3D PointLL::Evaluate() {
+    if (!line1 || !line2 || !line1->start || !line2->start) return NoAnswer();
     const Point3D a1 = line1->start->Position();
     const Point3D d1 = line1->Direction();
     const Point3D a2 = line2->start->Position();
@@ -34,11 +34,16 @@ Point3D PointLL::Position() {
 
     const Point3D b = Subtract(a2, a1);
     const float D = Det3(d1, u, e);
-    if (!(std::fabs(D) >= kSingular)) return FarPoint();
+    if (!(std::fabs(D) >= kSingular)) return NoAnswer();
     const float t = Det3(b, u, e) / D;
     const float s = Det3(d1, b, e) / D;
-    if (!(std::fabs(s) <= kGap)) return FarPoint();
+    if (!(std::fabs(s) <= kGap)) return NoAnswer();
     return Add(a1, Scale(d1, t));
+}
+
+void PointLL::ForEachParent(const ShapeVisitor& visit) const {
+    visit(line1.get());
+    visit(line2.get());
 }
 
 PointLL::~PointLL() = default;

@@ -13,6 +13,9 @@ public:
     boost::shared_ptr<CLine> line2;
 
     void SetLines(const boost::shared_ptr<CLine>& first, const boost::shared_ptr<CLine>& second);
-    Point3D Position() override;
+    void ForEachParent(const ShapeVisitor& visit) const override;
     ~PointLL() override;
+
+protected:
+    Point3D Evaluate() override;
 };

@@ -6,7 +6,7 @@ void PointNP::AddPoint(const boost::shared_ptr<Point>& point, float weight) {
     points.push_back(Pair{point, weight});
 }
 
-Point3D PointNP::Position() {
+Point3D PointNP::Evaluate() {
     Point3D sum(0, 0, 0, 0);
     Point3D plain(0, 0, 0, 0);
     int count = 0;
@@ -21,6 +21,14 @@ Point3D PointNP::Position() {
     if (count == 0) return Point3D();
     const float k = 1.0f / count;
     return Point3D(plain.x * k, plain.y * k, plain.z * k, 1.0f);
+}
+
+void PointNP::ForEachParent(const ShapeVisitor& visit) const {
+    for (const Pair& pair : points) visit(pair.point.get());
+}
+
+void PointNP::ForEachStoredNumber(const std::function<void(float)>& visit) const {
+    for (const Pair& pair : points) visit(pair.weight);
 }
 
 PointNP::~PointNP() = default;

@@ -18,8 +18,12 @@ public:
     std::list<Pair> points;
 
     void AddPoint(const boost::shared_ptr<Point>& point, float weight);
+    void ForEachParent(const ShapeVisitor& visit) const override;
+    void ForEachStoredNumber(const std::function<void(float)>& visit) const override;  // weights
+    ~PointNP() override;
+
+protected:
     // Σ weight·position / Σ weight. Weights summing to (nearly) 0 give the
     // plain average of the points; no pairs give the origin.
-    Point3D Position() override;
-    ~PointNP() override;
+    Point3D Evaluate() override;
 };

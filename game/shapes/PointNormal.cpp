@@ -38,6 +38,11 @@ void PointNormal::TurnAbout(const Point3D& axisStart) {
     SetXYZ(p.x, p.y, p.z, p.w);
 }
 
+void PointNormal::ForEachStoredNumber(const std::function<void(float)>& visit) const {
+    if (!coords) return;
+    for (float v : {coords->x, coords->y, coords->z, coords->w}) visit(v);
+}
+
 // The record may be free once this point lets go of it.
 PointNormal::~PointNormal() { PositionRegistry::Released(); }
 

@@ -28,6 +28,7 @@ public:
     virtual void SetY(float v);
     virtual void SetX(float v);
     virtual void SetXYZ(float x, float y, float z, float w);  // w ignored
+    void ForEachStoredNumber(const std::function<void(float)>& visit) const override;
 };
 
 using PointNormalPtr = boost::shared_ptr<PointNormal>;

@@ -5,9 +5,16 @@ void PointOL::SetLine(const boost::shared_ptr<CLine>& segment, float parameter) 
     t = parameter;
 }
 
-Point3D PointOL::Position() {
+Point3D PointOL::Evaluate() {
     if (!line || !line->start) return Point3D();
     return Add(line->start->Position(), Scale(line->Direction(), t));
+}
+
+void PointOL::ForEachParent(const ShapeVisitor& visit) const { visit(line.get()); }
+
+void PointOL::ForEachStoredNumber(const std::function<void(float)>& visit) const {
+    visit(t);
+    visit(speed);
 }
 
 PointOL::~PointOL() = default;

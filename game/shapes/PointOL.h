@@ -12,7 +12,11 @@ public:
     float speed = kSlideSpeed;  // its sign flips at the ends while moving
 
     void SetLine(const boost::shared_ptr<CLine>& segment, float parameter);
-    // start + t·direction; the origin while the segment is missing.
-    Point3D Position() override;
+    void ForEachParent(const ShapeVisitor& visit) const override;
+    void ForEachStoredNumber(const std::function<void(float)>& visit) const override;  // t, speed
     ~PointOL() override;
+
+protected:
+    // start + t·direction; the origin while the segment is missing.
+    Point3D Evaluate() override;
 };

@@ -17,6 +17,10 @@ public:
 
     void SetBase(const boost::shared_ptr<Point>& point) { base = point; }
     void AddVector(const boost::shared_ptr<CLine>& segment, float factor);
-    Point3D Position() override;
+    void ForEachParent(const ShapeVisitor& visit) const override;
+    void ForEachStoredNumber(const std::function<void(float)>& visit) const override;  // factors
     ~PointPNV() override;
+
+protected:
+    Point3D Evaluate() override;
 };

@@ -7,10 +7,16 @@ void PointPVV::Set(const boost::shared_ptr<Point>& point, const boost::shared_pt
     line2 = second;
 }
 
-Point3D PointPVV::Position() {
+Point3D PointPVV::Evaluate() {
     const Point3D p = base ? base->Position() : Point3D();
     if (!line1 || !line2) return p;
     return Add(p, Cross(line1->Direction(), line2->Direction()));
+}
+
+void PointPVV::ForEachParent(const ShapeVisitor& visit) const {
+    visit(base.get());
+    visit(line1.get());
+    visit(line2.get());
 }
 
 PointPVV::~PointPVV() = default;

@@ -12,6 +12,9 @@ public:
 
     void Set(const boost::shared_ptr<Point>& point, const boost::shared_ptr<CLine>& first,
              const boost::shared_ptr<CLine>& second);
-    Point3D Position() override;
+    void ForEachParent(const ShapeVisitor& visit) const override;
     ~PointPVV() override;
+
+protected:
+    Point3D Evaluate() override;
 };

@@ -107,7 +107,7 @@ int PickPart(Polyhedron& solid, const std::list<boost::shared_ptr<T>>& parts, co
 }  // namespace
 
 int Polyhedron::Pick(Point3D position, int mode) {
-    if (!visible) return kNoHit;
+    if (!visible || IsUndefined()) return kNoHit;
     // Vertices, then edges, then faces; a scan ends with the parts of its mode.
     int hit = PickPart(*this, vertices, position, mode, kPickPoints, kHitPoint);
     if (hit || mode == kPickPoints) return hit;
@@ -140,7 +140,7 @@ int Polyhedron::OccludeSegment(Shape* segment) {
 }
 
 int Polyhedron::ApplyOccluder(Shape* other) {
-    if (!visible) return 0;
+    if (!visible || IsUndefined() || other->IsUndefined()) return 0;
     // Boxes that only touch are apart for a solid.
     if (other->boundsMax.x <= boundsMin.x || other->boundsMax.y <= boundsMin.y ||
         other->boundsMax.z <= boundsMin.z || other->boundsMin.y >= boundsMax.y ||
@@ -151,7 +151,7 @@ int Polyhedron::ApplyOccluder(Shape* other) {
 }
 
 void Polyhedron::Draw(DC* dc, int selectionColour) {
-    if (!visible) return;
+    if (!visible || IsUndefined()) return;
     const int colour = DrawColour(selectionColour);
     for (const auto& edge : edges) edge->Draw(dc, colour);
 }
@@ -186,6 +186,16 @@ void Polyhedron::SetSelected(unsigned char value) {
 }
 
 Shape* Polyhedron::Self() { return self; }
+
+void Polyhedron::ForEachParent(const ShapeVisitor& visit) const {
+    for (const auto& v : vertices) visit(v.get());
+}
+
+void Polyhedron::ForEachPart(const ShapeVisitor& visit) const {
+    for (const auto& edge : edges) visit(edge.get());
+    for (const auto& face : faces) visit(face.get());
+    visit(const_cast<ConPointMore*>(&centroid));
+}
 
 int Polyhedron::InsideOtherFaces(Face* a, Face* b, const Point3D& P, const Point3D& h, float t, float u) {
     const Point3D Q = Add(Add(P, Scale(h, t)), Scale(kDepthDirection, u));

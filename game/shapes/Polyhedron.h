@@ -28,6 +28,8 @@ public:
     void SetColor(int colour) override;
     void SetSelected(unsigned char value) override;
     Shape* Self() override;
+    void ForEachParent(const ShapeVisitor& visit) const override;  // the vertices
+    void ForEachPart(const ShapeVisitor& visit) const override;    // edges, faces, centroid
     ~Polyhedron() override;
 
     // Point-in-solid test of P + t·h + u·X against every face but a and b.

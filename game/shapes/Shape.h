@@ -2,6 +2,9 @@
 // The abstract base of every scene object. The scene drives the whole figure
 // through this virtual interface once per frame and on each click.
 // Coordinates are view coordinates: x depth, y right, z up.
+#include <cstdint>
+#include <functional>
+
 #include <boost/shared_ptr.hpp>
 
 #include "geometry/Point3D.h"
@@ -17,6 +20,11 @@ constexpr float kBoxStart = 999999.0f;
 // Selection types handed to Pick, and the hit codes it answers.
 enum PickMode { kPickPoints = 1, kPickSegments = 2, kPickFaces = 3, kPickObjects = 4 };
 enum HitCode { kNoHit = 0, kHitPoint = 1, kHitSegment = 2, kHitFace = 3, kHitWhole = 4 };
+
+class Shape;
+// Called once per link by ForEachParent and ForEachPart; nullptr stands for
+// a required link that is missing, which only a refused document has.
+using ShapeVisitor = std::function<void(Shape*)>;
 
 class Shape {
 public:
@@ -55,9 +63,36 @@ public:
     virtual Shape* Self();
     virtual ~Shape();
 
+    // The shapes this one is built on, once per link, in a fixed order: a
+    // constructed point's points, segments and face; a segment's endpoints;
+    // a face's or solid's vertices; a centre's points; a label's anchor; a
+    // button's targets and the points, paths, axes and targets of its
+    // motions and rotations. Without a parent the shape has no footing.
+    // Optional links (a motion's slider, mover or path, a label's anchor)
+    // are visited only when set. Parts (below) are not parents.
+    virtual void ForEachParent(const ShapeVisitor& visit) const;
+    // The shapes this one owns and draws as part of itself: a face's edges
+    // and centre, a solid's edges, faces and centre, the axes' six lines.
+    virtual void ForEachPart(const ShapeVisitor& visit) const;
+    // Every number the shape stores rather than computes: a free point's
+    // coordinates, a point's parameter and speed on its segment, factors
+    // and weights.
+    virtual void ForEachStoredNumber(const std::function<void(float)>& visit) const;
+    // True while this shape or anything it is built on has no defined
+    // position (an intersection with no single answer). Such a shape draws
+    // nothing, hides nothing and is never picked; it comes back as soon as
+    // it is defined again. Settled once per evaluation scope.
+    virtual bool IsUndefined();
+
 protected:
+    // True when this shape itself has no answer, whatever its parents are.
+    virtual bool LacksOwnAnswer() { return false; }
     // The colour of the common drawing rule: selection colour while selected.
     int DrawColour(int selectionColour) const { return selected ? selectionColour : color; }
+
+private:
+    std::uint64_t undefinedGeneration_ = 0;  // the scope undefined_ was settled in
+    bool undefined_ = false;
 };
 
 using ShapePtr = boost::shared_ptr<Shape>;

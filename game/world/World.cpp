@@ -9,6 +9,7 @@
 #include "shapes/CCoordinate.h"
 #include "shapes/Label.h"
 #include "shapes/PointNormal.h"
+#include "shapes/PositionCache.h"
 #include "shapes/PositionRegistry.h"
 #include "world/LoopEvents.h"
 
@@ -67,8 +68,13 @@ int World::Go() {
     if (drawingContext) drawingContext->ClearFrame(kColourBackground);
     scene.ValidateAll();
     scene.UpdatePlanes();
-    scene.ResetHiddenParts();
-    scene.ComputeHiddenLines();
+    {
+        // Planes are settled: from here until the animation steps nothing
+        // moves, so every position is computed once for these passes.
+        const PositionCache::Scope frame;
+        scene.ResetHiddenParts();
+        scene.ComputeHiddenLines();
+    }
     if (!drawingContext) return 1;
     IPixra* target = drawingContext->renderer;
     if (target) target->BeginScene();

@@ -20,6 +20,7 @@
 #include "shapes/PointNormal.h"
 #include "shapes/PointOL.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/PositionCache.h"
 #include "shapes/PositionRegistry.h"
 #include "support/Fixtures.h"
 
@@ -199,9 +200,18 @@ TEST_F(DocumentFaultTest, FiguresNoCommandBuildsAreRefused) {
         {"face edge without endpoints", FaceEdgeWithoutEndpoints},
         {"huge coordinate", HugeCoordinate},
         {"construction chain too deep", DeepChain},
-        {"exponential evaluation", DoublingChain},
     };
     for (const auto& c : cases) EXPECT_EQ(0, LoadChangesNothing(SavedWith(c.second))) << c.first;
+}
+
+// 2^40 paths lead to the last centre, but only 41 points: each is computed
+// once per pass, so the figure loads and a frame costs a few evaluations
+// per point.
+TEST_F(DocumentFaultTest, CentresTakingTheLastTwiceLoadAndDrawInLinearTime) {
+    ASSERT_EQ(1, LoadChangesNothing(SavedWith(DoublingChain)));
+    const std::uint64_t before = PositionCache::Evaluations();
+    Frame();
+    EXPECT_LE(PositionCache::Evaluations() - before, 41u * 8u);
 }
 
 TEST_F(DocumentFaultTest, FailedSaveLeavesTheDocumentOnDisk) {

@@ -206,8 +206,11 @@ TEST_P(PointKindTest, NewPointLandsWhereExpectedSelectedAndCurrent) {
     EXPECT_NEAR(at.y, k.expected.y, 1e-5);
     EXPECT_NEAR(at.z, k.expected.z, 1e-5);
     EXPECT_EQ(at.w, 1.0f);
-    // Drawn once with the figure and twice with the selection.
-    EXPECT_EQ(MarkersAt(Frame(), k.pixel.x, k.pixel.y, kHighlightColour), markersBefore + 3);
+    // Drawn once with the figure and twice with the selection; the far
+    // point is kept as the answer, but an undefined point draws nothing.
+    const bool undefined = k.pixel == kFarPixel;
+    EXPECT_EQ(made->IsUndefined(), undefined);
+    EXPECT_EQ(MarkersAt(Frame(), k.pixel.x, k.pixel.y, kHighlightColour), markersBefore + (undefined ? 0 : 3));
 }
 
 TEST_F(ConstructionTest, SecondCentreAveragesTheFirstCentreToo) {

@@ -138,11 +138,11 @@ TEST_F(DegenerateFigureTest, DegenerateParentsDrawAtDefinedPixels) {
     boost::shared_ptr<Face> face(new Face());
     face->plane = Point3D(0, 0, 1, -1);
     throughNothing->SetFace(face);
-    scene.AddPoint(throughNothing);  // the far point
+    scene.AddPoint(throughNothing);  // the far point: undefined, not drawn
     scene.ClearSelected();
 
     const auto markers = MarkerCentres(Frame());
-    const std::vector<WindowPixel> expected = {{400, 200}, {400, 400}, {400, 400}, {10000300, -9999700}};
+    const std::vector<WindowPixel> expected = {{400, 200}, {400, 400}, {400, 400}};
     EXPECT_EQ(markers, expected);
 }
 

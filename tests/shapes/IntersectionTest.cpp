@@ -5,6 +5,7 @@
 
 #include "scene/Construction.h"
 #include "shapes/Face.h"
+#include "shapes/Label.h"
 #include "shapes/PointLF.h"
 #include "shapes/PointLL.h"
 #include "support/FlatView.h"
@@ -134,10 +135,117 @@ TEST_F(LineThroughFaceTest, PiercingPointFollowsTheSegmentInTheSameFrame) {
         q->SetY(0.5f + 2.0f * frame);
         EXPECT_EQ(MarkersAt(Frame(), 350 + 100 * frame, 200, 0), 1) << "frame " << frame;
     }
-    // P lifted to the plane's height: the line runs in the plane, no single point.
+    // P lifted to the plane's height: the line runs in the plane, no single
+    // point; the far point stays the answer but nothing is drawn for it.
     p->SetZ(1);
     q->SetZ(1);
-    EXPECT_EQ(MarkersAt(Frame(), 10000300, -9999700, 0), 1);
+    const std::size_t drawn = MarkerCentres(Frame()).size();
+    EXPECT_EQ(MarkersAt(Frame(), 10000300, -9999700, 0), 0);
+    // Back as before: the piercing point is drawn again at height 1.
+    q->SetZ(2);
+    p->SetZ(0);
+    const auto frame = Frame();
+    EXPECT_EQ(MarkerCentres(frame).size(), drawn + 1);
+    EXPECT_EQ(MarkersAt(frame, 650, 200, 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// What the user builds on an intersection of two lines: a point on the
+// segment from it to E, and a face over it, E and F. While the lines are
+// parallel the intersection has no single answer, and nothing built on it
+// is drawn or picked; tilting a line brings it all back.
+class UndefinedPointTest : public FlatViewTest {
+protected:
+    void SetUp() override {
+        FlatViewTest::SetUp();
+        Container& scene = world->scene;
+        Free(0, 0, 0, "A");
+        Free(0, 1, 0, "B");
+        scene.ConstructLine();
+        scene.ClearSelected();
+        Free(0, 0, 1, "C");
+        d = Free(0, 1, 1, "D");  // CD parallel to AB
+        scene.ConstructLine();
+        scene.ClearSelected();
+        twoSegments = Lines(Frame());  // the axes and AB, CD
+        ClickAt(0.5f, 0);  // select AB, then CD
+        ClickAt(0.5f, 1);
+        scene.ConstructPoint(kLineLineIntersection);
+        x = scene.currentPoint;
+        x->label.reset(new Label(x, "X"));
+        scene.ClearSelected();
+        scene.selectedPoints.push_back(x);
+        const auto e = Free(0, 2, 2, "E");
+        scene.ConstructLine();
+        xe = scene.lines.back();
+        scene.ConstructPoint(kPointOnSegment);
+        mid = scene.currentPoint;
+        scene.ClearSelected();
+        scene.selectedPoints.push_back(x);
+        scene.selectedPoints.push_back(scene.points.front());  // A
+        scene.selectedPoints.push_back(e);
+        scene.ConstructFace();
+        face = scene.faces.back();
+        scene.ClearSelected();
+    }
+
+    // Segments of the frame (plain and dashed) and texts.
+    static std::size_t Lines(const std::vector<PixraCall>& frame) {
+        return RecordingPixra::Only(frame, PixraCall::kLine).size();
+    }
+    static bool HasText(const std::vector<PixraCall>& frame, const std::string& text) {
+        for (const PixraCall& c : RecordingPixra::Only(frame, PixraCall::kText))
+            if (c.text == text) return true;
+        return false;
+    }
+
+    std::size_t twoSegments = 0;
+    boost::shared_ptr<PointNormal> d;
+    boost::shared_ptr<Point> x, mid;
+    boost::shared_ptr<CLine> xe;
+    boost::shared_ptr<Face> face;
+};
+
+TEST_F(UndefinedPointTest, NothingBuiltOnItDrawsOrIsPickedUntilItIsDefinedAgain) {
+    Container& scene = world->scene;
+    ASSERT_TRUE(x->IsUndefined());
+    for (Shape* s : {static_cast<Shape*>(mid.get()), static_cast<Shape*>(xe.get()),
+                     static_cast<Shape*>(face.get()), static_cast<Shape*>(x->label.get())})
+        EXPECT_TRUE(s->IsUndefined());
+    EXPECT_FALSE(scene.lines.front()->IsUndefined());
+
+    // Only the axes, the two parallel segments and the five free points are drawn;
+    // X keeps the far point as its answer.
+    auto frame = Frame();
+    EXPECT_EQ(x->Position().y, kFar.y);
+    EXPECT_EQ(MarkerCentres(frame).size(), 5u);
+    EXPECT_EQ(Lines(frame), twoSegments);
+    EXPECT_FALSE(HasText(frame, "X"));
+    EXPECT_TRUE(HasText(frame, "E"));
+
+    // A click where the far point or the point on XE would be selects nothing.
+    world->scene.selType = kPickFaces;
+    for (const Point3D& at : {mid->Position(), x->Position()}) {
+        Point3D p(0, at.y, at.z, 1);
+        EXPECT_EQ(kNoHit, scene.Click(p));
+    }
+    scene.selType = kPickSegments;
+    EXPECT_FALSE(scene.HasSelection());
+
+    // D lowered to height 0.5: CD meets AB's line at (0, 2, 0), pixel (500, 300).
+    d->SetZ(0.5f);
+    EXPECT_FALSE(x->IsUndefined());
+    frame = Frame();
+    EXPECT_EQ(MarkersAt(frame, 500, 300), 1);
+    EXPECT_EQ(MarkersAt(frame, 500, 200), 1);  // the midpoint of XE
+    EXPECT_EQ(MarkerCentres(frame).size(), 7u);
+    EXPECT_GE(Lines(frame), twoSegments + 4u);  // XE and the face's edges are back
+    EXPECT_TRUE(HasText(frame, "X"));
+    EXPECT_EQ(1, ClickAt(2, 0));
+    EXPECT_EQ(scene.currentPoint, x);
 }
 
 }  // namespace

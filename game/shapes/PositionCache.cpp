@@ -1,0 +1,24 @@
+#include "shapes/PositionCache.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<std::uint64_t> lastGeneration{0};
+std::atomic<std::uint64_t> evaluations{0};
+// Per thread: a document is read and checked on a thread of its own.
+thread_local std::uint64_t openGeneration = 0;
+}  // namespace
+
+PositionCache::Scope::Scope() : outermost_(openGeneration == 0) {
+    if (outermost_) openGeneration = ++lastGeneration;
+}
+
+PositionCache::Scope::~Scope() {
+    if (outermost_) openGeneration = 0;
+}
+
+std::uint64_t PositionCache::Scope::Generation() const { return openGeneration; }
+
+std::uint64_t PositionCache::Evaluations() { return evaluations.load(std::memory_order_relaxed); }
+
+void PositionCache::CountEvaluation() { evaluations.fetch_add(1, std::memory_order_relaxed); }
