@@ -17,6 +17,32 @@ struct State {
     std::int32_t viewAzimuth, viewElevation, originX, originY, unitX, unitY;
 };
 
+// What a measurement of the selection is (GameApi::MeasureSelection).
+enum MeasureKind {
+    kMeasureDistance = 1,    // two points
+    kMeasureLength = 2,      // a segment
+    kMeasurePointLine = 3,   // a point to a segment's line
+    kMeasurePointPlane = 4,  // a point to a face's plane
+    kMeasureLineLine = 5,    // two lines that do not meet
+    kMeasureAngleLines = 6,  // two segments' lines, 0° to 90°
+    kMeasureAngleLineFace = 7,
+    kMeasureDihedral = 8,    // two faces, on their common edge or between their planes
+    kMeasureArea = 9,        // a face
+    kMeasureSurface = 10,    // a solid's surface area
+    kMeasureVolume = 11,     // a solid's volume
+};
+
+// One measurement: its value in model units (angles in degrees), the names
+// of what was measured and the exact form, both UTF-8 and empty when there
+// is none ("√6/3", "60°", "cos θ = 1/3").
+struct MeasureItem {
+    static constexpr int kTextSize = 64;
+    int kind;
+    double value;
+    char subject[kTextSize];
+    char exact[kTextSize];
+};
+
 class GAME_EXPORT GameApi {
 public:
     GameApi& operator=(const GameApi&);  // copies nothing
@@ -74,6 +100,15 @@ public:
 
     // 1 while the figure's axes are shown, 0 while hidden or absent.
     int AxesShown();
+
+    // The measurements of the current selection: up to `capacity` of them
+    // into `items`; returns how many there are in all.
+    int MeasureSelection(MeasureItem* items, int capacity);
+    // The figure's answer key as JSON: every named point with its model
+    // coordinates, every segment's length, face's area and solid's surface
+    // area and volume, each with its exact form where there is one.
+    // Returns 1.
+    int MeasureReport(std::string& json);
 };
 
 GAME_EXPORT GameApi& GetGame();

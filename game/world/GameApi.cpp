@@ -1,6 +1,11 @@
 #include "GameApi.h"
 
+#include <cstdio>
+#include <vector>
+
 #include "geometry/Projection.h"
+#include "measure/MeasureReport.h"
+#include "measure/SelectionMeasures.h"
 #include "shapes/CCoordinate.h"
 #include "world/LoopEvents.h"
 #include "world/World.h"
@@ -92,4 +97,22 @@ int GameApi::LoadFromBuffer(const std::string& in, State& state) { return W().Lo
 int GameApi::AxesShown() {
     const World& w = W();
     return w.axes && w.axes->visible ? 1 : 0;
+}
+
+int GameApi::MeasureSelection(MeasureItem* items, int capacity) {
+    const std::vector<Measurement> all = SelectionMeasures::Of(W().scene);
+    for (int i = 0; i < capacity && i < static_cast<int>(all.size()); ++i) {
+        MeasureItem& item = items[i];
+        item.kind = all[i].kind;
+        item.value = all[i].value;
+        // Names and exact forms are short; a longer name is cut, never overrun.
+        std::snprintf(item.subject, sizeof item.subject, "%s", all[i].subject.c_str());
+        std::snprintf(item.exact, sizeof item.exact, "%s", all[i].exact.c_str());
+    }
+    return static_cast<int>(all.size());
+}
+
+int GameApi::MeasureReport(std::string& json) {
+    json = ::MeasureReport::Of(W().scene);
+    return 1;
 }

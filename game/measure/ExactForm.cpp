@@ -1,0 +1,80 @@
+#include "measure/ExactForm.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegree = kPi / 180.0;
+constexpr int kHalfTurnDegrees = 180;
+// Angles in whole, half and quarter degrees count as exact.
+constexpr int kDegreeDivisions[] = {1, 2, 4};
+// Beyond this a tangent is too steep to name (the angle is then ~90°).
+constexpr double kSteepTangent = 1e6;
+// A tangent known no better than this is not pinned down by the figure.
+constexpr double kLooseTangent = 1e-4;
+const char* const kMinus = "\xE2\x88\x92";  // U+2212, the minus sign
+const char* const kRoot = "\xE2\x88\x9A";   // U+221A, the square root sign
+
+bool SquareFree(int b) {
+    for (int f = 2; f * f <= b; ++f)
+        if (b % (f * f) == 0) return false;
+    return true;
+}
+
+// Whole, half and quarter degrees as "22.5".
+std::string DegreeText(int quarters) {
+    std::string text = std::to_string(quarters / 4);
+    static const char* const kFraction[] = {"", ".25", ".5", ".75"};
+    return text + kFraction[quarters % 4];
+}
+}  // namespace
+
+std::string ExactForm::Radical(double value, double tolerance) {
+    if (!std::isfinite(value) || !(tolerance >= 0.0)) return std::string();
+    if (std::fabs(value) <= tolerance) return "0";
+    const double v = std::fabs(value);
+    for (int b = 1; b <= kMaxRadicand; ++b) {
+        if (!SquareFree(b)) continue;
+        const double root = std::sqrt(static_cast<double>(b));
+        for (int c = 1; c <= kMaxDenominator; ++c) {
+            const double a = std::round(v * c / root);
+            if (a < 1.0 || a > kMaxNumerator) continue;
+            if (std::fabs(a * root / c - v) > tolerance) continue;
+            // Smaller denominators are tried first, so a/c is in lowest terms.
+            std::string text = value < 0.0 ? kMinus : "";
+            const long numerator = static_cast<long>(a);
+            if (b == 1) {
+                text += std::to_string(numerator);
+            } else {
+                if (numerator != 1) text += std::to_string(numerator);
+                text += kRoot + std::to_string(b);
+            }
+            if (c != 1) text += "/" + std::to_string(c);
+            return text;
+        }
+    }
+    return std::string();
+}
+
+std::string ExactForm::Angle(double cosine, double sine, double tolerance) {
+    if (!std::isfinite(cosine) || !std::isfinite(sine)) return std::string();
+    const double theta = std::atan2(sine, cosine) / kDegree;
+    for (int division : kDegreeDivisions) {
+        const double steps = std::round(theta * division);
+        if (steps < 0.0 || steps > kHalfTurnDegrees * division) continue;
+        const double exact = steps / division * kDegree;
+        if (std::fabs(std::cos(exact) - cosine) <= tolerance && std::fabs(std::sin(exact) - sine) <= tolerance)
+            return DegreeText(static_cast<int>(steps) * 4 / division) + "\xC2\xB0";  // U+00B0
+    }
+    const std::string cosText = Radical(cosine, tolerance);
+    if (!cosText.empty()) return "cos \xCE\xB8 = " + cosText;  // θ
+    if (std::fabs(cosine) > tolerance && std::fabs(sine / cosine) < kSteepTangent) {
+        // The tangent's error grows with 1/cos², so its tolerance does too.
+        const double tanTolerance = tolerance / (cosine * cosine);
+        if (tanTolerance <= kLooseTangent) {
+            const std::string tanText = Radical(sine / cosine, tanTolerance);
+            if (!tanText.empty()) return "tan \xCE\xB8 = " + tanText;
+        }
+    }
+    return std::string();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Recognises the exact value a textbook answer has behind a computed one:
+// a·√b / c with b square-free and small integers, angles in whole or
+// simple-fraction degrees, else an exact cosine or tangent. A form is only
+// given when it agrees with the value to within the stated tolerance, so a
+// value the coordinates do not pin down gets no exact form at all.
+#include <string>
+
+class ExactForm {
+public:
+    static constexpr int kMaxRadicand = 50;     // b ≤ 50, square-free
+    static constexpr int kMaxDenominator = 12;  // c ≤ 12
+    static constexpr int kMaxNumerator = 60;    // a ≤ 60
+
+    // "√2", "√6/3", "2√3", "1/3", "−√2/2", "0"; empty when no a·√b/c lies
+    // within tolerance of value (the simplest one wins: smallest b, then c).
+    static std::string Radical(double value, double tolerance);
+
+    // An angle given by its cosine and sine (sine ≥ 0): "60°", "22.5°" when
+    // within tolerance of a whole, half or quarter degree; else
+    // "cos θ = √3/3" or, failing that, "tan θ = …"; empty when neither is
+    // recognised. The tolerance applies to the cosine and the sine.
+    static std::string Angle(double cosine, double sine, double tolerance);
+};

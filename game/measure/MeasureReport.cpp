@@ -1,0 +1,104 @@
+#include "measure/MeasureReport.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "geometry/Projection.h"
+#include "measure/ExactForm.h"
+#include "measure/ShapeMeasures.h"
+#include "scene/Container.h"
+#include "shapes/CLine.h"
+#include "shapes/Face.h"
+#include "shapes/Polyhedron.h"
+
+namespace {
+using SM = ShapeMeasures;
+
+// A JSON string: quotes, backslashes and control bytes escaped; other bytes
+// (UTF-8 names) as they are.
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += static_cast<char>(ch);
+        } else if (ch < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", ch);
+            out += escaped;
+        } else {
+            out += static_cast<char>(ch);
+        }
+    }
+    return out + "\"";
+}
+
+// Fixed decimals with trailing zeros dropped; null for what is no number.
+std::string Number(double v) {
+    if (!std::isfinite(v)) return "null";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", MeasureReport::kDecimals, v);
+    std::string s = text;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
+    return s;
+}
+
+std::string Value(double v, double tolerance) {
+    std::string out = "{\"value\": " + Number(v);
+    const std::string exact = ExactForm::Radical(v, tolerance);
+    if (!exact.empty()) out += ", \"exact\": " + Quoted(exact);
+    return out + "}";
+}
+
+std::string NameField(const std::string& name) { return name.empty() ? std::string() : "\"name\": " + Quoted(name) + ", "; }
+
+// Writes "key": [items] with one item a line.
+void Array(std::string& out, const char* key, const std::vector<std::string>& items, bool last) {
+    out += "  \"" + std::string(key) + "\": [";
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ",\n    " : "\n    ") + items[i];
+    out += items.empty() ? "]" : "\n  ]";
+    out += last ? "\n" : ",\n";
+}
+}  // namespace
+
+std::string MeasureReport::Of(Container& scene) {
+    std::vector<std::string> points, segments, faces, solids;
+    for (const auto& p : scene.points) {
+        const std::string name = SM::NameOf(*p);
+        if (name.empty()) continue;
+        Point3D model = p->Position();
+        Unrotate(model);
+        points.push_back("{\"name\": " + Quoted(name) + ", \"x\": " + Number(model.x) + ", \"y\": " + Number(model.y) +
+                         ", \"z\": " + Number(model.z) + "}");
+    }
+    for (const auto& line : scene.lines) {
+        const Vec3 a = line->start ? SM::PositionOf(*line->start) : Vec3();
+        const Vec3 b = line->end ? SM::PositionOf(*line->end) : a;
+        const double scale = SM::ScaleOf(Polygon{a, b});
+        segments.push_back("{" + NameField(SM::NameOf(*line)) + "\"length\": " + Value(Norm(b - a), SM::Tolerance(scale, 1)) + "}");
+    }
+    for (const auto& face : scene.faces) {
+        const Polygon f = SM::OutlineOf(*face);
+        const double area = f.size() >= 3 ? PolygonArea(f) : 0.0;
+        faces.push_back("{" + NameField(SM::NameOf(*face)) + "\"area\": " + Value(area, SM::Tolerance(SM::ScaleOf(f), 2)) + "}");
+    }
+    for (const auto& solid : scene.polyhedra) {
+        SolidSize size{};
+        if (!SM::SizeOfSolid(*solid, size)) continue;
+        Polygon corners;
+        for (const auto& v : solid->vertices) corners.push_back(SM::PositionOf(*v));
+        const double scale = SM::ScaleOf(corners);
+        solids.push_back("{" + NameField(SM::NameOfSolid(*solid)) + "\"surface_area\": " +
+                         Value(size.surface, SM::Tolerance(scale, 2)) + ", \"volume\": " +
+                         Value(size.volume, SM::Tolerance(scale, 3)) + "}");
+    }
+    std::string out = "{\n";
+    Array(out, "points", points, false);
+    Array(out, "segments", segments, false);
+    Array(out, "faces", faces, false);
+    Array(out, "solids", solids, true);
+    return out + "}\n";
+}

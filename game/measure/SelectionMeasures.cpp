@@ -1,0 +1,175 @@
+#include "measure/SelectionMeasures.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "measure/ExactForm.h"
+#include "measure/ShapeMeasures.h"
+#include "scene/Container.h"
+#include "shapes/CLine.h"
+#include "shapes/Face.h"
+#include "shapes/Polyhedron.h"
+
+namespace {
+using SM = ShapeMeasures;
+
+constexpr int kLength = 1;
+constexpr int kArea = 2;
+constexpr int kVolume = 3;
+
+struct Line {
+    Vec3 a;
+    Vec3 d;
+};
+
+Line LineOf(CLine& line) {
+    const Vec3 a = line.start ? SM::PositionOf(*line.start) : Vec3();
+    const Vec3 b = line.end ? SM::PositionOf(*line.end) : a;
+    return Line{a, b - a};
+}
+
+std::string Both(const std::string& a, const std::string& b) {
+    return a.empty() || b.empty() ? std::string() : a + ", " + b;
+}
+
+class Collector {
+public:
+    std::vector<Measurement> items;
+
+    void Size(MeasureKind kind, double value, const std::string& subject, double scale, int dimensions) {
+        if (!std::isfinite(value)) return;
+        items.push_back(Measurement{kind, value, subject, ExactForm::Radical(value, SM::Tolerance(scale, dimensions))});
+    }
+
+    // The tolerance of an angle grows as its shortest direction shrinks
+    // against the figure's scale.
+    void Angle(MeasureKind kind, const AngleValue& angle, const std::string& subject, double scale, double shortest) {
+        if (!std::isfinite(angle.cosine) || !(shortest > 0.0)) return;
+        const double tolerance = kRelativePrecision * scale / shortest;
+        items.push_back(Measurement{kind, angle.Degrees(), subject, ExactForm::Angle(angle.cosine, angle.sine, tolerance)});
+    }
+};
+
+double ScaleOf(std::initializer_list<Vec3> points) { return SM::ScaleOf(Polygon(points)); }
+
+// The corners two faces share, by identity of their points.
+std::vector<Point*> CommonCorners(const Face& f, const Face& g) {
+    std::vector<Point*> common;
+    for (const auto& p : f.vertices)
+        for (const auto& q : g.vertices)
+            if (p && p == q) {
+                bool seen = false;
+                for (Point* c : common) seen = seen || c == p.get();
+                if (!seen) common.push_back(p.get());
+            }
+    return common;
+}
+
+// The corner of a face farthest from the line through e0, e1.
+Vec3 FarthestFrom(const Polygon& face, const Vec3& e0, const Vec3& e1) {
+    Vec3 best = face.front();
+    double most = -1.0;
+    for (const Vec3& p : face) {
+        const double d = DistancePointLine(p, e0, e1 - e0);
+        if (d > most) {
+            most = d;
+            best = p;
+        }
+    }
+    return best;
+}
+
+void Dihedral(Collector& out, const Face& f, const Face& g) {
+    const Polygon pf = SM::OutlineOf(f), pg = SM::OutlineOf(g);
+    if (pf.size() < 3 || pg.size() < 3) return;
+    const double scale = std::fmax(SM::ScaleOf(pf), SM::ScaleOf(pg));
+    const std::string subject = Both(SM::NameOf(f), SM::NameOf(g));
+    const std::vector<Point*> common = CommonCorners(f, g);
+    if (common.size() == 2) {
+        const Vec3 e0 = SM::PositionOf(*common[0]), e1 = SM::PositionOf(*common[1]);
+        out.Angle(kMeasureDihedral, DihedralOnEdge(e0, e1, FarthestFrom(pf, e0, e1), FarthestFrom(pg, e0, e1)),
+                  subject, scale, std::fmin(Norm(e1 - e0), std::sqrt(std::fmin(PolygonArea(pf), PolygonArea(pg)))));
+        return;
+    }
+    out.Angle(kMeasureDihedral, AnglePlanes(PolygonNormal(pf), PolygonNormal(pg)), subject, scale,
+              std::sqrt(std::fmin(PolygonArea(pf), PolygonArea(pg))));
+}
+}  // namespace
+
+std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
+    Collector out;
+    const auto& points = scene.selectedPoints;
+    const auto& lines = scene.selectedLines;
+    const auto& faces = scene.selectedFaces;
+
+    if (points.size() >= 2) {
+        Point& p = *points.front();
+        Point& q = **std::next(points.begin());
+        const Vec3 a = SM::PositionOf(p), b = SM::PositionOf(q);
+        out.Size(kMeasureDistance, Norm(b - a), Both(SM::NameOf(p), SM::NameOf(q)), ScaleOf({a, b}), kLength);
+    }
+    std::size_t listed = 0;
+    for (const auto& line : lines) {
+        if (listed++ == kMaxListed) break;
+        const Line l = LineOf(*line);
+        out.Size(kMeasureLength, Norm(l.d), SM::NameOf(*line), ScaleOf({l.a, l.a + l.d}), kLength);
+    }
+    if (!points.empty() && !lines.empty()) {
+        const Vec3 p = SM::PositionOf(*points.front());
+        const Line l = LineOf(*lines.front());
+        out.Size(kMeasurePointLine, DistancePointLine(p, l.a, l.d),
+                 Both(SM::NameOf(*points.front()), SM::NameOf(*lines.front())), ScaleOf({p, l.a, l.a + l.d}), kLength);
+    }
+    if (!points.empty() && !faces.empty()) {
+        const Vec3 p = SM::PositionOf(*points.front());
+        const Polygon f = SM::OutlineOf(*faces.front());
+        if (f.size() >= 3) {
+            Polygon all = f;
+            all.push_back(p);
+            out.Size(kMeasurePointPlane, DistancePointPlane(p, f.front(), PolygonNormal(f)),
+                     Both(SM::NameOf(*points.front()), SM::NameOf(*faces.front())), SM::ScaleOf(all), kLength);
+        }
+    }
+    if (lines.size() >= 2) {
+        CLine& first = *lines.front();
+        CLine& second = **std::next(lines.begin());
+        const Line l = LineOf(first), m = LineOf(second);
+        const std::string subject = Both(SM::NameOf(first), SM::NameOf(second));
+        const double scale = ScaleOf({l.a, l.a + l.d, m.a, m.a + m.d});
+        out.Angle(kMeasureAngleLines, AngleLines(l.d, m.d), subject, scale, std::fmin(Norm(l.d), Norm(m.d)));
+        const double gap = DistanceLines(l.a, l.d, m.a, m.d);
+        if (gap > SM::Tolerance(scale, kLength)) out.Size(kMeasureLineLine, gap, subject, scale, kLength);
+    }
+    if (!lines.empty() && !faces.empty()) {
+        const Line l = LineOf(*lines.front());
+        const Polygon f = SM::OutlineOf(*faces.front());
+        if (f.size() >= 3) {
+            Polygon all = f;
+            all.push_back(l.a);
+            all.push_back(l.a + l.d);
+            out.Angle(kMeasureAngleLineFace, AngleLinePlane(l.d, PolygonNormal(f)),
+                      Both(SM::NameOf(*lines.front()), SM::NameOf(*faces.front())), SM::ScaleOf(all),
+                      std::fmin(Norm(l.d), std::sqrt(PolygonArea(f))));
+        }
+    }
+    if (faces.size() >= 2) Dihedral(out, *faces.front(), **std::next(faces.begin()));
+    listed = 0;
+    for (const auto& face : faces) {
+        if (listed++ == kMaxListed) break;
+        const Polygon f = SM::OutlineOf(*face);
+        if (f.size() >= 3) out.Size(kMeasureArea, PolygonArea(f), SM::NameOf(*face), SM::ScaleOf(f), kArea);
+    }
+    listed = 0;
+    for (const auto& solid : scene.selectedPolyhedra) {
+        if (listed++ == kMaxListed) break;
+        SolidSize size{};
+        if (!SM::SizeOfSolid(*solid, size)) continue;
+        Polygon corners;
+        for (const auto& v : solid->vertices) corners.push_back(SM::PositionOf(*v));
+        const double scale = SM::ScaleOf(corners);
+        const std::string name = SM::NameOfSolid(*solid);
+        out.Size(kMeasureSurface, size.surface, name, scale, kArea);
+        out.Size(kMeasureVolume, size.volume, name, scale, kVolume);
+    }
+    return out.items;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The measurements of the current selection, as the measuring panel shows
+// them: what was selected decides what is measured (see Of).
+#include <string>
+#include <vector>
+
+#include "GameApi.h"
+
+class Container;
+
+struct Measurement {
+    MeasureKind kind;
+    double value;         // model units; angles in degrees
+    std::string subject;  // names of what was measured, e.g. "AB, CD"
+    std::string exact;    // the exact form, empty when there is none
+};
+
+class SelectionMeasures {
+public:
+    // Segments, faces and solids listed one by one, at most this many each.
+    static constexpr std::size_t kMaxListed = 8;
+
+    // In this order: the distance of the first two points; each segment's
+    // length; the first point to the first segment's line and to the first
+    // face's plane; the first two segments' angle and, when their lines do
+    // not meet, their distance; the first segment's angle with the first
+    // face; the first two faces' dihedral angle (on their common edge, else
+    // between their planes); each face's area; each solid's surface area
+    // and volume. Undefined values are left out.
+    static std::vector<Measurement> Of(Container& scene);
+};

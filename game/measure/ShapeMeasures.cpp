@@ -1,0 +1,92 @@
+#include "measure/ShapeMeasures.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "shapes/CLine.h"
+#include "shapes/Face.h"
+#include "shapes/Label.h"
+#include "shapes/Polyhedron.h"
+
+namespace {
+Polygon OutlineOfPoints(const std::list<boost::shared_ptr<Point>>& points) {
+    std::vector<Vec3> corners;
+    for (const auto& p : points)
+        if (p) corners.push_back(ShapeMeasures::PositionOf(*p));
+    return ConvexOutline(corners);
+}
+
+std::string NamesOf(const std::list<boost::shared_ptr<Point>>& points) {
+    std::string text;
+    for (const auto& p : points) {
+        const std::string name = p ? ShapeMeasures::NameOf(*p) : std::string();
+        if (name.empty()) return std::string();
+        text += name;
+    }
+    return text;
+}
+
+bool PolyhedronSize(const Shape& shape, SolidSize& size) {
+    const auto* solid = dynamic_cast<const Polyhedron*>(&shape);
+    if (!solid || solid->faces.empty()) return false;
+    std::vector<Polygon> faces;
+    size.surface = 0.0;
+    for (const auto& face : solid->faces) {
+        faces.push_back(ShapeMeasures::OutlineOf(*face));
+        size.surface += PolygonArea(faces.back());
+    }
+    size.volume = SolidVolume(faces);
+    return true;
+}
+
+// One row per kind of solid: answers false for shapes of other kinds.
+const std::function<bool(const Shape&, SolidSize&)> kSolidKinds[] = {PolyhedronSize};
+}  // namespace
+
+Vec3 ShapeMeasures::PositionOf(Point& point) { return Vec3(point.Position()); }
+
+std::string ShapeMeasures::NameOf(const Point& point) { return point.label ? point.label->text : std::string(); }
+
+std::string ShapeMeasures::NameOf(const CLine& line) {
+    if (!line.start || !line.end) return std::string();
+    const std::string a = NameOf(*line.start), b = NameOf(*line.end);
+    return a.empty() || b.empty() ? std::string() : a + b;
+}
+
+std::string ShapeMeasures::NameOf(const Face& face) {
+    // The names follow the outline: each outline corner is named after the
+    // first vertex found there.
+    std::string text;
+    for (const Vec3& corner : OutlineOf(face)) {
+        std::string name;
+        for (const auto& v : face.vertices)
+            if (v && name.empty() && Norm(PositionOf(*v) - corner) == 0.0) name = NameOf(*v);
+        if (name.empty()) return std::string();
+        text += name;
+    }
+    return text;
+}
+
+std::string ShapeMeasures::NameOfSolid(const Shape& solid) {
+    const auto* polyhedron = dynamic_cast<const Polyhedron*>(&solid);
+    return polyhedron ? NamesOf(polyhedron->vertices) : std::string();
+}
+
+Polygon ShapeMeasures::OutlineOf(const Face& face) { return OutlineOfPoints(face.vertices); }
+
+bool ShapeMeasures::SizeOfSolid(const Shape& solid, SolidSize& size) {
+    for (const auto& kind : kSolidKinds)
+        if (kind(solid, size)) return true;
+    return false;
+}
+
+double ShapeMeasures::ScaleOf(const Polygon& points) {
+    double scale = 1.0;
+    for (const Vec3& p : points) scale = std::fmax(scale, std::fmax(std::fabs(p.x), std::fmax(std::fabs(p.y), std::fabs(p.z))));
+    return scale;
+}
+
+double ShapeMeasures::Tolerance(double scale, int dimensions) {
+    return kRelativePrecision * std::pow(scale, dimensions);
+}

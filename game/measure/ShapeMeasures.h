@@ -1,0 +1,43 @@
+#pragma once
+// What the measurements read from the figure's shapes: positions, names,
+// face outlines, and the surface area and volume of each kind of solid.
+// A new kind of solid adds one row to the solid table in the .cpp.
+#include <string>
+
+#include "measure/MeasureMath.h"
+
+class Shape;
+class Point;
+class CLine;
+class Face;
+
+// Float coordinates carry about seven digits; an exact form must agree with
+// a value to this fraction of the figure's size (a few dozen float steps).
+constexpr double kRelativePrecision = 4e-6;
+
+struct SolidSize {
+    double surface;
+    double volume;
+};
+
+class ShapeMeasures {
+public:
+    static Vec3 PositionOf(Point& point);
+    // The label's text; empty for an unnamed point.
+    static std::string NameOf(const Point& point);
+    // The endpoints' names run together ("AB"); empty unless both are named.
+    static std::string NameOf(const CLine& line);
+    // The corners' names in outline order; empty unless all are named.
+    static std::string NameOf(const Face& face);
+    static std::string NameOfSolid(const Shape& solid);
+    // The face's distinct corners in outline order.
+    static Polygon OutlineOf(const Face& face);
+    // The size of a solid shape; false for a shape that is no solid.
+    static bool SizeOfSolid(const Shape& solid, SolidSize& size);
+    // The largest coordinate of the points, at least 1: the scale that
+    // float rounding is relative to.
+    static double ScaleOf(const Polygon& points);
+    // The tolerance of an exact form of a value with this many length
+    // dimensions (1 lengths, 2 areas, 3 volumes) in a figure of this scale.
+    static double Tolerance(double scale, int dimensions);
+};

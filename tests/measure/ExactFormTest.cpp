@@ -1,0 +1,71 @@
+// The exact-form recogniser: textbook values are named, near misses are not.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "measure/ExactForm.h"
+
+namespace {
+constexpr double kTolerance = 4e-6;
+
+struct RadicalCase {
+    const char* name;
+    double value;
+    const char* exact;  // "" for none
+};
+
+const RadicalCase kRadicals[] = {
+    {"Whole", 3.0, "3"},
+    {"Fraction", 1.0 / 3.0, "1/3"},
+    {"RootTwo", std::sqrt(2.0), "\xE2\x88\x9A" "2"},
+    {"RootSixThirds", std::sqrt(6.0) / 3.0, "\xE2\x88\x9A" "6/3"},
+    {"TwoRootThree", 2.0 * std::sqrt(3.0), "2\xE2\x88\x9A" "3"},
+    {"TetrahedronVolume", std::sqrt(2.0) / 12.0, "\xE2\x88\x9A" "2/12"},
+    {"ThreeRootTwoQuarters", 3.0 * std::sqrt(2.0) / 4.0, "3\xE2\x88\x9A" "2/4"},
+    {"Negative", -std::sqrt(3.0) / 3.0, "\xE2\x88\x92\xE2\x88\x9A" "3/3"},
+    {"Zero", 1e-7, "0"},
+    {"FloatRounded", static_cast<float>(std::sqrt(2.0)), "\xE2\x88\x9A" "2"},
+    {"NearMissAbove", std::sqrt(2.0) + 1e-3, ""},
+    {"NearMissBelow", std::sqrt(2.0) - 1e-3, ""},
+    {"NearMissThird", 1.0 / 3.0 + 1e-4, ""},
+    {"Pi", 3.14159265358979, ""},
+    {"NotANumber", std::nan(""), ""},
+};
+
+class RadicalTest : public ::testing::TestWithParam<RadicalCase> {};
+
+TEST_P(RadicalTest, NamesTheValueOnlyWhenItAgrees) {
+    EXPECT_EQ(ExactForm::Radical(GetParam().value, kTolerance), GetParam().exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RadicalTest, ::testing::ValuesIn(kRadicals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AngleCase {
+    const char* name;
+    double degrees;
+    const char* exact;
+};
+
+const AngleCase kAngles[] = {
+    {"Sixty", 60.0, "60\xC2\xB0"},
+    {"Right", 90.0, "90\xC2\xB0"},
+    {"Parallel", 0.0, "0\xC2\xB0"},
+    {"HalfDegree", 22.5, "22.5\xC2\xB0"},
+    {"SpaceDiagonalToFace", std::atan(std::sqrt(2.0) / 2.0) * 180.0 / M_PI, "cos \xCE\xB8 = \xE2\x88\x9A" "6/3"},
+    {"TetrahedronDihedral", std::acos(1.0 / 3.0) * 180.0 / M_PI, "cos \xCE\xB8 = 1/3"},
+    {"Obtuse", std::acos(-1.0 / 3.0) * 180.0 / M_PI, "cos \xCE\xB8 = \xE2\x88\x92" "1/3"},
+    {"TangentOnly", std::atan(std::sqrt(5.0) / 3.0) * 180.0 / M_PI, "tan \xCE\xB8 = \xE2\x88\x9A" "5/3"},
+    {"NearMissSixty", 60.01, ""},
+};
+
+class AngleTest : public ::testing::TestWithParam<AngleCase> {};
+
+TEST_P(AngleTest, NamesDegreesElseCosineElseTangent) {
+    const double r = GetParam().degrees * M_PI / 180.0;
+    EXPECT_EQ(ExactForm::Angle(std::cos(r), std::sin(r), kTolerance), GetParam().exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AngleTest, ::testing::ValuesIn(kAngles),
+                         [](const auto& info) { return std::string(info.param.name); });
+}  // namespace

@@ -1,0 +1,165 @@
+// Measurements of the selection on the unit cube ABCD-A1B1C1D1 and the
+// regular tetrahedron of edge 1, against their textbook answers.
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "measure/SelectionMeasures.h"
+#include "shapes/Face.h"
+#include "shapes/Polyhedron.h"
+#include "support/Fixtures.h"
+
+namespace {
+const std::string kRoot = "\xE2\x88\x9A";
+const std::string kCos = "cos \xCE\xB8 = ";
+
+// A selection written as names: "p:A" a point, "s:AC" a segment, "f:ABCD" a
+// face, "solid" the solid of the figure.
+struct MeasureCase {
+    const char* name;
+    const char* figure;  // "cube" or "tetra"
+    std::vector<std::string> selection;
+    MeasureKind kind;
+    double value;
+    std::string exact;
+};
+
+const double kPi = 3.14159265358979323846;
+
+const MeasureCase kCases[] = {
+    {"FaceDiagonal", "cube", {"s:AC"}, kMeasureLength, std::sqrt(2.0), kRoot + "2"},
+    {"SpaceDiagonal", "cube", {"s:AC1"}, kMeasureLength, std::sqrt(3.0), kRoot + "3"},
+    {"TwoPoints", "cube", {"p:B", "p:D1"}, kMeasureDistance, std::sqrt(3.0), kRoot + "3"},
+    {"PointToLine", "cube", {"p:C1", "s:AB"}, kMeasurePointLine, std::sqrt(2.0), kRoot + "2"},
+    {"PointToPlane", "cube", {"p:A", "f:A1BD"}, kMeasurePointPlane, std::sqrt(3.0) / 3.0, kRoot + "3/3"},
+    {"SkewDiagonals", "cube", {"s:AC", "s:BC1"}, kMeasureLineLine, std::sqrt(3.0) / 3.0, kRoot + "3/3"},
+    {"SkewDiagonalsAngle", "cube", {"s:AC", "s:BC1"}, kMeasureAngleLines, 60.0, "60\xC2\xB0"},
+    {"SkewEdgesAngle", "cube", {"s:AB", "s:CC1"}, kMeasureAngleLines, 90.0, "90\xC2\xB0"},
+    {"DiagonalToFace", "cube", {"s:AC1", "f:ABCD"}, kMeasureAngleLineFace, std::atan(std::sqrt(2.0) / 2.0) * 180 / kPi,
+     kCos + kRoot + "6/3"},
+    {"DihedralOnDiagonal", "cube", {"f:ABD", "f:A1BD"}, kMeasureDihedral, std::acos(std::sqrt(3.0) / 3.0) * 180 / kPi,
+     kCos + kRoot + "3/3"},
+    {"ParallelPlanes", "cube", {"f:ABCD", "f:A1B1C1D1"}, kMeasureDihedral, 0.0, "0\xC2\xB0"},
+    {"FaceArea", "cube", {"f:A1BD"}, kMeasureArea, std::sqrt(3.0) / 2.0, kRoot + "3/2"},
+    {"CubeSurface", "cube", {"solid"}, kMeasureSurface, 6.0, "6"},
+    {"CubeVolume", "cube", {"solid"}, kMeasureVolume, 1.0, "1"},
+    {"TetraEdge", "tetra", {"s:AD"}, kMeasureLength, 1.0, "1"},
+    {"TetraDihedral", "tetra", {"f:ABC", "f:ABD"}, kMeasureDihedral, std::acos(1.0 / 3.0) * 180 / kPi, kCos + "1/3"},
+    {"TetraFace", "tetra", {"f:BCD"}, kMeasureArea, std::sqrt(3.0) / 4.0, kRoot + "3/4"},
+    {"TetraVolume", "tetra", {"solid"}, kMeasureVolume, std::sqrt(2.0) / 12.0, kRoot + "2/12"},
+    {"TetraSurface", "tetra", {"solid"}, kMeasureSurface, std::sqrt(3.0), kRoot + "3"},
+    {"TetraHeight", "tetra", {"p:D", "f:ABC"}, kMeasurePointPlane, std::sqrt(6.0) / 3.0, kRoot + "6/3"},
+};
+
+class SelectionMeasuresTest : public WorldTest, public ::testing::WithParamInterface<MeasureCase> {
+protected:
+    std::map<std::string, boost::shared_ptr<Point>> named;
+    boost::shared_ptr<Polyhedron> solid;
+
+    void Build(const std::string& figure) {
+        if (figure == "cube") {
+            const char* names[] = {"A", "B", "C", "D", "A1", "B1", "C1", "D1"};
+            const float xy[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int i = 0; i < 8; ++i) named[names[i]] = AddPoint(xy[i % 4][0], xy[i % 4][1], i < 4 ? 0.0f : 1.0f, names[i]);
+        } else {
+            const float h = static_cast<float>(std::sqrt(3.0) / 2.0);
+            named["A"] = AddPoint(0, 0, 0, "A");
+            named["B"] = AddPoint(1, 0, 0, "B");
+            named["C"] = AddPoint(0.5f, h, 0, "C");
+            named["D"] = AddPoint(0.5f, h / 3.0f, static_cast<float>(std::sqrt(6.0) / 3.0), "D");
+        }
+        world->scene.CreatePolyhedron();  // over every point, all still selected
+        solid = world->scene.polyhedra.back();
+        world->scene.ClearSelected();
+    }
+
+    // Splits "AC1" into point names: a capital letter and the digits after it.
+    std::vector<boost::shared_ptr<Point>> Points(const std::string& names) {
+        std::vector<boost::shared_ptr<Point>> out;
+        for (std::size_t i = 0; i < names.size();) {
+            std::size_t j = i + 1;
+            while (j < names.size() && std::isdigit(static_cast<unsigned char>(names[j]))) ++j;
+            out.push_back(named.at(names.substr(i, j - i)));
+            i = j;
+        }
+        return out;
+    }
+
+    void Select(const std::string& item) {
+        Container& c = world->scene;
+        const std::string names = item.substr(item.find(':') + 1);
+        if (item == "solid") {
+            c.selectedPolyhedra.push_back(solid);
+        } else if (item[0] == 'p') {
+            c.selectedPoints.push_back(Points(names).front());
+        } else if (item[0] == 's') {
+            boost::shared_ptr<CLine> line(new CLine());
+            const auto ends = Points(names);
+            line->SetEndpoints(ends[0], ends[1]);
+            c.selectedLines.push_back(line);
+        } else {
+            boost::shared_ptr<Face> face(new Face());
+            for (const auto& p : Points(names)) face->AddVertex(p);
+            face->BuildEdges();
+            c.selectedFaces.push_back(face);
+        }
+    }
+};
+
+TEST_P(SelectionMeasuresTest, GivesTheTextbookAnswer) {
+    const MeasureCase& m = GetParam();
+    Build(m.figure);
+    for (const auto& item : m.selection) Select(item);
+    bool found = false;
+    for (const Measurement& r : SelectionMeasures::Of(world->scene)) {
+        if (r.kind != m.kind) continue;
+        found = true;
+        EXPECT_NEAR(r.value, m.value, 1e-5);
+        EXPECT_EQ(r.exact, m.exact);
+    }
+    EXPECT_TRUE(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, SelectionMeasuresTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SelectionMeasuresEdgeTest : public SelectionMeasuresTest {};
+
+// Lines that meet have no distance to show; a segment of no length gives
+// no point-to-line distance; the faces of the solid measure like faces.
+TEST_F(SelectionMeasuresEdgeTest, LeavesOutWhatIsUndefined) {
+    Build("cube");
+    Select("s:AB");
+    Select("s:BC");
+    for (const Measurement& r : SelectionMeasures::Of(world->scene)) EXPECT_NE(r.kind, kMeasureLineLine);
+    world->scene.ClearSelected();
+    Select("p:C");
+    Select("s:AA");
+    for (const Measurement& r : SelectionMeasures::Of(world->scene)) EXPECT_NE(r.kind, kMeasurePointLine);
+    world->scene.ClearSelected();
+    auto it = solid->faces.begin();
+    world->scene.selectedFaces.push_back(*it++);
+    world->scene.selectedFaces.push_back(*it);
+    const std::vector<Measurement> r = SelectionMeasures::Of(world->scene);
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.front().kind, kMeasureDihedral);
+    EXPECT_TRUE(r.front().exact == "90\xC2\xB0" || r.front().exact == "0\xC2\xB0");
+    EXPECT_EQ(r.back().kind, kMeasureArea);
+    EXPECT_EQ(r.back().exact, "1");
+}
+
+// A point moved off its place by a thousandth gives the decimal only.
+TEST_F(SelectionMeasuresEdgeTest, NearMissHasNoExactForm) {
+    Build("cube");
+    named["C1"] = AddPoint(1.001f, 1, 1, "C1");
+    world->scene.ClearSelected();
+    Select("s:AC1");
+    const std::vector<Measurement> r = SelectionMeasures::Of(world->scene);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_NEAR(r[0].value, std::sqrt(1.001 * 1.001 + 2), 1e-5);
+    EXPECT_EQ(r[0].exact, "");
+}
+}  // namespace
