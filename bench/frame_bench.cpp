@@ -140,10 +140,29 @@ void BM_FrameLarge(benchmark::State& state) {
     RunFrames(state, scene);
 }
 
+// Turning: the view changes before every frame, as during a drag that turns
+// it by half a degree per pixel, on 1 000 segments and 50 faces.
+void BM_FrameTurning(benchmark::State& state) {
+    FrameScene scene(4);
+    scene.Random({1000, 50, 0, 3.0f});
+    constexpr int kTurnPerFrame = 5;  // tenths of a degree: one pixel of drag
+    int azimuth = 195;
+    const unsigned long before = occludeSegmentCalls;
+    for (auto _ : state) {
+        azimuth = (azimuth + kTurnPerFrame) % 3600;
+        scene.world().SetView(azimuth, 183);
+        scene.world().Go();
+    }
+    state.counters["ApplyOccluder/frame"] = scene.PairsPerFrame();
+    state.counters["OccludeSegment/frame"] =
+        static_cast<double>(occludeSegmentCalls - before) / static_cast<double>(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameSmall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameMedium)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameTurning)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

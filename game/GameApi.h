@@ -109,6 +109,27 @@ public:
     // area and volume, each with its exact form where there is one.
     // Returns 1.
     int MeasureReport(std::string& json);
+
+    // The view. None of these changes the figure; the document keeps the
+    // view in force when it is saved.
+    // Fills `state` with the angles, origin and units in force, as LoadFile
+    // does after a load.
+    void GetView(State& state);
+    // The textbook oblique projection (y right and z up at full length, x at
+    // 45° to the lower left at half length). SetView leaves it again.
+    void SetOblique();
+    // 1 while the oblique projection is in force (also after loading a
+    // document saved in it), else 0.
+    int IsOblique();
+    // Sets the units, held to 5..10000 pixels per unit, and moves the origin
+    // so that what lies under window point (x, y) stays there.
+    void ZoomAbout(int x, int y, int unitX, int unitY);
+    // Moves the origin by (dx, dy) pixels.
+    void PanBy(int dx, int dy);
+    // Units and origin so that the figure's visible points fill about 80% of
+    // a window of width × height pixels, centred. 0 and nothing changed
+    // when there is no such point.
+    int FitView(int width, int height);
 };
 
 GAME_EXPORT GameApi& GetGame();

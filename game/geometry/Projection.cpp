@@ -78,6 +78,24 @@ void SetViewFromDirection(const Point3D& d) {
     Invert3x3(viewMatrix, inverseViewMatrix);
 }
 
+// Rows: depth = model x; right = y − k·x; up = z − k·x. Determinant 1.
+static const Matrix3 kOblique = {{1, 0, 0}, {-kObliqueShear, 1, 0}, {-kObliqueShear, 0, 1}};
+static const Matrix3 kObliqueInverse = {{1, 0, 0}, {kObliqueShear, 1, 0}, {kObliqueShear, 0, 1}};
+
+void SetObliqueMatrix() {
+    CopyMatrix(kOblique, viewMatrix);
+    CopyMatrix(kObliqueInverse, inverseViewMatrix);
+}
+
+bool SameMatrix(const Matrix3 a, const Matrix3 b) {
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k)
+            if (a[r][k] != b[r][k]) return false;
+    return true;
+}
+
+bool IsObliqueMatrix() { return SameMatrix(viewMatrix, kOblique); }
+
 int UnprojectAtHeight(int wx, int wy, float h, float& X, float& Y) {
     const float u = (wx - originX) / unitX - viewMatrix[1][2] * h;
     const float v = (originY - wy) / unitY - viewMatrix[2][2] * h;

@@ -40,6 +40,24 @@ int SetViewAngles(int a, int b);
 // Rebuilds viewMatrix from a direction; a zero direction changes nothing.
 void SetViewFromDirection(const Point3D& d);
 
+// The textbook oblique projection: model y and z keep their length and
+// direction on screen (right, up), model x is drawn at 45° toward the lower
+// left at half length. Depth is model x, so a ray of view x is the oblique
+// projection direction and hidden-line tests work unchanged.
+constexpr float kObliqueShear = 0.35355339059327376f;  // half of cos 45°, √2 / 4
+// The angles (tenths of a degree) of the ordinary view that looks along the
+// oblique projection direction (1, k, k): where turning leaves the oblique
+// projection for the ordinary one.
+constexpr int kObliqueViewA = 195;  // atan k = 19.47°
+constexpr int kObliqueViewB = 184;  // atan(k / √(1 + k²)) = 18.43°
+// Installs the oblique matrix and its exact inverse.
+void SetObliqueMatrix();
+// True while viewMatrix is the oblique matrix (as written to and read from
+// documents).
+bool IsObliqueMatrix();
+// True when the two matrices are equal element by element.
+bool SameMatrix(const Matrix3 a, const Matrix3 b);
+
 // The model point (X, Y, h) under the window point; 0 and (100000, 100000)
 // when the view looks along the horizontal plane.
 int UnprojectAtHeight(int wx, int wy, float h, float& X, float& Y);

@@ -116,3 +116,10 @@ int GameApi::MeasureReport(std::string& json) {
     json = ::MeasureReport::Of(W().scene);
     return 1;
 }
+
+void GameApi::GetView(State& state) { W().ViewState(state); }
+void GameApi::SetOblique() { W().SetOblique(); }
+int GameApi::IsOblique() { return W().IsOblique(); }
+void GameApi::ZoomAbout(int x, int y, int unitX, int unitY) { W().ZoomAbout(x, y, unitX, unitY); }
+void GameApi::PanBy(int dx, int dy) { W().PanBy(dx, dy); }
+int GameApi::FitView(int width, int height) { return W().FitView(width, height); }

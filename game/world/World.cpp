@@ -1,5 +1,8 @@
 #include "world/World.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "IPixra.h"
 #include "draw/DDC.h"
 #include "geometry/AngleTables.h"
@@ -8,6 +11,7 @@
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/Label.h"
+#include "shapes/ModelPositions.h"
 #include "shapes/PointNormal.h"
 #include "shapes/PositionCache.h"
 #include "shapes/PositionRegistry.h"
@@ -122,10 +126,73 @@ void World::SetView(int a, int b) {
     scene.viewB = b;
     // Without a drawing context (before Init) only the angles are stored.
     if (!drawingContext) return;
-    PositionRegistry::ForEach([](Point3D& p) { Unrotate(p); });
-    drawingContext->SetViewAngles(a, b, 0.0f);
-    PositionRegistry::ForEach([](Point3D& p) { Rotate(p); });
+    DDC* dc = drawingContext;
+    ModelPositions::ChangeView([dc, a, b] { dc->SetViewAngles(a, b, 0.0f); });
 }
+
+void World::SetOblique() {
+    scene.viewA = kObliqueViewA;
+    scene.viewB = kObliqueViewB;
+    if (!drawingContext) return;
+    ModelPositions::ChangeView([] { SetObliqueMatrix(); });
+}
+
+int World::IsOblique() const { return drawingContext && IsObliqueMatrix() ? 1 : 0; }
+
+int World::ClampUnit(int unit) { return std::min(std::max(unit, kMinUnit), kMaxUnit); }
+
+void World::ZoomAbout(int x, int y, int newUnitX, int newUnitY) {
+    const float ux = static_cast<float>(ClampUnit(newUnitX));
+    const float uy = static_cast<float>(ClampUnit(newUnitY));
+    // The view point under (x, y) before the change stays under it.
+    const float viewY = (x - originX) / unitX;
+    const float viewZ = (originY - y) / unitY;
+    unitX = ux;
+    unitY = uy;
+    originX = x - ux * viewY;
+    originY = y + uy * viewZ;
+}
+
+void World::PanBy(int dx, int dy) {
+    originX += static_cast<float>(dx);
+    originY += static_cast<float>(dy);
+}
+
+int World::FitView(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    bool any = false;
+    float minY = 0, maxY = 0, minZ = 0, maxZ = 0;
+    for (const boost::shared_ptr<Point>& point : scene.points) {
+        // What is not drawn does not count: hidden points and intersections
+        // without an answer.
+        if (!point || !point->visible || point->IsUndefined()) continue;
+        const Point3D p = point->Position();
+        if (!std::isfinite(p.y) || !std::isfinite(p.z)) continue;
+        if (!any) {
+            minY = maxY = p.y;
+            minZ = maxZ = p.z;
+            any = true;
+        }
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+        minZ = std::min(minZ, p.z);
+        maxZ = std::max(maxZ, p.z);
+    }
+    if (!any) return 0;
+    // The largest whole unit that keeps the box within the fraction of the
+    // view; a single point (no extent) keeps the present unit.
+    const double spanY = static_cast<double>(maxY) - minY, spanZ = static_cast<double>(maxZ) - minZ;
+    double unit = static_cast<double>(kMaxUnit);
+    if (spanY > 0) unit = std::min(unit, kFitFraction * width / spanY);
+    if (spanZ > 0) unit = std::min(unit, kFitFraction * height / spanZ);
+    const int fitted = (spanY > 0 || spanZ > 0) ? ClampUnit(static_cast<int>(unit)) : TruncateToInt(unitX);
+    unitX = unitY = static_cast<float>(fitted);
+    originX = static_cast<float>(width / 2.0 - fitted * ((static_cast<double>(minY) + maxY) / 2.0));
+    originY = static_cast<float>(height / 2.0 + fitted * ((static_cast<double>(minZ) + maxZ) / 2.0));
+    return 1;
+}
+
+void World::ViewState(State& state) const { ReportState(state); }
 
 void World::CreatePN(float x, float y, float z, const char* name) {
     drawPoint = false;
@@ -193,6 +260,7 @@ int World::NewFigure() {
     buttonDown = 0;
     heightDrag = false;
     PositionRegistry::Clear();
+    ModelPositions::Clear();
     SetView(kDefaultViewA, kDefaultViewB);
     CreateAxes();
     ResetGuideLines();

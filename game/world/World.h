@@ -51,6 +51,26 @@ public:
     IPixra* SetPixra(IPixra* r);
     void Origin(int x, int y);
     void SetView(int a, int b);
+
+    // Pixels per model unit the view commands keep to.
+    static constexpr int kMinUnit = 5;
+    static constexpr int kMaxUnit = 10000;
+    // The part of the window a fitted figure fills.
+    static constexpr double kFitFraction = 0.8;
+
+    // The oblique projection, with the angles turning continues from.
+    void SetOblique();
+    int IsOblique() const;  // 1 while the oblique matrix is in force
+    // New units (held to kMinUnit..kMaxUnit), the origin moved so that the
+    // view point under window (x, y) stays there.
+    void ZoomAbout(int x, int y, int newUnitX, int newUnitY);
+    void PanBy(int dx, int dy);
+    // Unit and origin so that the visible points' screen box fills
+    // kFitFraction of a width × height window, centred; 0 (nothing changed)
+    // without such a point.
+    int FitView(int width, int height);
+    // The angles, origin and units in force, as LoadFile reports them.
+    void ViewState(State& state) const;
     void CreatePN(float x, float y, float z, const char* name);
     void ReSetP(float x, float y, float z, const char* name);
     int SaveFile(const char* path, int format);
@@ -68,6 +88,7 @@ public:
     void UpdateGuideLines();
 
 private:
+    static int ClampUnit(int unit);
     // The view and projection of the figure just read, for the caller.
     void ReportState(State& state) const;
     // The six half-axes of kAxisLength, into the first axisEnds and the scene.

@@ -5,6 +5,7 @@
 // starts as it would in a fresh process.
 #include "geometry/Projection.h"
 #include "shapes/Button.h"
+#include "shapes/ModelPositions.h"
 #include "shapes/PositionRegistry.h"
 #include "world/World.h"
 
@@ -12,6 +13,7 @@
 inline void ResetLibraryState() {
     ResetProjection();
     PositionRegistry::Clear();
+    ModelPositions::Clear();
     Button::ResetLayout();
     World::initPending = 1;
     World::loopRunning = 0;
