@@ -158,6 +158,11 @@ void CMainFrame::createStatusBar() {
     auto* ready = new QLabel(Utf8("就绪"), bar);
     ready->setObjectName(QStringLiteral("idleMessage"));
     bar->addWidget(ready, 1);
+    // The status bar hides it under a message only if it is already on
+    // screen; a message shown before the window (a document opened from the
+    // command line) would otherwise be drawn over it. One at a time.
+    connect(bar, &QStatusBar::messageChanged, ready,
+            [ready](const QString& message) { ready->setHidden(!message.isEmpty()); });
     const std::pair<int, const char*> indicators[] = {
         {cmd::kIndicatorCaps, "CAP"}, {cmd::kIndicatorNum, "NUM"}, {cmd::kIndicatorScroll, "SCRL"}};
     for (const auto& [id, text] : indicators) {
@@ -208,7 +213,11 @@ bool CMainFrame::save() {
 }
 
 bool CMainFrame::saveAs() {
-    QFileDialog dialog(this, Utf8("另存为"), document->PathName(), Utf8(kFileFilter));
+    // An untitled figure is proposed as "无标题.stn".
+    const QString proposed = document->PathName().isEmpty()
+                                 ? document->Title() + QLatin1Char('.') + Utf8(kDefaultSuffix)
+                                 : document->PathName();
+    QFileDialog dialog(this, Utf8("另存为"), proposed, Utf8(kFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(Utf8(kDefaultSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;

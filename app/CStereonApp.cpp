@@ -1,7 +1,10 @@
 #include "CStereonApp.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStringList>
+#include <QTranslator>
 
 #include "CMainFrame.h"
 #include "ToolbarIcons.h"
@@ -29,6 +32,19 @@ void CStereonApp::SetApplicationIdentity() {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stereon.Stereon"));
     LoadResources();
     QApplication::setWindowIcon(ProgramIcon());
+    InstallQtTranslations();
+}
+
+void CStereonApp::InstallQtTranslations() {
+    // Qt's own texts (the buttons of message boxes, the file, print and
+    // page-setup dialogs) in the language of the rest of the program,
+    // whatever the system's language. Without the Debian translations the
+    // dialogs stay in English and the program works as before.
+    static QTranslator translator;
+    if (!translator.isEmpty()) return;
+    if (translator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
 }
 
 bool CStereonApp::InitInstance() {

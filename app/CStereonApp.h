@@ -23,6 +23,8 @@ public:
 
     // Names the program and its settings; also used by tests.
     static void SetApplicationIdentity();
+    // Loads Qt's Simplified Chinese translations once (part of the above).
+    static void InstallQtTranslations();
 
 private:
     std::unique_ptr<CMainFrame> frame;

@@ -79,7 +79,10 @@ bool CStereonDoc::OnNewDocument() {
 // The library reads into a fresh figure and swaps it in only when the whole
 // document was good, so a failed open leaves the figure as it was.
 bool CStereonDoc::OnOpenDocument(const QString& path) {
-    if (!ReadFigure(path)) return false;
+    // Only regular files are documents. The library refuses the rest too;
+    // asking first keeps a FIFO from ever being opened for reading, which
+    // would wait for a writer.
+    if (!QFileInfo(path).isFile() || !ReadFigure(path)) return false;
     TakeSavedSnapshot();
     SetPathName(QFileInfo(path).absoluteFilePath());
     SetModifiedFlag(false);

@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
+  qt6-translations-l10n
   fonts-noto-cjk
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info
   "$@"

@@ -1,15 +1,32 @@
-// Open, save, save-as and New through the document on the real library, and
-// what a failed open or save leaves: the figure, the title and the flag.
+// Open, save, save-as and New through the document on the real library,
+// what a failed open or save leaves (the figure, the title and the flag),
+// and the state the view and the dialogs show around them.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <functional>
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "AppFixture.h"
 #include "CStereonDoc.h"
+#include "CStereonView.h"
 #include "CommandIds.h"
+#include "GameApi.h"
+#include "world/World.h"
 
 namespace {
 
@@ -63,6 +80,7 @@ TEST_F(DocumentTest, SaveAsMovesTheDocumentToTheNewName) {
 struct BadOpen {
     const char* name;
     QByteArray (*contents)(const QByteArray& goodDocument);  // null: no file at all
+    bool (*make)(const QString& path) = nullptr;  // makes something else there
 };
 
 void PrintTo(const BadOpen& row, std::ostream* os) { *os << row.name; }
@@ -77,7 +95,10 @@ TEST_P(FailedOpen, KeepsTheFigureTitleAndModifiedFlagAndSaysWhy) {
     const std::vector<PixraCall> before = Frame();
 
     QString bad = TempPath("missing.stn");
-    if (GetParam().contents) {
+    if (GetParam().make) {
+        bad = TempPath("other.stn");
+        ASSERT_TRUE(GetParam().make(bad));
+    } else if (GetParam().contents) {
         QFile in(good);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         bad = TempPath("bad.stn");
@@ -99,6 +120,10 @@ const BadOpen kBadOpens[] = {
     {"NotADocument", [](const QByteArray&) { return QByteArray("hello, not a figure\n"); }},
     // Cut inside the scene: the library has replaced part of it already.
     {"CutShort", [](const QByteArray& doc) { return doc.left(doc.size() * 2 / 3); }},
+    // Opening a FIFO for reading would wait for a writer: refused at once.
+    {"Fifo", nullptr,
+     [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+    {"Directory", nullptr, [](const QString& path) { return QDir().mkdir(path); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Documents, FailedOpen, ::testing::ValuesIn(kBadOpens),
@@ -188,6 +213,129 @@ TEST_F(DocumentTest, DroppedFileIsOpened) {
     QCoreApplication::sendEvent(frame.get(), &drop);
     EXPECT_EQ(frame->Document()->PathName(), path);
     EXPECT_EQ(Frame(), built);
+}
+
+TEST_F(DocumentTest, RecentFileThatCannotBeOpenedLeavesTheList) {
+    ASSERT_TRUE(frame->saveFile(TempPath("kept.stn")));
+    ASSERT_TRUE(frame->saveFile(TempPath("gone.stn")));
+    ASSERT_TRUE(QFile::remove(TempPath("gone.stn")));
+    QAction* newest = nullptr;
+    for (QAction* a : frame->findChildren<QAction*>())
+        if (a->data().toInt() == cmd::kFileMru1 && a->isVisible() && a->text().contains(QStringLiteral("gone")))
+            newest = a;
+    ASSERT_NE(newest, nullptr);
+    newest->trigger();
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(frame->RecentFiles(), QStringList{TempPath("kept.stn")});
+    EXPECT_FALSE(newest->isVisible() && newest->text().contains(QStringLiteral("gone")));
+}
+
+// After any open the "坐标系" check mark shows the document's axes, and the
+// next toggle turns them the other way.
+TEST_F(DocumentTest, AxesCheckMarkFollowsTheOpenedDocument) {
+    QAction* axes = frame->Action(cmd::kViewAxes);
+    Command(cmd::kViewAxes);  // hidden
+    ASSERT_TRUE(frame->saveFile(TempPath("hidden.stn")));
+    Command(cmd::kViewAxes);  // shown
+    ASSERT_TRUE(frame->saveFile(TempPath("shown.stn")));
+
+    ASSERT_TRUE(frame->loadFile(TempPath("hidden.stn")));
+    EXPECT_FALSE(axes->isChecked());
+    EXPECT_EQ(GetGame().AxesShown(), 0);
+    Command(cmd::kViewAxes);
+    EXPECT_TRUE(axes->isChecked());
+    EXPECT_EQ(GetGame().AxesShown(), 1);
+
+    ASSERT_TRUE(frame->loadFile(TempPath("hidden.stn")));
+    ASSERT_TRUE(frame->loadFile(TempPath("shown.stn")));
+    EXPECT_TRUE(axes->isChecked());
+    EXPECT_EQ(GetGame().AxesShown(), 1);
+}
+
+// File→New puts the library's cursor back at the origin; "点" must use the
+// origin too, not the last point of the old figure.
+TEST_F(DocumentTest, PointAfterNewIsAtTheOrigin) {
+    QTest::mouseClick(frame->View(), Qt::LeftButton, {}, QPoint(100, 80));
+    frame->newFile();
+    Command(cmd::kConstructPoint);
+    const auto& point = World::Get().scene.currentPoint;
+    ASSERT_TRUE(point);
+    const Point3D at = point->Position();
+    EXPECT_EQ(at.x, 0.0f);
+    EXPECT_EQ(at.y, 0.0f);
+    EXPECT_EQ(at.z, 0.0f);
+}
+
+// The events of a real double-click: press, release, double-click, release.
+// The selection is what the first click made of it.
+TEST_F(DocumentTest, DoubleClickLeavesTheSelectionAsTheFirstClickLeftIt) {
+    PointAt({200, 150});
+    Command(cmd::kEditClearSelection);
+    ASSERT_TRUE(World::Get().scene.selectedPoints.empty());
+    CStereonView* view = frame->View();
+    const QPointF at(200, 150);
+    const QPointF global = view->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &event);
+    }
+    EXPECT_EQ(World::Get().scene.selectedPoints.size(), 1u);
+}
+
+// Runs `inspect` on the modal dialog that `open` shows, which it must close.
+template <typename Dialog>
+void WithModal(const std::function<void()>& open, const std::function<void(Dialog&)>& inspect) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        inspect(*dialog);
+    });
+    open();
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(DocumentTest, SavePromptButtonsReadQtsChineseTexts) {
+    PointAt({200, 150});
+    std::vector<std::string> texts;
+    WithModal<QMessageBox>([&] { EXPECT_FALSE(frame->maybeSave()); },
+                           [&](QMessageBox& box) {
+                               for (QAbstractButton* b : box.buttons()) texts.push_back(b->text().toStdString());
+                               box.button(QMessageBox::Cancel)->click();
+                           });
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"取消", "否(&N)", "是(&Y)"}));
+}
+
+TEST_F(DocumentTest, SaveAsProposesUntitledStn) {
+    WithModal<QFileDialog>([&] { EXPECT_FALSE(frame->saveAs()); },
+                           [&](QFileDialog& dialog) {
+                               ASSERT_FALSE(dialog.selectedFiles().isEmpty());
+                               EXPECT_EQ(QFileInfo(dialog.selectedFiles().constFirst()).fileName(),
+                                         QStringLiteral("无标题.stn"));
+                               dialog.reject();
+                           });
+}
+
+// A message shown before the window (a document opened from the command
+// line) replaces "就绪" instead of being drawn over it, and "就绪" is back
+// once it goes.
+TEST_F(DocumentTest, StatusBarShowsOneMessageAtATime) {
+    const QString path = TempPath("start.stn");
+    ASSERT_TRUE(frame->saveFile(path));
+    CMainFrame starting;
+    starting.View()->SetRendererFactory([](void*) { return nullptr; });
+    ASSERT_TRUE(starting.loadFile(path));
+    starting.show();
+    auto* ready = starting.statusBar()->findChild<QLabel*>(QStringLiteral("idleMessage"));
+    ASSERT_NE(ready, nullptr);
+    EXPECT_FALSE(starting.statusBar()->currentMessage().isEmpty());
+    EXPECT_FALSE(ready->isVisible());
+    starting.statusBar()->clearMessage();
+    EXPECT_TRUE(ready->isVisible());
 }
 
 }  // namespace
