@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include "CAboutDlg.h"
+#include "CMeasurePanel.h"
 #include "CStereonDoc.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
@@ -57,6 +58,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     };
 
     setCentralWidget(view);
+    measurePanel = new CMeasurePanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, measurePanel);
     setAcceptDrops(true);
     createActions();
     createMenus();

@@ -13,6 +13,7 @@
 struct Command;
 class CStereonDoc;
 class CStereonView;
+class CMeasurePanel;
 class QAction;
 class QPrinter;
 class QToolBar;
@@ -30,6 +31,7 @@ public:
     // The action of a command id, or null.
     QAction* Action(int id) const;
     QToolBar* ToolBar() const { return toolBar; }
+    CMeasurePanel* MeasurePanel() const { return measurePanel; }
     QStringList RecentFiles() const;
 
     // File commands. The *File functions do the work without dialogs.
@@ -74,6 +76,7 @@ private:
     CStereonDoc* document;
     CStereonView* view;
     QToolBar* toolBar = nullptr;
+    CMeasurePanel* measurePanel = nullptr;
     std::map<int, QAction*> actions;
     QAction* recentPlaceholder = nullptr;
     QAction* recentFileActs[kMaxRecentFiles] = {};

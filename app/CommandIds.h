@@ -42,6 +42,7 @@ constexpr int kViewRotate = 32813;
 constexpr int kViewStopRotate = 32817;
 constexpr int kViewStopAllRotations = 32818;
 constexpr int kViewRotateButton = 32819;
+constexpr int kViewMeasure = 32830;
 
 // Construct
 constexpr int kConstructPoint = 32788;

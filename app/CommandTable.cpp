@@ -4,6 +4,7 @@
 #include <QToolBar>
 
 #include "CMainFrame.h"
+#include "CMeasurePanel.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
 #include "GameApi.h"
@@ -65,6 +66,9 @@ const std::vector<Command> kCommands = {
     {cmd::kViewStatusBar, "状态栏(&S)", "", "显示或隐藏状态栏\n切换状态栏", Menu::kView, kPlain,
      kKeeps, [](F& f) { f.statusBar()->setVisible(f.statusBar()->isHidden()); },
      [](const F& f) { return !f.statusBar()->isHidden(); }},
+    {cmd::kViewMeasure, "度量", "", "显示或隐藏度量面板\n度量", Menu::kView, kPlain, kKeeps,
+     [](F& f) { f.MeasurePanel()->setVisible(f.MeasurePanel()->isHidden()); },
+     [](const F& f) { return f.MeasurePanel() && !f.MeasurePanel()->isHidden(); }},
     {cmd::kViewAxes, "坐标系", "", "", Menu::kView, kBefore | kAfter, kMay,
      [](F& f) { f.View()->ToggleAxes(); }, [](const F& f) { return f.View()->AxesFlag(); }},
     // Hide, Move and Rotator share the group modes: start a group, end the

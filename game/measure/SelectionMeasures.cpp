@@ -114,13 +114,16 @@ std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
         const Line l = LineOf(*line);
         out.Size(kMeasureLength, Norm(l.d), SM::NameOf(*line), ScaleOf({l.a, l.a + l.d}), kLength);
     }
-    if (!points.empty() && !lines.empty()) {
+    // A point that is an end of the segment or a corner of the face is
+    // trivially on it: no distance to show.
+    if (!points.empty() && !lines.empty() && points.front() != lines.front()->start &&
+        points.front() != lines.front()->end) {
         const Vec3 p = SM::PositionOf(*points.front());
         const Line l = LineOf(*lines.front());
         out.Size(kMeasurePointLine, DistancePointLine(p, l.a, l.d),
                  Both(SM::NameOf(*points.front()), SM::NameOf(*lines.front())), ScaleOf({p, l.a, l.a + l.d}), kLength);
     }
-    if (!points.empty() && !faces.empty()) {
+    if (!points.empty() && !faces.empty() && !Contains(faces.front()->vertices, points.front())) {
         const Vec3 p = SM::PositionOf(*points.front());
         const Polygon f = SM::OutlineOf(*faces.front());
         if (f.size() >= 3) {

@@ -125,6 +125,13 @@ int GameApi::SaveToBuffer(std::string& out) {
     out = FakeFigureBytes();
     return 1;
 }
+// The measuring panel polls these; they are not user actions, so they are
+// not recorded, and the stand-in has nothing to measure.
+int GameApi::MeasureSelection(MeasureItem*, int) { return 0; }
+int GameApi::MeasureReport(std::string& json) {
+    json = "{}";
+    return 1;
+}
 int GameApi::AxesShown() { Record("AxesShown"); return FakeAxesShown(); }
 int GameApi::LoadFromBuffer(const std::string& in, State&) {
     Record("LoadFromBuffer");

@@ -1,0 +1,88 @@
+#include "CMeasurePanel.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QStringList>
+
+#include "GameApi.h"
+
+namespace {
+const QString kNothing = QStringLiteral("选择点、线段、面或多面体以度量。");
+
+QString Name(const MeasureItem& item) { return QString::fromUtf8(item.subject); }
+
+QString Number(double value) { return QString::number(value, 'f', CMeasurePanel::kDecimals); }
+
+// "= 1.4142 = √2", or "= 1.4142" without an exact form.
+QString SizeText(const MeasureItem& item) {
+    QString text = QStringLiteral(" = ") + Number(item.value);
+    if (item.exact[0]) text += QStringLiteral(" = ") + QString::fromUtf8(item.exact);
+    return text;
+}
+
+// "= 60°", or ": cos θ = √3/3, θ ≈ 54.7356°", or "≈ 12.3456°".
+QString AngleText(const MeasureItem& item) {
+    const QString exact = QString::fromUtf8(item.exact);
+    const QString degrees = Number(item.value) + QStringLiteral("°");
+    if (exact.endsWith(QStringLiteral("°"))) return QStringLiteral(" = ") + exact;
+    if (!exact.isEmpty()) return QStringLiteral(": ") + exact + QStringLiteral(", θ ≈ ") + degrees;
+    return QStringLiteral(" ≈ ") + degrees;
+}
+
+QString Subject(const MeasureItem& item) {
+    const QString name = Name(item);
+    return name.isEmpty() ? QString() : QStringLiteral(" (") + name + QStringLiteral(")");
+}
+}  // namespace
+
+CMeasurePanel::CMeasurePanel(QWidget* parent) : QDockWidget(QStringLiteral("度量"), parent), label(new QLabel) {
+    setObjectName(QStringLiteral("measurePanel"));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMargin(kMargin);
+    label->setWordWrap(true);
+    setMinimumWidth(kMinimumWidth);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(label);
+    setWidget(scroll);
+    connect(&timer, &QTimer::timeout, this, &CMeasurePanel::Refresh);
+    timer.start(kRefreshMs);
+    Refresh();
+}
+
+QString CMeasurePanel::Line(const MeasureItem& item) {
+    // One row per kind: its title and whether its value is an angle.
+    struct Row {
+        int kind;
+        const char* title;
+        bool angle;
+    };
+    static const Row kRows[] = {
+        {kMeasureDistance, "距离", false},           {kMeasurePointLine, "点到直线的距离", false},
+        {kMeasurePointPlane, "点到平面的距离", false}, {kMeasureLineLine, "异面直线的距离", false},
+        {kMeasureAngleLines, "直线所成角", true},     {kMeasureAngleLineFace, "线面角", true},
+        {kMeasureDihedral, "二面角", true},           {kMeasureArea, "面积", false},
+        {kMeasureSurface, "表面积", false},           {kMeasureVolume, "体积", false},
+    };
+    const QString name = Name(item);
+    // A named segment reads "|AC| = …".
+    if (item.kind == kMeasureLength)
+        return (name.isEmpty() ? QStringLiteral("线段长") : QStringLiteral("|") + name + QStringLiteral("|")) +
+               SizeText(item);
+    for (const Row& row : kRows)
+        if (row.kind == item.kind)
+            return QString::fromUtf8(row.title) + Subject(item) + (row.angle ? AngleText(item) : SizeText(item));
+    return QString();
+}
+
+void CMeasurePanel::Refresh() {
+    MeasureItem items[kMaxItems];
+    const int count = GetGame().MeasureSelection(items, kMaxItems);
+    QStringList lines;
+    for (int i = 0; i < count && i < kMaxItems; ++i) lines << Line(items[i]);
+    const QString text = lines.isEmpty() ? kNothing : lines.join(QLatin1Char('\n'));
+    if (text == shown) return;
+    shown = text;
+    label->setText(text);
+}
