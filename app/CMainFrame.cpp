@@ -68,6 +68,9 @@ CMainFrame::CMainFrame(QWidget* parent)
 
     connect(document, &CStereonDoc::modifiedChanged, this, &CMainFrame::updateTitle);
     connect(view, &CStereonView::togglesChanged, this, &CMainFrame::syncToggleChecks);
+    view->SetFigureActionRunner([this](const std::function<void()>& click) {
+        document->RunFigureCommand(click, CStereonDoc::Source::kClick);
+    });
     updateRecentFileActions();
     syncToggleChecks();
     setCurrentFile(QString());

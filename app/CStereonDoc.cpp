@@ -34,7 +34,7 @@ void CStereonDoc::SetModifiedFlag(bool value) {
     emit modifiedChanged(value);
 }
 
-void CStereonDoc::RunFigureCommand(const std::function<void()>& command) {
+void CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source source) {
     std::string before;
     const bool haveBefore = Snapshot(before);
     if (haveBefore && !IsModified()) savedBytes = before;
@@ -46,7 +46,7 @@ void CStereonDoc::RunFigureCommand(const std::function<void()>& command) {
     }
     if (after == before) return;
     SetModifiedFlag(after != savedBytes);
-    emit figureChanged(before, after);
+    emit figureChanged(before, after, source);
 }
 
 void CStereonDoc::CompareWithSaved() {

@@ -25,7 +25,10 @@ public:
     // What running motions and rotations move between commands is not a
     // change by itself: while the document is clean, the figure as it is
     // when the next command starts is taken as the saved one.
-    void RunFigureCommand(const std::function<void()>& command);
+    // Clicks in the view run the same way (they select, and a click on an
+    // on-screen button hides shapes or starts a motion).
+    enum class Source { kCommand, kClick };
+    void RunFigureCommand(const std::function<void()>& command, Source source = Source::kCommand);
     // Sets the flag by comparing the figure with the saved one (after the
     // figure was replaced from a snapshot, e.g. by undo).
     void CompareWithSaved();
@@ -48,8 +51,9 @@ public:
 
 signals:
     void modifiedChanged(bool modified);
-    // A command changed the figure from `before` to `after` (document bytes).
-    void figureChanged(const std::string& before, const std::string& after);
+    // A command or a click changed the figure from `before` to `after`
+    // (document bytes).
+    void figureChanged(const std::string& before, const std::string& after, Source source);
     void pathChanged(const QString& path);
 
 private:

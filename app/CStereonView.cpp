@@ -61,6 +61,19 @@ void CStereonView::SetRendererFactory(RendererFactory factory) {
     rendererFactory = std::move(factory);
 }
 
+void CStereonView::SetFigureActionRunner(FigureActionRunner runner) {
+    figureActionRunner = std::move(runner);
+}
+
+bool CStereonView::event(QEvent* e) {
+    const bool leftPress = e->type() == QEvent::MouseButtonPress &&
+                           static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+    if (!leftPress || !figureActionRunner) return QWidget::event(e);
+    bool handled = false;
+    figureActionRunner([&] { handled = QWidget::event(e); });
+    return handled;
+}
+
 IPixra* CStereonView::AcquireRenderer() {
     if (renderer) return renderer;
     if (!rendererFactory) return nullptr;

@@ -31,6 +31,11 @@ public:
     // from the program's folder). Must be called before the first tick.
     void SetRendererFactory(RendererFactory factory);
 
+    // Runs a mouse action that may change the figure; the frame hands it to
+    // the document's modified rule. Without one the action just runs.
+    using FigureActionRunner = std::function<void(const std::function<void()>& action)>;
+    void SetFigureActionRunner(FigureActionRunner runner);
+
     // The renderer, created on first success and kept for the whole run.
     IPixra* AcquireRenderer();
     // One frame: renderer, one-time Init, viewport, SetPixra, Origin, Go.
@@ -67,6 +72,9 @@ signals:
     void togglesChanged();
 
 protected:
+    // A left press selects or toggles an on-screen button, both of which
+    // the document stores, so it runs through the figure-action runner.
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -82,5 +90,6 @@ private:
     int axesFlag = 1;
     IPixra* renderer = nullptr;
     RendererFactory rendererFactory;
+    FigureActionRunner figureActionRunner;
     QTimer timer;
 };

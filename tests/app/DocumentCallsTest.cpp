@@ -80,9 +80,10 @@ TEST_P(ModifiedRule, FlagFollowsWhatTheCommandChanged) {
     FakeFigureBytes() = row.current;
     int changes = 0;
     QObject::connect(&doc, &CStereonDoc::figureChanged,
-                     [&](const std::string& before, const std::string& after) {
+                     [&](const std::string& before, const std::string& after, CStereonDoc::Source source) {
                          EXPECT_EQ(before, row.current);
                          EXPECT_EQ(after, row.after);
+                         EXPECT_EQ(source, CStereonDoc::Source::kCommand);
                          ++changes;
                      });
     doc.RunFigureCommand([&] { FakeFigureBytes() = row.after; });

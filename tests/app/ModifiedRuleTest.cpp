@@ -1,11 +1,13 @@
-// The modified flag on the real library: a command marks the document
-// modified exactly when it changes what SaveFile writes. Each row builds a
+// The modified flag on the real library: a command or a click marks the
+// document modified exactly when it changes what SaveFile writes. Each row builds a
 // figure, saves it (clean), runs one command and compares the flag with
 // the bytes SaveFile writes before and after.
 #include <QFile>
+#include <QTest>
 
 #include "AppFixture.h"
 #include "CStereonDoc.h"
+#include "CStereonView.h"
 #include "CommandIds.h"
 #include "GameApi.h"
 
@@ -114,6 +116,33 @@ TEST_F(ModifiedTest, RunningMotionMovesPointsWithoutMarkingTheDocument) {
     EXPECT_FALSE(frame->Document()->IsModified());
     Command(cmd::kViewStopAllMoves);
     EXPECT_TRUE(frame->Document()->IsModified());
+}
+
+// A left click runs through the same rule: picking stores the selection,
+// and a click on an on-screen button hides or shows its shapes.
+TEST_F(ModifiedTest, ClicksMarkTheDocumentWhenTheyChangeWhatIsSaved) {
+    PointAt({200, 150});
+    PointAt({400, 150});
+    Command(cmd::kConstructLine);
+    Command(cmd::kViewHideButton);  // the first button sits at the top left
+    struct Click {
+        const char* what;
+        QPoint at;
+        bool modified;
+    };
+    const Click clicks[] = {
+        {"empty space, nothing selected", {550, 380}, false},
+        {"a point, which it selects", {200, 150}, true},
+        {"the hide button", {20, 15}, true},
+    };
+    for (const Click& click : clicks) {
+        SaveClean();
+        const QByteArray before = SavedBytes("before.stn");
+        QTest::mouseClick(frame->View(), Qt::LeftButton, {}, click.at);
+        const QByteArray after = SavedBytes("after.stn");
+        EXPECT_EQ(frame->Document()->IsModified(), click.modified) << click.what;
+        EXPECT_EQ(before != after, click.modified) << click.what;
+    }
 }
 
 }  // namespace
