@@ -1,6 +1,7 @@
 // Building and loading figures through the facade: N segments, each between
 // two new free points, made the way the program makes them (select the two
-// points, join them), then the figure saved and read back.
+// points, join them), then the figure saved and read back, and the
+// in-memory snapshot the program takes around each command.
 #include <cstdio>
 #include <random>
 #include <string>
@@ -59,10 +60,29 @@ void BM_LoadSegments(benchmark::State& state) {
     game.NewFigure();
 }
 
+// The document in memory: the program takes two of these around every
+// command and click that may change the figure, to decide the modified flag.
+void BM_SnapshotSegments(benchmark::State& state) {
+    GameApi& game = GetGame();
+    game.Init();
+    const int segments = static_cast<int>(state.range(0));
+    game.NewFigure();
+    BuildSegments(game, segments, 3);
+    std::string bytes;
+    for (auto _ : state) {
+        if (!game.SaveToBuffer(bytes)) state.SkipWithError("cannot write the document");
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * segments);
+    game.NewFigure();
+}
+
 }  // namespace
 
 BENCHMARK(BM_BuildSegments)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
 // The reader runs on a thread of its own: wall time.
 BENCHMARK(BM_LoadSegments)->RangeMultiplier(10)->Range(100, 10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_SnapshotSegments)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
