@@ -202,6 +202,7 @@ void CMainFrame::newFile() {
     document->OnNewDocument();
     view->ReapplyToggles();
     view->ResetLastPoint();
+    view->Navigation().ForgetOrigin();
     document->TakeSavedSnapshot();
     setCurrentFile(QString());
 }
@@ -242,6 +243,7 @@ bool CMainFrame::loadFile(const QString& path) {
         return false;
     }
     view->ReadAxesFlag();
+    view->Navigation().ForgetOrigin();
     setCurrentFile(document->PathName());
     statusBar()->showMessage(tr("已打开 %1").arg(document->Title()), kStatusMessageMs);
     return true;

@@ -3,10 +3,14 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLibrary>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QWheelEvent>
+
+#include "CViewAnglesDlg.h"
 
 #include "GameApi.h"
 #include "IPixra.h"
@@ -38,7 +42,14 @@ QPoint ClientPoint(const QMouseEvent& event) {
 }  // namespace
 
 CStereonView::CStereonView(QWidget* parent)
-    : QWidget(parent), rendererFactory(LoadRendererFromProgramFolder) {
+    : QWidget(parent), rendererFactory(LoadRendererFromProgramFolder), control([this] { RenderTick(); }) {
+    askAngles = [this](int& azimuth, int& elevation) {
+        CViewAnglesDlg dialog(azimuth, elevation, this);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        azimuth = dialog.Azimuth();
+        elevation = dialog.Elevation();
+        return true;
+    };
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -100,7 +111,7 @@ void CStereonView::RenderTick() {
     if (!r) return;
     r->SetViewport(rect);
     GetGame().SetPixra(r);
-    GetGame().Origin((rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2);
+    control.PlaceOrigin(QPoint((rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2));
     GetGame().Go();
 }
 
@@ -130,6 +141,17 @@ void CStereonView::ReapplyToggles() {
     GetGame().SetCDTShow(axesFlag);
 }
 
+void CStereonView::ShowStandardView(const int (&angles)[2]) { control.SetAngles(angles[0], angles[1]); }
+
+void CStereonView::AskViewAngles() {
+    State view{};
+    GetGame().GetView(view);
+    int azimuth = view.viewAzimuth, elevation = view.viewElevation;
+    if (askAngles && askAngles(azimuth, elevation)) control.SetAngles(azimuth, elevation);
+}
+
+void CStereonView::FitWindow() { control.FitWindow(QPoint(width(), height())); }
+
 void CStereonView::PaintFigure(QPainter& painter, const QRect& page) {
     const QPixmap frame = grab();
     if (frame.isNull() || page.isEmpty()) return;
@@ -149,6 +171,10 @@ void CStereonView::showEvent(QShowEvent* event) {
 
 void CStereonView::mousePressEvent(QMouseEvent* event) {
     const QPoint p = ClientPoint(*event);
+    if (control.Press(event->button(), event->modifiers(), p)) {
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         std::string name = kPointName;
         GetGame().OnLButtonDown(p.x(), p.y(), lastX, lastY, lastZ, name);
@@ -160,6 +186,10 @@ void CStereonView::mousePressEvent(QMouseEvent* event) {
 
 void CStereonView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = ClientPoint(*event);
+    if (control.Release(event->button())) {
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         GetGame().OnLButtonUp(p.x(), p.y(), lastX, lastY, lastZ);
     } else if (event->button() == Qt::RightButton) {
@@ -177,7 +207,24 @@ void CStereonView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CStereonView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = ClientPoint(*event);
+    if (control.Move(p)) {
+        event->accept();
+        return;
+    }
     float px = 0.0f, py = 0.0f, pz = 0.0f;  // moves never change the last point
     GetGame().OnMouseMove(p.x(), p.y(), px, py, pz);
     QWidget::mouseMoveEvent(event);
+}
+
+void CStereonView::wheelEvent(QWheelEvent* event) {
+    const QPointF p = event->position();
+    control.Wheel(QPoint(static_cast<int>(p.x()), static_cast<int>(p.y())), event->angleDelta().y());
+    event->accept();
+}
+
+void CStereonView::keyPressEvent(QKeyEvent* event) {
+    if (control.Key(event->key(), QPoint(width() / 2, height() / 2)))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ViewControl.h"
+
 class IPixra;
 class QPainter;
 
@@ -62,6 +64,18 @@ public:
     // Takes the axes flag from the figure (after a document was opened).
     void ReadAxesFlag();
 
+    // Turning, zooming and panning, and the menu's views.
+    ViewControl& Navigation() { return control; }
+    // One of ViewControl's standard views (azimuth, elevation).
+    void ShowStandardView(const int (&angles)[2]);
+    // "视角...": asks for the two angles and turns the view to them.
+    void AskViewAngles();
+    // "适合窗口": the figure fills about 80% of this window.
+    void FitWindow();
+    // How "视角..." asks: fills the angles (tenths of a degree) and returns
+    // true when the user accepted; the default runs the dialog.
+    std::function<bool(int& azimuth, int& elevation)> askAngles;
+
     // Paints the frame on screen into a page rectangle, keeping its aspect.
     void PaintFigure(QPainter& painter, const QRect& page);
 
@@ -79,6 +93,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // The second press of a double-click: not a new click.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -92,4 +108,5 @@ private:
     RendererFactory rendererFactory;
     FigureActionRunner figureActionRunner;
     QTimer timer;
+    ViewControl control;
 };

@@ -43,6 +43,13 @@ constexpr int kViewStopRotate = 32817;
 constexpr int kViewStopAllRotations = 32818;
 constexpr int kViewRotateButton = 32819;
 constexpr int kViewMeasure = 32830;
+constexpr int kViewReset = 32840;
+constexpr int kViewFront = 32841;
+constexpr int kViewTop = 32842;
+constexpr int kViewSide = 32843;
+constexpr int kViewOblique = 32844;
+constexpr int kViewAngles = 32845;
+constexpr int kViewFit = 32846;
 
 // Construct
 constexpr int kConstructPoint = 32788;

@@ -8,6 +8,7 @@
 #include "CStereonView.h"
 #include "CommandIds.h"
 #include "GameApi.h"
+#include "ViewControl.h"
 
 namespace {
 
@@ -97,6 +98,21 @@ const std::vector<Command> kCommands = {
      [](F&) { Game().Rotator(facade::kGroupStopAll); }, nullptr},
     {cmd::kViewRotateButton, "转动按钮", "", "", Menu::kView, kPlain, kMay,
      [](F&) { Game().Rotator(facade::kGroupButton); }, nullptr},
+    // The view group: only the view changes, never the figure.
+    {cmd::kViewReset, "复位视图", "Home", "默认的视角和比例\n复位视图", Menu::kView, kBefore, kKeeps,
+     [](F& f) { f.View()->Navigation().ResetView(); }, nullptr},
+    {cmd::kViewFront, "正视图", "", "从正前方看\n正视图", Menu::kView, kPlain, kKeeps,
+     [](F& f) { f.View()->ShowStandardView(ViewControl::kFrontView); }, nullptr},
+    {cmd::kViewTop, "俯视图", "", "从正上方看\n俯视图", Menu::kView, kPlain, kKeeps,
+     [](F& f) { f.View()->ShowStandardView(ViewControl::kTopView); }, nullptr},
+    {cmd::kViewSide, "侧视图", "", "从左侧看\n侧视图", Menu::kView, kPlain, kKeeps,
+     [](F& f) { f.View()->ShowStandardView(ViewControl::kSideView); }, nullptr},
+    {cmd::kViewOblique, "斜二测画法", "", "课本中的斜二测画法\n斜二测画法", Menu::kView, kPlain, kKeeps,
+     [](F& f) { f.View()->Navigation().SetOblique(); }, [](const F&) { return Game().IsOblique() == 1; }},
+    {cmd::kViewAngles, "视角(&A)...", "", "输入两个视角（度）\n视角", Menu::kView, kPlain, kKeeps,
+     [](F& f) { f.View()->AskViewAngles(); }, nullptr},
+    {cmd::kViewFit, "适合窗口", "", "缩放并移动图形，使其充满窗口\n适合窗口", Menu::kView, kPlain, kKeeps,
+     [](F& f) { f.View()->FitWindow(); }, nullptr},
 
     // Construct
     {cmd::kConstructPoint, "点", "", "", Menu::kConstruct, kPlain, kMay,

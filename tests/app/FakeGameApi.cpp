@@ -138,6 +138,14 @@ int GameApi::LoadFromBuffer(const std::string& in, State&) {
     FakeFigureBytes() = in;
     return 1;
 }
+// The view as the library has it right after Init; queries are not recorded
+// (menus read the oblique check mark whenever they open).
+void GameApi::GetView(State& s) { s = State{195, 183, 300, 300, 100, 100}; }
+int GameApi::IsOblique() { return 0; }
+void GameApi::SetOblique() { Record("SetOblique"); }
+void GameApi::ZoomAbout(int x, int y, int ux, int uy) { Record("ZoomAbout", x, y, ux, uy); }
+void GameApi::PanBy(int dx, int dy) { Record("PanBy", dx, dy); }
+int GameApi::FitView(int w, int h) { Record("FitView", w, h); return 1; }
 
 GameApi& GetGame() {
     static GameApi game;

@@ -139,6 +139,36 @@ TEST_F(WindowTest, FaceOutlineAppearsRedThenBlack) {
     EXPECT_FALSE(Near(cleared, closing, 2, IsRed));
 }
 
+// A middle-button drag across the real window turns the view: the selected
+// points are drawn where the new view puts them, not where they were.
+TEST_F(WindowTest, MiddleDragTurnsThePicture) {
+    const float model[3][3] = {{1.5f, -1.0f, 0.0f}, {-1.0f, 1.5f, 0.5f}, {0.0f, 0.0f, 2.0f}};
+    for (const auto& m : model) GetGame().CreatePN(m[0], m[1], m[2], "");
+    QPoint before[3];
+    for (int i = 0; i < 3; ++i) before[i] = PixelOfModel(model[i][0], model[i][1], model[i][2]);
+    const QImage first = Screen();
+    for (const QPoint& p : before) ASSERT_TRUE(MarkerIs(first, p, IsRed)) << p.x() << "," << p.y();
+
+    const QPoint start(View()->width() / 2, View()->height() / 2);
+    QTest::mousePress(View(), Qt::MiddleButton, {}, start);
+    for (int step = 1; step <= 10; ++step) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(12 * step, 3 * step)),
+                         View()->mapToGlobal(QPointF(start + QPoint(12 * step, 3 * step))), Qt::NoButton,
+                         Qt::MiddleButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(View(), &move);
+    }
+    QTest::mouseRelease(View(), Qt::MiddleButton, {}, start + QPoint(120, 30));
+    const QImage turned = Screen();
+    EXPECT_NE(turned, first);
+    for (int i = 0; i < 3; ++i) {
+        const QPoint now = PixelOfModel(model[i][0], model[i][1], model[i][2]);
+        EXPECT_GT((now - before[i]).manhattanLength(), 6);
+        EXPECT_TRUE(MarkerIs(turned, now, IsRed)) << now.x() << "," << now.y();
+        EXPECT_FALSE(Near(turned, before[i], 1, IsRed)) << before[i].x() << "," << before[i].y();
+    }
+    EXPECT_FALSE(frame->Document()->IsModified());
+}
+
 // A cube with a face diagonal and a body diagonal, built as a user would:
 // eight points placed with clicks (the top four after raising the cursor
 // with the right button), then each edge by selecting its two ends with
