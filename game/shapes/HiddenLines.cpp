@@ -24,17 +24,15 @@ inline float Det3(const Point3D& a, const Point3D& b, const Point3D& c) {
     return a.x * (b.y * c.z - b.z * c.y) - b.x * (a.y * c.z - a.z * c.y) + c.x * (a.y * b.z - a.z * b.y);
 }
 
-// The crossing system for an edge from E0 along D.
-inline bool Crossing(const Point3D& P1, const Point3D& h, const Point3D& E0, const Point3D& D, float& t) {
+// Where the segment's line crosses the line of the edge from E0 along D on
+// screen, from the crossing system P1 + t·h + s·X = E0 + w·D solved for t
+// alone. False when the system is singular (parallel on screen).
+inline bool LineCrossing(const Point3D& P1, const Point3D& h, const Point3D& E0, const Point3D& D, float& t) {
     const Point3D minusD(-D.x, -D.y, -D.z, 0.0f);
     const Point3D r = Sub(E0, P1);
     const float det = Det3(h, kDepthDirection, minusD);
     if (std::fabs(det) < kSingularLimit) return false;
-    const float tt = Det3(r, kDepthDirection, minusD) / det;
-    const float s = Det3(h, r, minusD) / det;
-    const float w = Det3(h, kDepthDirection, r) / det;
-    if (!(tt >= 0.0f && tt <= 1.0f && s > 0.0f && w >= 0.0f && w <= 1.0f)) return false;
-    t = tt;
+    t = Det3(r, kDepthDirection, minusD) / det;
     return true;
 }
 
@@ -44,16 +42,46 @@ inline int Inside(const std::vector<OutlineEdge>& outline, const Point3D& P) {
     return 1;
 }
 
-// The first edge of the outline, in edge order, that crosses the segment.
-inline bool FirstCrossing(const std::vector<OutlineEdge>& outline, const Point3D& P1, const Point3D& h, float& t) {
-    for (const OutlineEdge& e : outline)
-        if (Crossing(P1, h, e.start, e.direction, t)) return true;
-    return false;
+// The stretch [lo, hi] of the segment whose screen position lies inside
+// the outline: 0 and 1 where an end is inside (InsidePolygon), otherwise
+// where the segment's line crosses the edge through which it enters or
+// leaves. Which edge that is comes from clipping the segment by the side
+// planes with the outline margin, so an end, an edge and a corner decide
+// alike; the value is that edge's crossing. False when the segment misses
+// the outline.
+inline bool ScreenStretch(const std::vector<OutlineEdge>& outline, const Point3D& P1, const Point3D& P2,
+                          const Point3D& h, int in1, int in2, float& lo, float& hi) {
+    lo = 0.0f;
+    hi = 1.0f;
+    if (in1 && in2) return true;
+    float enter = 0.0f, leave = 1.0f;
+    const OutlineEdge* entering = nullptr;
+    const OutlineEdge* leaving = nullptr;
+    for (const OutlineEdge& e : outline) {
+        const float f1 = Dot4(e.side, P1) + kOutlineMargin;
+        const float f2 = Dot4(e.side, P2) + kOutlineMargin;
+        if (f1 < 0.0f && f2 < 0.0f) return false;  // wholly outside this edge
+        if (f1 < 0.0f) {
+            const float t = f1 / (f1 - f2);
+            if (!entering || t > enter) enter = t, entering = &e;
+        } else if (f2 < 0.0f) {
+            const float t = f1 / (f1 - f2);
+            if (!leaving || t < leave) leave = t, leaving = &e;
+        }
+    }
+    if (enter > leave) return false;
+    if (!in1) lo = entering && LineCrossing(P1, h, entering->start, entering->direction, lo) ? lo : enter;
+    if (!in2) hi = leaving && LineCrossing(P1, h, leaving->start, leaving->direction, hi) ? hi : leave;
+    return true;
 }
 
-inline void Widen(float& tmin, float& tmax, float t) {
-    tmin = std::min(tmin, t);
-    tmax = std::max(tmax, t);
+// Adds [lo, hi] cut to the segment when it is not empty; 1 if added.
+inline int AddStretch(CLine& S, float lo, float hi) {
+    lo = std::max(lo, 0.0f);
+    hi = std::min(hi, 1.0f);
+    if (!(hi > lo)) return 0;
+    S.AddHiddenPart(lo, hi);
+    return 1;
 }
 
 // A face of a solid reduced to what the solid test reads.
@@ -67,94 +95,50 @@ std::vector<SolidFace>& SolidScratch() {
     return faces;
 }
 
-// InsideOtherFaces over the gathered planes, skipping entries i and j.
-inline bool InsideOthers(const std::vector<SolidFace>& faces, std::size_t i, std::size_t j, const Point3D& P,
-                         const Point3D& h, float t, float u) {
-    const Point3D Q = AddTo(AddTo(P, Times(h, t)), Times(kDepthDirection, u));
-    for (std::size_t k = 0; k < faces.size(); ++k) {
-        if (k == i || k == j) continue;
-        if (Dot4(faces[k].plane, Q) > 0.0f) return false;
+// Relative size below which a difference of two products is rounding.
+constexpr float kCancelledSlope = 0.000001f;
+
+// Cuts [lo, hi] by the condition v0 + t·slope ≤ 0 (its root is −v0 /
+// slope). False when no t satisfies it.
+inline bool Clip(float v0, float slope, float& lo, float& hi) {
+    if (slope > 0.0f) {
+        hi = std::min(hi, -v0 / slope);
+    } else if (slope < 0.0f) {
+        lo = std::max(lo, -v0 / slope);
+    } else if (v0 > 0.0f) {
+        return false;
     }
     return true;
 }
 }  // namespace
 
-bool EdgeCrossing(const Point3D& P1, const Point3D& h, const CLine& edge, float& t) {
-    if (!edge.start || !edge.end) return false;
-    const Point3D E0 = edge.start->Position();
-    return Crossing(P1, h, E0, Sub(edge.end->Position(), E0), t);
-}
-
 int OccludeBehindFace(Face& face, CLine& S) {
     if (!S.visible || !face.visible || !S.start || !S.end) return 0;
-    float tmin = 1.0f, tmax = 0.0f;
     const Point3D P1 = S.start->Position();
     const Point3D P2 = S.end->Position();
     const float d1 = Dot4(face.plane, P1);
     const float d2 = Dot4(face.plane, P2);
     if (d1 >= -kOnPlaneTolerance && d2 >= -kOnPlaneTolerance) return 0;  // nothing behind
-    const std::vector<OutlineEdge>& outline = face.outline;
-    const int in1 = Inside(outline, P1);
-    const int in2 = Inside(outline, P2);
-    if (d1 < -kOnPlaneTolerance && in1) tmin = 0.0f;
-    if (d2 < -kOnPlaneTolerance && in2) tmax = 1.0f;
     const Point3D h = Sub(P2, P1);
-    float t = 0.0f;
 
-    // Starting on the face and going behind it.
-    if (std::fabs(d1) < kOnPlaneTolerance && in1 && d2 < -kOnPlaneTolerance) {
-        if (in2) {
-            tmin = 0.0f;
-        } else if (FirstCrossing(outline, P1, h, t)) {
-            tmax = std::max(tmax, t);
-            if (!(tmax > 0.0f)) return 0;
-            S.AddHiddenPart(0.0f, tmax);
-            return 1;
-        }
+    // Behind the plane: the whole segment, or up to where it comes out in
+    // front. An end on the plane (within the tolerance) counts as behind,
+    // so a segment from the face to behind it is hidden from the face on.
+    float lo = 0.0f, hi = 1.0f;
+    if (d1 > kOnPlaneTolerance || d2 > kOnPlaneTolerance) {
+        const float N = Dot4(face.plane, h);
+        if (!(std::fabs(N) > kParallelLimit)) return 0;
+        const float t = d1 / -N;
+        if (d1 > kOnPlaneTolerance)
+            lo = t;
+        else
+            hi = t;
     }
-    // Ending on the face, coming from behind it.
-    if (std::fabs(d2) < kOnPlaneTolerance && in2 && d1 < -kOnPlaneTolerance) {
-        if (in1) {
-            tmax = 1.0f;
-        } else if (FirstCrossing(outline, P1, h, t)) {
-            tmin = std::min(tmin, t);
-            if (!(tmin < 1.0f)) return 0;
-            S.AddHiddenPart(tmin, 1.0f);
-            return 1;
-        }
-    }
-    if (tmax > tmin) {
-        S.AddHiddenPart(tmin, tmax);
-        return 1;
-    }
-    // Where the segment meets the plane, if inside the outline.
-    const float N = Dot4(face.plane, h);
-    if (std::fabs(N) > kParallelLimit) {
-        t = d1 / -N;
-        if (t >= 0.0f && t <= 1.0f && Inside(outline, AddTo(P1, Times(h, t)))) {
-            Widen(tmin, tmax, t);
-            if (tmax > tmin) {
-                S.AddHiddenPart(tmin, tmax);
-                return 1;
-            }
-            float t2 = 0.0f;
-            if (!FirstCrossing(outline, P1, h, t2)) return 0;
-            Widen(tmin, tmax, t2);
-            if (!(tmax > tmin)) return 0;
-            S.AddHiddenPart(tmin, tmax);
-            return 1;
-        }
-    }
-    // Entry and exit through the outline.
-    for (const OutlineEdge& e : outline) {
-        if (!Crossing(P1, h, e.start, e.direction, t)) continue;
-        Widen(tmin, tmax, t);
-        if (tmax > tmin) {
-            S.AddHiddenPart(tmin, tmax);
-            return 1;
-        }
-    }
-    return 0;
+    // Inside the outline on screen.
+    const std::vector<OutlineEdge>& outline = face.outline;
+    float in0 = 0.0f, in1 = 1.0f;
+    if (!ScreenStretch(outline, P1, P2, h, Inside(outline, P1), Inside(outline, P2), in0, in1)) return 0;
+    return AddStretch(S, std::max(lo, in0), std::min(hi, in1));
 }
 
 int OccludeBehindSolid(Polyhedron& solid, CLine& S) {
@@ -162,8 +146,6 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S) {
     const Point3D P1 = S.start->Position();
     const Point3D P2 = S.end->Position();
     const Point3D h = Sub(P2, P1);
-    float tmin = 1.0f, tmax = 0.0f;
-    bool startHidden = false, endHidden = false;
 
     // A segment drawn on a face: never hidden on a front face, wholly on a
     // back face.
@@ -180,50 +162,51 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S) {
     std::vector<SolidFace>& faces = SolidScratch();
     faces.clear();
     for (const auto& F : solid.faces) faces.push_back(SolidFace{F->plane, Dot4(F->plane, h), Dot4(F->plane, P1)});
+    // Not behind a face turned toward the viewer (or along the view): the
+    // solid hides nothing of it. The tolerance is the face test's.
+    for (const SolidFace& f : faces)
+        if (f.plane.x >= 0.0f && f.p >= -kOnPlaneTolerance && f.p + f.a >= -kOnPlaneTolerance) return 0;
+
+    // A point is hidden when it lies behind every front face and its screen
+    // position lies inside the solid's outline: on the inner side of every
+    // face along the view and of every strip behind a silhouette edge.
+    float lo = 0.0f, hi = 1.0f;
     const std::size_t count = faces.size();
-    const std::size_t none = count;  // past the list: no second face to skip
     for (std::size_t i = 0; i < count; ++i) {
         const float a = faces[i].a;
         const float nx = faces[i].plane.x;
         const float p = faces[i].p;
-        // Wholly outside a face turned toward the viewer: nothing is hidden.
-        if (p >= 0.0f && p + a >= 0.0f && nx >= 0.0f) return 0;
-        if (nx != 0.0f) {
-            const float s1 = -p / nx;
-            if (s1 >= 0.0f && InsideOthers(faces, i, none, P1, h, 0.0f, s1)) {
-                tmin = 0.0f;
-                startHidden = true;
+        if (nx > 0.0f) {
+            // Behind this front face, cut where the segment comes out in
+            // front of it; an end on its plane counts as behind.
+            if (p > kOnPlaneTolerance || p + a > kOnPlaneTolerance) {
+                const float t = -p / a;
+                if (p > kOnPlaneTolerance)
+                    lo = std::max(lo, t);
+                else
+                    hi = std::min(hi, t);
             }
-            const float s2 = -(p + a) / nx;
-            if (s2 >= 0.0f && InsideOthers(faces, i, none, P1, h, 1.0f, s2)) {
-                tmax = 1.0f;
-                endHidden = true;
-            }
+        } else if (nx == 0.0f) {
+            if (!Clip(p, a, lo, hi)) return 0;
         }
-        if (startHidden && endHidden) {
-            S.AddHiddenPart(tmin, tmax);
-            return 1;
-        }
-        // Where the segment pierces the face.
-        if (S.lineMax.x > solid.boundsMin.x && a != 0.0f) {
-            const float t = -p / a;
-            if (t >= 0.0f && t <= 1.0f && InsideOthers(faces, i, none, P1, h, t, 0.0f)) Widen(tmin, tmax, t);
-        }
-        // Where the segment passes behind the edge line of faces i and j.
+        // The strip behind the edge line of a front and a back face: the
+        // screen positions where the back plane lies behind the front one.
         for (std::size_t j = i + 1; j < count; ++j) {
-            const float aB = faces[j].a;
             const float nxB = faces[j].plane.x;
-            const float det = nxB * a - aB * nx;
-            if (det == 0.0f) continue;
+            if (!((nx > 0.0f && nxB < 0.0f) || (nx < 0.0f && nxB > 0.0f))) continue;
+            const float aB = faces[j].a;
             const float pB = faces[j].p;
-            const float t = -(nxB * p - pB * nx) / det;
-            const float s = -(pB * a - aB * p) / det;
-            if (s >= 0.0f && t >= 0.0f && t <= 1.0f && InsideOthers(faces, i, j, P1, h, t, s)) Widen(tmin, tmax, t);
+            // g(t) = nxB·p(t) − pB(t)·nx, on the inner side where (front
+            // first) g ≥ 0, (back first) g ≤ 0.
+            // The depth terms cancel in g; what rounding leaves of them in
+            // the slope is no slope (a segment along the view, or along
+            // the edge on screen).
+            float det = nxB * a - aB * nx;
+            if (std::fabs(det) <= kCancelledSlope * (std::fabs(nxB * a) + std::fabs(aB * nx))) det = 0.0f;
+            const float g = nxB * p - pB * nx;
+            const float sign = nx < 0.0f ? 1.0f : -1.0f;
+            if (!Clip(sign * g, sign * det, lo, hi)) return 0;
         }
     }
-    if (tmax > tmin) {
-        S.AddHiddenPart(tmin, tmax);
-        return 1;
-    }
-    return 0;
+    return AddStretch(S, lo, hi);
 }

@@ -2,6 +2,14 @@
 // The hidden-line tests: which stretch of a segment lies behind a face or
 // behind a convex solid, seen along the depth axis (view x toward the
 // viewer). Face and Polyhedron forward their OccludeSegment here.
+//
+// Both find the hidden stretch as the meeting of two intervals of the
+// segment: behind the plane (for a solid, behind every face turned toward
+// the viewer), and inside the outline on screen. Each is found whole, so a
+// plane crossing close to an edge cannot lose the stretch. One tolerance,
+// kOnPlaneTolerance on plane values, says what is on a plane for the face,
+// its edges and the solid alike: an end on the plane counts as behind it,
+// a segment with both ends on or in front of it is not hidden.
 #include "geometry/Point3D.h"
 
 class CLine;
@@ -17,12 +25,6 @@ constexpr float kSingularLimit = 0.000001f;    // smallest usable crossing deter
 
 // OccludeSegment calls made so far (faces and solids), for the frame benchmark.
 extern unsigned long occludeSegmentCalls;
-
-// Where the segment P1 + t·h crosses the edge on screen with the edge
-// nearer the viewer: P1 + t·h + s·X = E0 + w·D, 0 ≤ t ≤ 1, s > 0,
-// 0 ≤ w ≤ 1. False when the system is singular or the crossing is off
-// either segment or behind.
-bool EdgeCrossing(const Point3D& P1, const Point3D& h, const CLine& edge, float& t);
 
 // Adds the stretch of the segment behind the face; 1 if one was added.
 // Reads the face's plane and its outline as of its last UpdateSidePlanes

@@ -12,6 +12,7 @@
 #include "shapes/OcclusionReference.h"
 #include "shapes/Polyhedron.h"
 #include "support/Fixtures.h"
+#include "scene/Construction.h"
 #include "support/TestPoints.h"
 
 namespace {
@@ -144,16 +145,6 @@ TEST_F(HiddenLinesTest, FaceWithCollinearCornersHidesNothing) {
     face->BuildEdges();
     const CLinePtr s = Segment({-1, -0.2f, 0}, {-1, 0.2f, 0});
     EXPECT_EQ(Occlude(*face, *s), 0);
-}
-
-TEST_F(HiddenLinesTest, EdgeCrossingNeedsTheEdgeNearer) {
-    const CLinePtr edge = Segment({0, 0, -1}, {0, 0, 1});
-    float t = -1;
-    EXPECT_TRUE(EdgeCrossing(Point3D(-1, -1, 0, 1), Point3D(0, 2, 0, 0), *edge, t));
-    EXPECT_FLOAT_EQ(t, 0.5f);
-    EXPECT_FALSE(EdgeCrossing(Point3D(1, -1, 0, 1), Point3D(0, 2, 0, 0), *edge, t));   // segment in front
-    EXPECT_FALSE(EdgeCrossing(Point3D(-1, -1, 0, 1), Point3D(0, 0.5f, 0, 0), *edge, t));  // stops short
-    EXPECT_FALSE(EdgeCrossing(Point3D(-1, 0, -3, 1), Point3D(0, 0, 6, 0), *edge, t));   // parallel on screen
 }
 
 // A probe occluder that counts how many segments it is handed.
@@ -351,6 +342,209 @@ TEST_F(HiddenLinesFrame, CoplanarSolidDrawsNothing) {
     world->scene.CreatePolyhedron();
     ASSERT_EQ(world->scene.polyhedra.size(), 1u);
     EXPECT_TRUE(RecordingPixra::Only(Frame(), Kind::kLine).empty());
+}
+
+// A segment that crosses a face's plane right at one of its edges: the
+// stretch behind the face is dashed up to (or from) the crossing, however
+// close to the edge it lies. Front view, model x toward the viewer.
+struct EdgeCrossingScene {
+    const char* name;
+    V from, to;
+    V corners[3];
+    float lo, hi;  // the dashed stretch, from a double-precision ray casting
+};
+std::ostream& operator<<(std::ostream& os, const EdgeCrossingScene& c) { return os << c.name; }
+
+class PlaneCrossingAtAnEdge : public WorldTest, public ::testing::WithParamInterface<EdgeCrossingScene> {};
+
+TEST_P(PlaneCrossingAtAnEdge, IsDashedOverTheStretchBehindTheFace) {
+    const EdgeCrossingScene& c = GetParam();
+    world->SetView(0, 0);
+    world->scene.ToggleAxes(true);
+    world->CreatePN(c.from.x, c.from.y, c.from.z, "");
+    world->CreatePN(c.to.x, c.to.y, c.to.z, "");
+    world->scene.ConstructLine();
+    world->scene.ClearSelected();
+    for (V v : c.corners) world->CreatePN(v.x, v.y, v.z, "");
+    world->scene.ConstructFace();
+    world->scene.ClearSelected();
+    const auto lines = RecordingPixra::Only(Frame(), Kind::kLine, 0);
+
+    const CLinePtr& s = world->scene.lines.front();
+    ASSERT_EQ(s->hiddenParts.size(), 1u);
+    EXPECT_NEAR(s->hiddenParts.front().lo, c.lo, 1e-4f);
+    EXPECT_NEAR(s->hiddenParts.front().hi, c.hi, 1e-4f);
+    // Drawn solid, dashed, solid: no zero-length dashes.
+    const auto px = [&](float t) {
+        return WindowPixel{static_cast<int>(300 + 100 * (c.from.y + t * (c.to.y - c.from.y))),
+                           static_cast<int>(300 - 100 * (c.from.z + t * (c.to.z - c.from.z)))};
+    };
+    std::vector<PixraCall> dashed;
+    for (const PixraCall& l : lines)
+        if (l.style == 1) dashed.push_back(l);
+    ASSERT_EQ(dashed.size(), 1u);
+    EXPECT_NEAR(dashed[0].a, px(c.lo).x, 1);
+    EXPECT_NEAR(dashed[0].b, px(c.lo).y, 1);
+    EXPECT_NEAR(dashed[0].c, px(c.hi).x, 1);
+    EXPECT_NEAR(dashed[0].d, px(c.hi).y, 1);
+}
+
+const EdgeCrossingScene kEdgeCrossingScenes[] = {
+        // Meets the plane 4·10⁻⁹ from an edge at t = 0.649, coming from behind.
+        {"ComingOutInFront",
+         {0.0975173116f, 0.000905430526f, -0.223892868f},
+         {1.32701957f, -1.86865603f, -0.118346289f},
+         {{0.916173979f, -2.34628012f, -0.209590092f},
+          {1.33580255f, -0.226042258f, -1.44890642f},
+          {0.879408273f, -0.306698154f, -0.112019673f}},
+         0.16148f,
+         0.64923f},
+        {"ComingOutInFrontOfASmallFace",
+         {0.643134952f, 0.268154889f, 0.857274175f},
+         {-0.320815265f, -0.549231291f, -0.821622573f},
+         {{0.0189322262f, 0.499762037f, -0.074731864f},
+          {-0.199001608f, 0.0506390978f, -0.336685091f},
+          {0.209576601f, -0.667513364f, -0.209873796f}},
+         0.60522f,
+         0.67593f},
+        {"GoingInBehind",
+         {-0.755206227f, 0.40460974f, 0.712809145f},
+         {-0.204577476f, -0.489497638f, 1.4270152f},
+         {{-0.424762529f, -0.0332496872f, 1.194139f},
+          {-0.334781282f, -0.199163681f, 1.26839566f},
+          {-0.453938832f, -0.774437698f, 0.735143006f}},
+         0.59349f,
+         0.72278f}};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PlaneCrossingAtAnEdge, ::testing::ValuesIn(kEdgeCrossingScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A box turned off every axis by a quaternion (normalised here), its
+// corners placed in view coordinates.
+constexpr double kTurn[4] = {-0.85855023909788675, 0.67989808493673243, -0.75734284134073893, 0.13862265158017517};
+class TurnedBox : public HiddenLinesFrame {
+protected:
+    void BuildBox() {
+        const double (&q)[4] = kTurn;
+        const double n = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3]);
+        const double w = q[0] / n, x = q[1] / n, y = q[2] / n, z = q[3] / n;
+        const double R[3][3] = {{1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)},
+                                {2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)},
+                                {2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)}};
+        const double size[3] = {1.3, 0.9, 0.7};
+        std::vector<PointPtr> corners;
+        for (int k = 0; k < 8; ++k) {
+            const double c[3] = {(k & 1 ? 1 : -1) * size[0], (k & 2 ? 1 : -1) * size[1], (k & 4 ? 1 : -1) * size[2]};
+            double v[3];
+            for (int i = 0; i < 3; ++i) v[i] = R[i][0] * c[0] + R[i][1] * c[1] + R[i][2] * c[2];
+            corners.push_back(At(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])));
+        }
+        Select({corners.begin(), corners.end()});
+        world->scene.CreatePolyhedron();
+        world->scene.ClearSelected();
+        Frame();  // face planes and facing
+        solid = world->scene.polyhedra.front();
+        ASSERT_EQ(solid->faces.size(), 6u);
+        ASSERT_EQ(solid->edges.size(), 12u);
+    }
+    void Select(const std::vector<PointPtr>& pts) {
+        world->scene.ClearSelected();
+        for (const auto& p : pts) {
+            world->scene.selectedPoints.push_back(p);
+            p->SetSelected(1);
+        }
+    }
+    static Point3D Mean(const std::list<PointPtr>& pts) {
+        Point3D m(0, 0, 0, 1);
+        for (const auto& p : pts) m = Add(m, Scale(Subtract(p->Position(), Point3D(0, 0, 0, 1)), 1.0f / pts.size()));
+        return m;
+    }
+    // A segment at view positions; its hidden stretches after a frame.
+    std::list<HiddenInterval> Drawn(const Point3D& a, const Point3D& b) {
+        Select({At(a.x, a.y, a.z), At(b.x, b.y, b.z)});
+        world->scene.ConstructLine();
+        world->scene.ClearSelected();
+        Frame();
+        return world->scene.lines.back()->hiddenParts;
+    }
+    PolyhedronPtr solid;
+};
+
+// In the plane of a back face, from its centre across the edge it shares
+// with a front face: dashed up to that edge, solid beyond it.
+TEST_F(TurnedBox, SegmentInABackFacePlaneIsDashedUpToTheFrontFacesEdge) {
+    BuildBox();
+    int tried = 0;
+    for (const auto& e : solid->edges) {
+        const FacePtr back = e->face1->facing < 0 ? e->face1 : e->face2;
+        const FacePtr front = e->face1->facing < 0 ? e->face2 : e->face1;
+        if (!(back->facing < 0 && front->facing > 0)) continue;
+        const Point3D c = Mean(back->vertices);
+        const Point3D m = Scale(Add(e->start->Position(), e->end->Position()), 0.5f);
+        const auto hidden = Drawn(c, Add(c, Scale(Subtract(m, c), 2.0f)));
+        ASSERT_EQ(hidden.size(), 1u);
+        EXPECT_EQ(hidden.front().lo, 0.0f);
+        EXPECT_NEAR(hidden.front().hi, 0.5f, 1e-4f);
+        ++tried;
+    }
+    EXPECT_GE(tried, 4);  // every silhouette edge of the box
+}
+
+// On a back face: dashed; on a front face: solid.
+TEST_F(TurnedBox, DiagonalsOfBackFacesAreDashedAndOfFrontFacesSolid) {
+    BuildBox();
+    for (const auto& f : solid->faces) {
+        std::vector<Point3D> v;
+        for (const auto& e : f->edges) v.push_back(e->start->Position());
+        const auto hidden = Drawn(v[0], v[2]);
+        if (f->facing > 0) {
+            EXPECT_TRUE(hidden.empty());
+        } else {
+            ASSERT_EQ(hidden.size(), 1u);
+            EXPECT_EQ(hidden.front().lo, 0.0f);
+            EXPECT_EQ(hidden.front().hi, 1.0f);
+        }
+    }
+}
+
+// From the midpoint of a front edge of a cube into the solid: the segment
+// runs inside it, so all of it is dashed. The cube is built as a user
+// does, from model points in the default view, with the midpoint as the
+// centre of the edge's two corners.
+TEST_F(HiddenLinesFrame, SegmentFromTheMidpointOfAFrontEdgeIntoTheCubeIsDashed) {
+    std::vector<PointPtr> corners;
+    for (V v : {V{0, 0, 0}, V{1, 0, 0}, V{1, 1, 0}, V{0, 1, 0}, V{0, 0, 1}, V{1, 0, 1}, V{1, 1, 1}, V{0, 1, 1}}) {
+        world->CreatePN(v.x, v.y, v.z, "");
+        corners.push_back(world->scene.currentPoint);
+    }
+    Select({corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]});
+    world->scene.CreatePolyhedron();
+    world->scene.ClearSelected();
+    Frame();
+    const auto& solid = world->scene.polyhedra.front();
+    int tried = 0;
+    for (const auto& e : solid->edges) {
+        if (!(e->face1->facing > 0 && e->face2->facing > 0)) continue;  // a front edge
+        // The corner farthest from the edge, through the cube's inside.
+        PointPtr far = corners.front();
+        for (const auto& p : corners)
+            if (Length(Subtract(p->Position(), e->start->Position())) + Length(Subtract(p->Position(), e->end->Position())) >
+                Length(Subtract(far->Position(), e->start->Position())) + Length(Subtract(far->Position(), e->end->Position())))
+                far = p;
+        Select({e->start, e->end});
+        world->scene.ConstructPoint(kWeightedCentre);
+        const PointPtr mid = world->scene.points.back();
+        Select({mid, far});
+        world->scene.ConstructLine();
+        world->scene.ClearSelected();
+        Frame();
+        const auto& hidden = world->scene.lines.back()->hiddenParts;
+        ASSERT_EQ(hidden.size(), 1u);
+        EXPECT_EQ(hidden.front().lo, 0.0f);
+        EXPECT_EQ(hidden.front().hi, 1.0f);
+        ++tried;
+    }
+    EXPECT_EQ(tried, 3);  // the default view sees three faces, so three edges between two of them
 }
 
 // The engine reads each occluder's outline once per frame and inlines the

@@ -1,9 +1,11 @@
 #pragma once
 // The hidden-line tests written out step by step with no shortcut: side
 // planes recomputed on every call, every vector operation through the
-// kernel. The engine's faster path must give the very same intervals.
+// kernel, the face planes read from the faces on every use. The engine's
+// faster path must give the very same intervals.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "shapes/Face.h"
@@ -12,28 +14,9 @@
 
 namespace reference {
 
-inline bool Crossing(const Point3D& P1, const Point3D& h, const CLine& edge, float& t);
 // Determinant of the 3×3 matrix with columns a, b, c (x, y, z only).
 inline float Det3(const Point3D& a, const Point3D& b, const Point3D& c) {
     return a.x * (b.y * c.z - b.z * c.y) - b.x * (a.y * c.z - a.z * c.y) + c.x * (a.y * b.z - a.z * b.y);
-}
-
-// The first edge of the outline, in edge order, that crosses the segment.
-inline bool FirstCrossing(const Face& face, const Point3D& P1, const Point3D& h, float& t) {
-    for (const auto& edge : face.edges)
-        if (Crossing(P1, h, *edge, t)) return true;
-    return false;
-}
-
-inline void Widen(float& tmin, float& tmax, float t) {
-    tmin = std::min(tmin, t);
-    tmax = std::max(tmax, t);
-}
-
-// Point-in-solid test as the solid defines it, through the face list.
-inline int InsideOtherFaces(Polyhedron& solid, Face* a, Face* b, const Point3D& P, const Point3D& h, float t,
-                            float u) {
-    return solid.InsideOtherFaces(a, b, P, h, t, u);
 }
 
 // Side planes of the outline, as the face defines them, from the kernel.
@@ -56,93 +39,79 @@ inline int Inside(const std::vector<Point3D>& planes, const Point3D& P) {
     return 1;
 }
 
-inline bool Crossing(const Point3D& P1, const Point3D& h, const CLine& edge, float& t) {
-    if (!edge.start || !edge.end) return false;
+// The parameter where the segment's line crosses the edge's line on screen:
+// the t of P1 + t·h + s·X = E0 + w·D by Cramer's rule.
+inline bool LineCrossing(const Point3D& P1, const Point3D& h, const CLine& edge, float& t) {
     const Point3D E0 = edge.start->Position();
     const Point3D D = edge.Direction();
-    // Unknowns t, s, w: columns h, X and −D; right side E0 − P1.
     const Point3D minusD(-D.x, -D.y, -D.z, 0.0f);
     const Point3D r = Subtract(E0, P1);
     const float det = Det3(h, kDepthDirection, minusD);
     if (std::fabs(det) < kSingularLimit) return false;
-    const float tt = Det3(r, kDepthDirection, minusD) / det;
-    const float s = Det3(h, r, minusD) / det;
-    const float w = Det3(h, kDepthDirection, r) / det;
-    if (!(tt >= 0.0f && tt <= 1.0f && s > 0.0f && w >= 0.0f && w <= 1.0f)) return false;
-    t = tt;
+    t = Det3(r, kDepthDirection, minusD) / det;
     return true;
 }
 
 inline int OccludeBehindFace(Face& face, CLine& S) {
     if (!S.visible || !face.visible || !S.start || !S.end) return 0;
     const std::vector<Point3D> planes = SidePlanes(face);
-    float tmin = 1.0f, tmax = 0.0f;
     const Point3D P1 = S.start->Position();
     const Point3D P2 = S.end->Position();
     const float d1 = face.PlaneValue(P1);
     const float d2 = face.PlaneValue(P2);
-    if (d1 >= -kOnPlaneTolerance && d2 >= -kOnPlaneTolerance) return 0;  // nothing behind
+    if (d1 >= -kOnPlaneTolerance && d2 >= -kOnPlaneTolerance) return 0;
+    const Point3D h = Subtract(P2, P1);
+
+    // Behind the plane.
+    float behindLo = 0.0f, behindHi = 1.0f;
+    if (d1 > kOnPlaneTolerance) behindLo = d1 / -face.PlaneValue(h);
+    if (d2 > kOnPlaneTolerance) behindHi = d1 / -face.PlaneValue(h);
+    if ((d1 > kOnPlaneTolerance || d2 > kOnPlaneTolerance) && !(std::fabs(face.PlaneValue(h)) > kParallelLimit))
+        return 0;
+
+    // Inside the outline: clip by every side plane with the margin, note
+    // the edges that bound the clip, take their crossings.
     const int in1 = Inside(planes, P1);
     const int in2 = Inside(planes, P2);
-    if (d1 < -kOnPlaneTolerance && in1) tmin = 0.0f;
-    if (d2 < -kOnPlaneTolerance && in2) tmax = 1.0f;
-    const Point3D h = Subtract(P2, P1);
-    float t = 0.0f;
-
-    // Starting on the face and going behind it.
-    if (std::fabs(d1) < kOnPlaneTolerance && in1 && d2 < -kOnPlaneTolerance) {
-        if (in2) {
-            tmin = 0.0f;
-        } else if (FirstCrossing(face, P1, h, t)) {
-            tmax = std::max(tmax, t);
-            if (!(tmax > 0.0f)) return 0;
-            S.AddHiddenPart(0.0f, tmax);
-            return 1;
-        }
-    }
-    // Ending on the face, coming from behind it.
-    if (std::fabs(d2) < kOnPlaneTolerance && in2 && d1 < -kOnPlaneTolerance) {
-        if (in1) {
-            tmax = 1.0f;
-        } else if (FirstCrossing(face, P1, h, t)) {
-            tmin = std::min(tmin, t);
-            if (!(tmin < 1.0f)) return 0;
-            S.AddHiddenPart(tmin, 1.0f);
-            return 1;
-        }
-    }
-    if (tmax > tmin) {
-        S.AddHiddenPart(tmin, tmax);
-        return 1;
-    }
-    // Where the segment meets the plane, if inside the outline.
-    const float N = face.PlaneValue(h);
-    if (std::fabs(N) > kParallelLimit) {
-        t = d1 / -N;
-        if (t >= 0.0f && t <= 1.0f && Inside(planes, Add(P1, Scale(h, t)))) {
-            Widen(tmin, tmax, t);
-            if (tmax > tmin) {
-                S.AddHiddenPart(tmin, tmax);
-                return 1;
+    float insideLo = 0.0f, insideHi = 1.0f;
+    if (!(in1 && in2)) {
+        float enter = 0.0f, leave = 1.0f;
+        const CLine* entering = nullptr;
+        const CLine* leaving = nullptr;
+        auto edge = face.edges.begin();
+        for (const Point3D& s : planes) {
+            const float f1 = Dot(s, P1) + kOutlineMargin;
+            const float f2 = Dot(s, P2) + kOutlineMargin;
+            if (f1 < 0.0f && f2 < 0.0f) return 0;
+            if (f1 < 0.0f && (!entering || f1 / (f1 - f2) > enter)) {
+                enter = f1 / (f1 - f2);
+                entering = edge->get();
             }
-            float t2 = 0.0f;
-            if (!FirstCrossing(face, P1, h, t2)) return 0;
-            Widen(tmin, tmax, t2);
-            if (!(tmax > tmin)) return 0;
-            S.AddHiddenPart(tmin, tmax);
-            return 1;
+            if (f1 >= 0.0f && f2 < 0.0f && (!leaving || f1 / (f1 - f2) < leave)) {
+                leave = f1 / (f1 - f2);
+                leaving = edge->get();
+            }
+            ++edge;
         }
+        if (enter > leave) return 0;
+        if (!in1 && !(entering && LineCrossing(P1, h, *entering, insideLo))) insideLo = enter;
+        if (!in2 && !(leaving && LineCrossing(P1, h, *leaving, insideHi))) insideHi = leave;
     }
-    // Entry and exit through the outline.
-    for (const auto& edge : face.edges) {
-        if (!Crossing(P1, h, *edge, t)) continue;
-        Widen(tmin, tmax, t);
-        if (tmax > tmin) {
-            S.AddHiddenPart(tmin, tmax);
-            return 1;
-        }
-    }
-    return 0;
+
+    const float lo = std::max(std::max(behindLo, insideLo), 0.0f);
+    const float hi = std::min(std::min(behindHi, insideHi), 1.0f);
+    if (!(hi > lo)) return 0;
+    S.AddHiddenPart(lo, hi);
+    return 1;
+}
+
+// Cuts [lo, hi] to the parameters where v0 + t·slope ≤ 0; false if none.
+inline bool Cut(float v0, float slope, float& lo, float& hi) {
+    if (slope == 0.0f) return !(v0 > 0.0f);
+    const float root = -v0 / slope;
+    if (slope > 0.0f) hi = std::min(hi, root);
+    if (slope < 0.0f) lo = std::max(lo, root);
+    return true;
 }
 
 inline int OccludeBehindSolid(Polyhedron& solid, CLine& S) {
@@ -150,8 +119,6 @@ inline int OccludeBehindSolid(Polyhedron& solid, CLine& S) {
     const Point3D P1 = S.start->Position();
     const Point3D P2 = S.end->Position();
     const Point3D h = Subtract(P2, P1);
-    float tmin = 1.0f, tmax = 0.0f;
-    bool startHidden = false, endHidden = false;
 
     // A segment drawn on a face: never hidden on a front face, wholly on a back face.
     for (const auto& F : solid.faces) {
@@ -164,54 +131,41 @@ inline int OccludeBehindSolid(Polyhedron& solid, CLine& S) {
         S.AddHiddenPart(0.0f, 1.0f);
         return 1;
     }
+    // On or in front of a face turned toward the viewer: nothing hidden.
+    for (const auto& F : solid.faces) {
+        const float p = F->PlaneValue(P1);
+        if (F->plane.x >= 0.0f && p >= -kOnPlaneTolerance && p + F->PlaneValue(h) >= -kOnPlaneTolerance) return 0;
+    }
 
+    float lo = 0.0f, hi = 1.0f;
     for (auto A = solid.faces.begin(); A != solid.faces.end(); ++A) {
         Face& fa = **A;
         const float a = fa.PlaneValue(h);
-        const float nx = fa.plane.x;
         const float p = fa.PlaneValue(P1);
-        // Wholly outside a face turned toward the viewer: nothing is hidden.
-        if (p >= 0.0f && p + a >= 0.0f && nx >= 0.0f) return 0;
-        if (nx != 0.0f) {
-            const float s1 = -p / nx;
-            if (s1 >= 0.0f && InsideOtherFaces(solid, &fa, nullptr, P1, h, 0.0f, s1)) {
-                tmin = 0.0f;
-                startHidden = true;
-            }
-            const float s2 = -(p + a) / nx;
-            if (s2 >= 0.0f && InsideOtherFaces(solid, &fa, nullptr, P1, h, 1.0f, s2)) {
-                tmax = 1.0f;
-                endHidden = true;
-            }
-        }
-        if (startHidden && endHidden) {
-            S.AddHiddenPart(tmin, tmax);
-            return 1;
-        }
-        // Where the segment pierces the face.
-        if (S.lineMax.x > solid.boundsMin.x && a != 0.0f) {
-            const float t = -p / a;
-            if (t >= 0.0f && t <= 1.0f && InsideOtherFaces(solid, &fa, nullptr, P1, h, t, 0.0f))
-                Widen(tmin, tmax, t);
-        }
-        // Where the segment passes behind the edge line of A and B.
+        const float nx = fa.plane.x;
+        // Behind a front face, an end on its plane counting as behind.
+        if (nx > 0.0f && p > kOnPlaneTolerance) lo = std::max(lo, -p / a);
+        if (nx > 0.0f && p <= kOnPlaneTolerance && p + a > kOnPlaneTolerance) hi = std::min(hi, -p / a);
+        // Inside a face along the view.
+        if (nx == 0.0f && !Cut(p, a, lo, hi)) return 0;
+        // Inside the strip behind the edge line of a front and a back face.
         for (auto B = std::next(A); B != solid.faces.end(); ++B) {
             Face& fb = **B;
-            const float aB = fb.PlaneValue(h);
             const float nxB = fb.plane.x;
-            const float det = nxB * a - aB * nx;
-            if (det == 0.0f) continue;
+            if (!((nx > 0.0f && nxB < 0.0f) || (nx < 0.0f && nxB > 0.0f))) continue;
+            const float aB = fb.PlaneValue(h);
             const float pB = fb.PlaneValue(P1);
-            const float t = -(nxB * p - pB * nx) / det;
-            const float s = -(pB * a - aB * p) / det;
-            if (s >= 0.0f && t >= 0.0f && t <= 1.0f && InsideOtherFaces(solid, &fa, &fb, P1, h, t, s))
-                Widen(tmin, tmax, t);
+            const float g = nxB * p - pB * nx;
+            const float det0 = nxB * a - aB * nx;
+            const float det = std::fabs(det0) <= 0.000001f * (std::fabs(nxB * a) + std::fabs(aB * nx)) ? 0.0f : det0;
+            const bool backFirst = nx < 0.0f;
+            if (!Cut(backFirst ? g : -g, backFirst ? det : -det, lo, hi)) return 0;
         }
     }
-    if (tmax > tmin) {
-        S.AddHiddenPart(tmin, tmax);
-        return 1;
-    }
-    return 0;
+    lo = std::max(lo, 0.0f);
+    hi = std::min(hi, 1.0f);
+    if (!(hi > lo)) return 0;
+    S.AddHiddenPart(lo, hi);
+    return 1;
 }
 }  // namespace reference
