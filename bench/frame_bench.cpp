@@ -1,5 +1,6 @@
 // Time of one frame (World::Go) on generated scenes, with a renderer that
 // draws nothing, and how many occlusion calls a frame makes.
+#include <cmath>
 #include <memory>
 #include <random>
 #include <utility>
@@ -19,6 +20,11 @@ namespace {
 struct SceneSize {
     int segments, faces, solids;
     float spread;  // half width of the region the shapes are placed in
+    // Longest segment; 0: both ends anywhere in the region.
+    float segmentLength = 0.0f;
+    // Face and box edge as a fraction of the spread.
+    float faceSize = 0.3f;
+    float solidMin = 0.2f, solidMax = 0.4f;
 };
 
 class FrameScene {
@@ -68,14 +74,24 @@ public:
     }
     void Random(const SceneSize& size) {
         const float s = size.spread;
-        for (int i = 0; i < size.segments; ++i) Segment(RandomPoint(s), RandomPoint(s));
+        for (int i = 0; i < size.segments; ++i) {
+            const PointPtr a = RandomPoint(s);
+            if (size.segmentLength > 0.0f) {
+                const float h = 0.5f * size.segmentLength;
+                const Point3D p = a->Position();
+                Segment(a, Point(p.x + Uniform(-h, h), p.y + Uniform(-h, h), p.z + Uniform(-h, h)));
+            } else {
+                Segment(a, RandomPoint(s));
+            }
+        }
         for (int i = 0; i < size.faces; ++i) {
-            const float x = Uniform(-s, s), y = Uniform(-s, s), z = Uniform(-s, s), r = 0.3f * s;
+            const float x = Uniform(-s, s), y = Uniform(-s, s), z = Uniform(-s, s), r = size.faceSize * s;
             Face({Point(x, y, z), Point(x + Uniform(0, r), y + r, z), Point(x, y + Uniform(0, r), z + r),
                   Point(x - r, y, z + Uniform(0, r))});
         }
         for (int i = 0; i < size.solids; ++i)
-            Solid(Box(Uniform(-s, s * 0.7f), Uniform(-s, s * 0.7f), Uniform(-s, s * 0.7f), Uniform(0.2f, 0.4f) * s));
+            Solid(Box(Uniform(-s, s * 0.7f), Uniform(-s, s * 0.7f), Uniform(-s, s * 0.7f),
+                      Uniform(size.solidMin, size.solidMax) * s));
         world_->scene.ClearSelected();
     }
 
@@ -104,6 +120,24 @@ public:
         return testees * occluders - occluders;
     }
 
+    // Segment/occluder pairs whose boxes pass the segment's box test, as a
+    // share of all such pairs (after a frame has set the boxes).
+    double OverlapShare() const {
+        const Container& c = world_->scene;
+        double pass = 0, all = 0;
+        auto count = [&](const Shape& o) {
+            for (const auto& l : c.lines) {
+                all += 1;
+                pass += !(o.boundsMax.x <= l->lineMin.x || o.boundsMax.y <= l->lineMin.y ||
+                          o.boundsMax.z <= l->lineMin.z || o.boundsMin.y >= l->lineMax.y ||
+                          o.boundsMin.z >= l->lineMax.z);
+            }
+        };
+        for (const auto& f : c.faces) count(*f);
+        for (const auto& p : c.polyhedra) count(*p);
+        return all > 0 ? pass / all : 0;
+    }
+
     World& world() { return *world_; }
 
 private:
@@ -113,11 +147,13 @@ private:
 };
 
 void RunFrames(benchmark::State& state, FrameScene& scene) {
+    scene.world().Go();  // first frame: boxes and planes in place for the counters
     const unsigned long before = occludeSegmentCalls;
     for (auto _ : state) scene.world().Go();
     const double frames = static_cast<double>(state.iterations());
     state.counters["ApplyOccluder/frame"] = scene.PairsPerFrame();
     state.counters["OccludeSegment/frame"] = static_cast<double>(occludeSegmentCalls - before) / frames;
+    state.counters["overlap"] = scene.OverlapShare();
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 
@@ -158,11 +194,65 @@ void BM_FrameTurning(benchmark::State& state) {
         static_cast<double>(occludeSegmentCalls - before) / static_cast<double>(state.iterations());
 }
 
+// The moonshot figures: 10 000 segments, 500 faces, 50 solids. Faces and
+// boxes about a unit wide, in a region 30 units wide; short segments up to
+// 1.5 units, long ones up to 8 units.
+constexpr float kMoonshotSpread = 15.0f;
+constexpr float kShortSegment = 1.5f;
+constexpr float kLongSegment = 8.0f;
+
+SceneSize Moonshot(int segments, float length) {
+    // A constant density of shapes on the screen: the region grows with N.
+    const float spread = kMoonshotSpread * std::sqrt(static_cast<float>(segments) / 10000.0f);
+    const float unit = 1.0f / spread;
+    return {segments, segments / 20, segments / 200, spread, length, 1.2f * unit, 0.8f * unit, 2.0f * unit};
+}
+
+void BM_FrameMoonshotShort(benchmark::State& state) {
+    FrameScene scene(4);
+    scene.Random(Moonshot(10000, kShortSegment));
+    RunFrames(state, scene);
+}
+
+void BM_FrameMoonshotLong(benchmark::State& state) {
+    FrameScene scene(5);
+    scene.Random(Moonshot(10000, kLongSegment));
+    RunFrames(state, scene);
+}
+
+// Faces and solids alone: face–face, face–solid and solid–solid pairs.
+void BM_FrameFacesAndSolids(benchmark::State& state) {
+    FrameScene scene(6);
+    SceneSize size = Moonshot(10000, kShortSegment);
+    size.segments = 10;
+    scene.Random(size);
+    RunFrames(state, scene);
+}
+
+// The scaling curve: N segments, N/20 faces, N/200 solids at the moonshot's
+// density. Fit the exponent with scripts/bench-exponent.
+void BM_ScalingShort(benchmark::State& state) {
+    FrameScene scene(7);
+    scene.Random(Moonshot(static_cast<int>(state.range(0)), kShortSegment));
+    RunFrames(state, scene);
+}
+
+void BM_ScalingLong(benchmark::State& state) {
+    FrameScene scene(8);
+    scene.Random(Moonshot(static_cast<int>(state.range(0)), kLongSegment));
+    RunFrames(state, scene);
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameSmall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameMedium)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameTurning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameMoonshotShort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameMoonshotLong)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameFacesAndSolids)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScalingShort)->RangeMultiplier(10)->Range(100, 10000)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScalingLong)->RangeMultiplier(10)->Range(100, 10000)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "scene/Container.h"
 
+#include <typeinfo>
+
 #include "scene/Construction.h"
 #include "scene/SceneCommands.h"
 #include "scene/Selection.h"
@@ -39,11 +41,43 @@ void Container::ResetHiddenParts() {
     ForEachStructural(*this, [](Shape& s) { s.ResetHiddenParts(); });
 }
 
+namespace {
+// A against the occluders the grid finds near `box`, in the pass's order,
+// skipping `self`. Only for shapes whose ApplyOccluder is the plain one of
+// their kind, whose box test the grid mirrors.
+void AgainstNear(OccluderGrid& grid, const std::vector<Shape*>& occluders, Shape& a, const Point3D& min,
+                 const Point3D& max, const Shape* self) {
+    grid.ForEachNear(min, max, [&](int i) {
+        if (occluders[i] != self) a.ApplyOccluder(occluders[i]);
+    });
+}
+}  // namespace
+
 int Container::ComputeHiddenLines() {
     if (faces.empty() && polyhedra.empty()) return 1;
-    for (const auto& line : lines) AgainstOccluders(*this, *line, nullptr);
-    for (const auto& face : faces) AgainstOccluders(*this, *face, face.get());
-    for (const auto& solid : polyhedra) AgainstOccluders(*this, *solid, solid.get());
+    std::vector<Shape*>& occluders = frameOccluders;
+    occluders.clear();
+    for (const auto& face : faces) occluders.push_back(face.get());
+    for (const auto& solid : polyhedra) occluders.push_back(solid.get());
+    occluderGrid.Build(occluders);
+    for (const auto& line : lines) {
+        if (typeid(*line) == typeid(CLine))
+            AgainstNear(occluderGrid, occluders, *line, line->lineMin, line->lineMax, nullptr);
+        else
+            AgainstOccluders(*this, *line, nullptr);
+    }
+    for (const auto& face : faces) {
+        if (typeid(*face) == typeid(Face))
+            AgainstNear(occluderGrid, occluders, *face, face->boundsMin, face->boundsMax, face.get());
+        else
+            AgainstOccluders(*this, *face, face.get());
+    }
+    for (const auto& solid : polyhedra) {
+        if (typeid(*solid) == typeid(Polyhedron))
+            AgainstNear(occluderGrid, occluders, *solid, solid->boundsMin, solid->boundsMax, solid.get());
+        else
+            AgainstOccluders(*this, *solid, solid.get());
+    }
     for (const auto& other : otherShapes) AgainstOccluders(*this, *other, nullptr);
     return 1;
 }

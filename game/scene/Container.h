@@ -3,11 +3,13 @@
 // hide, motion and rotation groups, and runs the per-frame passes. It knows
 // lists and order; every geometric question goes to the shapes themselves.
 #include <list>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "geometry/Point3D.h"
 #include "scene/MembershipIndex.h"
+#include "scene/OccluderGrid.h"
 #include "shapes/Shape.h"
 
 class Point;
@@ -134,6 +136,10 @@ public:
 private:
     // Presence checks of the add operations; not part of the document.
     MembershipIndex allIndex, pointIndex, lineIndex, faceIndex, polyhedronIndex, otherIndex;
+    // The hidden-line pass's occluders (faces, then solids) and their grid,
+    // kept between frames only to reuse the memory.
+    std::vector<Shape*> frameOccluders;
+    OccluderGrid occluderGrid;
 
     template <class T>
     bool AddSelected(List<T>& kind, MembershipIndex& index, List<T>& selection, const Handle<T>& h);

@@ -2,12 +2,16 @@
 // intervals themselves, the box tests that decide who is tested, and the
 // same figures as the user sees them (dashed lines in the frame).
 #include <cmath>
+#include <list>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "scene/Container.h"
+#include "shapes/CCoordinate.h"
+#include "shapes/PointNormal.h"
 #include "shapes/HiddenLines.h"
 #include "shapes/OcclusionReference.h"
 #include "shapes/Polyhedron.h"
@@ -672,6 +676,152 @@ TEST_F(HiddenLinesTest, FastPathGivesTheStepByStepIntervalsOnRandomScenes) {
     }
     EXPECT_EQ(compared, 40 * 150 * 6);
     EXPECT_GT(hidden, 40 * 150 / 4);  // the scenes do hide things
+}
+
+// The scene's pass finds the occluders near each shape with a screen grid;
+// the straightforward pass tries every pair. Both must leave the very same
+// hidden stretches on every segment, face edge, solid edge and axis.
+class HiddenLinePass : public HiddenLinesTest {
+protected:
+    // Every pair, in the pass's order, as the scene makes them without the grid.
+    static void EveryPair(Container& c) {
+        auto against = [&c](Shape& a, const Shape* self) {
+            for (const auto& f : c.faces)
+                if (f.get() != self) a.ApplyOccluder(f.get());
+            for (const auto& p : c.polyhedra)
+                if (p.get() != self) a.ApplyOccluder(p.get());
+        };
+        for (const auto& l : c.lines) against(*l, nullptr);
+        for (const auto& f : c.faces) against(*f, f.get());
+        for (const auto& p : c.polyhedra) against(*p, p.get());
+        for (const auto& o : c.otherShapes) against(*o, nullptr);
+    }
+    // The hidden stretches of every segment the frame draws, in draw order.
+    std::vector<std::vector<HiddenInterval>> Stretches(Container& c) const {
+        std::vector<std::vector<HiddenInterval>> all;
+        auto add = [&all](const CLine& l) { all.emplace_back(l.hiddenParts.begin(), l.hiddenParts.end()); };
+        for (const auto& l : c.lines) add(*l);
+        for (const auto& f : c.faces)
+            for (const auto& e : f->edges) add(*e);
+        for (const auto& p : c.polyhedra)
+            for (const auto& e : p->edges) add(*e);
+        for (const auto& l : axes->axisLines) add(*l);
+        return all;
+    }
+    void ExpectSamePasses(Container& c, const std::string& scene) const {
+        c.UpdatePlanes();
+        c.ResetHiddenParts();
+        c.ComputeHiddenLines();
+        const auto fast = Stretches(c);
+        c.ResetHiddenParts();
+        EveryPair(c);
+        const auto slow = Stretches(c);
+        ASSERT_EQ(fast.size(), slow.size()) << scene;
+        for (std::size_t i = 0; i < fast.size(); ++i) {
+            ASSERT_EQ(fast[i].size(), slow[i].size()) << scene << " segment " << i;
+            for (std::size_t k = 0; k < fast[i].size(); ++k) {
+                EXPECT_EQ(fast[i][k].lo, slow[i][k].lo) << scene << " segment " << i;
+                EXPECT_EQ(fast[i][k].hi, slow[i][k].hi) << scene << " segment " << i;
+            }
+        }
+    }
+    int HiddenCount(Container& c) const {
+        int n = 0;
+        for (const auto& s : Stretches(c)) n += s.empty() ? 0 : 1;
+        return n;
+    }
+    // Moves every free corner of the shape by d.
+    static void Shift(const std::list<PointPtr>& corners, const Point3D& d) {
+        for (const auto& p : corners) {
+            auto* free = static_cast<PointNormal*>(p.get());
+            *free->coords = Add(*free->coords, d);
+        }
+    }
+    void SetUp() override {
+        HiddenLinesTest::SetUp();
+        axes.reset(new CCoordinate());
+        Point3D ends[CCoordinate::kAxisLines] = {{9, 0, 0, 1},  {0, 9, 0, 1},  {0, 0, 9, 1},
+                                                 {-9, 0, 0, 1}, {0, -9, 0, 1}, {0, 0, -9, 1}};
+        axes->SetGeometry(ends, CCoordinate::kAxisLines);
+    }
+    boost::shared_ptr<CCoordinate> axes;
+};
+
+// Clusters of faces, solids and segments spread over a wide screen, with
+// long segments across them, faces crossing faces and solids crossing
+// solids, touching boxes from the quarter grid, a hidden face, a face on
+// collinear corners and one on a single line of sight.
+TEST_F(HiddenLinePass, GridPassGivesTheEveryPairStretchesOnRandomScenes) {
+    int hidden = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        RandomScene scene(seed);
+        Container c;
+        c.AddOther(axes);
+        std::vector<PointPtr> corners;
+        std::vector<FacePtr> allFaces;
+        const int clusters = 1 + static_cast<int>(seed % 4) * 3;
+        for (int k = 0; k < clusters; ++k) {
+            const Point3D d = k == 0 ? Point3D(0, 0, 0, 0)
+                                     : Point3D(scene.Uniform(-1, 1), scene.Uniform(-12, 12), scene.Uniform(-12, 12), 0);
+            for (int i = 0; i < 2; ++i) {
+                const FacePtr f = scene.RandomFace();
+                Shift(f->vertices, d);
+                c.AddFace(f);
+                corners.insert(corners.end(), f->vertices.begin(), f->vertices.end());
+                allFaces.push_back(f);
+            }
+            for (int i = 0; i < 2; ++i) {
+                const PolyhedronPtr p = scene.RandomSolid();
+                Shift(p->vertices, d);
+                c.AddPolyhedron(p);
+                corners.insert(corners.end(), p->vertices.begin(), p->vertices.end());
+                allFaces.insert(allFaces.end(), p->faces.begin(), p->faces.end());
+            }
+        }
+        for (auto& f : allFaces) f->UpdatePlane();  // the corners moved: ends inside faces need the new centroids
+        for (int k = 0; k < 40 * clusters; ++k) {
+            const Point3D a = scene.End(corners, allFaces);
+            const Point3D b = k % 10 == 0 ? Add(a, Point3D(scene.Uniform(-3, 3), 0, 0, 0)) : scene.End(corners, allFaces);
+            c.AddLine(Segment({a.x, a.y, a.z}, {b.x, b.y, b.z}));
+        }
+        c.faces.front()->visible = 0;
+        const PointPtr p = FreeAtView(0, 0, 0), q = FreeAtView(0, 1, 1), r = FreeAtView(0, 2, 2);
+        FacePtr flat(new Face());
+        for (const auto& v : {p, q, r}) flat->AddVertex(v);
+        flat->BuildEdges();
+        c.AddFace(flat);
+        FacePtr edgeOn(new Face());
+        for (V v : {V{-1, 0.5f, 0.5f}, V{1, 0.5f, 0.5f}, V{0, 0.5f, 0.5f}}) edgeOn->AddVertex(FreeAtView(v.x, v.y, v.z));
+        edgeOn->BuildEdges();
+        c.AddFace(edgeOn);
+        ExpectSamePasses(c, "seed " + std::to_string(seed));
+        hidden += HiddenCount(c);
+    }
+    EXPECT_GT(hidden, 500);  // the scenes do hide things
+}
+
+// All occluders in one column or one row of the screen, or all in one place.
+TEST_F(HiddenLinePass, GridPassGivesTheEveryPairStretchesWhenOccludersShareAScreenLine) {
+    const std::vector<std::pair<std::string, V>> rows = {
+        {"one column", V{0, 0, 1}}, {"one row", V{0, 1, 0}}, {"one place", V{0, 0, 0}}, {"depth only", V{1, 0, 0}}};
+    for (const auto& [name, step] : rows) {
+        Container c;
+        c.AddOther(axes);
+        for (int i = 0; i < 12; ++i) {  // more than the grid hands over whole
+            const float k = static_cast<float>(i);
+            c.AddPolyhedron([&] {
+                PolyhedronPtr s(new Polyhedron());
+                for (V v : {V{0, 0, 0}, V{1, 0, 0}, V{1, 1, 0}, V{0, 1, 0}, V{0, 0, 1}, V{1, 0, 1}, V{1, 1, 1}, V{0, 1, 1}})
+                    s->AddVertex(FreeAtView(v.x + k * step.x, v.y + k * step.y, v.z + k * step.z));
+                s->BuildHull();
+                return s;
+            }());
+            c.AddLine(Segment({-2, k * step.y - 1, k * step.z + 0.5f}, {3, k * step.y + 2, k * step.z + 0.5f}));
+            c.AddLine(Segment({-2, 0.5f, -1}, {-2, 0.5f, 9}));
+        }
+        ExpectSamePasses(c, name);
+        EXPECT_GT(HiddenCount(c), 0) << name;
+    }
 }
 
 }  // namespace
