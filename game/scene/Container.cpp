@@ -106,6 +106,14 @@ int Container::Click(Point3D& position) {
     return Selection(*this).Click(position);
 }
 
+void Container::ForEachMove(const std::function<void(const Handle<Move>&)>& f) const {
+    for (const auto& button : motionGroups)
+        for (const auto& move : button->moves) f(move);
+    for (const auto& other : otherShapes)
+        if (const auto* button = dynamic_cast<const Button*>(other.get()))
+            for (const auto& move : button->moves) f(move);
+}
+
 void Container::ValidateAll() {
     for (const auto& shape : allShapes) shape->Validate();
 }

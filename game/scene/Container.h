@@ -2,6 +2,7 @@
 // The scene: owns every shape in kind lists and selection lists, keeps the
 // hide, motion and rotation groups, and runs the per-frame passes. It knows
 // lists and order; every geometric question goes to the shapes themselves.
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -116,6 +117,10 @@ public:
     void MotionCommand(int mode);
     void RotationCommand(int mode);
     int ToggleAxes(bool unused);
+
+    // Applies f to every motion of the motion groups and of the on-screen
+    // buttons (a motion in both is met twice).
+    void ForEachMove(const std::function<void(const Handle<Move>&)>& f) const;
 
     // Empties every list and handle (the state of a new scene).
     void Clear();

@@ -15,25 +15,32 @@ namespace {
 bool SameBits(const Point3D& a, const Point3D& b) { return std::memcmp(&a, &b, sizeof(Point3D)) == 0; }
 
 struct Anchor {
-    boost::weak_ptr<Point3D> record;  // which record this is (addresses get reused)
-    Matrix3 matrix = {};              // the view matrix under which `view` holds
-    Point3D view;                     // the record's value under `matrix`
-    Point3D model;                    // `view` unrotated, in the same arithmetic as ever
-    Point3D written;                  // what the record held after the last change
+    // Which position this is: its holder, since addresses get reused.
+    boost::weak_ptr<void> owner;
+    const void* ownerAddress = nullptr;
+    Matrix3 matrix = {};  // the view matrix under which `view` holds
+    Point3D view;         // the position's value under `matrix`
+    Point3D model;        // `view` unrotated, in the same arithmetic as ever
+    Point3D written;      // what the position held after the last change
 
-    bool Holds(const PositionRegistry::Record& r) const { return record.lock() == r; }
-
-    // The record's present value becomes the truth under the present matrix.
-    void Take(const PositionRegistry::Record& r) {
-        record = r;
-        CopyMatrix(viewMatrix, matrix);
-        view = *r;
-        model = *r;
-        Unrotate(model);
-        written = *r;
+    template <class T>
+    bool HeldBy(const boost::shared_ptr<T>& o) const {
+        return ownerAddress == o.get() && !owner.expired();
     }
 
-    // The record's value under the matrix now in force.
+    // The present value becomes the truth under the present matrix.
+    template <class T>
+    void Take(const Point3D& value, const boost::shared_ptr<T>& o) {
+        owner = o;
+        ownerAddress = o.get();
+        CopyMatrix(viewMatrix, matrix);
+        view = value;
+        model = value;
+        Unrotate(model);
+        written = value;
+    }
+
+    // The value under the matrix now in force.
     void Place(Point3D& r) {
         if (SameMatrix(viewMatrix, matrix)) {
             r.x = view.x;
@@ -57,25 +64,28 @@ std::unordered_map<const Point3D*, Anchor>& Anchors() {
 
 }  // namespace
 
-void ModelPositions::ChangeView(const std::function<void()>& install) {
+void ModelPositions::ChangeView(const std::function<void()>& install, const std::vector<Held>& others) {
     auto& anchors = Anchors();
     // Element references survive rehashing, so the second pass needs no
     // second lookup.
     static std::vector<std::pair<Point3D*, Anchor*>> touched;
     touched.clear();
-    for (const PositionRegistry::Record& r : PositionRegistry::Records()) {
-        if (!r) continue;
-        Anchor& a = anchors[r.get()];
-        if (!a.Holds(r) || !SameBits(*r, a.written)) a.Take(r);
-        touched.emplace_back(r.get(), &a);
-    }
+    auto visit = [&](Point3D* value, const auto& owner) {
+        Anchor& a = anchors[value];
+        if (!a.HeldBy(owner) || !SameBits(*value, a.written)) a.Take(*value, owner);
+        touched.emplace_back(value, &a);
+    };
+    for (const PositionRegistry::Record& r : PositionRegistry::Records())
+        if (r) visit(r.get(), r);
+    for (const Held& h : others)
+        if (h.value && h.owner) visit(h.value, h.owner);
     install();
-    for (auto& [record, anchor] : touched) anchor->Place(*record);
-    // Anchors of records that left the registry are dropped once they
+    for (auto& [value, anchor] : touched) anchor->Place(*value);
+    // Anchors of positions whose holders are gone are dropped once they
     // outnumber the live ones.
     if (anchors.size() > 2 * touched.size()) {
         for (auto it = anchors.begin(); it != anchors.end();)
-            it = it->second.record.expired() ? anchors.erase(it) : std::next(it);
+            it = it->second.owner.expired() ? anchors.erase(it) : std::next(it);
     }
     touched.clear();
 }

@@ -12,6 +12,7 @@
 #include "shapes/CCoordinate.h"
 #include "shapes/Label.h"
 #include "shapes/ModelPositions.h"
+#include "shapes/Move.h"
 #include "shapes/PointNormal.h"
 #include "shapes/PositionCache.h"
 #include "shapes/PositionRegistry.h"
@@ -127,14 +128,24 @@ void World::SetView(int a, int b) {
     // Without a drawing context (before Init) only the angles are stored.
     if (!drawingContext) return;
     DDC* dc = drawingContext;
-    ModelPositions::ChangeView([dc, a, b] { dc->SetViewAngles(a, b, 0.0f); });
+    ModelPositions::ChangeView([dc, a, b] { dc->SetViewAngles(a, b, 0.0f); }, MotionStarts());
+}
+
+std::vector<ModelPositions::Held> World::MotionStarts() const {
+    // A motion measures how far its point has gone from where it started,
+    // in view coordinates: the start turns with the view.
+    std::vector<ModelPositions::Held> starts;
+    scene.ForEachMove([&starts](const boost::shared_ptr<Move>& move) {
+        if (move && move->mover) starts.push_back({&move->origin, move});
+    });
+    return starts;
 }
 
 void World::SetOblique() {
     scene.viewA = kObliqueViewA;
     scene.viewB = kObliqueViewB;
     if (!drawingContext) return;
-    ModelPositions::ChangeView([] { SetObliqueMatrix(); });
+    ModelPositions::ChangeView([] { SetObliqueMatrix(); }, MotionStarts());
 }
 
 int World::IsOblique() const { return drawingContext && IsObliqueMatrix() ? 1 : 0; }

@@ -8,6 +8,7 @@
 #include "geometry/Point3D.h"
 #include "scene/Container.h"
 #include "shapes/CLine.h"
+#include "shapes/ModelPositions.h"
 
 class CCoordinate;
 class DDC;
@@ -89,6 +90,8 @@ public:
 
 private:
     static int ClampUnit(int unit);
+    // The start of every motion of a free point, for a change of view.
+    std::vector<ModelPositions::Held> MotionStarts() const;
     // The view and projection of the figure just read, for the caller.
     void ReportState(State& state) const;
     // The six half-axes of kAxisLength, into the first axisEnds and the scene.

@@ -15,6 +15,7 @@
 #include "geometry/AngleTables.h"
 #include "geometry/Projection.h"
 #include "shapes/CCoordinate.h"
+#include "scene/SceneCommands.h"
 #include "shapes/PositionRegistry.h"
 #include "support/Fixtures.h"
 #include "support/TestPoints.h"
@@ -132,6 +133,44 @@ TEST_F(ViewTest, AnEditBetweenTurnsIsKept) {
     EXPECT_NEAR(p.x, expected.x, 1e-5);
     EXPECT_NEAR(p.y, expected.y, 1e-5);
     EXPECT_NEAR(p.z, expected.z, 1e-5);
+}
+
+// A free point travelling along a path keeps travelling between the path's
+// ends while the view turns, and its motion's start is saved exactly again
+// once the view is back.
+TEST_F(ViewTest, MotionKeepsItsRangeWhileTheViewTurns) {
+    AddPoint(0, 0, 0, "A");
+    AddPoint(0, 2, 0, "B");
+    world->scene.ConstructLine();  // the path
+    world->scene.ClearSelected();
+    Point3D onPath = View(0, 1, 0);
+    world->scene.Click(onPath);
+    const auto mover = AddPoint(1, 0, 0, "P");
+    world->scene.MotionCommand(kGroupStart);
+    ASSERT_EQ(world->scene.motionGroups.size(), 1u);
+    world->scene.ClearSelected();
+    const std::string before = Saved();
+    auto along = [&] {  // the mover's model y: how far along the path it is
+        Point3D p = mover->Position();
+        Unrotate(p);
+        return p.y;
+    };
+    float lowest = 1e9f, highest = -1e9f;
+    for (int frame = 0; frame < 1000; ++frame) {
+        world->SetView((kDefaultViewA + 7 * frame) % kAngleSteps, (kDefaultViewB + 3 * frame) % kAngleSteps);
+        Frame();
+        lowest = std::min(lowest, along());
+        highest = std::max(highest, along());
+    }
+    EXPECT_GT(lowest, -0.02f);
+    EXPECT_LT(highest, 2.02f);
+    EXPECT_GT(highest - lowest, 1.9f) << "the point stopped travelling";
+    // Without frames, a turn away and back leaves the saved motion as it was.
+    const std::string moving = Saved();
+    world->SetView(1000, 500);
+    world->SetView((kDefaultViewA + 7 * 999) % kAngleSteps, (kDefaultViewB + 3 * 999) % kAngleSteps);
+    EXPECT_EQ(Saved(), moving);
+    EXPECT_NE(moving, before);
 }
 
 // The textbook oblique projection of the unit cube: the front square is a
