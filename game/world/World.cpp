@@ -155,11 +155,14 @@ int World::ClampUnit(int unit) { return std::min(std::max(unit, kMinUnit), kMaxU
 void World::ZoomAbout(int x, int y, int newUnitX, int newUnitY) {
     const float ux = static_cast<float>(ClampUnit(newUnitX));
     const float uy = static_cast<float>(ClampUnit(newUnitY));
-    // The view point under (x, y) before the change stays under it.
-    const float viewY = (x - originX) / unitX;
-    const float viewZ = (originY - y) / unitY;
+    // The view point under (x, y) before the change stays under it. Without
+    // a scale there is no such point: only the units change.
+    const bool scaled = unitX > 0.0f && unitY > 0.0f;
+    const float viewY = scaled ? (x - originX) / unitX : 0.0f;
+    const float viewZ = scaled ? (originY - y) / unitY : 0.0f;
     unitX = ux;
     unitY = uy;
+    if (!scaled) return;
     originX = x - ux * viewY;
     originY = y + uy * viewZ;
 }
