@@ -267,6 +267,13 @@ TEST_F(ViewTest, ZoomAboutKeepsThePointUnderTheMouse) {
     EXPECT_EQ(unitX, static_cast<float>(World::kMinUnit));
     world->ZoomAbout(0, 0, 1 << 30, 1 << 30);
     EXPECT_EQ(unitY, static_cast<float>(World::kMaxUnit));
+    // A figure read with no scale: the units are set, the origin stays.
+    unitX = unitY = 0.0f;
+    const float x0 = originX, y0 = originY;
+    world->ZoomAbout(10, 10, 50, 50);
+    EXPECT_EQ(unitX, 50.0f);
+    EXPECT_EQ(originX, x0);
+    EXPECT_EQ(originY, y0);
 }
 
 // Fitting puts the figure's screen box within the window less a tenth on
