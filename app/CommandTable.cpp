@@ -20,6 +20,17 @@ constexpr unsigned kAfter = kSeparatorAfter;
 
 GameApi& Game() { return GetGame(); }
 
+// How long the hint of a view along the horizontal plane stays.
+constexpr int kEdgeOnHintMs = 6000;
+
+// The front and side views look along the horizontal plane, where a left
+// click cannot put the cursor: the status bar says so.
+void ShowEdgeOnView(F& f, const int (&angles)[2]) {
+    f.View()->ShowStandardView(angles);
+    f.statusBar()->showMessage(
+        QString::fromUtf8("这个视图中水平面看成一条线，左键不能在上面定位光标；放点前请先转动视图"), kEdgeOnHintMs);
+}
+
 // The selection, visibility flags, groups, buttons and the axes' visible
 // flag are all in the document, so every geometry command but "画点" (the
 // guide lines are not saved) may change it.
@@ -102,11 +113,11 @@ const std::vector<Command> kCommands = {
     {cmd::kViewReset, "复位视图", "Home", "默认的视角和比例\n复位视图", Menu::kView, kBefore, kKeeps,
      [](F& f) { f.View()->Navigation().ResetView(); }, nullptr},
     {cmd::kViewFront, "正视图", "", "从正前方看\n正视图", Menu::kView, kPlain, kKeeps,
-     [](F& f) { f.View()->ShowStandardView(ViewControl::kFrontView); }, nullptr},
+     [](F& f) { ShowEdgeOnView(f, ViewControl::kFrontView); }, nullptr},
     {cmd::kViewTop, "俯视图", "", "从正上方看\n俯视图", Menu::kView, kPlain, kKeeps,
      [](F& f) { f.View()->ShowStandardView(ViewControl::kTopView); }, nullptr},
     {cmd::kViewSide, "侧视图", "", "从左侧看\n侧视图", Menu::kView, kPlain, kKeeps,
-     [](F& f) { f.View()->ShowStandardView(ViewControl::kSideView); }, nullptr},
+     [](F& f) { ShowEdgeOnView(f, ViewControl::kSideView); }, nullptr},
     {cmd::kViewOblique, "斜二测画法", "", "课本中的斜二测画法\n斜二测画法", Menu::kView, kPlain, kKeeps,
      [](F& f) { f.View()->Navigation().SetOblique(); }, [](const F&) { return Game().IsOblique() == 1; }},
     {cmd::kViewAngles, "视角(&A)...", "", "输入两个视角（度）\n视角", Menu::kView, kPlain, kKeeps,

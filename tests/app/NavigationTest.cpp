@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -126,6 +127,7 @@ struct MenuViewRow {
     int command;
     int azimuth, elevation;
     bool oblique;
+    bool edgeOnHint;  // the status bar says a click cannot place the cursor
 };
 
 class MenuViewTest : public NavigationTest, public ::testing::WithParamInterface<MenuViewRow> {};
@@ -146,16 +148,17 @@ TEST_P(MenuViewTest, SetsItsAngles) {
     EXPECT_EQ(GetGame().IsOblique(), row.oblique ? 1 : 0);
     EXPECT_EQ(frame->Action(cmd::kViewOblique)->isChecked(), row.oblique);
     EXPECT_FALSE(frame->Document()->IsModified());
+    EXPECT_EQ(frame->statusBar()->currentMessage().contains(QString::fromUtf8("水平面")), row.edgeOnHint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Views, MenuViewTest,
-    ::testing::Values(MenuViewRow{"Reset", cmd::kViewReset, 195, 183, false},
-                      MenuViewRow{"Front", cmd::kViewFront, 0, 0, false},
-                      MenuViewRow{"Top", cmd::kViewTop, 0, 900, false},
-                      MenuViewRow{"Side", cmd::kViewSide, 2700, 0, false},
-                      MenuViewRow{"Oblique", cmd::kViewOblique, kObliqueViewA, kObliqueViewB, true},
-                      MenuViewRow{"Angles", cmd::kViewAngles, 1234, 3400, false}),
+    ::testing::Values(MenuViewRow{"Reset", cmd::kViewReset, 195, 183, false, false},
+                      MenuViewRow{"Front", cmd::kViewFront, 0, 0, false, true},
+                      MenuViewRow{"Top", cmd::kViewTop, 0, 900, false, false},
+                      MenuViewRow{"Side", cmd::kViewSide, 2700, 0, false, true},
+                      MenuViewRow{"Oblique", cmd::kViewOblique, kObliqueViewA, kObliqueViewB, true, false},
+                      MenuViewRow{"Angles", cmd::kViewAngles, 1234, 3400, false, false}),
     [](const ::testing::TestParamInfo<MenuViewRow>& info) { return info.param.name; });
 
 // Arrows turn by 5°, +/− zoom, Home returns to the default view and scale
