@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "geometry/AngleTables.h"
 #include "shapes/Face.h"
 #include "shapes/HiddenLines.h"
 #include "shapes/PointNormal.h"
@@ -182,11 +183,11 @@ void BM_FrameTurning(benchmark::State& state) {
     FrameScene scene(4);
     scene.Random({1000, 50, 0, 3.0f});
     constexpr int kTurnPerFrame = 5;  // tenths of a degree: one pixel of drag
-    int azimuth = 195;
+    int azimuth = kDefaultViewA;
     const unsigned long before = occludeSegmentCalls;
     for (auto _ : state) {
-        azimuth = (azimuth + kTurnPerFrame) % 3600;
-        scene.world().SetView(azimuth, 183);
+        azimuth = (azimuth + kTurnPerFrame) % kAngleSteps;
+        scene.world().SetView(azimuth, kDefaultViewB);
         scene.world().Go();
     }
     state.counters["ApplyOccluder/frame"] = scene.PairsPerFrame();
