@@ -110,6 +110,19 @@ public:
     // Returns 1.
     int MeasureReport(std::string& json);
 
+    // The foot of the perpendicular from the first selected point to the
+    // first selected segment's line, or else to the first selected face's
+    // plane; a constructed point that follows them.
+    void ConstructFoot();
+    // The section of the first selected solid by the plane through three
+    // selected points, or else through a selected face: a face that follows.
+    void ConstructSection();
+    // Turns what a rotation would turn by `degrees` about the first
+    // selected segment and stops there; a button runs and pauses it.
+    void FoldBy(float degrees);
+    // Every fold turns back to where it started.
+    void TurnBack();
+
     // The view. None of these changes the figure; the document keeps the
     // view in force when it is saved.
     // Fills `state` with the angles, origin and units in force, as LoadFile

@@ -1,5 +1,7 @@
 #include "geometry/AxisRotation.h"
 
+#include <cmath>
+
 #include "geometry/AngleTables.h"
 
 Matrix3 axisRotation = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
@@ -28,4 +30,22 @@ void RotateAboutAxis(Point3D& p, const Point3D& a) {
     p.x = axisRotation[0][0] * v.x + axisRotation[0][1] * v.y + axisRotation[0][2] * v.z + a.x;
     p.y = axisRotation[1][0] * v.x + axisRotation[1][1] * v.y + axisRotation[1][2] * v.z + a.y;
     p.z = axisRotation[2][0] * v.x + axisRotation[2][1] * v.y + axisRotation[2][2] * v.z + a.z;
+}
+
+void TurnAboutAxis(Point3D& p, const Point3D& a, const Point3D& d, double degrees) {
+    constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+    const double length = std::sqrt(static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y +
+                                    static_cast<double>(d.z) * d.z);
+    if (!(length > 0.0)) return;
+    const double ux = d.x / length, uy = d.y / length, uz = d.z / length;
+    const double c = std::cos(degrees * kRadiansPerDegree), s = std::sin(degrees * kRadiansPerDegree), t = 1.0 - c;
+    // The matrix of SetAxisRotation, in double.
+    const double m[3][3] = {{c + t * ux * ux, t * ux * uy + s * uz, t * ux * uz - s * uy},
+                            {t * ux * uy - s * uz, c + t * uy * uy, t * uy * uz + s * ux},
+                            {t * ux * uz + s * uy, t * uy * uz - s * ux, c + t * uz * uz}};
+    const double v[3] = {static_cast<double>(p.x) - a.x, static_cast<double>(p.y) - a.y,
+                         static_cast<double>(p.z) - a.z};
+    p.x = static_cast<float>(m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2] + a.x);
+    p.y = static_cast<float>(m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2] + a.y);
+    p.z = static_cast<float>(m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2] + a.z);
 }

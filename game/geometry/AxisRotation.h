@@ -10,3 +10,9 @@ extern Matrix3 axisRotation;  // the matrix of the most recent SetAxisRotation
 void SetAxisRotation(const Point3D& d, int i);
 // p.xyz := axisRotation · (p − a) + a; w unchanged.
 void RotateAboutAxis(Point3D& p, const Point3D& a);
+
+// p.xyz := p turned by `degrees` about the line through a along d, worked
+// in double precision from the exact angle (folds turn by angles the
+// tables do not hold). The sense is that of SetAxisRotation; a zero
+// direction leaves p where it is.
+void TurnAboutAxis(Point3D& p, const Point3D& a, const Point3D& d, double degrees);

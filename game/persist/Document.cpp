@@ -25,12 +25,20 @@ constexpr std::streamoff kMaxDocumentBytes = 64 * 1024 * 1024;
 // nesting a valid file may have never meets the caller's stack limit.
 constexpr std::size_t kReaderStack = 512u * 1024u * 1024u;
 
+// Where a document registers the classes its first handles cannot: the
+// plain layout first, which every figure without the later kinds uses.
+struct Layout {
+    bool earlyPolyhedron;
+    bool laterKinds;
+};
+constexpr Layout kLayouts[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+
 // The archive text of the figure; false when the archive refused it.
-bool EncodeArchive(World& world, bool earlyPolyhedron, std::string& bytes) {
+bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
     try {
         std::ostringstream out;
         {
-            WriteState state(earlyPolyhedron);
+            WriteState state(layout.earlyPolyhedron, layout.laterKinds);
             boost::archive::text_oarchive archive(out);
             const Container& scene = world.scene;
             const boost::shared_ptr<CCoordinate>& axes = world.axes;
@@ -124,7 +132,7 @@ void TakeFigure(Container& into, Container& from) {
 // One attempt at reading the bytes into a fresh scene; on success the World
 // takes the figure and the library-wide values. The World is untouched
 // otherwise.
-bool ReadInto(const std::string& bytes, World& world, bool earlyPolyhedron) {
+bool ReadInto(const std::string& bytes, World& world, const Layout& layout) {
     const LibraryState before = LibraryState::Capture();
     std::unique_ptr<Container> staged(new Container());
     boost::shared_ptr<CCoordinate> axes;
@@ -133,7 +141,8 @@ bool ReadInto(const std::string& bytes, World& world, bool earlyPolyhedron) {
     {
         std::istringstream in(bytes);
         ReadState state(in, static_cast<std::streamoff>(bytes.size()), before);
-        state.earlyPolyhedron = earlyPolyhedron;
+        state.earlyPolyhedron = layout.earlyPolyhedron;
+        state.laterKinds = layout.laterKinds;
         try {
             boost::archive::text_iarchive archive(in);
             persist::NoteClass<Container>();
@@ -174,7 +183,9 @@ struct ReadJob {
 void* RunRead(void* arg) {
     ReadJob& job = *static_cast<ReadJob*>(arg);
     try {
-        job.result = ReadInto(*job.bytes, *job.world, false) || ReadInto(*job.bytes, *job.world, true);
+        job.result = 0;
+        for (const Layout& layout : kLayouts)
+            if (!job.result && ReadInto(*job.bytes, *job.world, layout)) job.result = 1;
     } catch (...) {
         job.result = 0;
     }
@@ -185,12 +196,15 @@ void* RunRead(void* arg) {
 int Document::Encode(World& world, std::string& bytes) {
     std::string text;
     // A figure whose groups still reach a deleted solid while the polyhedra
-    // list is empty needs Polyhedron registered before the groups.
-    if (!EncodeArchive(world, false, text) &&
-        !(world.scene.polyhedra.empty() && EncodeArchive(world, true, text)))
-        return 0;
-    bytes.swap(text);
-    return 1;
+    // list is empty needs Polyhedron registered before the groups; a figure
+    // with one of the later kinds needs those registered before its lists.
+    for (const Layout& layout : kLayouts) {
+        if (layout.earlyPolyhedron && !world.scene.polyhedra.empty()) continue;
+        if (!EncodeArchive(world, layout, text)) continue;
+        bytes.swap(text);
+        return 1;
+    }
+    return 0;
 }
 
 int Document::Write(const char* path, World& world) {

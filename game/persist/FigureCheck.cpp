@@ -97,6 +97,9 @@ bool FigureCheck::VisitMove(Move* m, int depth) {
 
 bool FigureCheck::VisitRotater(Rotater* r, int depth) {
     const int d = depth + 1;
+    bool numbers = true;
+    r->ForEachStoredNumber([&numbers](float v) { numbers = numbers && Value(v); });
+    if (!numbers) return false;
     if (!VisitNode(r->axis.get(), d)) return false;
     for (auto& t : r->targets)
         if (!VisitNode(t.get(), d)) return false;

@@ -79,6 +79,8 @@ public:
     // Read Polyhedron's registration at the place the writer put it for a
     // figure that needs it (see Document).
     bool earlyPolyhedron = false;
+    // Read the later kinds' registration before the kind lists (see Document).
+    bool laterKinds = false;
     // The library-wide values as read from the file.
     LibraryState staged;
 

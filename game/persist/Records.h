@@ -29,6 +29,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "draw/DDC.h"
+#include "persist/DocumentKinds.h"
 #include "geometry/Projection.h"
 #include "persist/ReadState.h"
 #include "persist/WriteState.h"
@@ -79,6 +80,11 @@ BOOST_CLASS_VERSION(Rotater, 1)
 BOOST_CLASS_VERSION(DC, 1)
 BOOST_CLASS_VERSION(DDC, 1)
 BOOST_CLASS_VERSION(Point3D, 1)
+// The later kinds.
+BOOST_CLASS_VERSION(FootOnLine, 1)
+BOOST_CLASS_VERSION(FootOnPlane, 1)
+BOOST_CLASS_VERSION(Section, 1)
+BOOST_CLASS_VERSION(Fold, 1)
 
 namespace boost {
 namespace serialization {
@@ -103,14 +109,13 @@ bool IsClass(const std::type_info& type) {
     if constexpr (std::is_base_of<T, C>::value) return type == typeid(C);
     return false;
 }
+template <class T, class... C>
+bool IsOneOf(const std::type_info& t, KindList<C...>) {
+    return (IsClass<T, C>(t) || ...);
+}
 template <class T>
 bool IsDocumentClassOf(const std::type_info& t) {
-    return IsClass<T, PointNormal>(t) || IsClass<T, PointOL>(t) || IsClass<T, PointLF>(t) ||
-           IsClass<T, PointLL>(t) || IsClass<T, PointPVV>(t) || IsClass<T, PointPNV>(t) ||
-           IsClass<T, PointNP>(t) || IsClass<T, CLine>(t) || IsClass<T, Face>(t) ||
-           IsClass<T, Polyhedron>(t) || IsClass<T, Label>(t) || IsClass<T, Button>(t) ||
-           IsClass<T, CCoordinate>(t) || IsClass<T, Move>(t) || IsClass<T, Rotater>(t) ||
-           IsClass<T, DDC>(t) || IsClass<T, Point3D>(t);
+    return IsOneOf<T>(t, FirstKinds{}) || IsOneOf<T>(t, LaterKinds{});
 }
 
 namespace persist {
@@ -161,6 +166,13 @@ void Embedded(A& ar, Point3D& p) {
     } else {
         Field(ar, p);
     }
+}
+
+// Registers the later kinds with the archive, in list order.
+template <class A, class... C>
+void RegisterKinds(A& ar, KindList<C...>) {
+    if constexpr (kLoading<A>) (ReadState::Current().NoteClass(typeid(C)), ...);
+    (ar.register_type(static_cast<C*>(nullptr)), ...);
 }
 
 // Opens the record of an object the archive tracks: on reading, the object
@@ -507,6 +519,51 @@ void serialize(A& ar, DDC& dc, const unsigned int) {
     persist::Base<DC>(ar, dc);
 }
 
+// --- the later kinds ---------------------------------------------------------
+
+// FootOnLine: Point part, point, line.
+template <class A>
+void serialize(A& ar, FootOnLine& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    persist::Field(ar, p.point);
+    persist::Field(ar, p.line);
+}
+
+// FootOnPlane: Point part, point, face.
+template <class A>
+void serialize(A& ar, FootOnPlane& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    persist::Field(ar, p.point);
+    persist::Field(ar, p.face);
+}
+
+// Section: Shape part, solid, planePoints, planeFace. Its face part (the
+// corners and edges) is recomputed, not stored; it is still a Face to the
+// archive, for the handles to Face that hold it.
+template <class A>
+void serialize(A& ar, Section& section, const unsigned int) {
+    persist::Opened<A> open(ar, section);
+    void_cast_register(static_cast<Section*>(nullptr), static_cast<Face*>(nullptr));
+    persist::Base<Shape>(ar, section);
+    persist::Field(ar, section.solid);
+    persist::Field(ar, section.planePoints);
+    persist::Field(ar, section.planeFace);
+}
+
+// Fold: the members of a Rotater record (axis, targets, reserved), then
+// angle, goal, turned. The Rotater part is written in place rather than as
+// a base record, so the object is opened once.
+template <class A>
+void serialize(A& ar, Fold& fold, const unsigned int) {
+    persist::Opened<A> open(ar, fold);
+    void_cast_register(static_cast<Fold*>(nullptr), static_cast<Rotater*>(nullptr));
+    persist::Field(ar, fold.axis);
+    persist::Field(ar, fold.targets);
+    ar& fold.reserved& fold.angle& fold.goal& fold.turned;
+}
+
 // Container: the 34 items of the scene record.
 template <class A>
 void save(A& ar, const Container& c, const unsigned int) {
@@ -522,6 +579,8 @@ void save(A& ar, const Container& c, const unsigned int) {
     const DDC* context = c.drawContext;
     ar << context;
     ar << c.axes;
+    // The later kinds, for a figure that uses them.
+    if (WriteState::LaterKinds()) persist::RegisterKinds(ar, LaterKinds{});
     // 21–24: the kind lists.
     ar << c.points << c.lines << c.faces << c.polyhedra;
     if (WriteState::EarlyPolyhedron() && c.polyhedra.empty()) ar.register_type(static_cast<Polyhedron*>(nullptr));
@@ -555,6 +614,7 @@ void load(A& ar, Container& c, const unsigned int) {
     s.Check(context);
     c.drawContext = context;
     Field(ar, c.axes);
+    if (s.laterKinds) persist::RegisterKinds(ar, LaterKinds{});
     Field(ar, c.points);
     Field(ar, c.lines);
     Field(ar, c.faces);

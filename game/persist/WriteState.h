@@ -6,12 +6,17 @@ public:
     // whose groups still reach a solid while that list is empty.
     bool earlyPolyhedron = false;
 
-    explicit WriteState(bool early) : earlyPolyhedron(early), previous_(Slot()) { Slot() = this; }
+    // Register the later kinds before the kind lists: set for a figure that
+    // uses one of them.
+    bool laterKinds = false;
+
+    WriteState(bool early, bool later) : earlyPolyhedron(early), laterKinds(later), previous_(Slot()) { Slot() = this; }
     ~WriteState() { Slot() = previous_; }
     WriteState(const WriteState&) = delete;
     WriteState& operator=(const WriteState&) = delete;
 
     static bool EarlyPolyhedron() { return Slot() && Slot()->earlyPolyhedron; }
+    static bool LaterKinds() { return Slot() && Slot()->laterKinds; }
 
 private:
     static WriteState*& Slot() {

@@ -4,6 +4,8 @@
 
 #include "scene/Container.h"
 #include "shapes/Face.h"
+#include "shapes/FootOnLine.h"
+#include "shapes/FootOnPlane.h"
 #include "shapes/PointLF.h"
 #include "shapes/PointLL.h"
 #include "shapes/PointNP.h"
@@ -11,6 +13,7 @@
 #include "shapes/PointPNV.h"
 #include "shapes/PointPVV.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/Section.h"
 
 namespace {
 constexpr float kMidpoint = 0.5f;
@@ -109,4 +112,40 @@ void Construction::CreatePolyhedron() {
     for (const auto& point : c.selectedPoints) solid->AddVertex(point);
     solid->BuildHull();
     c.AddPolyhedron(solid);
+}
+
+void Construction::ConstructFoot() {
+    Container& c = scene_;
+    if (c.selectedPoints.empty()) return;
+    if (!c.selectedLines.empty()) {
+        boost::shared_ptr<FootOnLine> foot(new FootOnLine());
+        foot->Set(c.selectedPoints.front(), c.selectedLines.front());
+        c.AddPoint(foot);
+    } else if (!c.selectedFaces.empty()) {
+        boost::shared_ptr<FootOnPlane> foot(new FootOnPlane());
+        foot->Set(c.selectedPoints.front(), c.selectedFaces.front());
+        c.AddPoint(foot);
+    }
+}
+
+void Construction::ConstructSection() {
+    Container& c = scene_;
+    if (c.selectedPolyhedra.empty()) return;
+    const boost::shared_ptr<Polyhedron> solid = c.selectedPolyhedra.front();
+    boost::shared_ptr<Section> section(new Section());
+    section->solid = solid;
+    if (c.selectedPoints.size() >= kFaceMinimum) {
+        auto end = c.selectedPoints.begin();
+        std::advance(end, kFaceMinimum);
+        section->planePoints.assign(c.selectedPoints.begin(), end);
+    } else {
+        for (const auto& face : c.selectedFaces)
+            if (!Contains(solid->faces, face)) {
+                section->planeFace = face;
+                break;
+            }
+        if (!section->planeFace) return;
+    }
+    section->Rebuild();
+    c.AddFace(section);
 }

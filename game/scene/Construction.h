@@ -24,6 +24,14 @@ public:
     void ConstructLine();      // an open chain over the selected points
     void ConstructFace();      // at least 3 selected points
     void CreatePolyhedron();   // at least 4 selected points
+    // The foot of the perpendicular from the first selected point to the
+    // first selected segment's line, or, without a segment, to the first
+    // selected face's plane.
+    void ConstructFoot();
+    // The section of the first selected solid by the plane through the first
+    // three selected points, or, with fewer points, through the first
+    // selected face that is not one of the solid's own.
+    void ConstructSection();
 
 private:
     Container& scene_;

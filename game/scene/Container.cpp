@@ -184,6 +184,10 @@ void Container::CreatePolyhedron() { Construction(*this).CreatePolyhedron(); }
 void Container::HideCommand(int mode) { SceneCommands(*this).Hide(mode); }
 void Container::MotionCommand(int mode) { SceneCommands(*this).Motion(mode); }
 void Container::RotationCommand(int mode) { SceneCommands(*this).Rotation(mode); }
+void Container::ConstructFoot() { Construction(*this).ConstructFoot(); }
+void Container::ConstructSection() { Construction(*this).ConstructSection(); }
+void Container::FoldCommand(float degrees) { SceneCommands(*this).Fold(degrees); }
+void Container::TurnBackCommand() { SceneCommands(*this).TurnBack(); }
 int Container::ToggleAxes(bool) { return SceneCommands(*this).ToggleAxes(); }
 
 void Container::Clear() {

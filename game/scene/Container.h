@@ -116,6 +116,10 @@ public:
     void HideCommand(int mode);
     void MotionCommand(int mode);
     void RotationCommand(int mode);
+    void ConstructFoot();
+    void ConstructSection();
+    void FoldCommand(float degrees);
+    void TurnBackCommand();
     int ToggleAxes(bool unused);
 
     // Applies f to every motion of the motion groups and of the on-screen

@@ -1,5 +1,6 @@
 #include "scene/SceneCommands.h"
 
+#include <cmath>
 #include <unordered_set>
 
 #include <boost/pointer_cast.hpp>
@@ -8,6 +9,7 @@
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/Face.h"
+#include "shapes/Fold.h"
 #include "shapes/PointNormal.h"
 #include "shapes/PointOL.h"
 #include "shapes/Polyhedron.h"
@@ -56,9 +58,8 @@ boost::shared_ptr<Button> MotionGroup(Container& c) {
     return button;
 }
 
-boost::shared_ptr<Button> RotationGroup(Container& c) {
+boost::shared_ptr<Button> RotationGroup(Container& c, const boost::shared_ptr<Rotater>& rotater) {
     boost::shared_ptr<Button> button(new Button());
-    boost::shared_ptr<Rotater> rotater(new Rotater());
     rotater->axis = c.selectedLines.front();
     rotater->targets.insert(rotater->targets.end(), std::next(c.selectedLines.begin()), c.selectedLines.end());
     rotater->targets.insert(rotater->targets.end(), c.selectedPoints.begin(), c.selectedPoints.end());
@@ -145,7 +146,8 @@ void SceneCommands::Motion(int mode) {
 void SceneCommands::Rotation(int mode) {
     Container& c = scene_;
     GroupCommand(c, c.rotationGroups, mode, [&c] {
-        return c.selectedLines.empty() ? boost::shared_ptr<Button>() : RotationGroup(c);
+        return c.selectedLines.empty() ? boost::shared_ptr<Button>()
+                                       : RotationGroup(c, boost::shared_ptr<Rotater>(new Rotater()));
     });
 }
 
@@ -175,4 +177,25 @@ int SceneCommands::ToggleAxes() {
     c.AddOther(c.axes);
     c.axes->visible = 1;
     return 1;
+}
+
+void SceneCommands::Fold(float degrees) {
+    Container& c = scene_;
+    if (!std::isfinite(degrees)) return;
+    GroupCommand(c, c.rotationGroups, kGroupButton, [&c, degrees] {
+        if (c.selectedLines.empty()) return boost::shared_ptr<Button>();
+        boost::shared_ptr<::Fold> fold(new ::Fold());
+        fold->angle = degrees;
+        fold->goal = degrees;
+        return RotationGroup(c, fold);
+    });
+}
+
+void SceneCommands::TurnBack() {
+    for (const auto& button : scene_.rotationGroups)
+        for (const auto& rotater : button->rotaters)
+            if (auto* fold = dynamic_cast<::Fold*>(rotater.get())) {
+                fold->TurnBack();
+                button->on = 1;
+            }
 }

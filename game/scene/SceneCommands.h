@@ -13,6 +13,12 @@ public:
     void Hide(int mode);      // 1 hide, 2 show the last, 3 show all, 4 hiding button
     void Motion(int mode);    // 1 run, 2 stop the last, 3 stop all, 4 motion button
     void Rotation(int mode);  // 1 run, 2 stop the last, 3 stop all, 4 rotation button
+    // A fold by `degrees` about the first selected segment, of the shapes a
+    // rotation would turn, behind a new button, running at once. Needs a
+    // selected segment and a finite angle.
+    void Fold(float degrees);
+    // Every fold heads back to where it started, its button on.
+    void TurnBack();
     void SetColor(int colour);
     // Removes the selected shapes from the scene lists only; whatever still
     // refers to them keeps them.

@@ -9,3 +9,5 @@ void Rotater::Step() {
     for (const auto& target : targets)
         if (target) target->RotateAbout(axis.get(), kStepAngle);
 }
+
+void Rotater::ForEachStoredNumber(const std::function<void(float)>&) const {}

@@ -1,5 +1,6 @@
 #pragma once
 // Turns its targets about the line of a segment by 0.3° per step.
+#include <functional>
 #include <list>
 
 #include <boost/shared_ptr.hpp>
@@ -17,7 +18,9 @@ public:
 
     virtual ~Rotater();
     // Turns every target by kStepAngle about the axis; nothing without one.
-    void Step();
+    virtual void Step();
+    // The numbers a rotation stores beside its links; none for a plain one.
+    virtual void ForEachStoredNumber(const std::function<void(float)>& visit) const;
 };
 
 using RotaterPtr = boost::shared_ptr<Rotater>;

@@ -123,3 +123,8 @@ int GameApi::IsOblique() { return W().IsOblique(); }
 void GameApi::ZoomAbout(int x, int y, int unitX, int unitY) { W().ZoomAbout(x, y, unitX, unitY); }
 void GameApi::PanBy(int dx, int dy) { W().PanBy(dx, dy); }
 int GameApi::FitView(int width, int height) { return W().FitView(width, height); }
+
+void GameApi::ConstructFoot() { W().scene.ConstructFoot(); }
+void GameApi::ConstructSection() { W().scene.ConstructSection(); }
+void GameApi::FoldBy(float degrees) { W().scene.FoldCommand(degrees); }
+void GameApi::TurnBack() { W().scene.TurnBackCommand(); }

@@ -15,6 +15,9 @@
 #include "shapes/Button.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
+#include "shapes/Fold.h"
+#include "shapes/FootOnLine.h"
+#include "shapes/FootOnPlane.h"
 #include "shapes/PointLL.h"
 #include "shapes/PointNP.h"
 #include "shapes/PointNormal.h"
@@ -22,6 +25,7 @@
 #include "shapes/Polyhedron.h"
 #include "shapes/PositionCache.h"
 #include "shapes/PositionRegistry.h"
+#include "shapes/Section.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -168,6 +172,40 @@ void HugeCoordinate(World& w) {
     w.CreatePN(0, 0, 0, "");
     boost::dynamic_pointer_cast<PointNormal>(w.scene.currentPoint)->SetX(1.0e30f);
 }
+void FootWithoutItsLine(World& w) {
+    w.CreatePN(1, 1, 1, "");
+    boost::shared_ptr<FootOnLine> foot(new FootOnLine());
+    foot->Set(w.scene.currentPoint, boost::shared_ptr<CLine>());
+    w.scene.AddPoint(foot);
+}
+void FootBuiltOnItself(World& w) {
+    boost::shared_ptr<FootOnPlane> foot(new FootOnPlane());
+    boost::shared_ptr<Face> face(new Face());
+    w.CreatePN(1, 0, 0, "");
+    face->AddVertex(w.scene.currentPoint);
+    face->AddVertex(foot);
+    foot->Set(w.scene.currentPoint, face);
+    w.scene.AddPoint(foot);
+}
+void SectionWithoutItsSolid(World& w) {
+    boost::shared_ptr<Section> section(new Section());
+    for (float x : {0.0f, 1.0f, 2.0f}) {
+        w.CreatePN(x, x * x, 0, "");
+        section->planePoints.push_back(w.scene.currentPoint);
+    }
+    w.scene.AddFace(section);
+}
+void FoldOfAHugeAngle(World& w) {
+    const auto axis = boost::shared_ptr<CLine>(new CLine());
+    w.CreatePN(0, 0, 0, "");
+    const auto a = w.scene.currentPoint;
+    w.CreatePN(1, 0, 0, "");
+    axis->SetEndpoints(a, w.scene.currentPoint);
+    w.scene.ClearSelected();
+    w.scene.selectedLines.push_back(axis);
+    w.scene.FoldCommand(90);
+    boost::dynamic_pointer_cast<Fold>(w.scene.rotationGroups.back()->rotaters.back())->goal = 1.0e30f;
+}
 void DeepChain(World& w) {
     // Each weighted centre built on the one before: deeper than any figure.
     w.CreatePN(0, 0, 0, "");
@@ -200,6 +238,10 @@ TEST_F(DocumentFaultTest, FiguresNoCommandBuildsAreRefused) {
         {"face edge without endpoints", FaceEdgeWithoutEndpoints},
         {"huge coordinate", HugeCoordinate},
         {"construction chain too deep", DeepChain},
+        {"foot without its line", FootWithoutItsLine},
+        {"foot built on itself", FootBuiltOnItself},
+        {"section without its solid", SectionWithoutItsSolid},
+        {"fold heading to a huge angle", FoldOfAHugeAngle},
     };
     for (const auto& c : cases) EXPECT_EQ(0, LoadChangesNothing(SavedWith(c.second))) << c.first;
 }

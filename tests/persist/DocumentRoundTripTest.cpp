@@ -10,6 +10,7 @@
 #include "scene/SceneCommands.h"
 #include "shapes/Button.h"
 #include "shapes/CLine.h"
+#include "shapes/Fold.h"
 #include "shapes/Label.h"
 #include "shapes/PointNormal.h"
 #include "shapes/Polyhedron.h"
@@ -98,6 +99,55 @@ void DeletedSolidStillRotating(World& w) {
     w.scene.Delete(0);
 }
 
+// Feet on a line and on a plane, one undefined (its segment collapsed).
+void FeetOfPerpendiculars(World& w) {
+    const auto a = Free(w, 0, 0, 0, "A"), b = Free(w, 2, 0, 0, "B"), c = Free(w, 0, 2, 0, "C");
+    const auto p = Free(w, 1, 1, 1, "P"), q = Free(w, 1, 1, 0);
+    const auto ab = Segment(w, a, b), collapsed = Segment(w, q, q);
+    SelectPoints(w, {a, b, c});
+    w.scene.ConstructFace();
+    SelectPoints(w, {p});
+    SelectLine(w, ab);
+    w.scene.ConstructFoot();
+    SelectPoints(w, {p});
+    w.scene.selectedFaces.push_back(w.scene.faces.back());
+    w.scene.ConstructFoot();
+    SelectPoints(w, {p});
+    SelectLine(w, collapsed);
+    w.scene.ConstructFoot();
+}
+
+// A cube's section by a plane through three points, selected, with the
+// intersection of a line with the section's plane built on it.
+void SectionOfACube(World& w) {
+    std::vector<PointHandle> corners;
+    for (int i = 0; i < 8; ++i) corners.push_back(Free(w, i & 1, (i >> 1) & 1, i >> 2));
+    w.scene.ClearSelected();
+    for (const auto& p : corners) w.scene.selectedPoints.push_back(p);
+    w.scene.CreatePolyhedron();
+    const auto solid = w.scene.polyhedra.back();
+    SelectPoints(w, {Free(w, 0.5f, 0, 0), Free(w, 1, 1, 0.5f), Free(w, 0, 0.5f, 1)});
+    w.scene.selectedPolyhedra.push_back(solid);
+    w.scene.ConstructSection();
+    const auto line = Segment(w, Free(w, 0, 0, 0), Free(w, 1, 1, 1));
+    w.scene.ClearSelected();
+    SelectLine(w, line);
+    w.scene.selectedFaces.push_back(w.scene.faces.back());
+    w.scene.ConstructPoint(kLineFaceIntersection);
+}
+
+// A fold a third of the way to its angle behind its button, and a plain
+// rotation beside it; the rotation's solid was deleted from the scene.
+void FoldUnderWay(World& w) {
+    DeletedSolidStillRotating(w);
+    const auto a = Free(w, 0, 0, 0, "F"), b = Free(w, 1, 0, 0, "G"), q = Free(w, 1, 1, 0, "H");
+    const auto axis = Segment(w, a, b);
+    SelectPoints(w, {q});
+    SelectLine(w, axis);
+    w.scene.FoldCommand(90);
+    for (int i = 0; i < 100; ++i) w.scene.rotationGroups.back()->Run();
+}
+
 struct RoundTripCase {
     const char* name;
     void (*build)(World&);
@@ -108,6 +158,9 @@ std::vector<RoundTripCase> Cases() {
         {"DisplacedPointsAndHiding", DisplacedPointsAndHiding},
         {"MovingFreePoint", MovingFreePoint},
         {"DeletedSolidStillRotating", DeletedSolidStillRotating},
+        {"FeetOfPerpendiculars", FeetOfPerpendiculars},
+        {"SectionOfACube", SectionOfACube},
+        {"FoldUnderWay", FoldUnderWay},
     };
     for (const ExampleFigure& f : ExampleFigures()) cases.push_back({f.file, f.build});
     return cases;

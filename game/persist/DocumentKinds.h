@@ -1,0 +1,34 @@
+#pragma once
+// The classes a document can hold, in one list. The first group is
+// registered with the archive by the Container record's anchors and by the
+// classes' first appearance; the later kinds are registered together, in
+// this order, just before the kind lists, and only by a figure that uses one
+// of them, so that a figure without them keeps its bytes.
+#include "shapes/Button.h"
+#include "shapes/CCoordinate.h"
+#include "shapes/CLine.h"
+#include "shapes/Face.h"
+#include "shapes/Fold.h"
+#include "shapes/FootOnLine.h"
+#include "shapes/FootOnPlane.h"
+#include "shapes/Label.h"
+#include "shapes/Move.h"
+#include "shapes/PointLF.h"
+#include "shapes/PointLL.h"
+#include "shapes/PointNP.h"
+#include "shapes/PointNormal.h"
+#include "shapes/PointOL.h"
+#include "shapes/PointPNV.h"
+#include "shapes/PointPVV.h"
+#include "shapes/Polyhedron.h"
+#include "shapes/Rotater.h"
+#include "shapes/Section.h"
+
+class DDC;
+
+template <class... T>
+struct KindList {};
+
+using FirstKinds = KindList<PointNormal, PointOL, PointLF, PointLL, PointPVV, PointPNV, PointNP, CLine, Face,
+                            Polyhedron, Label, Button, CCoordinate, Move, Rotater, DDC, Point3D>;
+using LaterKinds = KindList<FootOnLine, FootOnPlane, Section, Fold>;
