@@ -112,6 +112,11 @@ void CStereonView::RenderTick() {
     r->SetViewport(rect);
     GetGame().SetPixra(r);
     control.PlaceOrigin(QPoint((rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2));
+    // Nothing changed since the frame on screen: it stands, and a still
+    // figure costs no frame at all.
+    const QSize size(rect.right - rect.left, rect.bottom - rect.top);
+    if (size == frameSize && !GetGame().NeedsFrame()) return;
+    frameSize = size;
     GetGame().Go();
 }
 

@@ -6,6 +6,7 @@
 // itself: the renderer shows its back buffer in this widget.
 #include <functional>
 
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 
@@ -105,6 +106,9 @@ private:
     int drawPointFlag = 0;
     int axesFlag = 1;
     IPixra* renderer = nullptr;
+    // The window size of the last frame rendered; a still figure in a window
+    // of the same size is not rendered again.
+    QSize frameSize;
     RendererFactory rendererFactory;
     FigureActionRunner figureActionRunner;
     QTimer timer;

@@ -143,6 +143,13 @@ public:
     // a window of width × height pixels, centred. 0 and nothing changed
     // when there is no such point.
     int FitView(int width, int height);
+
+    // 1 when the next Go may draw something other than the last one: a call
+    // that can change the picture (any call but Go, NeedsFrame, the queries,
+    // saving, and Origin or SetPixra with the values in force) since the
+    // frame before last, or a motion or rotation running. 0 when the frame
+    // would repeat the one on screen, so the caller may skip Go.
+    int NeedsFrame();
 };
 
 GAME_EXPORT GameApi& GetGame();

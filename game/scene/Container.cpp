@@ -101,6 +101,13 @@ void Container::Animate(DC*, int) {
     for (const auto& button : rotationGroups) button->Run();
 }
 
+bool Container::Animating() const {
+    for (const auto* groups : {&motionGroups, &rotationGroups})
+        for (const auto& button : *groups)
+            if (button && button->on && (!button->moves.empty() || !button->rotaters.empty())) return true;
+    return false;
+}
+
 int Container::Click(Point3D& position) {
     const PositionCache::Scope picking;  // a click selects; it moves nothing
     return Selection(*this).Click(position);

@@ -90,6 +90,9 @@ public:
     virtual void DrawAll(DC* dc, int colour);
     virtual void DrawSelection(DC* dc, int colour);
     virtual void Animate(DC* dc, int colour);
+    // True while a motion or rotation group's button is on with something
+    // to step: the frames then change by themselves.
+    bool Animating() const;
     // Left-click selection at a view position; see Selection.
     virtual int Click(Point3D& position);
     virtual void ValidateAll();

@@ -11,7 +11,14 @@
 #include "world/World.h"
 
 namespace {
-World& W() { return World::Get(); }
+// The World for a call that may change what a frame shows.
+World& W() {
+    World& w = World::Get();
+    w.MarkChanged();
+    return w;
+}
+// The World for a call that leaves the picture as it is.
+World& Quiet() { return World::Get(); }
 }  // namespace
 
 GameApi& GetGame() {
@@ -22,7 +29,8 @@ GameApi& GetGame() {
 GameApi& GameApi::operator=(const GameApi&) { return *this; }
 
 int GameApi::Init() { return W().Init(); }
-int GameApi::Go() { return W().Go(); }
+int GameApi::Go() { return Quiet().Go(); }
+int GameApi::NeedsFrame() { return Quiet().NeedsFrame(); }
 
 int GameApi::Loop() {
     LoopEvents::InstallQuitSignals();
@@ -31,18 +39,27 @@ int GameApi::Loop() {
 }
 
 int GameApi::End() {
-    W();
+    Quiet();
     return 1;
 }
 
-IPixra* GameApi::SetPixra(IPixra* renderer) { return W().SetPixra(renderer); }
+IPixra* GameApi::SetPixra(IPixra* renderer) {
+    World& w = Quiet();
+    if (renderer != w.renderer) w.MarkChanged();
+    return w.SetPixra(renderer);
+}
 
 void GameApi::SetUnit(int x, int y) {
+    W();
     unitX = static_cast<float>(x);
     unitY = static_cast<float>(y);
 }
 
-void GameApi::Origin(int x, int y) { W().Origin(x, y); }
+void GameApi::Origin(int x, int y) {
+    World& w = Quiet();
+    if (static_cast<float>(x) != originX || static_cast<float>(y) != originY) w.MarkChanged();
+    w.Origin(x, y);
+}
 void GameApi::SetView(int a, int b, int) { W().SetView(a, b); }
 void GameApi::SetDrawPoint(bool value) { W().drawPoint = value; }
 
@@ -88,19 +105,19 @@ void GameApi::ConstructLine() { W().scene.ConstructLine(); }
 void GameApi::ConstructFace() { W().scene.ConstructFace(); }
 void GameApi::CreatePolyhedron() { W().scene.CreatePolyhedron(); }
 
-int GameApi::SaveFile(const char* path, int format) { return W().SaveFile(path, format); }
+int GameApi::SaveFile(const char* path, int format) { return Quiet().SaveFile(path, format); }
 int GameApi::LoadFile(const char* path, State& state) { return W().LoadFile(path, state); }
 int GameApi::NewFigure() { return W().NewFigure(); }
-int GameApi::SaveToBuffer(std::string& out) { return W().SaveToBuffer(out); }
+int GameApi::SaveToBuffer(std::string& out) { return Quiet().SaveToBuffer(out); }
 int GameApi::LoadFromBuffer(const std::string& in, State& state) { return W().LoadFromBuffer(in, state); }
 
 int GameApi::AxesShown() {
-    const World& w = W();
+    const World& w = Quiet();
     return w.axes && w.axes->visible ? 1 : 0;
 }
 
 int GameApi::MeasureSelection(MeasureItem* items, int capacity) {
-    const std::vector<Measurement> all = SelectionMeasures::Of(W().scene);
+    const std::vector<Measurement> all = SelectionMeasures::Of(Quiet().scene);
     for (int i = 0; i < capacity && i < static_cast<int>(all.size()); ++i) {
         MeasureItem& item = items[i];
         item.kind = all[i].kind;
@@ -113,13 +130,13 @@ int GameApi::MeasureSelection(MeasureItem* items, int capacity) {
 }
 
 int GameApi::MeasureReport(std::string& json) {
-    json = ::MeasureReport::Of(W().scene);
+    json = ::MeasureReport::Of(Quiet().scene);
     return 1;
 }
 
-void GameApi::GetView(State& state) { W().ViewState(state); }
+void GameApi::GetView(State& state) { Quiet().ViewState(state); }
 void GameApi::SetOblique() { W().SetOblique(); }
-int GameApi::IsOblique() { return W().IsOblique(); }
+int GameApi::IsOblique() { return Quiet().IsOblique(); }
 void GameApi::ZoomAbout(int x, int y, int unitX, int unitY) { W().ZoomAbout(x, y, unitX, unitY); }
 void GameApi::PanBy(int dx, int dy) { W().PanBy(dx, dy); }
 int GameApi::FitView(int width, int height) { return W().FitView(width, height); }

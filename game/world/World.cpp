@@ -94,7 +94,12 @@ int World::Go() {
         target->EndScene();
         target->Present();
     }
+    if (framesSinceChange < kSettleFrames) ++framesSinceChange;
     return 1;
+}
+
+int World::NeedsFrame() const {
+    return framesSinceChange < kSettleFrames || scene.Animating() ? 1 : 0;
 }
 
 int World::Loop(LoopEvents& events) {

@@ -20,6 +20,9 @@ public:
     static constexpr int kGuideLines = 4;
     static constexpr int kAxisEnds = 10;  // the first six are used
     static constexpr float kAxisLength = 9.0f;
+    // Frames a change needs: the one that shows it, and one more in case
+    // that frame's own passes (animation, placement) changed what it shows.
+    static constexpr int kSettleFrames = 2;
 
     CLine guideLines[kGuideLines];
     float cursorX = 0.0f, cursorY = 0.0f;
@@ -40,6 +43,10 @@ public:
     static int initPending;
     static int loopRunning;
 
+    // Frames rendered since the last change of anything a frame shows;
+    // GameApi marks the changes.
+    int framesSinceChange = 0;
+
     World();
     ~World();
 
@@ -48,6 +55,11 @@ public:
 
     int Init();
     int Go();
+    // Something a frame shows may have changed: the next frames are needed.
+    void MarkChanged() { framesSinceChange = 0; }
+    // 1 until kSettleFrames frames were rendered since the last change, and
+    // while a motion or rotation runs; else 0 (Go would repeat the frame).
+    int NeedsFrame() const;
     int Loop(LoopEvents& events);
     IPixra* SetPixra(IPixra* r);
     void Origin(int x, int y);

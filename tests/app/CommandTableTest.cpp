@@ -161,6 +161,28 @@ TEST_F(CommandFixture, TickInitialisesOnceThenHandsOverTheRendererAndRendersOneF
     EXPECT_EQ(FakeInitCount(), 1);
 }
 
+// A still figure: the tick still hands over the renderer and the origin,
+// but renders no frame until the library needs one or the window resizes.
+TEST_F(CommandFixture, TickSkipsTheFrameWhileTheLibraryNeedsNoneAndTheSizeStays) {
+    static NullPixra renderer;
+    CStereonView* view = frame.View();
+    view->SetRendererFactory([](void* handle) { return handle ? &renderer : nullptr; });
+    view->resize(401, 301);
+    view->RenderTick();
+    FakeNeedsFrame() = 0;
+    FakeGameCalls().clear();
+    view->RenderTick();
+    EXPECT_EQ(FakeGameCalls(), (Calls{"SetPixra(renderer)", "Origin(200,150)"}));
+    FakeGameCalls().clear();
+    view->resize(421, 301);
+    view->RenderTick();
+    EXPECT_EQ(FakeGameCalls(), (Calls{"SetPixra(renderer)", "Origin(210,150)", "Go()"}));
+    FakeNeedsFrame() = 1;
+    FakeGameCalls().clear();
+    view->RenderTick();
+    EXPECT_EQ(FakeGameCalls(), (Calls{"SetPixra(renderer)", "Origin(210,150)", "Go()"}));
+}
+
 TEST_F(CommandFixture, TickWithoutRendererDrawsNothingAndTicksAreSixtyAHertz) {
     frame.View()->resize(200, 100);
     frame.View()->RenderTick();

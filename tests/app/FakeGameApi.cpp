@@ -27,6 +27,11 @@ void Report(int x, int y, float& px, float& py, float& pz, float z) {
 
 }  // namespace
 
+int& FakeNeedsFrame() {
+    static int needed = 1;
+    return needed;
+}
+
 int& FakeInitCount() {
     static int count = 0;
     return count;
@@ -55,6 +60,7 @@ std::vector<std::string>& FakeGameCalls() {
 GameApi& GameApi::operator=(const GameApi&) { return *this; }
 int GameApi::Init() { Record("Init"); ++FakeInitCount(); return 1; }
 int GameApi::Go() { Record("Go"); return 1; }
+int GameApi::NeedsFrame() { return FakeNeedsFrame(); }
 int GameApi::Loop() { Record("Loop"); return 1; }
 int GameApi::End() { Record("End"); return 1; }
 IPixra* GameApi::SetPixra(IPixra* r) { Record("SetPixra", r ? "renderer" : "null"); return nullptr; }

@@ -7,6 +7,8 @@
 std::vector<std::string>& FakeGameCalls();
 // Init calls over the whole run (the program initialises the library once).
 int& FakeInitCount();
+// What NeedsFrame answers (not recorded as a call); 1 unless a test sets it.
+int& FakeNeedsFrame();
 // What the stand-in's SaveToBuffer hands out; a test changes it to act as
 // a command that changed the figure.
 std::string& FakeFigureBytes();
