@@ -150,6 +150,20 @@ public:
     // frame before last, or a motion or rotation running. 0 when the frame
     // would repeat the one on screen, so the caller may skip Go.
     int NeedsFrame();
+
+    // Draws the figure once for a file or a printer into `renderer`, a
+    // single frame from Clear to Present: every shape once in its own
+    // colour (the selection is not shown), no guide lines, no on-screen
+    // buttons, no animation step. Window coordinates are `scale` times
+    // those of the screen frame (1..kMaxFigureScale; a power of two keeps
+    // them exact multiples). `axes`: kFigureAxesAsShown, Off or On. The
+    // screen frame and the view are unchanged. 1 on success; 0 before
+    // Init, without a renderer or with a scale out of range.
+    static constexpr int kMaxFigureScale = 64;
+    static constexpr int kFigureAxesAsShown = -1;
+    static constexpr int kFigureAxesOff = 0;
+    static constexpr int kFigureAxesOn = 1;
+    int DrawFigure(IPixra* renderer, int scale, int axes);
 };
 
 GAME_EXPORT GameApi& GetGame();

@@ -145,3 +145,6 @@ void GameApi::ConstructFoot() { W().scene.ConstructFoot(); }
 void GameApi::ConstructSection() { W().scene.ConstructSection(); }
 void GameApi::FoldBy(float degrees) { W().scene.FoldCommand(degrees); }
 void GameApi::TurnBack() { W().scene.TurnBackCommand(); }
+int GameApi::DrawFigure(IPixra* renderer, int scale, int axes) {
+    return Quiet().DrawFigure(renderer, scale, axes);
+}

@@ -5,6 +5,7 @@
 
 #include "IPixra.h"
 #include "draw/DDC.h"
+#include "draw/DistinctPixra.h"
 #include "geometry/AngleTables.h"
 #include "geometry/Projection.h"
 #include "persist/Document.h"
@@ -100,6 +101,62 @@ int World::Go() {
 
 int World::NeedsFrame() const {
     return framesSinceChange < kSettleFrames || scene.Animating() ? 1 : 0;
+}
+
+namespace {
+// Multiplies the window mapping for the lifetime of the object and puts it
+// back afterwards. Origin and unit grow together, so every window point is
+// the screen's times the factor (exactly, for a power of two).
+class ScaledProjection {
+public:
+    explicit ScaledProjection(int factor)
+        : oldOriginX(originX), oldOriginY(originY), oldUnitX(unitX), oldUnitY(unitY) {
+        const float f = static_cast<float>(factor);
+        originX *= f;
+        originY *= f;
+        unitX *= f;
+        unitY *= f;
+    }
+    ~ScaledProjection() {
+        originX = oldOriginX;
+        originY = oldOriginY;
+        unitX = oldUnitX;
+        unitY = oldUnitY;
+    }
+    ScaledProjection(const ScaledProjection&) = delete;
+    ScaledProjection& operator=(const ScaledProjection&) = delete;
+
+private:
+    float oldOriginX, oldOriginY, oldUnitX, oldUnitY;
+};
+}  // namespace
+
+int World::DrawFigure(IPixra* target, int scale, int axesMode) {
+    if (!drawingContext || !target || scale < 1 || scale > GameApi::kMaxFigureScale) return 0;
+    const ScaledProjection scaled(scale);
+    const int axesShown = axes ? axes->visible : 0;
+    if (axes && axesMode != GameApi::kFigureAxesAsShown)
+        axes->visible = axesMode == GameApi::kFigureAxesOn ? 1 : 0;
+    scene.ValidateAll();
+    scene.UpdatePlanes();
+    scene.ResetHiddenParts();
+    scene.ComputeHiddenLines();
+    DistinctPixra once(target);
+    IPixra* previous = drawingContext->SetRenderer(&once);
+    once.Clear(kColourBackground);
+    once.BeginScene();
+    // The axes, then every shape in the order of the screen frame. Buttons
+    // (and the axes' second entry) live in otherShapes and are skipped.
+    // A shape's own colour as its selection colour draws the selected ones
+    // as if they were not.
+    if (axes) axes->Draw(drawingContext, axes->color);
+    for (const auto& shape : scene.allShapes)
+        if (!Contains(scene.otherShapes, shape)) shape->Draw(drawingContext, shape->color);
+    once.EndScene();
+    once.Present();
+    drawingContext->SetRenderer(previous);
+    if (axes) axes->visible = axesShown;
+    return 1;
 }
 
 int World::Loop(LoopEvents& events) {

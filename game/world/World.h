@@ -91,6 +91,7 @@ public:
     int SaveToBuffer(std::string& out);
     int LoadFromBuffer(const std::string& in, State& state);
     int NewFigure();
+    int DrawFigure(IPixra* target, int scale, int axesMode);
 
     // Mouse (window pixels in, model coordinates out).
     void OnLButtonDown(int x, int y, float& px, float& py, float& pz);
