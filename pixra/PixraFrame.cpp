@@ -1,35 +1,64 @@
 #include "PixraFrame.h"
 
+#include <cmath>
+
 #include <QColor>
-#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <QRect>
 #include <QString>
-#include <QVector>
 
 namespace {
 
-// Lines are drawn through pixel centres so that a 1-pixel line on integer
-// coordinates covers one row of pixels instead of smearing over two.
-constexpr qreal kPixelCentre = 0.5;
-constexpr qreal kLineWidth = 1.0;
-// Dash pattern in units of the line width: 4 on, 3 off.
-const QVector<qreal> kDashPattern{4.0, 3.0};
-// Label font: a face that covers Chinese, then the generic fallback.
-const char* const kLabelFamily = "Noto Sans CJK SC";
-constexpr int kLabelPixelSize = 14;
 // Generous bounds for a label; text is anchored at its top-left corner.
 constexpr int kTextBoxWidth = 1000;
 constexpr int kTextBoxHeight = 100;
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 
 QColor ToColour(int colour) { return QColor::fromRgb(PixraRgb(colour)); }
 
-QFont LabelFont() {
-    QFont font(QString::fromLatin1(kLabelFamily));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(kLabelPixelSize);
-    return font;
+QPointF Map(const PixraStyle& style, qreal x, qreal y) {
+    return QPointF(x * style.scale + style.offset.x(), y * style.scale + style.offset.y());
+}
+
+QPointF LineEnd(const PixraStyle& style, int x, int y) {
+    return Map(style, x, y) + QPointF(style.lineCentre, style.lineCentre);
+}
+
+// The centre of a marker's square.
+QPointF MarkerCentre(const PixraStyle& style, const PixraCommand& cmd) {
+    return Map(style, (cmd.a + cmd.c) / 2.0, (cmd.b + cmd.d) / 2.0);
+}
+
+// The dash pattern stretched so that the line holds n whole periods and one
+// more dash: it starts and ends with a dash. Lines too short for two dashes
+// and a gap are drawn solid (an empty pattern).
+QVector<qreal> FittedDashes(const PixraStyle& style, qreal length) {
+    const qreal on = style.dashPattern.value(0) * style.lineWidth;
+    const qreal off = style.dashPattern.value(1) * style.lineWidth;
+    if (on <= 0.0 || off <= 0.0 || length < 2.0 * on + off) return {};
+    const qreal periods = std::max<qreal>(1.0, std::round((length - on) / (on + off)));
+    const qreal stretch = length / (periods * (on + off) + on);
+    return {style.dashPattern[0] * stretch, style.dashPattern[1] * stretch};
+}
+
+QPen LinePen(const PixraStyle& style, const PixraCommand& cmd, qreal length) {
+    QPen pen(ToColour(cmd.colour), style.lineWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    if (cmd.style == 1) {
+        if (!style.fitDashes) {
+            pen.setDashPattern(style.dashPattern);
+        } else {
+            const QVector<qreal> dashes = FittedDashes(style, length);
+            if (!dashes.isEmpty()) pen.setDashPattern(dashes);
+        }
+    }
+    return pen;
+}
+
+QRectF TextBox(const PixraStyle& style, const PixraCommand& cmd) {
+    return QRectF(Map(style, cmd.a, cmd.b), QSizeF(kTextBoxWidth, kTextBoxHeight));
 }
 
 }  // namespace
@@ -57,11 +86,13 @@ void PixraFrame::Marker(int left, int top, int right, int bottom, int colour) {
     commands.push_back({PixraCommand::kMarker, left, top, right, bottom, colour, 0, {}});
 }
 
-void PixraFrame::PaintOn(QPainter& painter) const {
-    const QFont font = LabelFont();
+void PixraFrame::PaintOn(QPainter& painter) const { PaintOn(painter, PixraStyle::Screen()); }
+
+void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
     for (const PixraCommand& cmd : commands) {
         switch (cmd.kind) {
         case PixraCommand::kClear: {
+            if (style.transparentBackground) break;
             painter.save();
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.fillRect(painter.window(), ToColour(cmd.colour));
@@ -69,25 +100,31 @@ void PixraFrame::PaintOn(QPainter& painter) const {
             break;
         }
         case PixraCommand::kLine: {
-            QPen pen(ToColour(cmd.colour), kLineWidth);
-            pen.setCapStyle(Qt::FlatCap);
-            if (cmd.style == 1) pen.setDashPattern(kDashPattern);
-            painter.setPen(pen);
+            const QPointF from = LineEnd(style, cmd.a, cmd.b), to = LineEnd(style, cmd.c, cmd.d);
+            painter.setPen(LinePen(style, cmd, QLineF(from, to).length()));
             painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.drawLine(QPointF(cmd.a + kPixelCentre, cmd.b + kPixelCentre),
-                             QPointF(cmd.c + kPixelCentre, cmd.d + kPixelCentre));
+            painter.drawLine(from, to);
             break;
         }
         case PixraCommand::kText: {
             painter.setRenderHint(QPainter::TextAntialiasing, true);
-            painter.setFont(font);
+            painter.setFont(style.labelFont);
             painter.setPen(ToColour(cmd.colour));
-            painter.drawText(QRect(cmd.a, cmd.b, kTextBoxWidth, kTextBoxHeight),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                             QString::fromUtf8(cmd.text.c_str()));
+            painter.drawText(TextBox(style, cmd), kTextFlags, QString::fromUtf8(cmd.text.c_str()));
             break;
         }
         case PixraCommand::kMarker: {
+            if (style.markerRadius == 0.0) break;
+            if (style.markerRadius > 0.0) {
+                // A round dot of the style's size on the square's centre.
+                const QPointF centre = MarkerCentre(style, cmd);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(ToColour(cmd.colour));
+                painter.drawEllipse(centre, style.markerRadius, style.markerRadius);
+                painter.setBrush(Qt::NoBrush);
+                break;
+            }
             // Both corners belong to the square: a marker of radius r around
             // (x, y) covers x-r..x+r and is centred on its pixel.
             painter.setRenderHint(QPainter::Antialiasing, false);
@@ -97,4 +134,35 @@ void PixraFrame::PaintOn(QPainter& painter) const {
         }
         }
     }
+}
+
+QRectF PixraFrame::Extent(const PixraStyle& style) const {
+    QRectF box;
+    const auto add = [&box](const QRectF& r) { box = box.isNull() ? r : box.united(r); };
+    const qreal pen = style.lineWidth / 2;
+    const QFontMetricsF metrics(style.labelFont);
+    for (const PixraCommand& cmd : commands) {
+        switch (cmd.kind) {
+        case PixraCommand::kClear: break;
+        case PixraCommand::kLine: {
+            const QPointF from = LineEnd(style, cmd.a, cmd.b), to = LineEnd(style, cmd.c, cmd.d);
+            add(QRectF(from, to).normalized().adjusted(-pen, -pen, pen, pen));
+            break;
+        }
+        case PixraCommand::kText: {
+            const QRectF box0 = TextBox(style, cmd);
+            add(metrics.boundingRect(box0, kTextFlags, QString::fromUtf8(cmd.text.c_str())));
+            break;
+        }
+        case PixraCommand::kMarker: {
+            if (style.markerRadius == 0.0) break;
+            const QPointF centre = MarkerCentre(style, cmd);
+            const qreal r = style.markerRadius > 0.0 ? style.markerRadius
+                                                     : (cmd.c - cmd.a + 1) * style.scale / 2;
+            add(QRectF(centre - QPointF(r, r), centre + QPointF(r, r)));
+            break;
+        }
+        }
+    }
+    return box;
 }

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <QRectF>
+
+#include "PixraStyle.h"
+
 class QPainter;
 
 struct PixraCommand {
@@ -29,8 +33,14 @@ public:
     bool operator!=(const PixraFrame& other) const { return !(*this == other); }
 
     // Replays the calls in order on a painter whose coordinates are window
-    // pixels (device-independent).
+    // pixels (device-independent), in the screen's style.
     void PaintOn(QPainter& painter) const;
+    // The same replay in a given style: the one painting path for screen,
+    // files and printers.
+    void PaintOn(QPainter& painter, const PixraStyle& style) const;
+    // The box the frame's lines, markers and labels cover when painted in
+    // `style` (the Clear excluded); null for a frame without them.
+    QRectF Extent(const PixraStyle& style) const;
 
     std::vector<PixraCommand> commands;
 };

@@ -7,11 +7,12 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libboost-serialization-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   qt6-translations-l10n
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-dejavu-core
+  poppler-utils librsvg2-bin
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info
   "$@"
 )

@@ -157,3 +157,7 @@ GameApi& GetGame() {
     static GameApi game;
     return game;
 }
+int GameApi::DrawFigure(IPixra*, int scale, int axes) {
+    Record("DrawFigure", scale, axes);
+    return 1;
+}

@@ -1,0 +1,236 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include "ExportOptions.h"
+#include "FigureExport.h"
+#include "GameApi.h"
+
+namespace {
+
+const char* const kProgram = "Stereon";
+const char* const kOffscreen = "offscreen";
+constexpr int kTenthsPerDegree = 10;
+constexpr int kFullTurn = 3600;  // tenths of a degree
+
+// What the arguments ask for, filled option by option.
+struct Request {
+    struct OptionRow const* mode = nullptr;
+    QStringList operands;  // the mode's own operands
+    ExportOptions exportOptions;
+    std::optional<std::pair<int, int>> view;  // tenths of a degree
+};
+
+using Apply = bool (*)(Request&, const QStringList& values, QString* error);
+using RunMode = int (*)(const Request&, QTextStream& out, QTextStream& err);
+
+struct OptionRow {
+    const char* name;
+    const char* operands;  // shown by --help
+    int operandCount;
+    const char* help;
+    RunMode run;  // set for a mode
+    Apply apply;  // set for a setting
+};
+
+int RunHelp(const Request&, QTextStream& out, QTextStream&);
+int RunExport(const Request& request, QTextStream& out, QTextStream& err);
+
+bool ParseNumber(const QString& text, double low, double high, double* value) {
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v < low || v > high) return false;
+    *value = v;
+    return true;
+}
+
+bool ApplyScale(Request& r, const QStringList& v, QString* error) {
+    if (ParseNumber(v[0], ExportOptions::kMinScale, ExportOptions::kMaxScale, &r.exportOptions.scale))
+        return true;
+    *error = QStringLiteral("--scale 需要 %1 到 %2 之间的数，而不是“%3”")
+                 .arg(ExportOptions::kMinScale)
+                 .arg(ExportOptions::kMaxScale)
+                 .arg(v[0]);
+    return false;
+}
+
+bool ApplySize(Request& r, const QStringList& v, QString* error) {
+    bool ok = false;
+    const int n = v[0].toInt(&ok);
+    if (ok && n >= ExportOptions::kMinSize && n <= ExportOptions::kMaxSize) {
+        r.exportOptions.size = n;
+        return true;
+    }
+    *error = QStringLiteral("--size 需要 %1 到 %2 之间的整数（像素），而不是“%3”")
+                 .arg(ExportOptions::kMinSize)
+                 .arg(ExportOptions::kMaxSize)
+                 .arg(v[0]);
+    return false;
+}
+
+bool ApplyAxes(Request& r, const QStringList& v, QString* error) {
+    if (v[0] == QLatin1String("on")) {
+        r.exportOptions.axes = ExportOptions::Axes::kOn;
+    } else if (v[0] == QLatin1String("off")) {
+        r.exportOptions.axes = ExportOptions::Axes::kOff;
+    } else {
+        *error = QStringLiteral("--axes 需要 on 或 off，而不是“%1”").arg(v[0]);
+        return false;
+    }
+    return true;
+}
+
+// Degrees, possibly with decimals, to tenths of a degree in 0..3599.
+int Tenths(double degrees) {
+    const long tenths = std::lround(degrees * kTenthsPerDegree) % kFullTurn;
+    return static_cast<int>(tenths < 0 ? tenths + kFullTurn : tenths);
+}
+
+bool ApplyView(Request& r, const QStringList& v, QString* error) {
+    const QStringList parts = v[0].split(QLatin1Char(','));
+    double a = 0, b = 0;
+    constexpr double kLimit = 360.0 * 1000;  // degrees; anything beyond is a typo
+    if (parts.size() == 2 && ParseNumber(parts[0], -kLimit, kLimit, &a) &&
+        ParseNumber(parts[1], -kLimit, kLimit, &b)) {
+        r.view = std::make_pair(Tenths(a), Tenths(b));
+        return true;
+    }
+    *error = QStringLiteral("--view 需要两个以逗号分开的角度（度），如 19.5,18.3，而不是“%1”").arg(v[0]);
+    return false;
+}
+
+// Every option, in the order --help lists them.
+const OptionRow kOptions[] = {
+    {"--export", "OUT IN.stn", 2,
+     "把 IN.stn 的图形按教材样式导出到 OUT；格式由 OUT 的扩展名决定：.png、.svg、.pdf 或 .tex（TikZ）",
+     RunExport, nullptr},
+    {"--scale", "K", 1, "导出时放大 K 倍（0.1 到 16，默认 1，即屏幕上的大小）", nullptr, ApplyScale},
+    {"--size", "N", 1, "导出图形的长边为 N 像素（代替 --scale）", nullptr, ApplySize},
+    {"--axes", "on|off", 1, "导出时画出或略去坐标系（默认与文档相同）", nullptr, ApplyAxes},
+    {"--view", "A,B", 1, "导出时使用视角 A、B（度）", nullptr, ApplyView},
+    {"--help", "", 0, "列出这些选项", RunHelp, nullptr},
+};
+
+const OptionRow* FindOption(const QString& name) {
+    for (const OptionRow& row : kOptions)
+        if (name == QLatin1String(row.name)) return &row;
+    return nullptr;
+}
+
+int RunHelp(const Request&, QTextStream& out, QTextStream&) {
+    out << "用法：" << kProgram << " [文档.stn]\n";
+    out << "      " << kProgram << " --export OUT IN.stn [--scale K | --size N] [--axes on|off] [--view A,B]\n\n";
+    out << "不带选项时打开窗口（并打开给出的文档）。下列选项不需要显示器，也从不修改读入的文档：\n";
+    for (const OptionRow& row : kOptions) {
+        QString head = QString::fromLatin1(row.name);
+        if (*row.operands) head += QLatin1Char(' ') + QString::fromLatin1(row.operands);
+        out << "  " << head.leftJustified(22) << ' ' << QString::fromUtf8(row.help) << '\n';
+    }
+    out << "\n成功时不输出任何内容，退出码为 0；失败时在标准错误输出一行原因，退出码非零"
+           "（2 选项有误，3 文档无法读取，4 无法写入输出）。\n";
+    return CommandLine::kExitOk;
+}
+
+int Fail(QTextStream& err, int status, const QString& message) {
+    err << kProgram << ": " << message << '\n';
+    err.flush();
+    return status;
+}
+
+int RunExport(const Request& request, QTextStream&, QTextStream& err) {
+    const QString out = request.operands[0], in = request.operands[1];
+    if (ExportOptions::FormatOf(out) == ExportOptions::Format::kNone)
+        return Fail(err, CommandLine::kExitUsage,
+                    QStringLiteral("无法识别“%1”的格式：扩展名应为 .png、.svg、.pdf 或 .tex").arg(out));
+    const QFileInfo input(in);
+    if (!input.isFile() || !input.isReadable())
+        return Fail(err, CommandLine::kExitDocument,
+                    QStringLiteral("无法读取文档“%1”：文件不存在或不可读").arg(in));
+    GameApi& game = GetGame();
+    game.Init();
+    State state{};
+    if (!game.LoadFile(QFile::encodeName(in).constData(), state))
+        return Fail(err, CommandLine::kExitDocument,
+                    QStringLiteral("无法打开文档“%1”：不是有效的 Stereon 文档").arg(in));
+    if (request.view) game.SetView(request.view->first, request.view->second, 0);
+    FigureExport figure(request.exportOptions);
+    if (!figure.Capture())
+        return Fail(err, CommandLine::kExitDocument, QStringLiteral("无法绘制文档“%1”").arg(in));
+    QString error;
+    if (!figure.Write(out, &error)) return Fail(err, CommandLine::kExitOutput, error);
+    return CommandLine::kExitOk;
+}
+
+}  // namespace
+
+bool CommandLine::IsHeadless(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] == '-' && argv[i][1] == '-') return true;
+    return false;
+}
+
+namespace {
+
+// Qt's own diagnostics (a missing runtime folder, font warnings) are not
+// the program's to print: a headless run says one line on failure and
+// nothing else.
+void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+}  // namespace
+
+int CommandLine::Run(int argc, char** argv) {
+    // Without a display: no window is ever shown, so the offscreen
+    // platform serves whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", kOffscreen);
+    qInstallMessageHandler(Quiet);
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    QTextStream out(stdout), err(stderr);
+    const int status = Execute(args, out, err);
+    out.flush();
+    err.flush();
+    return status;
+}
+
+int CommandLine::Execute(const QStringList& args, QTextStream& out, QTextStream& err) {
+    Request request;
+    for (int i = 0; i < args.size(); ++i) {
+        const OptionRow* row = FindOption(args[i]);
+        if (!row)
+            return Fail(err, kExitUsage,
+                        args[i].startsWith(QLatin1String("-"))
+                            ? QStringLiteral("未知选项“%1”（用 --help 查看选项）").arg(args[i])
+                            : QStringLiteral("多余的参数“%1”（用 --help 查看选项）").arg(args[i]));
+        const QStringList values = args.mid(i + 1, row->operandCount);
+        const bool missing = values.size() < row->operandCount ||
+                             std::any_of(values.begin(), values.end(), [](const QString& v) {
+                                 return v.startsWith(QLatin1String("--"));
+                             });
+        if (missing)
+            return Fail(err, kExitUsage,
+                        QStringLiteral("%1 需要参数 %2")
+                            .arg(QString::fromLatin1(row->name), QString::fromLatin1(row->operands)));
+        i += row->operandCount;
+        if (row->run) {
+            if (request.mode)
+                return Fail(err, kExitUsage,
+                            QStringLiteral("%1 与 %2 不能同时使用")
+                                .arg(QString::fromLatin1(request.mode->name), QString::fromLatin1(row->name)));
+            request.mode = row;
+            request.operands = values;
+        } else {
+            QString error;
+            if (!row->apply(request, values, &error)) return Fail(err, kExitUsage, error);
+        }
+    }
+    if (!request.mode)
+        return Fail(err, kExitUsage, QStringLiteral("缺少 --export OUT IN.stn（用 --help 查看选项）"));
+    return request.mode->run(request, out, err);
+}

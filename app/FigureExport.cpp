@@ -1,0 +1,188 @@
+#include "FigureExport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "GameApi.h"
+#include "PixraRecorder.h"
+#include "TikzWriter.h"
+
+namespace {
+
+// PDF device units per inch; the painter scales output pixels to them.
+constexpr int kPdfResolution = 1200;
+// An empty figure still makes a small picture: the margins alone.
+constexpr double kEmptyExtent = 1.0;
+// Refinements of a magnification asked for by size: the labels' pixel
+// sizes are whole numbers, so the crop is not exactly proportional.
+constexpr int kFitRounds = 3;
+
+int FacadeAxes(ExportOptions::Axes axes) {
+    switch (axes) {
+    case ExportOptions::Axes::kOn: return GameApi::kFigureAxesOn;
+    case ExportOptions::Axes::kOff: return GameApi::kFigureAxesOff;
+    case ExportOptions::Axes::kAsShown: break;
+    }
+    return GameApi::kFigureAxesAsShown;
+}
+
+qreal LongerSide(const QSizeF& size) { return std::max(size.width(), size.height()); }
+
+}  // namespace
+
+FigureExport::FigureExport(const ExportOptions& opts) : options(opts) {}
+
+FigureExport::Layout FigureExport::LayoutAt(qreal geometry, qreal sizes) const {
+    Layout out;
+    out.style = PixraStyle::Textbook(kFineScale, geometry, sizes, options.lineWidth, options.markers);
+    out.style.transparentBackground = options.transparent;
+    QRectF extent = frame.Extent(out.style);
+    if (extent.isNull()) extent = QRectF(0, 0, kEmptyExtent, kEmptyExtent);
+    const qreal margin = kMargin * sizes;
+    out.style.offset = QPointF(margin - extent.left(), margin - extent.top());
+    out.size = extent.size() + QSizeF(2 * margin, 2 * margin);
+    return out;
+}
+
+bool FigureExport::Capture() {
+    PixraRecorder recorder;
+    if (!GetGame().DrawFigure(&recorder, kFineScale, FacadeAxes(options.axes))) return false;
+    frame = recorder.Frame();
+    qreal magnify = options.scale;
+    layout = LayoutAt(magnify, magnify);
+    if (options.size > 0) {
+        for (int i = 0; i < kFitRounds; ++i) {
+            magnify *= options.size / LongerSide(layout.size);
+            layout = LayoutAt(magnify, magnify);
+        }
+    }
+    return true;
+}
+
+QSize FigureExport::PixelSize() const {
+    const QSizeF size = layout.size;
+    if (options.size <= 0)
+        return QSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+    const qreal k = options.size / LongerSide(size);
+    return QSize(std::max(1, int(std::lround(size.width() * k))),
+                 std::max(1, int(std::lround(size.height() * k))));
+}
+
+void FigureExport::Paint(QPainter& painter) const { frame.PaintOn(painter, layout.style); }
+
+void FigureExport::PaintPage(QPainter& painter, const QRectF& page, qreal devicePerPixel) const {
+    if (page.isEmpty() || devicePerPixel <= 0) return;
+    // Geometry grows to the page (in screen pixels), sizes stay as set.
+    const QSizeF room = page.size() / devicePerPixel;
+    const qreal sizes = options.scale;
+    qreal geometry = sizes;
+    Layout fitted = LayoutAt(geometry, sizes);
+    for (int i = 0; i < kFitRounds; ++i) {
+        const qreal grow = std::min(room.width() / fitted.size.width(),
+                                    room.height() / fitted.size.height());
+        geometry = std::min(geometry * grow, kMaxPrintEnlargement * sizes);
+        fitted = LayoutAt(geometry, sizes);
+    }
+    const QSizeF used = fitted.size * devicePerPixel;
+    painter.save();
+    painter.translate(page.left() + (page.width() - used.width()) / 2,
+                      page.top() + (page.height() - used.height()) / 2);
+    painter.scale(devicePerPixel, devicePerPixel);
+    frame.PaintOn(painter, fitted.style);
+    painter.restore();
+}
+
+QImage FigureExport::Image() const {
+    QImage image(PixelSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(options.transparent ? Qt::transparent : Qt::white);
+    QPainter painter(&image);
+    // With a size asked for, the picture is centred in the exact square
+    // side; otherwise the image is the picture rounded up.
+    const QSizeF size = layout.size;
+    if (options.size > 0) {
+        const qreal k = options.size / LongerSide(size);
+        painter.scale(k, k);
+    }
+    Paint(painter);
+    return image;
+}
+
+QByteArray FigureExport::Png() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Image().save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray FigureExport::Svg() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(int(kPixelsPerInch));
+    svg.setSize(PixelSize());
+    svg.setViewBox(QRectF(QPointF(0, 0), layout.size));
+    svg.setTitle(QStringLiteral("Stereon"));
+    QPainter painter(&svg);
+    Paint(painter);
+    painter.end();
+    return bytes;
+}
+
+QByteArray FigureExport::Pdf() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setCreator(QStringLiteral("Stereon"));
+    pdf.setResolution(kPdfResolution);
+    pdf.setPageSize(QPageSize(layout.size * kPointsPerPixel, QPageSize::Point, QString(),
+                              QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&pdf);
+    const qreal k = kPdfResolution / kPixelsPerInch;
+    painter.scale(k, k);
+    Paint(painter);
+    painter.end();
+    return bytes;
+}
+
+QByteArray FigureExport::Bytes(ExportOptions::Format format) const {
+    switch (format) {
+    case ExportOptions::Format::kPng: return Png();
+    case ExportOptions::Format::kSvg: return Svg();
+    case ExportOptions::Format::kPdf: return Pdf();
+    case ExportOptions::Format::kTikz: return TikzWriter::Picture(frame, layout.style, layout.size);
+    case ExportOptions::Format::kNone: break;
+    }
+    return QByteArray();
+}
+
+bool FigureExport::Write(const QString& path, QString* error) const {
+    const ExportOptions::Format format = ExportOptions::FormatOf(path);
+    const auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (format == ExportOptions::Format::kNone)
+        return fail(QStringLiteral("“%1”的扩展名不是 .png、.svg、.pdf 或 .tex").arg(path));
+    const QByteArray bytes = Bytes(format);
+    if (bytes.isEmpty()) return fail(QStringLiteral("无法生成图形"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("无法写入“%1”：%2").arg(path, file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return fail(QStringLiteral("无法写入“%1”：%2").arg(path, file.errorString()));
+    return true;
+}

@@ -1,0 +1,46 @@
+#include "PixraStyle.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+// Screen labels: a face that covers Chinese, then the generic fallback.
+const char* const kScreenLabelFamily = "Noto Sans CJK SC";
+constexpr int kScreenLabelPixelSize = 14;
+// Textbook labels: Latin names in an italic serif, with a CJK serif (then
+// sans) face for Chinese names.
+const char* const kTextbookFamilies[] = {"DejaVu Serif", "Noto Serif CJK SC", "Noto Sans CJK SC"};
+constexpr qreal kTextbookLabelPixelSize = 15.0;
+constexpr qreal kTextbookMarkerRadius = 1.6;
+// Even dashes a little longer than the gaps, in line widths.
+constexpr qreal kTextbookDash = 5.0;
+constexpr qreal kTextbookGap = 3.5;
+
+}  // namespace
+
+PixraStyle PixraStyle::Screen() {
+    PixraStyle style;
+    style.labelFont = QFont(QString::fromLatin1(kScreenLabelFamily));
+    style.labelFont.setStyleHint(QFont::SansSerif);
+    style.labelFont.setPixelSize(kScreenLabelPixelSize);
+    return style;
+}
+
+PixraStyle PixraStyle::Textbook(int fineScale, qreal magnify, qreal sizes, qreal lineWidth,
+                                bool markers) {
+    PixraStyle style;
+    style.scale = magnify / fineScale;
+    style.lineCentre = 0.0;
+    style.lineWidth = lineWidth * sizes;
+    style.dashPattern = {kTextbookDash, kTextbookGap};
+    style.fitDashes = true;
+    style.markerRadius = markers ? kTextbookMarkerRadius * sizes : 0.0;
+    QStringList families;
+    for (const char* family : kTextbookFamilies) families << QString::fromLatin1(family);
+    style.labelFont.setFamilies(families);
+    style.labelFont.setStyleHint(QFont::Serif);
+    style.labelFont.setItalic(true);
+    style.labelFont.setPixelSize(qMax(1, qRound(kTextbookLabelPixelSize * sizes)));
+    return style;
+}
