@@ -1,12 +1,14 @@
 #include "CMainFrame.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -15,17 +17,21 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
 
 #include "CAboutDlg.h"
+#include "CExportDlg.h"
 #include "CMeasurePanel.h"
 #include "CStereonDoc.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
 #include "CommandTable.h"
+#include "ExportOptions.h"
+#include "FigureExport.h"
 #include "ToolbarIcons.h"
 
 namespace {
@@ -36,6 +42,8 @@ const char* const kDefaultSuffix = "stn";
 const char* const kRecentFilesKey = "Recent File List";
 // How long "opened" and "saved" stay in the status bar.
 constexpr int kStatusMessageMs = 2000;
+// The print preview opens this share of the screen wide and high.
+constexpr qreal kPreviewShareOfScreen = 0.8;
 // Room beside the widest indicator text inside its sunken frame.
 constexpr int kIndicatorPadding = 8;
 
@@ -325,20 +333,68 @@ void CMainFrame::about() {
     dialog.exec();
 }
 
-void CMainFrame::paintPages(QPrinter* target) {
+namespace {
+
+// The remembered export options, as printing and copying use them: on white.
+ExportOptions RememberedOptions() {
+    ExportOptions options;
+    options.Load(QSettings());
+    options.transparent = false;
+    return options;
+}
+
+}  // namespace
+
+void CMainFrame::printFigure(QPrinter* target) {
+    FigureExport figure(RememberedOptions());
+    if (!figure.Capture()) return;
     QPainter painter(target);
-    view->PaintFigure(painter, painter.viewport());
+    const qreal devicePerPixel = target->resolution() / FigureExport::kPixelsPerInch;
+    figure.PaintPage(painter, QRectF(QPointF(0, 0), QSizeF(painter.viewport().size())), devicePerPixel);
 }
 
 void CMainFrame::print() {
     QPrintDialog dialog(printer.get(), this);
-    if (dialog.exec() == QDialog::Accepted) paintPages(printer.get());
+    if (dialog.exec() == QDialog::Accepted) printFigure(printer.get());
 }
 
 void CMainFrame::printPreview() {
     QPrintPreviewDialog dialog(printer.get(), this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &CMainFrame::paintPages);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &CMainFrame::printFigure);
+    // Large enough to read the page: most of the screen the window is on.
+    if (const QScreen* s = screen())
+        dialog.resize(s->availableGeometry().size() * kPreviewShareOfScreen);
     dialog.exec();
+}
+
+void CMainFrame::exportFigure() {
+    const QString suggested = document->PathName().isEmpty()
+                                  ? QDir::home().filePath(Utf8("图形"))
+                                  : document->PathName();
+    CExportDlg dialog(suggested, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    exportTo(dialog.Path(), dialog.Options());
+}
+
+bool CMainFrame::exportTo(const QString& path, const ExportOptions& options) {
+    FigureExport figure(options);
+    QString error;
+    if (!figure.Capture() || !figure.Write(path, &error)) {
+        reportError(tr("无法导出图形。\n%1").arg(error));
+        return false;
+    }
+    statusBar()->showMessage(tr("已导出 %1").arg(QDir::toNativeSeparators(path)), kStatusMessageMs);
+    return true;
+}
+
+void CMainFrame::copyFigure() {
+    FigureExport figure(RememberedOptions());
+    if (!figure.Capture()) return;
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), figure.Bytes(ExportOptions::Format::kPng));
+    data->setData(QStringLiteral("image/svg+xml"), figure.Bytes(ExportOptions::Format::kSvg));
+    QGuiApplication::clipboard()->setMimeData(data);
+    statusBar()->showMessage(tr("图形已复制到剪贴板"), kStatusMessageMs);
 }
 
 void CMainFrame::printSetup() {

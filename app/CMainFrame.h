@@ -15,6 +15,7 @@ class CStereonDoc;
 class CStereonView;
 class CMeasurePanel;
 class QAction;
+struct ExportOptions;
 class QPrinter;
 class QToolBar;
 
@@ -48,6 +49,15 @@ public:
     void print();
     void printPreview();
     void printSetup();
+    // Prints the figure on one page of `target` in the export style:
+    // centred, fit to the printable area, never past the largest print
+    // enlargement; also what the preview shows.
+    void printFigure(QPrinter* target);
+    // "导出…": the export dialog, then the file. "复制": the figure on the
+    // clipboard as PNG and SVG. Both use the remembered export options.
+    void exportFigure();
+    bool exportTo(const QString& path, const ExportOptions& options);
+    void copyFigure();
 
     // Where error messages and the save question go; tests replace them.
     std::function<void(const QString& message)> reportError;
@@ -71,7 +81,6 @@ private:
     // Runs a row of the command table; one that may change the figure runs
     // between the document's snapshots, which set the modified flag.
     void runCommand(const Command& command);
-    void paintPages(QPrinter* target);
 
     CStereonDoc* document;
     CStereonView* view;

@@ -6,12 +6,9 @@
 #include <QKeyEvent>
 #include <QLibrary>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QWheelEvent>
 
 #include "CViewAnglesDlg.h"
-
 #include "GameApi.h"
 #include "IPixra.h"
 
@@ -156,18 +153,6 @@ void CStereonView::AskViewAngles() {
 }
 
 void CStereonView::FitWindow() { control.FitWindow(QPoint(width(), height())); }
-
-void CStereonView::PaintFigure(QPainter& painter, const QRect& page) {
-    const QPixmap frame = grab();
-    if (frame.isNull() || page.isEmpty()) return;
-    const QSize logical = frame.deviceIndependentSize().toSize();
-    const QSize fitted = logical.scaled(page.size(), Qt::KeepAspectRatio);
-    const QRect target(page.left() + (page.width() - fitted.width()) / 2,
-                       page.top() + (page.height() - fitted.height()) / 2,
-                       fitted.width(), fitted.height());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawPixmap(target, frame);
-}
 
 void CStereonView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

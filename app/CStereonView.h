@@ -13,7 +13,6 @@
 #include "ViewControl.h"
 
 class IPixra;
-class QPainter;
 
 class CStereonView : public QWidget {
     Q_OBJECT
@@ -76,9 +75,6 @@ public:
     // How "视角..." asks: fills the angles (tenths of a degree) and returns
     // true when the user accepted; the default runs the dialog.
     std::function<bool(int& azimuth, int& elevation)> askAngles;
-
-    // Paints the frame on screen into a page rectangle, keeping its aspect.
-    void PaintFigure(QPainter& painter, const QRect& page);
 
     const QTimer& FrameTimer() const { return timer; }
 

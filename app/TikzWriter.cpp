@@ -70,6 +70,9 @@ QByteArray TikzWriter::Picture(const PixraFrame& frame, const PixraStyle& style,
         switch (cmd.kind) {
         case PixraCommand::kClear: break;
         case PixraCommand::kLine:
+            // A line of no length draws nothing with flat ends (the axes'
+            // stretch hidden at the origin, for one).
+            if (cmd.a == cmd.c && cmd.b == cmd.d) break;
             out << "\\draw"
                 << Options({cmd.style == 1 ? QStringLiteral("dashed") : QString(),
                             ColourOption(cmd.colour)})

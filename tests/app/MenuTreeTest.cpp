@@ -39,13 +39,14 @@ const std::vector<MenuRows>& ExpectedMenus() {
     static const std::vector<MenuRows> menus = {
         {"文件(&F)",
          {{57600, "新建(&N)", "Ctrl+N"}, {57601, "打开(&O)...", "Ctrl+O"},
-          {57603, "保存(&S)", "Ctrl+S"}, {57604, "另存为(&A)..."}, kSep,
+          {57603, "保存(&S)", "Ctrl+S"}, {57604, "另存为(&A)..."},
+          {32860, "导出(&E)...", "Ctrl+E"}, kSep,
           {57607, "打印(&P)...", "Ctrl+P"}, {57609, "打印预览(&V)"}, {57606, "打印设置(&R)..."},
           kSep, {57616, "最近的文件", "", false, false, false}, kSep, {57665, "退出(&X)"}}},
         {"编辑(&E)",
          {{57643, "撤消(&U)", "Ctrl+Z", false, false, false}, kSep,
           {57635, "剪切(&T)", "Ctrl+X", false, false, false},
-          {57634, "复制(&C)", "Ctrl+C", false, false, false},
+          {57634, "复制(&C)", "Ctrl+C"},
           {57637, "粘贴(&P)", "Ctrl+V", false, false, false}, {32786, "删除", "Del"}, kSep,
           {32784, "全选"}, {32783, "全清"}}},
         {"显示(&V)",
@@ -117,6 +118,7 @@ TEST_F(FrameTest, AcceleratorsReachTheirCommands) {
         {"Ctrl+C", 57634},        {"Ctrl+V", 57637},         {"Alt+Backspace", 57643},
         {"Shift+Del", 57635},     {"Ctrl+Ins", 57634},       {"Shift+Ins", 57637},
         {"F6", 57680},            {"Shift+F6", 57681},       {"Del", 32786},
+        {"Ctrl+E", 32860},
     };
     for (const Accelerator& acc : table) {
         QAction* action = frame.Action(acc.id);

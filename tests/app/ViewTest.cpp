@@ -1,16 +1,12 @@
 // The view on the real library: where a clicked point lands, what a
 // still figure costs, printing, and the renderer's release.
-#include <QImage>
-#include <QPainter>
 #include <QTest>
-#include <QWidget>
 
 #include "AppFixture.h"
 #include "CStereonDoc.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
 #include "GameApi.h"
-#include "QtPixra.h"
 #include "ViewMath.h"
 #include "geometry/Projection.h"
 
@@ -88,27 +84,6 @@ TEST(ViewRelease, RendererIsReleasedWithTheViewAndTakenBackFromTheLibrary) {
     pixra.Reset();
     GetGame().Go();
     EXPECT_TRUE(pixra.calls.empty());
-}
-
-// Printing draws the frame on screen, not an empty page.
-TEST(ViewPrint, PrintedPageShowsTheFigure) {
-    CMainFrame frame;
-    frame.View()->SetRendererFactory(
-        [](void* handle) -> IPixra* { return new QtPixra(QWidget::find(reinterpret_cast<WId>(handle))); });
-    frame.View()->resize(300, 200);
-    GetGame().NewFigure();
-    frame.View()->RenderTick();  // the axes at least
-    QImage page(600, 800, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        frame.View()->PaintFigure(painter, page.rect());
-    }
-    int dark = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (qGray(page.pixel(x, y)) < 128) ++dark;
-    EXPECT_GT(dark, 100);
 }
 
 }  // namespace

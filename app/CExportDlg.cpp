@@ -1,0 +1,178 @@
+#include "CExportDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStringList>
+
+namespace {
+
+struct FormatChoice {
+    ExportOptions::Format format;
+    const char* name;    // in the combo box
+    const char* filter;  // in the file dialog
+};
+
+const FormatChoice kFormatChoices[] = {
+    {ExportOptions::Format::kPng, "PNG 图像", "PNG 图像 (*.png)"},
+    {ExportOptions::Format::kSvg, "SVG 矢量图", "SVG 矢量图 (*.svg)"},
+    {ExportOptions::Format::kPdf, "PDF 文档", "PDF 文档 (*.pdf)"},
+    {ExportOptions::Format::kTikz, "TikZ 图（LaTeX）", "TikZ 图 (*.tex)"},
+};
+
+const char* const kFormatKey = "Export/format";
+constexpr int kScaleDecimals = 2;
+constexpr double kScaleStep = 0.5;
+constexpr double kLineWidthStep = 0.25;
+constexpr int kPathWidth = 320;  // pixels, so a whole file name fits
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+QString WithSuffix(const QString& path, ExportOptions::Format format) {
+    const QFileInfo info(path);
+    const QString base = info.completeBaseName().isEmpty() ? Utf8("图形") : info.completeBaseName();
+    const QString folder = info.path();
+    const QString name = base + QLatin1Char('.') + ExportOptions::SuffixOf(format);
+    return folder == QLatin1String(".") && !path.startsWith(QLatin1String("./"))
+               ? name
+               : folder + QLatin1Char('/') + name;
+}
+
+}  // namespace
+
+CExportDlg::CExportDlg(const QString& suggestedPath, QWidget* parent)
+    : QDialog(parent),
+      path(new QLineEdit(this)),
+      format(new QComboBox(this)),
+      scale(new QDoubleSpinBox(this)),
+      lineWidth(new QDoubleSpinBox(this)),
+      background(new QComboBox(this)),
+      axes(new QComboBox(this)),
+      markers(new QComboBox(this)) {
+    setWindowTitle(Utf8("导出"));
+    QSettings settings;
+    ExportOptions options;
+    options.Load(settings);
+
+    for (const FormatChoice& c : kFormatChoices) format->addItem(Utf8(c.name), int(c.format));
+    const int lastFormat = settings.value(QLatin1String(kFormatKey), int(ExportOptions::Format::kSvg)).toInt();
+    const int formatIndex = format->findData(lastFormat);
+    format->setCurrentIndex(formatIndex >= 0 ? formatIndex : 0);
+    path->setMinimumWidth(kPathWidth);
+    path->setText(WithSuffix(suggestedPath, ChosenFormat()));
+    auto* browseButton = new QPushButton(Utf8("浏览(&B)..."), this);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(path, 1);
+    fileRow->addWidget(browseButton);
+
+    scale->setRange(ExportOptions::kMinScale, ExportOptions::kMaxScale);
+    scale->setDecimals(kScaleDecimals);
+    scale->setSingleStep(kScaleStep);
+    scale->setSuffix(Utf8(" 倍"));
+    scale->setValue(options.scale);
+    lineWidth->setRange(ExportOptions::kMinLineWidth, ExportOptions::kMaxLineWidth);
+    lineWidth->setDecimals(kScaleDecimals);
+    lineWidth->setSingleStep(kLineWidthStep);
+    lineWidth->setSuffix(Utf8(" 像素"));
+    lineWidth->setValue(options.lineWidth);
+    background->addItem(Utf8("白色"), false);
+    background->addItem(Utf8("透明"), true);
+    background->setCurrentIndex(options.transparent ? 1 : 0);
+    axes->addItem(Utf8("与屏幕相同"), int(ExportOptions::Axes::kAsShown));
+    axes->addItem(Utf8("画出"), int(ExportOptions::Axes::kOn));
+    axes->addItem(Utf8("不画"), int(ExportOptions::Axes::kOff));
+    axes->setCurrentIndex(axes->findData(int(options.axes)));
+    markers->addItem(Utf8("小圆点"), true);
+    markers->addItem(Utf8("不画"), false);
+    markers->setCurrentIndex(options.markers ? 0 : 1);
+
+    auto* form = new QFormLayout(this);
+    form->addRow(Utf8("文件(&F)："), fileRow);
+    form->addRow(Utf8("格式(&T)："), format);
+    form->addRow(Utf8("放大(&S)："), scale);
+    form->addRow(Utf8("线宽(&W)："), lineWidth);
+    form->addRow(Utf8("背景(&G)："), background);
+    form->addRow(Utf8("坐标系(&A)："), axes);
+    form->addRow(Utf8("点标记(&M)："), markers);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(Utf8("导出"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Utf8("取消"));
+    form->addRow(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &CExportDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CExportDlg::reject);
+    connect(browseButton, &QPushButton::clicked, this, &CExportDlg::browse);
+    connect(format, &QComboBox::currentIndexChanged, this, &CExportDlg::formatChosen);
+    connect(path, &QLineEdit::textEdited, this, &CExportDlg::pathEdited);
+    formatChosen();
+}
+
+ExportOptions::Format CExportDlg::ChosenFormat() const {
+    return ExportOptions::Format(format->currentData().toInt());
+}
+
+QString CExportDlg::Path() const { return path->text().trimmed(); }
+
+ExportOptions CExportDlg::Options() const {
+    ExportOptions options;
+    options.scale = scale->value();
+    options.lineWidth = lineWidth->value();
+    options.transparent = ChosenFormat() == ExportOptions::Format::kPng && background->currentData().toBool();
+    options.axes = ExportOptions::Axes(axes->currentData().toInt());
+    options.markers = markers->currentData().toBool();
+    return options;
+}
+
+void CExportDlg::Remember() const {
+    QSettings settings;
+    ExportOptions options = Options();
+    // The background is remembered as chosen, even while a vector format
+    // has it switched off.
+    options.transparent = background->currentData().toBool();
+    options.Save(settings);
+    settings.setValue(QLatin1String(kFormatKey), int(ChosenFormat()));
+}
+
+void CExportDlg::browse() {
+    QStringList filters;
+    QString selected;
+    for (const FormatChoice& c : kFormatChoices) {
+        filters << Utf8(c.filter);
+        if (c.format == ChosenFormat()) selected = Utf8(c.filter);
+    }
+    const QString chosen = QFileDialog::getSaveFileName(this, Utf8("导出"), Path(),
+                                                        filters.join(QLatin1String(";;")), &selected);
+    if (chosen.isEmpty()) return;
+    // The type chosen in the file dialog is the format, whatever the name says.
+    for (const FormatChoice& c : kFormatChoices)
+        if (Utf8(c.filter) == selected) format->setCurrentIndex(format->findData(int(c.format)));
+    path->setText(WithSuffix(chosen, ChosenFormat()));
+}
+
+void CExportDlg::formatChosen() {
+    background->setEnabled(ChosenFormat() == ExportOptions::Format::kPng);
+    if (!Path().isEmpty() && ExportOptions::FormatOf(Path()) != ChosenFormat())
+        path->setText(WithSuffix(Path(), ChosenFormat()));
+}
+
+void CExportDlg::pathEdited() {
+    const ExportOptions::Format typed = ExportOptions::FormatOf(Path());
+    if (typed != ExportOptions::Format::kNone) format->setCurrentIndex(format->findData(int(typed)));
+}
+
+void CExportDlg::accept() {
+    if (Path().isEmpty()) {
+        QMessageBox::warning(this, Utf8("导出"), Utf8("请输入要导出的文件名。"));
+        return;
+    }
+    Remember();
+    QDialog::accept();
+}

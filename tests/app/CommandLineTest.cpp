@@ -1,0 +1,149 @@
+// The command line without a window: a table of good and bad invocations
+// with their exit status and message, the output untouched on failure and
+// the document never changed; and the real program run without a display.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "CommandLine.h"
+#include "GameApi.h"
+
+namespace {
+
+const QByteArray kOldOutput = "the previous export";
+
+struct Invocation {
+    const char* name;
+    const char* args;     // space-separated; {in} {bad} {missing} {out} {dir} {nodir} filled in
+    const char* outName;  // the OUT the arguments name (pre-filled with kOldOutput), or ""
+    int status;
+    const char* message;  // part of the one stderr line; "" for silence
+};
+
+const Invocation kInvocations[] = {
+    {"Png", "--export {out} {in}", "a.png", CommandLine::kExitOk, ""},
+    {"SvgScaledNoAxes", "--export {out} {in} --scale 2 --axes off", "a.svg", CommandLine::kExitOk, ""},
+    {"PdfInAView", "--view 30,20 --export {out} {in}", "a.pdf", CommandLine::kExitOk, ""},
+    {"TikzSized", "--export {out} {in} --size 400 --axes on", "a.tex", CommandLine::kExitOk, ""},
+    {"UnknownOption", "--export {out} {in} --colour red", "a.png", CommandLine::kExitUsage, "--colour"},
+    {"NoMode", "--scale 2", "", CommandLine::kExitUsage, "--export"},
+    {"MissingOperand", "--export {out}", "a.png", CommandLine::kExitUsage, "OUT IN.stn"},
+    {"OptionAsOperand", "--export --scale 2 {in}", "", CommandLine::kExitUsage, "OUT IN.stn"},
+    {"StrayArgument", "--export {out} {in} extra", "a.png", CommandLine::kExitUsage, "extra"},
+    {"BadScale", "--export {out} {in} --scale 0", "a.png", CommandLine::kExitUsage, "--scale"},
+    {"ScaleNotANumber", "--export {out} {in} --scale big", "a.png", CommandLine::kExitUsage, "big"},
+    {"BadSize", "--export {out} {in} --size 3", "a.png", CommandLine::kExitUsage, "--size"},
+    {"BadAxes", "--export {out} {in} --axes yes", "a.png", CommandLine::kExitUsage, "on 或 off"},
+    {"BadView", "--export {out} {in} --view 30", "a.png", CommandLine::kExitUsage, "--view"},
+    {"TwoModes", "--export {out} {in} --help", "a.png", CommandLine::kExitUsage, "--help"},
+    {"UnknownFormat", "--export {out} {in}", "a.doc", CommandLine::kExitUsage, ".png"},
+    {"MissingDocument", "--export {out} {missing}", "a.png", CommandLine::kExitDocument, "missing.stn"},
+    {"InvalidDocument", "--export {out} {bad}", "a.png", CommandLine::kExitDocument, "bad.stn"},
+    {"FolderAsDocument", "--export {out} {dir}", "a.png", CommandLine::kExitDocument, "无法读取"},
+    {"MissingFolder", "--export {nodir} {in}", "", CommandLine::kExitOutput, "无法写入"},
+    {"OutputIsAFolder", "--export {dir}/sub.png {in}", "", CommandLine::kExitOutput, "sub.png"},
+};
+
+class CommandLineTest : public ::testing::TestWithParam<Invocation> {
+protected:
+    void SetUp() override {
+        QFile::copy(QStringLiteral(STEREON_SOURCE_DIR "/examples/cube-diagonals.stn"), In());
+        QFile bad(dir.filePath(QStringLiteral("bad.stn")));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("22 serialization::archive 19 not a figure");
+        QDir(dir.path()).mkdir(QStringLiteral("sub.png"));
+    }
+    void TearDown() override { GetGame().NewFigure(); }
+    QString In() const { return dir.filePath(QStringLiteral("cube.stn")); }
+    static QByteArray Bytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_P(CommandLineTest, ExitStatusMessageAndFiles) {
+    const Invocation& row = GetParam();
+    const QString out = dir.filePath(QString::fromUtf8(row.outName));
+    if (*row.outName) {
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(kOldOutput);
+    }
+    QStringList args;
+    for (QString arg : QString::fromUtf8(row.args).split(QLatin1Char(' '))) {
+        arg.replace(QLatin1String("{in}"), In());
+        arg.replace(QLatin1String("{out}"), out);
+        arg.replace(QLatin1String("{bad}"), dir.filePath(QStringLiteral("bad.stn")));
+        arg.replace(QLatin1String("{missing}"), dir.filePath(QStringLiteral("missing.stn")));
+        arg.replace(QLatin1String("{nodir}"), dir.filePath(QStringLiteral("no/such/folder/a.png")));
+        arg.replace(QLatin1String("{dir}"), dir.path());
+        args << arg;
+    }
+    const QByteArray document = Bytes(In());
+    QString stdoutText, stderrText;
+    QTextStream outStream(&stdoutText), errStream(&stderrText);
+    EXPECT_EQ(CommandLine::Execute(args, outStream, errStream), row.status);
+    outStream.flush();
+    errStream.flush();
+    EXPECT_TRUE(stdoutText.isEmpty()) << stdoutText.toStdString();
+    EXPECT_EQ(Bytes(In()), document) << "the document is never changed";
+    if (row.status == CommandLine::kExitOk) {
+        EXPECT_TRUE(stderrText.isEmpty()) << stderrText.toStdString();
+        EXPECT_GT(Bytes(out).size(), kOldOutput.size());
+    } else {
+        EXPECT_EQ(stderrText.count(QLatin1Char('\n')), 1) << stderrText.toStdString();
+        EXPECT_TRUE(stderrText.startsWith(QStringLiteral("Stereon: ")));
+        EXPECT_TRUE(stderrText.contains(QString::fromUtf8(row.message))) << stderrText.toStdString();
+        if (*row.outName) EXPECT_EQ(Bytes(out), kOldOutput) << "OUT untouched";
+    }
+    // No scratch file is left beside OUT.
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    for (const QString& name : left)
+        EXPECT_TRUE(name == QLatin1String("cube.stn") || name == QLatin1String("bad.stn") ||
+                    name == QString::fromUtf8(row.outName))
+            << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Invocations, CommandLineTest, ::testing::ValuesIn(kInvocations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The real program: no display needed, silent on success, --help lists
+// every option, one line on failure.
+TEST(CommandLineProgram, RunsWithoutADisplay) {
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const auto run = [&](const QStringList& args, QByteArray* out, QByteArray* err) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(STEREON_PROGRAM), args);
+        EXPECT_TRUE(p.waitForFinished());
+        *out = p.readAllStandardOutput();
+        *err = p.readAllStandardError();
+        return p.exitCode();
+    };
+    QByteArray out, err;
+    const QString png = dir.filePath(QStringLiteral("cube.png"));
+    EXPECT_EQ(0, run({QStringLiteral("--export"), png,
+                      QStringLiteral(STEREON_SOURCE_DIR "/examples/cube-diagonals.stn")},
+                     &out, &err));
+    EXPECT_TRUE(out.isEmpty() && err.isEmpty()) << err.toStdString();
+    EXPECT_TRUE(QFile::exists(png));
+
+    EXPECT_EQ(0, run({QStringLiteral("--help")}, &out, &err));
+    for (const char* option : {"--export", "--scale", "--size", "--axes", "--view", "--help"})
+        EXPECT_TRUE(out.contains(option)) << option;
+
+    EXPECT_EQ(CommandLine::kExitUsage, run({QStringLiteral("--nonsense")}, &out, &err));
+    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,408 @@
+// Export, copy and printing checked against the library's own frame for
+// files: every example in every format, the textbook style's promises (no
+// selection colour, every line once, crop box round the figure), the SVG in
+// a real renderer against the PNG, and a printed page that is vector.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineF>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "CMainFrame.h"
+#include "FigureExport.h"
+#include "GameApi.h"
+#include "support/RecordingPixra.h"
+
+namespace {
+
+const char* const kExamples[] = {"cube-diagonals.stn", "tetrahedron-midpoints.stn",
+                                 "line-through-face.stn", "sliding-point.stn",
+                                 "rotating-pyramid.stn"};
+// Distances in output pixels.
+constexpr double kCoordinateTolerance = 0.01;  // SVG numbers carry 6 digits
+constexpr double kInkReach = 2.5;              // antialiasing and line width
+constexpr int kDark = 110;                     // grey level of ink
+constexpr int kRenderDpi = 96;                 // one output pixel per pixel
+
+QString Example(const char* file) {
+    return QStringLiteral(STEREON_SOURCE_DIR "/examples/") + QString::fromUtf8(file);
+}
+
+struct Segment {
+    QPointF a, b;
+    bool dashed;
+};
+
+// The library's figure frame, as the export's style places it.
+struct LibraryFigure {
+    std::vector<Segment> lines;
+    std::vector<QPointF> markers;
+    std::vector<std::pair<QPointF, std::string>> labels;
+};
+
+LibraryFigure Expected(const FigureExport& figure, int axes) {
+    RecordingPixra library;
+    EXPECT_EQ(1, GetGame().DrawFigure(&library, FigureExport::kFineScale, axes));
+    const PixraStyle& s = figure.Style();
+    const auto at = [&s](double x, double y) {
+        return QPointF(x * s.scale + s.offset.x(), y * s.scale + s.offset.y());
+    };
+    LibraryFigure out;
+    // A line of no length paints nothing and files leave it out.
+    for (const PixraCall& c : RecordingPixra::Only(library.calls, PixraCall::kLine))
+        if (c.a != c.c || c.b != c.d) out.lines.push_back({at(c.a, c.b), at(c.c, c.d), c.style == 1});
+    for (const PixraCall& c : RecordingPixra::Only(library.calls, PixraCall::kMarker))
+        out.markers.push_back(at((c.a + c.c) / 2.0, (c.b + c.d) / 2.0));
+    for (const PixraCall& c : RecordingPixra::Only(library.calls, PixraCall::kText))
+        out.labels.push_back({at(c.a, c.b), c.text});
+    return out;
+}
+
+// The lines of an SVG from Qt's generator: two-point polylines, dashed
+// inside a group with a dash array.
+std::vector<Segment> SvgLines(const QByteArray& svg, QStringList* colours) {
+    std::vector<Segment> lines;
+    std::vector<bool> dashed{false};
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("g")) {
+            const auto dash = xml.attributes().value(QLatin1String("stroke-dasharray"));
+            dashed.push_back(dash.isEmpty() ? dashed.back() : dash != QLatin1String("none"));
+            const auto stroke = xml.attributes().value(QLatin1String("stroke"));
+            if (!stroke.isEmpty()) *colours << stroke.toString().toLower();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("g")) {
+            dashed.pop_back();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("polyline")) {
+            const QStringList points = xml.attributes()
+                                           .value(QLatin1String("points"))
+                                           .toString()
+                                           .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            EXPECT_EQ(points.size(), 2);
+            std::vector<QPointF> p;
+            for (const QString& xy : points)
+                p.emplace_back(xy.section(QLatin1Char(','), 0, 0).toDouble(),
+                               xy.section(QLatin1Char(','), 1, 1).toDouble());
+            if (p.size() == 2) lines.push_back({p[0], p[1], dashed.back()});
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return lines;
+}
+
+bool Near(const QPointF& p, const QPointF& q, double tolerance) {
+    return std::abs(p.x() - q.x()) <= tolerance && std::abs(p.y() - q.y()) <= tolerance;
+}
+
+bool SameLine(const Segment& s, const Segment& t) {
+    return s.dashed == t.dashed &&
+           ((Near(s.a, t.a, kCoordinateTolerance) && Near(s.b, t.b, kCoordinateTolerance)) ||
+            (Near(s.a, t.b, kCoordinateTolerance) && Near(s.b, t.a, kCoordinateTolerance)));
+}
+
+double DistanceToSegment(const QPointF& p, const Segment& s) {
+    const QPointF d = s.b - s.a;
+    const double len2 = QPointF::dotProduct(d, d);
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - s.a, d) / len2, 0.0, 1.0) : 0.0;
+    return QLineF(p, s.a + t * d).length();
+}
+
+// Whether a pixel centre is ink the library's figure explains: on a line,
+// on a marker, or in a label's box.
+bool Explained(const LibraryFigure& f, const QPointF& p, double labelSize) {
+    for (const Segment& s : f.lines)
+        if (DistanceToSegment(p, s) <= kInkReach) return true;
+    for (const QPointF& m : f.markers)
+        if (QLineF(p, m).length() <= kInkReach + 1) return true;
+    for (const auto& [at, text] : f.labels) {
+        const QRectF box(at, QSizeF(labelSize * (text.size() + 1), labelSize * 1.5));
+        if (box.adjusted(-1, -1, 1, 1).contains(p)) return true;
+    }
+    return false;
+}
+
+QImage Render(const QString& program, const QStringList& args, const QString& png) {
+    const QString tool = QStandardPaths::findExecutable(program);
+    EXPECT_FALSE(tool.isEmpty()) << program.toStdString() << " (scripts/deps.sh installs it)";
+    if (tool.isEmpty()) return QImage();
+    QProcess process;
+    process.start(tool, args);
+    EXPECT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QImage(png);
+}
+
+bool IsInk(QRgb p) { return qAlpha(p) > 128 && qGray(p) < kDark; }
+bool IsRed(QRgb p) { return qRed(p) > 160 && qGreen(p) < 100 && qBlue(p) < 100; }
+
+class ExportExample : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        GetGame().Init();
+        State state{};
+        ASSERT_EQ(1, GetGame().LoadFile(QFile::encodeName(Example(GetParam())).constData(), state));
+        // Selected shapes print in their own colour: select everything.
+        GetGame().SelectAll();
+        ASSERT_TRUE(figure.Capture());
+        expected = Expected(figure, GameApi::kFigureAxesAsShown);
+        ASSERT_FALSE(expected.lines.empty());
+    }
+    void TearDown() override { GetGame().NewFigure(); }
+    QString Temp(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    ExportOptions options;
+    FigureExport figure{options};
+    LibraryFigure expected;
+    QTemporaryDir dir;
+};
+
+TEST_P(ExportExample, SvgHoldsTheFramesLinesOnceAtTheirPlaces) {
+    QStringList colours;
+    const std::vector<Segment> svg = SvgLines(figure.Bytes(ExportOptions::Format::kSvg), &colours);
+    EXPECT_EQ(svg.size(), expected.lines.size());
+    for (const Segment& e : expected.lines)
+        EXPECT_EQ(1, std::count_if(svg.begin(), svg.end(), [&](const Segment& s) { return SameLine(s, e); }))
+            << "line " << e.a.x() << "," << e.a.y() << " - " << e.b.x() << "," << e.b.y()
+            << (e.dashed ? " dashed" : " solid");
+    EXPECT_FALSE(colours.contains(QStringLiteral("#ff0000"))) << "no selection red";
+    // The crop box holds every line with the margin round it.
+    const QSizeF size = figure.Size();
+    for (const Segment& e : expected.lines)
+        for (const QPointF& p : {e.a, e.b}) {
+            EXPECT_GE(std::min(p.x(), p.y()), FigureExport::kMargin - options.lineWidth);
+            EXPECT_LE(p.x(), size.width() - FigureExport::kMargin + options.lineWidth);
+            EXPECT_LE(p.y(), size.height() - FigureExport::kMargin + options.lineWidth);
+        }
+}
+
+TEST_P(ExportExample, TikzDrawsEachLineOnceDashedExactlyOnHiddenOnes) {
+    const QStringList lines = QString::fromUtf8(figure.Bytes(ExportOptions::Format::kTikz)).split('\n');
+    QStringList draws = lines.filter(QStringLiteral("\\draw"));
+    EXPECT_EQ(draws.size(), qsizetype(expected.lines.size()));
+    const auto dashedCount = std::count_if(expected.lines.begin(), expected.lines.end(),
+                                           [](const Segment& s) { return s.dashed; });
+    EXPECT_EQ(draws.filter(QStringLiteral("dashed")).size(), dashedCount);
+    const QStringList nodes = lines.filter(QStringLiteral("\\node"));
+    ASSERT_EQ(nodes.size(), qsizetype(expected.labels.size()));
+    for (std::size_t i = 0; i < expected.labels.size(); ++i)
+        EXPECT_TRUE(nodes[i].endsWith(QStringLiteral("{%1};").arg(QString::fromStdString(expected.labels[i].second))))
+            << nodes[i].toStdString();
+    EXPECT_TRUE(lines.first().startsWith(QLatin1Char('%')));
+    EXPECT_TRUE(lines.filter(QStringLiteral("\\begin{tikzpicture}")).size() == 1);
+}
+
+TEST_P(ExportExample, PngHasTheCropSizeAWhiteGroundAndNoRed) {
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(figure.Bytes(ExportOptions::Format::kPng), "PNG"));
+    EXPECT_EQ(png.size(), QSize(int(std::ceil(figure.Size().width())), int(std::ceil(figure.Size().height()))));
+    int ink = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            const QRgb p = png.pixel(x, y);
+            EXPECT_FALSE(IsRed(p)) << x << "," << y;
+            if (IsInk(p)) ++ink;
+        }
+    EXPECT_GT(ink, 100);
+    EXPECT_EQ(png.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(png.pixel(png.width() - 1, png.height() - 1), qRgb(255, 255, 255));
+}
+
+TEST_P(ExportExample, PdfPageInkLiesOnTheFramesLines) {
+    const QString pdf = Temp("figure.pdf");
+    ASSERT_TRUE(figure.Write(pdf, nullptr));
+    const QImage page = Render(QStringLiteral("pdftoppm"),
+                               {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-png"),
+                                QStringLiteral("-singlefile"), pdf, Temp("page")},
+                               Temp("page.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_LE(std::abs(page.width() - figure.Size().width()), 1.0);
+    const double labelSize = figure.Style().labelFont.pixelSize();
+    int ink = 0, stray = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            if (!IsInk(page.pixel(x, y))) continue;
+            ++ink;
+            if (!Explained(expected, QPointF(x + 0.5, y + 0.5), labelSize)) ++stray;
+        }
+    EXPECT_GT(ink, 100);
+    EXPECT_EQ(stray, 0);
+    // And the solid lines are there: ink near each one's middle.
+    for (const Segment& e : expected.lines) {
+        if (e.dashed || QLineF(e.a, e.b).length() < 4) continue;
+        const QPointF m = (e.a + e.b) / 2;
+        bool found = false;
+        for (int dy = -2; dy <= 2 && !found; ++dy)
+            for (int dx = -2; dx <= 2 && !found; ++dx)
+                found = IsInk(page.pixel(int(m.x()) + dx, int(m.y()) + dy));
+        EXPECT_TRUE(found) << m.x() << "," << m.y();
+    }
+}
+
+TEST_P(ExportExample, SvgInARealRendererMatchesThePng) {
+    const QString svg = Temp("figure.svg"), png = Temp("figure.png");
+    ASSERT_TRUE(figure.Write(svg, nullptr));
+    ASSERT_TRUE(figure.Write(png, nullptr));
+    const QImage ours(png);
+    const QImage theirs = Render(QStringLiteral("rsvg-convert"),
+                                 {QStringLiteral("--width=%1").arg(ours.width()),
+                                  QStringLiteral("--height=%1").arg(ours.height()),
+                                  QStringLiteral("--background-color=white"), svg,
+                                  QStringLiteral("-o"), Temp("rsvg.png")},
+                                 Temp("rsvg.png"));
+    ASSERT_EQ(theirs.size(), ours.size());
+    // Ink in one has ink (a little lighter, for antialiasing) within a
+    // pixel in the other; fonts may be hinted a little differently.
+    const auto inkNear = [](const QImage& img, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int u = x + dx, v = y + dy;
+                if (u >= 0 && v >= 0 && u < img.width() && v < img.height() && qGray(img.pixel(u, v)) < 200)
+                    return true;
+            }
+        return false;
+    };
+    int ink = 0, unmatched = 0;
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x) {
+            const bool a = IsInk(ours.pixel(x, y)), b = IsInk(theirs.pixel(x, y));
+            if (!a && !b) continue;
+            ++ink;
+            if ((a && !inkNear(theirs, x, y)) || (b && !inkNear(ours, x, y))) ++unmatched;
+        }
+    EXPECT_GT(ink, 100);
+    EXPECT_LE(unmatched, ink / 50) << unmatched << " of " << ink << " ink pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExportExample, ::testing::ValuesIn(kExamples),
+                         [](const auto& info) {
+                             std::string out;
+                             for (const char* c = info.param; *c && *c != '.'; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) out += *c;
+                             return out;
+                         });
+
+class ExportOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GetGame().Init();
+        State state{};
+        ASSERT_EQ(1, GetGame().LoadFile(QFile::encodeName(Example("cube-diagonals.stn")).constData(), state));
+    }
+    void TearDown() override { GetGame().NewFigure(); }
+    static QImage Png(const ExportOptions& options) {
+        FigureExport figure(options);
+        EXPECT_TRUE(figure.Capture());
+        QImage png;
+        EXPECT_TRUE(png.loadFromData(figure.Bytes(ExportOptions::Format::kPng), "PNG"));
+        return png;
+    }
+};
+
+TEST_F(ExportOptionsTest, SizeScaleBackgroundAndAxes) {
+    ExportOptions options;
+    const QImage plain = Png(options);
+    options.size = 300;
+    const QImage sized = Png(options);
+    EXPECT_EQ(std::max(sized.width(), sized.height()), 300);
+    options.size = 0;
+    options.scale = 2;
+    const QImage doubled = Png(options);
+    EXPECT_NEAR(doubled.width(), 2 * plain.width(), 2);
+    options.scale = 1;
+    options.transparent = true;
+    EXPECT_EQ(qAlpha(Png(options).pixel(0, 0)), 0);
+    options.transparent = false;
+    options.axes = ExportOptions::Axes::kOff;
+    EXPECT_LT(Png(options).width(), plain.width() / 2) << "the axes reach far beyond the cube";
+}
+
+TEST(ExportFormats, ExtensionPicksTheFormat) {
+    const struct {
+        const char* path;
+        ExportOptions::Format format;
+    } rows[] = {{"a.png", ExportOptions::Format::kPng},  {"b/c.SVG", ExportOptions::Format::kSvg},
+                {"d.pdf", ExportOptions::Format::kPdf},  {"e.tex", ExportOptions::Format::kTikz},
+                {"f.stn", ExportOptions::Format::kNone}, {"png", ExportOptions::Format::kNone}};
+    for (const auto& row : rows)
+        EXPECT_EQ(ExportOptions::FormatOf(QString::fromUtf8(row.path)), row.format) << row.path;
+}
+
+// Copy and print go through the main window, on the real library.
+class ExportWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame = std::make_unique<CMainFrame>();
+        frame->reportError = [this](const QString& m) { errors << m; };
+        GetGame().Init();
+        ASSERT_TRUE(frame->loadFile(Example("cube-diagonals.stn")));
+    }
+    void TearDown() override {
+        frame.reset();
+        GetGame().NewFigure();
+    }
+    std::unique_ptr<CMainFrame> frame;
+    QStringList errors;
+    QTemporaryDir dir;
+};
+
+TEST_F(ExportWindowTest, CopyPutsPngAndSvgOnTheClipboard) {
+    frame->copyFigure();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    QImage png;
+    EXPECT_TRUE(png.loadFromData(data->data(QStringLiteral("image/png")), "PNG"));
+    EXPECT_GT(png.width(), 100);
+    EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+}
+
+TEST_F(ExportWindowTest, ExportReportsAnUnwritableFileAndKeepsTheOldOne) {
+    const QString path = dir.filePath(QStringLiteral("cube.svg"));
+    ASSERT_TRUE(frame->exportTo(path, ExportOptions()));
+    EXPECT_TRUE(QFile(path).size() > 0);
+    EXPECT_FALSE(frame->exportTo(dir.filePath(QStringLiteral("missing/cube.svg")), ExportOptions()));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("missing")));
+}
+
+TEST_F(ExportWindowTest, PrintedPageIsVectorAndFillsThePrintableWidth) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    printer.setOutputFileName(pdf);
+    frame->printFigure(&printer);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(bytes.contains("/Subtype /Image")) << "no bitmap on the page";
+    const QImage page = Render(QStringLiteral("pdftoppm"),
+                               {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-png"),
+                                QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))},
+                               dir.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    int left = page.width(), right = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (IsInk(page.pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    const QRectF printable = printer.pageLayout().paintRectPixels(kRenderDpi);
+    // The crop margin is all that is left beside the figure.
+    EXPECT_NEAR(right - left, printable.width() - 2 * FigureExport::kMargin, printable.width() * 0.03);
+    EXPECT_NEAR((left + right) / 2.0, printable.center().x(), 3);
+}
+
+}  // namespace
