@@ -25,6 +25,7 @@ struct Request {
     QStringList operands;  // the mode's own operands
     ExportOptions exportOptions;
     std::optional<std::pair<int, int>> view;  // tenths of a degree
+    bool oblique = false;
 };
 
 using Apply = bool (*)(Request&, const QStringList& values, QString* error);
@@ -105,6 +106,11 @@ bool ApplyView(Request& r, const QStringList& v, QString* error) {
     return false;
 }
 
+bool ApplyOblique(Request& r, const QStringList&, QString*) {
+    r.oblique = true;
+    return true;
+}
+
 // Every option, in the order --help lists them.
 const OptionRow kOptions[] = {
     {"--export", "OUT IN.stn", 2,
@@ -114,6 +120,7 @@ const OptionRow kOptions[] = {
     {"--size", "N", 1, "导出图形的长边为 N 像素（代替 --scale）", nullptr, ApplySize},
     {"--axes", "on|off", 1, "导出时画出或略去坐标系（默认与文档相同）", nullptr, ApplyAxes},
     {"--view", "A,B", 1, "导出时使用视角 A、B（度）", nullptr, ApplyView},
+    {"--oblique", "", 0, "导出时使用斜二测画法（在 --view 之后生效）", nullptr, ApplyOblique},
     {"--help", "", 0, "列出这些选项", RunHelp, nullptr},
 };
 
@@ -125,7 +132,7 @@ const OptionRow* FindOption(const QString& name) {
 
 int RunHelp(const Request&, QTextStream& out, QTextStream&) {
     out << "用法：" << kProgram << " [文档.stn]\n";
-    out << "      " << kProgram << " --export OUT IN.stn [--scale K | --size N] [--axes on|off] [--view A,B]\n\n";
+    out << "      " << kProgram << " --export OUT IN.stn [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique]\n\n";
     out << "不带选项时打开窗口（并打开给出的文档）。下列选项不需要显示器，也从不修改读入的文档：\n";
     for (const OptionRow& row : kOptions) {
         QString head = QString::fromLatin1(row.name);
@@ -159,6 +166,7 @@ int RunExport(const Request& request, QTextStream&, QTextStream& err) {
         return Fail(err, CommandLine::kExitDocument,
                     QStringLiteral("无法打开文档“%1”：不是有效的 Stereon 文档").arg(in));
     if (request.view) game.SetView(request.view->first, request.view->second, 0);
+    if (request.oblique) game.SetOblique();
     FigureExport figure(request.exportOptions);
     if (!figure.Capture())
         return Fail(err, CommandLine::kExitDocument, QStringLiteral("无法绘制文档“%1”").arg(in));

@@ -30,6 +30,7 @@ const Invocation kInvocations[] = {
     {"SvgScaledNoAxes", "--export {out} {in} --scale 2 --axes off", "a.svg", CommandLine::kExitOk, ""},
     {"PdfInAView", "--view 30,20 --export {out} {in}", "a.pdf", CommandLine::kExitOk, ""},
     {"TikzSized", "--export {out} {in} --size 400 --axes on", "a.tex", CommandLine::kExitOk, ""},
+    {"Oblique", "--export {out} {in} --oblique", "a.svg", CommandLine::kExitOk, ""},
     {"UnknownOption", "--export {out} {in} --colour red", "a.png", CommandLine::kExitUsage, "--colour"},
     {"NoMode", "--scale 2", "", CommandLine::kExitUsage, "--export"},
     {"MissingOperand", "--export {out}", "a.png", CommandLine::kExitUsage, "OUT IN.stn"},
@@ -139,7 +140,7 @@ TEST(CommandLineProgram, RunsWithoutADisplay) {
     EXPECT_TRUE(QFile::exists(png));
 
     EXPECT_EQ(0, run({QStringLiteral("--help")}, &out, &err));
-    for (const char* option : {"--export", "--scale", "--size", "--axes", "--view", "--help"})
+    for (const char* option : {"--export", "--scale", "--size", "--axes", "--view", "--oblique", "--help"})
         EXPECT_TRUE(out.contains(option)) << option;
 
     EXPECT_EQ(CommandLine::kExitUsage, run({QStringLiteral("--nonsense")}, &out, &err));
