@@ -155,6 +155,7 @@ void CExportDlg::browse() {
     for (const FormatChoice& c : kFormatChoices)
         if (Utf8(c.filter) == selected) format->setCurrentIndex(format->findData(int(c.format)));
     path->setText(WithSuffix(chosen, ChosenFormat()));
+    browsedPath = Path();
 }
 
 void CExportDlg::formatChosen() {
@@ -173,6 +174,11 @@ void CExportDlg::accept() {
         QMessageBox::warning(this, Utf8("导出"), Utf8("请输入要导出的文件名。"));
         return;
     }
+    // A file chosen with 浏览 was confirmed there; a typed one is asked about.
+    if (QFileInfo::exists(Path()) && Path() != browsedPath &&
+        QMessageBox::question(this, Utf8("导出"), Utf8("“%1”已存在。要替换它吗？").arg(Path()),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
     Remember();
     QDialog::accept();
 }

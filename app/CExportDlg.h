@@ -37,4 +37,5 @@ private:
     QComboBox* background;
     QComboBox* axes;
     QComboBox* markers;
+    QString browsedPath;  // the file the file dialog confirmed, if any
 };
