@@ -31,13 +31,16 @@ QPointF MarkerCentre(const PixraStyle& style, const PixraCommand& cmd) {
     return Map(style, (cmd.a + cmd.c) / 2.0, (cmd.b + cmd.d) / 2.0);
 }
 
-// The dash pattern stretched so that the line holds n whole periods and one
-// more dash: it starts and ends with a dash. Lines too short for two dashes
-// and a gap are drawn solid (an empty pattern).
+// Shorter dashed lines are drawn solid: a gap would leave only specks.
+constexpr qreal kShortestDashedLine = 3.0;  // line widths
+
+// The dash pattern stretched (or, on a short line, shrunk) so that the line
+// holds n whole periods and one more dash: it starts and ends with a dash.
+// An empty pattern (solid) for lines too short to show a gap.
 QVector<qreal> FittedDashes(const PixraStyle& style, qreal length) {
     const qreal on = style.dashPattern.value(0) * style.lineWidth;
     const qreal off = style.dashPattern.value(1) * style.lineWidth;
-    if (on <= 0.0 || off <= 0.0 || length < 2.0 * on + off) return {};
+    if (on <= 0.0 || off <= 0.0 || length < kShortestDashedLine * style.lineWidth) return {};
     const qreal periods = std::max<qreal>(1.0, std::round((length - on) / (on + off)));
     const qreal stretch = length / (periods * (on + off) + on);
     return {style.dashPattern[0] * stretch, style.dashPattern[1] * stretch};

@@ -44,6 +44,7 @@ QString Example(const char* file) {
 struct Segment {
     QPointF a, b;
     bool dashed;
+    QList<double> dashes = {};  // SVG only: the dash array it is drawn with
 };
 
 // The library's figure frame, as the export's style places it.
@@ -76,16 +77,25 @@ LibraryFigure Expected(const FigureExport& figure, int axes) {
 std::vector<Segment> SvgLines(const QByteArray& svg, QStringList* colours) {
     std::vector<Segment> lines;
     std::vector<bool> dashed{false};
+    std::vector<QList<double>> dashes{{}};
     QXmlStreamReader xml(svg);
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("g")) {
             const auto dash = xml.attributes().value(QLatin1String("stroke-dasharray"));
             dashed.push_back(dash.isEmpty() ? dashed.back() : dash != QLatin1String("none"));
+            QList<double> array = dashes.back();
+            if (!dash.isEmpty()) {
+                array.clear();
+                for (const QString& v : dash.toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    array << v.toDouble();
+            }
+            dashes.push_back(array);
             const auto stroke = xml.attributes().value(QLatin1String("stroke"));
             if (!stroke.isEmpty()) *colours << stroke.toString().toLower();
         } else if (xml.isEndElement() && xml.name() == QLatin1String("g")) {
             dashed.pop_back();
+            dashes.pop_back();
         } else if (xml.isStartElement() && xml.name() == QLatin1String("polyline")) {
             const QStringList points = xml.attributes()
                                            .value(QLatin1String("points"))
@@ -96,7 +106,7 @@ std::vector<Segment> SvgLines(const QByteArray& svg, QStringList* colours) {
             for (const QString& xy : points)
                 p.emplace_back(xy.section(QLatin1Char(','), 0, 0).toDouble(),
                                xy.section(QLatin1Char(','), 1, 1).toDouble());
-            if (p.size() == 2) lines.push_back({p[0], p[1], dashed.back()});
+            if (p.size() == 2) lines.push_back({p[0], p[1], dashed.back(), dashes.back()});
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -178,6 +188,17 @@ TEST_P(ExportExample, SvgHoldsTheFramesLinesOnceAtTheirPlaces) {
             << "line " << e.a.x() << "," << e.a.y() << " - " << e.b.x() << "," << e.b.y()
             << (e.dashed ? " dashed" : " solid");
     EXPECT_FALSE(colours.contains(QStringLiteral("#ff0000"))) << "no selection red";
+    // Each dashed line starts and ends with a whole dash, so hidden edges
+    // meet at their corners: its length is n periods and one dash more
+    // (to well under 0.1 pt).
+    for (const Segment& s : svg) {
+        if (!s.dashed) continue;
+        ASSERT_EQ(s.dashes.size(), 2);
+        const double length = QLineF(s.a, s.b).length(), period = s.dashes[0] + s.dashes[1];
+        const double periods = (length - s.dashes[0]) / period;
+        EXPECT_NEAR(periods, std::round(periods), 0.05 / period) << length;
+        EXPECT_GE(std::round(periods), 1.0);
+    }
     // The crop box holds every line with the margin round it.
     const QSizeF size = figure.Size();
     for (const Segment& e : expected.lines)
