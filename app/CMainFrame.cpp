@@ -391,7 +391,9 @@ void CMainFrame::copyFigure() {
     FigureExport figure(RememberedOptions());
     if (!figure.Capture()) return;
     auto* data = new QMimeData;
-    data->setData(QStringLiteral("image/png"), figure.Bytes(ExportOptions::Format::kPng));
+    // A picture too large for a bitmap still goes as SVG.
+    if (!figure.ImageTooLarge())
+        data->setData(QStringLiteral("image/png"), figure.Bytes(ExportOptions::Format::kPng));
     data->setData(QStringLiteral("image/svg+xml"), figure.Bytes(ExportOptions::Format::kSvg));
     QGuiApplication::clipboard()->setMimeData(data);
     statusBar()->showMessage(tr("图形已复制到剪贴板"), kStatusMessageMs);

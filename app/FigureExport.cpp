@@ -101,7 +101,13 @@ void FigureExport::PaintPage(QPainter& painter, const QRectF& page, qreal device
     painter.restore();
 }
 
+bool FigureExport::ImageTooLarge() const {
+    const QSize size = PixelSize();
+    return qint64(size.width()) * size.height() > kMaxImagePixels;
+}
+
 QImage FigureExport::Image() const {
+    if (ImageTooLarge()) return QImage();
     QImage image(PixelSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(options.transparent ? Qt::transparent : Qt::white);
     QPainter painter(&image);
@@ -118,6 +124,7 @@ QImage FigureExport::Image() const {
 
 QByteArray FigureExport::Png() const {
     QByteArray bytes;
+    if (ImageTooLarge()) return bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     Image().save(&buffer, "PNG");
@@ -177,6 +184,11 @@ bool FigureExport::Write(const QString& path, QString* error) const {
     };
     if (format == ExportOptions::Format::kNone)
         return fail(QStringLiteral("“%1”的扩展名不是 .png、.svg、.pdf 或 .tex").arg(path));
+    if (format == ExportOptions::Format::kPng && ImageTooLarge())
+        return fail(QStringLiteral("PNG 图片过大（%1×%2 像素，最多 %3 万像素）：请减小放大倍数或长边")
+                        .arg(PixelSize().width())
+                        .arg(PixelSize().height())
+                        .arg(kMaxImagePixels / 10000));
     const QByteArray bytes = Bytes(format);
     if (bytes.isEmpty()) return fail(QStringLiteral("无法生成图形"));
     QSaveFile file(path);

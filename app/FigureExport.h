@@ -26,6 +26,9 @@ public:
     // A printed figure grows to fill the printable width, but no more than
     // this many times its size on screen.
     static constexpr double kMaxPrintEnlargement = 3.0;
+    // Larger PNG pictures are refused: a 16-times export of a figure with
+    // its axes would need gigabytes.
+    static constexpr qint64 kMaxImagePixels = 64'000'000;
 
     explicit FigureExport(const ExportOptions& options);
 
@@ -50,6 +53,9 @@ public:
     // and markers keep their size.
     void PaintPage(QPainter& painter, const QRectF& page, qreal devicePerPixel) const;
 
+    // True when PixelSize() exceeds kMaxImagePixels; Image() is then null
+    // and the PNG bytes empty.
+    bool ImageTooLarge() const;
     QImage Image() const;
     QByteArray Bytes(ExportOptions::Format format) const;
     // Writes the file in the format of its extension; the file is replaced

@@ -46,6 +46,7 @@ const Invocation kInvocations[] = {
     {"MissingDocument", "--export {out} {missing}", "a.png", CommandLine::kExitDocument, "missing.stn"},
     {"InvalidDocument", "--export {out} {bad}", "a.png", CommandLine::kExitDocument, "bad.stn"},
     {"FolderAsDocument", "--export {out} {dir}", "a.png", CommandLine::kExitDocument, "无法读取"},
+    {"PngTooLarge", "--export {out} {in} --scale 16", "a.png", CommandLine::kExitOutput, "过大"},
     {"MissingFolder", "--export {nodir} {in}", "", CommandLine::kExitOutput, "无法写入"},
     {"OutputIsAFolder", "--export {dir}/sub.png {in}", "", CommandLine::kExitOutput, "sub.png"},
 };
