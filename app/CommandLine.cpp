@@ -159,6 +159,10 @@ int RunExport(const Request& request, QTextStream&, QTextStream& err) {
     if (!input.isFile() || !input.isReadable())
         return Fail(err, CommandLine::kExitDocument,
                     QStringLiteral("无法读取文档“%1”：文件不存在或不可读").arg(in));
+    // The document is only ever read: writing the picture over it is refused.
+    if (QFileInfo(out).exists() && QFileInfo(out).canonicalFilePath() == input.canonicalFilePath())
+        return Fail(err, CommandLine::kExitUsage,
+                    QStringLiteral("输出文件“%1”就是读入的文档；请换一个文件名").arg(out));
     GameApi& game = GetGame();
     game.Init();
     State state{};

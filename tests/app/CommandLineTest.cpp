@@ -47,6 +47,7 @@ const Invocation kInvocations[] = {
     {"InvalidDocument", "--export {out} {bad}", "a.png", CommandLine::kExitDocument, "bad.stn"},
     {"FolderAsDocument", "--export {out} {dir}", "a.png", CommandLine::kExitDocument, "无法读取"},
     {"PngTooLarge", "--export {out} {in} --scale 16", "a.png", CommandLine::kExitOutput, "过大"},
+    {"OutputIsTheDocument", "--export {dir}/doc.svg {dir}/doc.svg", "doc.svg", CommandLine::kExitUsage, "读入的文档"},
     {"MissingFolder", "--export {nodir} {in}", "", CommandLine::kExitOutput, "无法写入"},
     {"OutputIsAFolder", "--export {dir}/sub.png {in}", "", CommandLine::kExitOutput, "sub.png"},
 };
@@ -59,6 +60,8 @@ protected:
         ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
         bad.write("22 serialization::archive 19 not a figure");
         QDir(dir.path()).mkdir(QStringLiteral("sub.png"));
+        // A document whose name looks like a picture.
+        QFile::copy(In(), dir.filePath(QStringLiteral("doc.svg")));
     }
     void TearDown() override { GetGame().NewFigure(); }
     QString In() const { return dir.filePath(QStringLiteral("cube.stn")); }
@@ -108,6 +111,7 @@ TEST_P(CommandLineTest, ExitStatusMessageAndFiles) {
     const QStringList left = QDir(dir.path()).entryList(QDir::Files);
     for (const QString& name : left)
         EXPECT_TRUE(name == QLatin1String("cube.stn") || name == QLatin1String("bad.stn") ||
+                    name == QLatin1String("doc.svg") ||
                     name == QString::fromUtf8(row.outName))
             << name.toStdString();
 }
