@@ -84,13 +84,16 @@ QByteArray TikzWriter::Picture(const PixraFrame& frame, const PixraStyle& style,
                 << At(style, (cmd.a + cmd.c) / 2.0, (cmd.b + cmd.d) / 2.0, 0.0)
                 << " circle[radius=" << Number(style.markerRadius * kBigPointsPerPixel) << "bp];\n";
             break;
-        case PixraCommand::kText:
+        case PixraCommand::kText: {
+            const QString text = QString::fromUtf8(cmd.text.c_str());
+            const bool italic = style.LabelFontFor(text).italic();
             out << "\\node"
                 << Options({QStringLiteral("anchor=north west"), QStringLiteral("inner sep=0pt"),
-                            QStringLiteral("font=\\itshape"), ColourOption(cmd.colour)})
-                << " at " << At(style, cmd.a, cmd.b, 0.0) << " {"
-                << Escape(QString::fromUtf8(cmd.text.c_str())) << "};\n";
+                            italic ? QStringLiteral("font=\\itshape") : QString(),
+                            ColourOption(cmd.colour)})
+                << " at " << At(style, cmd.a, cmd.b, 0.0) << " {" << Escape(text) << "};\n";
             break;
+        }
         }
     }
     out << "\\end{tikzpicture}\n";

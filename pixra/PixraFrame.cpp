@@ -111,9 +111,10 @@ void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
         }
         case PixraCommand::kText: {
             painter.setRenderHint(QPainter::TextAntialiasing, true);
-            painter.setFont(style.labelFont);
+            const QString text = QString::fromUtf8(cmd.text.c_str());
+            painter.setFont(style.LabelFontFor(text));
             painter.setPen(ToColour(cmd.colour));
-            painter.drawText(TextBox(style, cmd), kTextFlags, QString::fromUtf8(cmd.text.c_str()));
+            painter.drawText(TextBox(style, cmd), kTextFlags, text);
             break;
         }
         case PixraCommand::kMarker: {
@@ -143,7 +144,6 @@ QRectF PixraFrame::Extent(const PixraStyle& style) const {
     QRectF box;
     const auto add = [&box](const QRectF& r) { box = box.isNull() ? r : box.united(r); };
     const qreal pen = style.lineWidth / 2;
-    const QFontMetricsF metrics(style.labelFont);
     for (const PixraCommand& cmd : commands) {
         switch (cmd.kind) {
         case PixraCommand::kClear: break;
@@ -153,8 +153,9 @@ QRectF PixraFrame::Extent(const PixraStyle& style) const {
             break;
         }
         case PixraCommand::kText: {
-            const QRectF box0 = TextBox(style, cmd);
-            add(metrics.boundingRect(box0, kTextFlags, QString::fromUtf8(cmd.text.c_str())));
+            const QString text = QString::fromUtf8(cmd.text.c_str());
+            const QFontMetricsF metrics(style.LabelFontFor(text));
+            add(metrics.boundingRect(TextBox(style, cmd), kTextFlags, text));
             break;
         }
         case PixraCommand::kMarker: {

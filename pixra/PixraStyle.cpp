@@ -17,7 +17,21 @@ constexpr qreal kTextbookMarkerRadius = 1.6;
 constexpr qreal kTextbookDash = 5.0;
 constexpr qreal kTextbookGap = 3.5;
 
+// The last code point of the Latin blocks (Basic Latin to Latin Extended-B).
+constexpr char16_t kLastLatin = 0x024F;
+
 }  // namespace
+
+QFont PixraStyle::LabelFontFor(const QString& text) const {
+    if (!uprightNonLatin || !labelFont.italic()) return labelFont;
+    for (const QChar ch : text)
+        if (ch.isLetter() && ch.unicode() > kLastLatin) {
+            QFont upright = labelFont;
+            upright.setItalic(false);
+            return upright;
+        }
+    return labelFont;
+}
 
 PixraStyle PixraStyle::Screen() {
     PixraStyle style;
@@ -41,6 +55,7 @@ PixraStyle PixraStyle::Textbook(int fineScale, qreal magnify, qreal sizes, qreal
     style.labelFont.setFamilies(families);
     style.labelFont.setStyleHint(QFont::Serif);
     style.labelFont.setItalic(true);
+    style.uprightNonLatin = true;
     style.labelFont.setPixelSize(qMax(1, qRound(kTextbookLabelPixelSize * sizes)));
     return style;
 }

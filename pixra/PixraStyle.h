@@ -22,6 +22,11 @@ struct PixraStyle {
     // recorded square itself is filled (the screen's marker).
     qreal markerRadius = -1.0;
     QFont labelFont;
+    // Italic only for names in Latin letters (A, B₁, M'): Chinese names
+    // stand upright, as in print.
+    bool uprightNonLatin = false;
+    // The font a label is painted in.
+    QFont LabelFontFor(const QString& text) const;
     // The frame's Clear fills with its colour; a transparent background
     // leaves the device as it is instead.
     bool transparentBackground = false;

@@ -74,6 +74,26 @@ LibraryFigure Expected(const FigureExport& figure, int axes) {
 
 // The lines of an SVG from Qt's generator: two-point polylines, dashed
 // inside a group with a dash array.
+// The SVG's text elements: text, family and style.
+struct SvgText {
+    QString text, family, style;
+};
+
+std::vector<SvgText> SvgTexts(const QByteArray& svg) {
+    std::vector<SvgText> texts;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("text")) continue;
+        const auto a = xml.attributes();
+        SvgText t{QString(), a.value(QLatin1String("font-family")).toString(),
+                  a.value(QLatin1String("font-style")).toString()};
+        t.text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        texts.push_back(t);
+    }
+    return texts;
+}
+
 std::vector<Segment> SvgLines(const QByteArray& svg, QStringList* colours) {
     std::vector<Segment> lines;
     std::vector<bool> dashed{false};
@@ -188,6 +208,14 @@ TEST_P(ExportExample, SvgHoldsTheFramesLinesOnceAtTheirPlaces) {
             << "line " << e.a.x() << "," << e.a.y() << " - " << e.b.x() << "," << e.b.y()
             << (e.dashed ? " dashed" : " solid");
     EXPECT_FALSE(colours.contains(QStringLiteral("#ff0000"))) << "no selection red";
+    // Labels as text in the italic serif, in the frame's order.
+    const std::vector<SvgText> texts = SvgTexts(figure.Bytes(ExportOptions::Format::kSvg));
+    ASSERT_EQ(texts.size(), expected.labels.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].text.toStdString(), expected.labels[i].second);
+        EXPECT_EQ(texts[i].style, QStringLiteral("italic"));
+        EXPECT_TRUE(texts[i].family.contains(QStringLiteral("Serif"))) << texts[i].family.toStdString();
+    }
     // Each dashed line starts and ends with a whole dash, so hidden edges
     // meet at their corners: its length is n periods and one dash more
     // (to well under 0.1 pt).
@@ -348,6 +376,21 @@ TEST_F(ExportOptionsTest, SizeScaleBackgroundAndAxes) {
     options.transparent = false;
     options.axes = ExportOptions::Axes::kOff;
     EXPECT_LT(Png(options).width(), plain.width() / 2) << "the axes reach far beyond the cube";
+}
+
+TEST_F(ExportOptionsTest, LatinNamesItalicChineseNamesUpright) {
+    GetGame().CreatePN(1, 1, 1, "点甲");
+    GetGame().CreatePN(1, -1, 1, "P₁");
+    FigureExport figure{ExportOptions()};
+    ASSERT_TRUE(figure.Capture());
+    const std::vector<SvgText> texts = SvgTexts(figure.Bytes(ExportOptions::Format::kSvg));
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2].text, QStringLiteral("点甲"));
+    EXPECT_EQ(texts[texts.size() - 2].style, QStringLiteral("normal"));
+    EXPECT_EQ(texts.back().style, QStringLiteral("italic"));
+    const QString tikz = QString::fromUtf8(figure.Bytes(ExportOptions::Format::kTikz));
+    EXPECT_TRUE(tikz.contains(QStringLiteral("inner sep=0pt] at")) && tikz.contains(QStringLiteral("{点甲};")));
+    EXPECT_TRUE(tikz.contains(QStringLiteral("font=\\itshape] at")));
 }
 
 TEST(ExportFormats, ExtensionPicksTheFormat) {
