@@ -1,5 +1,6 @@
 #include "PixraFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QColor>
@@ -9,12 +10,27 @@
 #include <QRect>
 #include <QString>
 
+#include "PixelLines.h"
+
 namespace {
 
 // Generous bounds for a label; text is anchored at its top-left corner.
 constexpr int kTextBoxWidth = 1000;
 constexpr int kTextBoxHeight = 100;
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+
+// From this many lines on, a frame painted on screen draws them as plain
+// one-pixel lines (PixelLines) instead of antialiased paths: 10 000 lines
+// then paint in a few milliseconds instead of fifty. Figures below this
+// keep the antialiased look.
+constexpr long kPixelLinesFrom = 2000;
+
+// The screen's own line geometry: one pixel wide through pixel centres,
+// frame coordinates unscaled, the plain 4-on-3-off pattern.
+bool PlainPixelStyle(const PixraStyle& style) {
+    return style.scale == 1.0 && style.offset.isNull() && style.lineCentre == 0.5 && style.lineWidth == 1.0 &&
+           style.dashPattern == QVector<qreal>{4.0, 3.0} && !style.fitDashes;
+}
 
 QColor ToColour(int colour) { return QColor::fromRgb(PixraRgb(colour)); }
 
@@ -92,7 +108,14 @@ void PixraFrame::Marker(int left, int top, int right, int bottom, int colour) {
 void PixraFrame::PaintOn(QPainter& painter) const { PaintOn(painter, PixraStyle::Screen()); }
 
 void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
+    const long lines = std::count_if(commands.begin(), commands.end(),
+                                     [](const PixraCommand& c) { return c.kind == PixraCommand::kLine; });
+    QImage* pixels = lines >= kPixelLinesFrom && PlainPixelStyle(style) ? PixelLines::Target(painter) : nullptr;
     for (const PixraCommand& cmd : commands) {
+        if (pixels && cmd.kind == PixraCommand::kLine) {
+            PixelLines::Draw(*pixels, cmd.a, cmd.b, cmd.c, cmd.d, PixraRgb(cmd.colour), cmd.style == 1);
+            continue;
+        }
         switch (cmd.kind) {
         case PixraCommand::kClear: {
             if (style.transparentBackground) break;

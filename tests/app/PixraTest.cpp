@@ -1,14 +1,21 @@
 // The renderer: the exported factory, what a frame looks like in the back
 // buffer, and that a frame equal to the one on screen is not painted again.
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLibrary>
+#include <QPainter>
 #include <QWidget>
 
 #include "IPixra.h"
+#include "PixelLines.h"
+#include "PixraFrame.h"
 #include "QtPixra.h"
 
 namespace {
@@ -89,6 +96,64 @@ TEST_F(PixraFrameTest, ColoursStylesAndMarkersLandOnTheirPixels) {
     for (int x = 100; x < 140; ++x)
         for (int y = 100; y < 120; ++y) textInk += qGray(At(x, y)) < 128;
     EXPECT_GT(textInk, 20);
+}
+
+// The plain pixel lines of large frames: which pixels a line sets.
+struct PixelLineCase {
+    const char* name;
+    int x0, y0, x1, y1;
+    bool dashed;
+    std::vector<QPoint> ink, blank;
+};
+std::ostream& operator<<(std::ostream& os, const PixelLineCase& c) { return os << c.name; }
+
+class PixelLineRows : public ::testing::TestWithParam<PixelLineCase> {};
+
+TEST_P(PixelLineRows, SetsThePixelsOfTheLineAndNoOthers) {
+    const PixelLineCase& c = GetParam();
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    PixelLines::Draw(image, c.x0, c.y0, c.x1, c.y1, 0x0000FF, c.dashed);
+    for (const QPoint& p : c.ink) EXPECT_EQ(image.pixel(p), qRgb(0, 0, 255)) << p.x() << "," << p.y();
+    for (const QPoint& p : c.blank) EXPECT_EQ(image.pixel(p), qRgb(255, 255, 255)) << p.x() << "," << p.y();
+}
+
+const PixelLineCase kPixelLineCases[] = {
+    {"SolidBothEnds", 5, 3, 15, 3, false, {{5, 3}, {10, 3}, {15, 3}}, {{4, 3}, {16, 3}, {10, 2}, {10, 4}}},
+    {"DashedFourOnThreeOff", 5, 3, 20, 3, true, {{5, 3}, {8, 3}, {12, 3}, {15, 3}}, {{9, 3}, {11, 3}, {16, 3}}},
+    {"DashedCountsFromTheStart", 20, 3, 5, 3, true, {{20, 3}, {17, 3}, {13, 3}, {10, 3}}, {{16, 3}, {14, 3}, {9, 3}}},
+    {"SteepAlongY", 10, 2, 12, 22, false, {{10, 2}, {11, 12}, {12, 22}}, {{10, 12}, {12, 12}, {11, 23}}},
+    {"FarEndsCrossTheImage", -2000000000, 7, 2000000000, 7, false, {{0, 7}, {20, 7}, {39, 7}}, {{20, 6}, {20, 8}}},
+    {"WhollyOff", -500, -100, -10, -90, false, {}, {{0, 0}, {1, 1}}},
+    {"Point", 8, 8, 8, 8, false, {}, {{8, 8}}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, PixelLineRows, ::testing::ValuesIn(kPixelLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A frame of many lines paints them as plain pixels into an image; a small
+// frame, or a painter that is no plain image painter, keeps the smooth lines.
+TEST(PixraFrameLines, ManyLinesArePlainPixelsFewKeepTheirSmoothEdges) {
+    auto paint = [](int extraLines, bool clipped) {
+        PixraFrame frame;
+        frame.Clear(-1);
+        frame.Line(10, 10, 90, 30, 0, 0);  // a slanted line: smooth edges show as grey
+        for (int i = 0; i < extraLines; ++i) frame.Line(-50, -50, -40, -40, 0, 0);
+        QImage image(100, 50, QImage::Format_RGB32);
+        QPainter painter(&image);
+        if (clipped) painter.setClipRect(0, 0, 100, 50);
+        frame.PaintOn(painter);
+        painter.end();
+        int grey = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const QRgb p = image.pixel(x, y);
+                grey += p != qRgb(0, 0, 0) && p != qRgb(255, 255, 255);
+            }
+        return grey;
+    };
+    EXPECT_GT(paint(0, false), 0);
+    EXPECT_EQ(paint(2500, false), 0);
+    EXPECT_GT(paint(2500, true), 0);
 }
 
 TEST(PixraFont, LabelFontCoversChinese) {
