@@ -17,15 +17,14 @@ namespace {
 
 struct FormatChoice {
     ExportOptions::Format format;
-    const char* name;    // in the combo box
-    const char* filter;  // in the file dialog
+    const char* name;  // in the combo box and the file dialog's types
 };
 
 const FormatChoice kFormatChoices[] = {
-    {ExportOptions::Format::kPng, "PNG 图像", "PNG 图像 (*.png)"},
-    {ExportOptions::Format::kSvg, "SVG 矢量图", "SVG 矢量图 (*.svg)"},
-    {ExportOptions::Format::kPdf, "PDF 文档", "PDF 文档 (*.pdf)"},
-    {ExportOptions::Format::kTikz, "TikZ 图（LaTeX）", "TikZ 图 (*.tex)"},
+    {ExportOptions::Format::kPng, "PNG 图像"},
+    {ExportOptions::Format::kSvg, "SVG 矢量图"},
+    {ExportOptions::Format::kPdf, "PDF 文档"},
+    {ExportOptions::Format::kTikz, "TikZ 图（LaTeX）"},
 };
 
 const char* const kFormatKey = "Export/format";
@@ -35,6 +34,11 @@ constexpr double kLineWidthStep = 0.25;
 constexpr int kPathWidth = 320;  // pixels, so a whole file name fits
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// The file dialog's type of a format, e.g. "PNG 图像 (*.png)".
+QString Filter(const FormatChoice& c) {
+    return Utf8(c.name) + QStringLiteral(" (*.") + ExportOptions::SuffixOf(c.format) + QLatin1Char(')');
+}
 
 QString WithSuffix(const QString& path, ExportOptions::Format format) {
     const QFileInfo info(path);
@@ -145,15 +149,15 @@ void CExportDlg::browse() {
     QStringList filters;
     QString selected;
     for (const FormatChoice& c : kFormatChoices) {
-        filters << Utf8(c.filter);
-        if (c.format == ChosenFormat()) selected = Utf8(c.filter);
+        filters << Filter(c);
+        if (c.format == ChosenFormat()) selected = Filter(c);
     }
     const QString chosen = QFileDialog::getSaveFileName(this, Utf8("导出"), Path(),
                                                         filters.join(QLatin1String(";;")), &selected);
     if (chosen.isEmpty()) return;
     // The type chosen in the file dialog is the format, whatever the name says.
     for (const FormatChoice& c : kFormatChoices)
-        if (Utf8(c.filter) == selected) format->setCurrentIndex(format->findData(int(c.format)));
+        if (Filter(c) == selected) format->setCurrentIndex(format->findData(int(c.format)));
     path->setText(WithSuffix(chosen, ChosenFormat()));
     browsedPath = Path();
 }
