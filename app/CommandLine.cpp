@@ -179,6 +179,11 @@ int RunExport(const Request& request, QTextStream&, QTextStream& err) {
     return CommandLine::kExitOk;
 }
 
+// Qt's own diagnostics (a missing runtime folder, font warnings) are not
+// the program's to print: a headless run says one line on failure and
+// nothing else.
+void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 }  // namespace
 
 bool CommandLine::IsHeadless(int argc, char** argv) {
@@ -186,15 +191,6 @@ bool CommandLine::IsHeadless(int argc, char** argv) {
         if (argv[i][0] == '-' && argv[i][1] == '-') return true;
     return false;
 }
-
-namespace {
-
-// Qt's own diagnostics (a missing runtime folder, font warnings) are not
-// the program's to print: a headless run says one line on failure and
-// nothing else.
-void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-}  // namespace
 
 int CommandLine::Run(int argc, char** argv) {
     // Without a display: no window is ever shown, so the offscreen

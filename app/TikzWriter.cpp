@@ -91,7 +91,9 @@ QByteArray TikzWriter::Picture(const PixraFrame& frame, const PixraStyle& style,
                 << Options({QStringLiteral("anchor=north west"), QStringLiteral("inner sep=0pt"),
                             italic ? QStringLiteral("font=\\itshape") : QString(),
                             ColourOption(cmd.colour)})
-                << " at " << At(style, cmd.a, cmd.b, 0.0) << " {" << Escape(text) << "};\n";
+                << " at " << At(style, cmd.a + style.labelOffset.x() / style.scale,
+                                 cmd.b + style.labelOffset.y() / style.scale, 0.0)
+                << " {" << Escape(text) << "};\n";
             break;
         }
         }

@@ -77,7 +77,7 @@ QPen LinePen(const PixraStyle& style, const PixraCommand& cmd, qreal length) {
 }
 
 QRectF TextBox(const PixraStyle& style, const PixraCommand& cmd) {
-    return QRectF(Map(style, cmd.a, cmd.b), QSizeF(kTextBoxWidth, kTextBoxHeight));
+    return QRectF(Map(style, cmd.a, cmd.b) + style.labelOffset, QSizeF(kTextBoxWidth, kTextBoxHeight));
 }
 
 }  // namespace
