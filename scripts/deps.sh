@@ -9,6 +9,7 @@ packages=(
   libboost-serialization-dev
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libqhull-dev
   xvfb xauth x11-utils imagemagick
   qt6-translations-l10n
   fonts-noto-cjk fonts-dejavu-core

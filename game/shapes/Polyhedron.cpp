@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "geometry/AxisRotation.h"
+#include "shapes/ConvexHull.h"
 #include "shapes/HiddenLines.h"
 #include "shapes/PointNormal.h"
 
@@ -222,7 +228,17 @@ void Polyhedron::BuildHull() {
     const float eps = kHullTolerance;
     const std::vector<PointPtr> order = ConstructionOrder(vertices, eps);
     if (order.empty()) return;  // no plane spanned: nothing to draw
+    Grow(order, eps);
+    // The construction above is kept wherever it gives the true hull, so
+    // solids built before keep their faces, edges and order; otherwise the
+    // solid takes the hull's own faces.
+    std::vector<Point3D> at;
+    for (const auto& p : order) at.push_back(p->Position());
+    const ConvexHull hull(at);
+    if (!Matches(hull, order)) TakeFaces(hull, order);
+}
 
+void Polyhedron::Grow(const std::vector<PointPtr>& order, float eps) {
     FacePtr base(new Face());
     for (std::size_t k = 0; k < 3; ++k) {
         base->AddVertex(order[k]);
@@ -277,9 +293,21 @@ void Polyhedron::BuildCone(const FacePtr& base, const PointPtr& apex) {
     l0->face1 = faces.back();
 }
 
+namespace {
+Polyhedron::EdgeKey KeyOf(const CLine& edge) {
+    const Point* a = edge.start.get();
+    const Point* b = edge.end.get();
+    return a < b ? Polyhedron::EdgeKey{a, b} : Polyhedron::EdgeKey{b, a};
+}
+}  // namespace
+
 void Polyhedron::InsertHullVertex(const PointPtr& v, float eps) {
+    if (edgeKeys_.size() != edges.size()) {
+        edgeKeys_.clear();
+        for (const auto& x : edges) edgeKeys_.insert(KeyOf(*x));
+    }
     MeasureFaces(v);
-    std::list<FacePtr> removed;
+    std::vector<FacePtr> removed;
     for (auto f = faces.begin(); f != faces.end();) {
         if ((*f)->hullDistance > eps) {
             removed.push_back(*f);
@@ -289,9 +317,11 @@ void Polyhedron::InsertHullVertex(const PointPtr& v, float eps) {
         }
     }
 
-    // Edge pass; after every removal it starts again at the first edge.
-    auto c = edges.begin();
-    while (c != edges.end()) {
+    // Edge pass. Visiting the list once decides as visiting it again from
+    // the start after every removal would: an edge seen again meets the
+    // same distances, and one that got a triangle meets its zero distance.
+    std::unordered_set<const Face*> made, extended;
+    for (auto c = edges.begin(); c != edges.end();) {
         CLine& edge = **c;
         const FacePtr f1 = edge.face1, f2 = edge.face2;
         if (!f1 || !f2) {
@@ -299,59 +329,167 @@ void Polyhedron::InsertHullVertex(const PointPtr& v, float eps) {
             continue;
         }
         const float d1 = f1->hullDistance, d2 = f2->hullDistance;
+        if (!(d1 > eps || d2 > eps)) {  // neither face seen: every case below passes
+            ++c;
+            continue;
+        }
         bool remove = true;
         if (f1->IsOnPlane(v, eps) && d2 > eps) {
             f1->AddVertex(v);
             f1->BuildEdges();
+            extended.insert(f1.get());
         } else if (f2->IsOnPlane(v, eps) && d1 > eps) {
             f2->AddVertex(v);
             f2->BuildEdges();
+            extended.insert(f2.get());
         } else if (d1 > eps && d2 > eps) {
             // Both faces seen: the edge goes with them.
         } else if (d1 > eps && d2 < -eps) {
             const FacePtr t = Triangle(edge.start, edge.end, v);
             edge.face1 = t;
             faces.push_back(t);
+            made.insert(t.get());
             remove = false;
         } else if (d1 < -eps && d2 > eps) {
             const FacePtr t = Triangle(edge.start, edge.end, v);
             edge.face2 = t;
             faces.push_back(t);
+            made.insert(t.get());
             remove = false;
         } else {
             remove = false;
         }
-        if (remove) {
-            edges.erase(c);
-            c = edges.begin();
-        } else {
-            ++c;
-        }
+        if (remove) edgeKeys_.erase(KeyOf(edge));
+        c = remove ? edges.erase(c) : std::next(c);
     }
-
-    // Edge registration: the outline segments shared by two faces.
-    for (const auto& f : faces)
-        for (const auto& g : faces) {
-            if (f == g) continue;
-            CLinePtr d;
-            if (!FindCommonEdge(f.get(), g.get(), d)) continue;
-            bool known = false;
-            for (const auto& x : edges)
-                if (x->SameEdge(*d)) known = true;
-            if (known) continue;
-            d->face1 = f;
-            d->face2 = g;
-            edges.push_back(d);
-        }
+    RegisterEdges(made, extended);
 
     // A removed face and its own outline segments hold each other; cut the
-    // segments that no longer belong to the solid so both can be freed.
+    // segments that no longer belong to the solid so both can be freed. The
+    // edges still in the list are those whose two faces both remain.
+    std::unordered_set<const Face*> gone;
+    for (const auto& face : removed) gone.insert(face.get());
     for (const auto& face : removed)
         for (const auto& edge : face->edges)
-            if (!Holds(edges, edge.get())) {
+            if (!(edge->face1 && edge->face2 && !gone.count(edge->face1.get()) && !gone.count(edge->face2.get()))) {
                 edge->face1.reset();
                 edge->face2.reset();
             }
+}
+
+
+void Polyhedron::RegisterEdges(const std::unordered_set<const Face*>& made,
+                               const std::unordered_set<const Face*>& extended) {
+    // Registration enters, for every pair (f, g) of faces in list order, the
+    // first outline segment of f shared with g unless the solid has that
+    // edge already. Only pairs with a new triangle or an extended face can
+    // share an edge that is not known yet; a new triangle's edge to a face
+    // it did not change is the horizon edge, known already. So the pairs
+    // are walked in the same order, skipping those that cannot enter one.
+    // Without extended faces the changed ones are the new triangles, which
+    // end the list: the pairs among them are all there is to walk.
+    const auto first = extended.empty() ? std::prev(faces.end(), static_cast<long>(made.size())) : faces.begin();
+    const std::vector<FacePtr> order(first, faces.end());
+    std::vector<std::size_t> all, changed, grown;  // positions in `order`
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        all.push_back(i);
+        const bool isNew = made.count(order[i].get()) > 0, isGrown = extended.count(order[i].get()) > 0;
+        if (isNew || isGrown) changed.push_back(i);
+        if (isGrown) grown.push_back(i);
+    }
+    const auto Known = [&](const CLine& d) {
+        if (edgeKeys_.count(KeyOf(d))) return true;
+        if (!(d.face1 && d.face2)) return false;
+        for (const auto& x : edges)
+            if (x->SameEdge(d)) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const FacePtr& f = order[i];
+        const std::vector<std::size_t>& partners =
+                extended.count(f.get()) ? all : made.count(f.get()) ? changed : grown;
+        for (std::size_t j : partners) {
+            if (j == i) continue;
+            CLinePtr d;
+            if (!FindCommonEdge(f.get(), order[j].get(), d) || Known(*d)) continue;
+            d->face1 = f;
+            d->face2 = order[j];
+            edges.push_back(d);
+            edgeKeys_.insert(KeyOf(*d));
+        }
+    }
+}
+
+bool Polyhedron::Matches(const ConvexHull& hull, const std::vector<PointPtr>& order) const {
+    if (!hull.Solid()) return faces.empty();
+    if (faces.size() != hull.Faces().size()) return false;
+    std::unordered_map<const Point*, std::size_t> index;
+    for (std::size_t i = 0; i < order.size(); ++i) index[order[i].get()] = i;
+    std::map<std::vector<std::size_t>, int> wanted;  // sorted corner lists
+    std::set<std::pair<std::size_t, std::size_t>> hullEdges;
+    for (const auto& corners : hull.Faces()) {
+        std::vector<std::size_t> sorted = corners;
+        std::sort(sorted.begin(), sorted.end());
+        ++wanted[sorted];
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            const std::size_t a = corners[k], b = corners[(k + 1) % corners.size()];
+            hullEdges.insert({std::min(a, b), std::max(a, b)});
+        }
+    }
+    std::unordered_map<const Face*, std::set<std::size_t>> cornersOf;
+    for (const auto& f : faces) {
+        std::vector<std::size_t> ids;
+        for (const auto& v : f->vertices) {
+            const auto it = index.find(v.get());
+            if (it == index.end()) return false;
+            ids.push_back(it->second);
+        }
+        std::sort(ids.begin(), ids.end());
+        if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) return false;  // a vertex twice
+        if (wanted[ids]-- <= 0) return false;
+        cornersOf[f.get()] = std::set<std::size_t>(ids.begin(), ids.end());
+    }
+    if (edges.size() != hullEdges.size()) return false;
+    std::set<std::pair<std::size_t, std::size_t>> seen;
+    for (const auto& e : edges) {
+        const auto a = index.find(e->start.get()), b = index.find(e->end.get());
+        if (a == index.end() || b == index.end() || !e->face1 || !e->face2) return false;
+        const std::pair<std::size_t, std::size_t> key{std::min(a->second, b->second), std::max(a->second, b->second)};
+        if (!hullEdges.count(key) || !seen.insert(key).second) return false;
+        for (const Face* f : {e->face1.get(), e->face2.get()}) {
+            const auto c = cornersOf.find(f);
+            if (c == cornersOf.end() || !c->second.count(key.first) || !c->second.count(key.second)) return false;
+        }
+    }
+    return true;
+}
+
+void Polyhedron::TakeFaces(const ConvexHull& hull, const std::vector<PointPtr>& order) {
+    BreakLinks();
+    edges.clear();
+    faces.clear();
+    for (const auto& corners : hull.Faces()) {
+        FacePtr f(new Face());
+        for (std::size_t i : corners) f->AddVertex(order[i]);
+        f->BuildEdges();
+        faces.push_back(f);
+    }
+    // Each edge once: the outline segment of the first face that has it,
+    // between that face and the other one.
+    std::map<Polyhedron::EdgeKey, std::vector<FacePtr>> facesOf;
+    for (const auto& f : faces)
+        for (const auto& e : f->edges) facesOf[KeyOf(*e)].push_back(f);
+    std::set<Polyhedron::EdgeKey> entered;
+    for (const auto& f : faces)
+        for (const auto& e : f->edges) {
+            const Polyhedron::EdgeKey key = KeyOf(*e);
+            const std::vector<FacePtr>& pair = facesOf[key];
+            if (pair.size() != 2 || !entered.insert(key).second) continue;
+            e->face1 = f;
+            e->face2 = pair[0] == f ? pair[1] : pair[0];
+            edges.push_back(e);
+        }
+    UpdatePlane();
 }
 
 void Polyhedron::MeasureFaces(const boost::shared_ptr<Point>& point) {

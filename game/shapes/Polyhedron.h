@@ -2,8 +2,14 @@
 // A convex solid: the hull of its vertices, built once by an incremental
 // construction, drawn as the wireframe of its edges with back edges dashed.
 #include <list>
+#include <functional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "shapes/Face.h"
+
+class ConvexHull;
 
 class Polyhedron : public Shape {
 public:
@@ -14,6 +20,14 @@ public:
     std::list<boost::shared_ptr<CLine>> edges;       // hull edges with face1/face2
     std::list<boost::shared_ptr<Face>> faces;        // hull faces, outward planes
     ConPointMore centroid;                           // the vertices taken so far
+
+    // An edge by its endpoints, lower address first (construction scratch).
+    using EdgeKey = std::pair<const Point*, const Point*>;
+    struct EdgeKeyHash {
+        std::size_t operator()(const EdgeKey& k) const {
+            return std::hash<const Point*>()(k.first) * 31 + std::hash<const Point*>()(k.second);
+        }
+    };
 
     Polyhedron();
 
@@ -52,6 +66,19 @@ public:
     void InsertHullVertex(const boost::shared_ptr<Point>& v, float eps);
 
 private:
+    // The endpoints of every edge, kept by the construction; not stored.
+    std::unordered_set<EdgeKey, EdgeKeyHash> edgeKeys_;
+
+    // The incremental construction over the vertices in construction order.
+    void Grow(const std::vector<boost::shared_ptr<Point>>& order, float eps);
+    // Whether faces and edges are exactly the hull's (same corner sets, each
+    // hull edge once with its two faces).
+    bool Matches(const ConvexHull& hull, const std::vector<boost::shared_ptr<Point>>& order) const;
+    // Faces and edges := the hull's, over the points of `order`.
+    void TakeFaces(const ConvexHull& hull, const std::vector<boost::shared_ptr<Point>>& order);
+    // Enters the edges between faces changed by the last insertion: the new
+    // triangles and the faces extended to the new vertex.
+    void RegisterEdges(const std::unordered_set<const Face*>& made, const std::unordered_set<const Face*>& extended);
     // The first spatial vertex: the base and a triangle over each base edge.
     void BuildCone(const boost::shared_ptr<Face>& base, const boost::shared_ptr<Point>& apex);
     // Cuts the segment → face handles, which with the faces' outlines form cycles.

@@ -101,10 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         HullCase{"CoincidentFirstPoints", {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, Sequence(5), 4,
                  6, 3},
         HullCase{"RepeatedPoint", kTetra, {0, 0, 1, 1, 2, 3, 3}, 4, 6, 3},
-        // The point on the base line stays a corner of the base and of the
-        // side face it lies in (two coplanar triangles there).
-        HullCase{"CollinearFirstThree", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}}, Sequence(5), 5, 8,
-                 0},
+        // The point on the base line lies on an edge of the tetrahedron: no corner.
+        HullCase{"CollinearFirstThree", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}}, Sequence(5), 4, 6,
+                 3},
         HullCase{"AllCollinear", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, Sequence(4), 0, 0, 0},
         HullCase{"TwoPointsOnly", kTetra, {0, 1}, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
