@@ -25,6 +25,10 @@ constexpr double kEmptyExtent = 1.0;
 // Refinements of a magnification asked for by size: the labels' pixel
 // sizes are whole numbers, so the crop is not exactly proportional.
 constexpr int kFitRounds = 3;
+// Qt's PNG quality (higher compresses less): line art on a white ground
+// packs almost as small at this setting and writes several times faster
+// than at the default.
+constexpr int kPngQuality = 80;
 
 int FacadeAxes(ExportOptions::Axes axes) {
     switch (axes) {
@@ -127,7 +131,7 @@ QByteArray FigureExport::Png() const {
     if (ImageTooLarge()) return bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    Image().save(&buffer, "PNG");
+    Image().save(&buffer, "PNG", kPngQuality);
     return bytes;
 }
 
