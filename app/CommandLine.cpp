@@ -6,11 +6,14 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include "ExportOptions.h"
 #include "FigureExport.h"
 #include "GameApi.h"
+#include "Version.h"
 
 namespace {
 
@@ -38,10 +41,13 @@ struct OptionRow {
     const char* help;
     RunMode run;  // set for a mode
     Apply apply;  // set for a setting
+    const char* helpEnglish = nullptr;  // --help outside a Chinese locale; `help` if null
 };
 
 int RunHelp(const Request&, QTextStream& out, QTextStream&);
 int RunExport(const Request& request, QTextStream& out, QTextStream& err);
+int RunThumbnail(const Request& request, QTextStream& out, QTextStream& err);
+int RunVersion(const Request&, QTextStream& out, QTextStream&);
 
 bool ParseNumber(const QString& text, double low, double high, double* value) {
     bool ok = false;
@@ -115,13 +121,26 @@ bool ApplyOblique(Request& r, const QStringList&, QString*) {
 const OptionRow kOptions[] = {
     {"--export", "OUT IN.stn", 2,
      "把 IN.stn 的图形按教材样式导出到 OUT；格式由 OUT 的扩展名决定：.png、.svg、.pdf 或 .tex（TikZ）",
-     RunExport, nullptr},
-    {"--scale", "K", 1, "导出时放大 K 倍（0.1 到 16，默认 1，即屏幕上的大小）", nullptr, ApplyScale},
-    {"--size", "N", 1, "导出图形的长边为 N 像素（代替 --scale）", nullptr, ApplySize},
-    {"--axes", "on|off", 1, "导出时画出或略去坐标系（默认与文档相同）", nullptr, ApplyAxes},
-    {"--view", "A,B", 1, "导出时使用视角 A、B（度）", nullptr, ApplyView},
-    {"--oblique", "", 0, "导出时使用斜二测画法（在 --view 之后生效）", nullptr, ApplyOblique},
-    {"--help", "", 0, "列出这些选项", RunHelp, nullptr},
+     RunExport, nullptr,
+     "writes the figure of IN.stn to OUT in textbook style; the format follows OUT's extension: "
+     ".png, .svg, .pdf or .tex (TikZ)"},
+    {"--scale", "K", 1, "导出时放大 K 倍（0.1 到 16，默认 1，即屏幕上的大小）", nullptr, ApplyScale,
+     "enlarges the export K times (0.1 to 16; 1, the default, is the size on screen)"},
+    {"--size", "N", 1, "导出图形的长边为 N 像素（代替 --scale）", nullptr, ApplySize,
+     "makes the export's longer side N pixels (instead of --scale)"},
+    {"--axes", "on|off", 1, "导出时画出或略去坐标系（默认与文档相同）", nullptr, ApplyAxes,
+     "draws or leaves out the coordinate axes (by default as in the document)"},
+    {"--view", "A,B", 1, "导出时使用视角 A、B（度）", nullptr, ApplyView,
+     "exports in the view of the angles A and B (degrees)"},
+    {"--oblique", "", 0, "导出时使用斜二测画法（在 --view 之后生效）", nullptr, ApplyOblique,
+     "exports in the textbook oblique projection (applied after --view)"},
+    {"--thumbnail", "SIZE IN.stn OUT.png", 3,
+     "把 IN.stn 的图形画成长边 SIZE 像素的 PNG 缩略图（供文件管理器使用；失败时不输出任何内容）",
+     RunThumbnail, nullptr,
+     "writes a PNG thumbnail of IN.stn, SIZE pixels on its longer side (for file managers; "
+     "silent on failure)"},
+    {"--version", "", 0, "显示版本号", RunVersion, nullptr, "prints the program's version"},
+    {"--help", "", 0, "列出这些选项", RunHelp, nullptr, "lists these options"},
 };
 
 const OptionRow* FindOption(const QString& name) {
@@ -130,17 +149,46 @@ const OptionRow* FindOption(const QString& name) {
     return nullptr;
 }
 
+// --help speaks the user's language: Chinese under a Chinese locale,
+// English otherwise.
+constexpr int kHelpColumn = 22;  // width of the option column of --help
+
+bool ChineseLocale() { return QLocale::system().language() == QLocale::Chinese; }
+
 int RunHelp(const Request&, QTextStream& out, QTextStream&) {
-    out << "用法：" << kProgram << " [文档.stn]\n";
-    out << "      " << kProgram << " --export OUT IN.stn [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique]\n\n";
-    out << "不带选项时打开窗口（并打开给出的文档）。下列选项不需要显示器，也从不修改读入的文档：\n";
+    const bool chinese = ChineseLocale();
+    const char* const exportUsage =
+        " --export OUT IN.stn [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique]\n";
+    if (chinese) {
+        out << "用法：" << kProgram << " [文档.stn]\n";
+        out << "      " << kProgram << exportUsage << '\n';
+        out << "不带选项时打开窗口（并打开给出的文档）。下列选项不需要显示器，也从不修改读入的文档：\n";
+    } else {
+        out << "Usage: " << kProgram << " [document.stn]\n";
+        out << "       " << kProgram << exportUsage << '\n';
+        out << "Without options the window opens (with the document given). These options need no\n"
+               "display and never change the document they read:\n";
+    }
     for (const OptionRow& row : kOptions) {
         QString head = QString::fromLatin1(row.name);
         if (*row.operands) head += QLatin1Char(' ') + QString::fromLatin1(row.operands);
-        out << "  " << head.leftJustified(22) << ' ' << QString::fromUtf8(row.help) << '\n';
+        const char* help = !chinese && row.helpEnglish ? row.helpEnglish : row.help;
+        // A long option head puts its text on the next line, in the column.
+        if (head.size() > kHelpColumn) head += QLatin1Char('\n') + QString(kHelpColumn + 2, QLatin1Char(' '));
+        out << "  " << head.leftJustified(kHelpColumn) << ' ' << QString::fromUtf8(help) << '\n';
     }
-    out << "\n成功时不输出任何内容，退出码为 0；失败时在标准错误输出一行原因，退出码非零"
-           "（2 选项有误，3 文档无法读取，4 无法写入输出）。\n";
+    if (chinese)
+        out << "\n成功时不输出任何内容，退出码为 0；失败时在标准错误输出一行原因，退出码非零"
+               "（2 选项有误，3 文档无法读取，4 无法写入输出）。\n";
+    else
+        out << "\nOn success nothing is printed and the exit status is 0; on failure one line on "
+               "standard error says why\nand the status is non-zero (2 bad option, 3 unreadable "
+               "document, 4 output not written).\n";
+    return CommandLine::kExitOk;
+}
+
+int RunVersion(const Request&, QTextStream& out, QTextStream&) {
+    out << kProgram << ' ' << STEREON_VERSION << '\n';
     return CommandLine::kExitOk;
 }
 
@@ -176,6 +224,34 @@ int RunExport(const Request& request, QTextStream&, QTextStream& err) {
         return Fail(err, CommandLine::kExitDocument, QStringLiteral("无法绘制文档“%1”").arg(in));
     QString error;
     if (!figure.Write(out, &error)) return Fail(err, CommandLine::kExitOutput, error);
+    return CommandLine::kExitOk;
+}
+
+// A file manager's thumbnail: a PNG of the longer side asked for, whatever
+// OUT's name. Failures are quiet (the file manager shows its own icon) and
+// leave no file.
+int RunThumbnail(const Request& request, QTextStream&, QTextStream&) {
+    bool ok = false;
+    const int size = request.operands[0].toInt(&ok);
+    if (!ok || size < ExportOptions::kMinSize || size > ExportOptions::kMaxSize)
+        return CommandLine::kExitUsage;
+    const QString in = request.operands[1], out = request.operands[2];
+    if (!QFileInfo(in).isFile()) return CommandLine::kExitDocument;
+    GameApi& game = GetGame();
+    game.Init();
+    State state{};
+    if (!game.LoadFile(QFile::encodeName(in).constData(), state)) return CommandLine::kExitDocument;
+    ExportOptions options = request.exportOptions;
+    options.size = size;
+    // The axes would shrink the figure to a speck in a small picture.
+    if (options.axes == ExportOptions::Axes::kAsShown) options.axes = ExportOptions::Axes::kOff;
+    FigureExport figure(options);
+    if (!figure.Capture()) return CommandLine::kExitDocument;
+    const QByteArray png = figure.Bytes(ExportOptions::Format::kPng);
+    QSaveFile file(out);
+    if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() ||
+        !file.commit())
+        return CommandLine::kExitOutput;
     return CommandLine::kExitOk;
 }
 

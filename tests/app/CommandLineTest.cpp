@@ -3,6 +3,8 @@
 // the document never changed; and the real program run without a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,8 +12,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <QImage>
+
 #include "CommandLine.h"
 #include "GameApi.h"
+#include "Version.h"
 
 namespace {
 
@@ -150,6 +155,94 @@ TEST(CommandLineProgram, RunsWithoutADisplay) {
 
     EXPECT_EQ(CommandLine::kExitUsage, run({QStringLiteral("--nonsense")}, &out, &err));
     EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A file manager's thumbnailer: a PNG of the size asked for, or nothing at
+// all (no file, no output) when the document or the size is bad.
+struct ThumbnailRun {
+    const char* name;
+    const char* size;
+    const char* input;   // "in", "bad" or "missing"
+    const char* output;  // file name in the scratch folder
+    int status;
+};
+
+const ThumbnailRun kThumbnailRuns[] = {
+    {"Png128", "128", "in", "t.png", CommandLine::kExitOk},
+    {"NameWithoutExtension", "64", "in", "thumbnail-out", CommandLine::kExitOk},
+    {"BrokenDocument", "128", "bad", "t.png", CommandLine::kExitDocument},
+    {"MissingDocument", "128", "missing", "t.png", CommandLine::kExitDocument},
+    {"SizeTooSmall", "1", "in", "t.png", CommandLine::kExitUsage},
+    {"SizeNotANumber", "big", "in", "t.png", CommandLine::kExitUsage},
+};
+
+class ThumbnailTest : public ::testing::TestWithParam<ThumbnailRun> {
+protected:
+    void TearDown() override { GetGame().NewFigure(); }
+    QTemporaryDir dir;
+};
+
+TEST_P(ThumbnailTest, WritesThePictureOrNothingQuietly) {
+    const ThumbnailRun& row = GetParam();
+    const QString in = dir.filePath(QStringLiteral("in.stn"));
+    QFile::copy(QStringLiteral(STEREON_SOURCE_DIR "/examples/cube-diagonals.stn"), in);
+    QFile bad(dir.filePath(QStringLiteral("bad.stn")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("22 serialization::archive 19 not a figure");
+    bad.close();
+    const QString input = dir.filePath(QString::fromUtf8(row.input) + QStringLiteral(".stn"));
+    const QString out = dir.filePath(QString::fromUtf8(row.output));
+
+    QString stdoutText, stderrText;
+    QTextStream outStream(&stdoutText), errStream(&stderrText);
+    EXPECT_EQ(CommandLine::Execute({QStringLiteral("--thumbnail"), QString::fromUtf8(row.size), input, out},
+                                   outStream, errStream),
+              row.status);
+    outStream.flush();
+    errStream.flush();
+    EXPECT_TRUE(stdoutText.isEmpty() && stderrText.isEmpty()) << stderrText.toStdString();
+    if (row.status != CommandLine::kExitOk) {
+        EXPECT_FALSE(QFile::exists(out));
+        return;
+    }
+    QImage picture;
+    ASSERT_TRUE(picture.load(out, "PNG")) << "a PNG whatever the file's name";
+    EXPECT_EQ(std::max(picture.width(), picture.height()), QString::fromUtf8(row.size).toInt());
+}
+
+INSTANTIATE_TEST_SUITE_P(Thumbnails, ThumbnailTest, ::testing::ValuesIn(kThumbnailRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --help in the user's language, --version from the build's one number.
+TEST(CommandLineProgram, HelpFollowsTheLocaleAndVersionNamesTheBuild) {
+    struct Language {
+        const char* lang;
+        const char* usage;
+    };
+    for (const Language& language : {Language{"C", "Usage:"}, Language{"en_GB.UTF-8", "Usage:"},
+                                     Language{"zh_CN.UTF-8", "用法："}}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.remove(QStringLiteral("LANGUAGE"));
+        env.insert(QStringLiteral("LANG"), QString::fromUtf8(language.lang));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(STEREON_PROGRAM), {QStringLiteral("--help")});
+        ASSERT_TRUE(p.waitForFinished());
+        const QString help = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(help.startsWith(QString::fromUtf8(language.usage))) << language.lang;
+        EXPECT_TRUE(help.contains(QLatin1String("--thumbnail")) && help.contains(QLatin1String("--version")));
+    }
+    QProcess p;
+    p.start(QStringLiteral(STEREON_PROGRAM), {QStringLiteral("--version")});
+    ASSERT_TRUE(p.waitForFinished());
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardOutput().toStdString(), std::string("Stereon ") + STEREON_VERSION + "\n");
 }
 
 }  // namespace
