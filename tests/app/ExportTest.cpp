@@ -8,20 +8,26 @@
 #include <cmath>
 
 #include <QBuffer>
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QLineF>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 
+#include "CExportDlg.h"
 #include "CMainFrame.h"
+#include "CommandIds.h"
 #include "FigureExport.h"
 #include "GameApi.h"
 #include "support/RecordingPixra.h"
@@ -421,6 +427,26 @@ protected:
     QStringList errors;
     QTemporaryDir dir;
 };
+
+TEST_F(ExportWindowTest, FileExportRunsTheDialogAndWritesTheFile) {
+    const QString path = dir.filePath(QStringLiteral("cube.pdf"));
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CExportDlg*>(QApplication::activeModalWidget());
+        if (!dialog) {  // never leave a modal loop waiting
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
+            ADD_FAILURE() << "no export dialog";
+            return;
+        }
+        auto* edit = dialog->findChild<QLineEdit*>();
+        edit->setText(path);
+        dialog->accept();
+    });
+    frame->Action(cmd::kFileExport)->trigger();
+    EXPECT_TRUE(errors.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+}
 
 TEST_F(ExportWindowTest, CopyPutsPngAndSvgOnTheClipboard) {
     frame->copyFigure();
