@@ -85,9 +85,11 @@ void FigureExport::Paint(QPainter& painter) const { frame.PaintOn(painter, layou
 
 void FigureExport::PaintPage(QPainter& painter, const QRectF& page, qreal devicePerPixel) const {
     if (page.isEmpty() || devicePerPixel <= 0) return;
-    // Geometry grows to the page (in screen pixels), sizes stay as set.
+    // Geometry grows to the page (in screen pixels); lines, labels and
+    // markers keep their screen size, whatever magnification a file export
+    // was last given.
     const QSizeF room = page.size() / devicePerPixel;
-    const qreal sizes = options.scale;
+    const qreal sizes = 1.0;
     qreal geometry = sizes;
     Layout fitted = LayoutAt(geometry, sizes);
     for (int i = 0; i < kFitRounds; ++i) {

@@ -50,7 +50,7 @@ public:
     // Paints the figure centred in `page` (device units, `devicePerPixel`
     // of them per screen pixel), as large as fits the width and the height
     // but at most kMaxPrintEnlargement times its screen size. Lines, labels
-    // and markers keep their size.
+    // and markers keep their screen size (the options' scale is not used).
     void PaintPage(QPainter& painter, const QRectF& page, qreal devicePerPixel) const;
 
     // True when PixelSize() exceeds kMaxImagePixels; Image() is then null

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -467,32 +468,57 @@ TEST_F(ExportWindowTest, ExportReportsAnUnwritableFileAndKeepsTheOldOne) {
     EXPECT_TRUE(errors[0].contains(QStringLiteral("missing")));
 }
 
-TEST_F(ExportWindowTest, PrintedPageIsVectorAndFillsThePrintableWidth) {
+// The printed page of the cube as a PDF, rendered; the remembered export
+// options are those given.
+QImage PrintedPage(CMainFrame& frame, const ExportOptions& remembered, const QString& pdf,
+                   QRectF* printable, QByteArray* bytes) {
+    QSettings settings;
+    remembered.Save(settings);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     printer.setOutputFileName(pdf);
-    frame->printFigure(&printer);
+    frame.printFigure(&printer);
+    settings.clear();
+    *printable = printer.pageLayout().paintRectPixels(kRenderDpi);
     QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    *bytes = file.readAll();
+    const QString stem = pdf.chopped(4);
+    return Render(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), pdf, stem},
+                  stem + QStringLiteral(".png"));
+}
+
+TEST_F(ExportWindowTest, PrintedPageIsVectorAndFillsThePrintableWidth) {
+    QRectF printable;
+    QByteArray bytes;
+    const QImage page = PrintedPage(*frame, ExportOptions(), dir.filePath(QStringLiteral("page.pdf")),
+                                    &printable, &bytes);
     EXPECT_FALSE(bytes.contains("/Subtype /Image")) << "no bitmap on the page";
-    const QImage page = Render(QStringLiteral("pdftoppm"),
-                               {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-png"),
-                                QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))},
-                               dir.filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(page.isNull());
-    int left = page.width(), right = -1;
+    int left = page.width(), right = -1, ink = 0;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
             if (IsInk(page.pixel(x, y))) {
                 left = std::min(left, x);
                 right = std::max(right, x);
+                ++ink;
             }
-    const QRectF printable = printer.pageLayout().paintRectPixels(kRenderDpi);
     // The crop margin is all that is left beside the figure.
     EXPECT_NEAR(right - left, printable.width() - 2 * FigureExport::kMargin, printable.width() * 0.03);
     EXPECT_NEAR((left + right) / 2.0, printable.center().x(), 3);
+
+    // A large magnification remembered from a PNG export does not thicken
+    // the printed lines or enlarge the labels.
+    ExportOptions magnified;
+    magnified.scale = 8;
+    const QImage again = PrintedPage(*frame, magnified, dir.filePath(QStringLiteral("again.pdf")),
+                                     &printable, &bytes);
+    int inkAgain = 0;
+    for (int y = 0; y < again.height(); ++y)
+        for (int x = 0; x < again.width(); ++x) inkAgain += IsInk(again.pixel(x, y));
+    EXPECT_NEAR(inkAgain, ink, ink * 0.02);
 }
 
 }  // namespace
