@@ -117,8 +117,9 @@ QImage FigureExport::Image() const {
     QImage image(PixelSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(options.transparent ? Qt::transparent : Qt::white);
     QPainter painter(&image);
-    // With a size asked for, the picture is centred in the exact square
-    // side; otherwise the image is the picture rounded up.
+    // With a size asked for, what the whole-pixel label sizes left over is
+    // taken up by a last small scaling, so the longer side is exactly that
+    // size; otherwise the image is the picture rounded up to whole pixels.
     const QSizeF size = layout.size;
     if (options.size > 0) {
         const qreal k = options.size / LongerSide(size);
