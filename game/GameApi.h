@@ -43,6 +43,31 @@ struct MeasureItem {
     char exact[kTextSize];
 };
 
+// A ready-made solid for GameApi::ConstructSolid. Lengths in model units.
+enum SolidKind {
+    kSolidPrism = 1,        // regular n-gonal prism (oblique with an offset)
+    kSolidPyramid = 2,      // regular n-gonal pyramid
+    kSolidFrustum = 3,      // frustum of a regular n-gonal pyramid
+    kSolidCylinder = 4,
+    kSolidCone = 5,
+    kSolidConeFrustum = 6,  // frustum of a cone
+    kSolidSphere = 7,
+};
+constexpr int kSolidMinSides = 3;
+constexpr int kSolidMaxSides = 12;
+constexpr float kSolidMaxSize = 1000.0f;  // largest radius, edge, height or offset
+struct SolidSpec {
+    int kind;         // a SolidKind
+    int sides;        // 3..12, for prisms, pyramids and frustums
+    int byEdge;       // 1: size and topSize are edge lengths, 0: circumradii
+    float size;       // base radius (or edge); a sphere's radius
+    float height;     // 0 for a sphere
+    float topSize;    // the top's radius (or edge) of a frustum
+    float offsetX;    // the top's (or apex's) shift from straight above the
+    float offsetY;    // base centre, along model x and y
+    int equator;      // a sphere's equator is drawn
+};
+
 class GAME_EXPORT GameApi {
 public:
     GameApi& operator=(const GameApi&);  // copies nothing
@@ -164,6 +189,11 @@ public:
     static constexpr int kFigureAxesOff = 0;
     static constexpr int kFigureAxesOn = 1;
     int DrawFigure(IPixra* renderer, int scale, int axes);
+    // Builds the solid with its base centre (a sphere's centre) at the 3D
+    // cursor; its corner points and centres are new named free points, and
+    // the solid with its points becomes the selection. 0, with nothing
+    // built, when the dimensions make no such solid.
+    int ConstructSolid(const SolidSpec& spec);
 };
 
 GAME_EXPORT GameApi& GetGame();

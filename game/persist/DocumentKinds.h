@@ -22,6 +22,7 @@
 #include "shapes/PointPVV.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/Rotater.h"
+#include "shapes/RoundSolid.h"
 #include "shapes/Section.h"
 
 class DDC;
@@ -31,4 +32,4 @@ struct KindList {};
 
 using FirstKinds = KindList<PointNormal, PointOL, PointLF, PointLL, PointPVV, PointPNV, PointNP, CLine, Face,
                             Polyhedron, Label, Button, CCoordinate, Move, Rotater, DDC, Point3D>;
-using LaterKinds = KindList<FootOnLine, FootOnPlane, Section, Fold>;
+using LaterKinds = KindList<FootOnLine, FootOnPlane, Section, Fold, RoundSolid>;

@@ -85,6 +85,7 @@ BOOST_CLASS_VERSION(FootOnLine, 1)
 BOOST_CLASS_VERSION(FootOnPlane, 1)
 BOOST_CLASS_VERSION(Section, 1)
 BOOST_CLASS_VERSION(Fold, 1)
+BOOST_CLASS_VERSION(RoundSolid, 1)
 
 namespace boost {
 namespace serialization {
@@ -489,6 +490,22 @@ void serialize(A& ar, Rotater& r, const unsigned int) {
     persist::Field(ar, r.axis);
     persist::Field(ar, r.targets);
     ar& r.reserved;
+}
+
+// RoundSolid: Shape part, kind, base, top, radius, topRadius, showEquator.
+template <class A>
+void serialize(A& ar, RoundSolid& solid, const unsigned int) {
+    persist::Opened<A> open(ar, solid);
+    persist::Base<Shape>(ar, solid);
+    ar& solid.kind;
+    persist::Field(ar, solid.base);
+    persist::Field(ar, solid.top);
+    ar& solid.radius& solid.topRadius& solid.showEquator;
+    if constexpr (persist::kLoading<A>) {
+        if (!RoundSolid::ValidKind(solid.kind)) throw BadDocument("unknown kind of round solid");
+        if (!(solid.radius > 0.0f) || !(solid.topRadius >= 0.0f)) throw BadDocument("round solid without size");
+        if ((solid.kind == kRoundSphere) != !solid.top) throw BadDocument("round solid with the wrong centres");
+    }
 }
 
 // DC: none of its own fields but the library-wide projection state: originX,

@@ -10,6 +10,7 @@
 #include "shapes/Face.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/PositionCache.h"
+#include "shapes/RoundSolid.h"
 
 Container::Container() = default;
 Container::~Container() = default;
@@ -24,12 +25,17 @@ void ForEachStructural(Container& c, F f) {
     for (const auto& s : c.otherShapes) f(*s);
 }
 
-// A against every face, then every polyhedron, skipping `self`.
+bool IsRoundSolid(const Shape& s) { return dynamic_cast<const RoundSolid*>(&s) != nullptr; }
+
+// A against every face, every polyhedron, then every round solid among the
+// other shapes, skipping `self`.
 void AgainstOccluders(Container& c, Shape& a, const Shape* self) {
     for (const auto& face : c.faces)
         if (face.get() != self) a.ApplyOccluder(face.get());
     for (const auto& solid : c.polyhedra)
         if (solid.get() != self) a.ApplyOccluder(solid.get());
+    for (const auto& other : c.otherShapes)
+        if (other.get() != self && IsRoundSolid(*other)) a.ApplyOccluder(other.get());
 }
 }  // namespace
 
@@ -53,12 +59,20 @@ void AgainstNear(OccluderGrid& grid, const std::vector<Shape*>& occluders, Shape
 }
 }  // namespace
 
+bool Container::HasRoundSolid() const {
+    for (const auto& other : otherShapes)
+        if (IsRoundSolid(*other)) return true;
+    return false;
+}
+
 int Container::ComputeHiddenLines() {
-    if (faces.empty() && polyhedra.empty()) return 1;
+    if (faces.empty() && polyhedra.empty() && !HasRoundSolid()) return 1;
     std::vector<Shape*>& occluders = frameOccluders;
     occluders.clear();
     for (const auto& face : faces) occluders.push_back(face.get());
     for (const auto& solid : polyhedra) occluders.push_back(solid.get());
+    for (const auto& other : otherShapes)
+        if (IsRoundSolid(*other)) occluders.push_back(other.get());
     occluderGrid.Build(occluders);
     for (const auto& line : lines) {
         if (typeid(*line) == typeid(CLine))
@@ -78,7 +92,7 @@ int Container::ComputeHiddenLines() {
         else
             AgainstOccluders(*this, *solid, solid.get());
     }
-    for (const auto& other : otherShapes) AgainstOccluders(*this, *other, nullptr);
+    for (const auto& other : otherShapes) AgainstOccluders(*this, *other, other.get());
     return 1;
 }
 

@@ -87,6 +87,8 @@ public:
     virtual void UpdatePlanes();
     virtual void ResetHiddenParts();
     virtual int ComputeHiddenLines();  // always 1
+    // True when a round solid is among the other shapes (it hides lines).
+    bool HasRoundSolid() const;
     virtual void DrawAll(DC* dc, int colour);
     virtual void DrawSelection(DC* dc, int colour);
     virtual void Animate(DC* dc, int colour);

@@ -9,6 +9,7 @@
 #include "geometry/AngleTables.h"
 #include "geometry/Projection.h"
 #include "persist/Document.h"
+#include "scene/SolidBuilder.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/Label.h"
@@ -275,6 +276,12 @@ void World::CreatePN(float x, float y, float z, const char* name) {
     boost::shared_ptr<PointNormal> point(new PointNormal(Point3D(x, y, z, 1)));
     if (name && *name) point->label.reset(new Label(point, name));
     scene.AddPoint(point);
+}
+
+int World::ConstructSolid(const SolidSpec& spec) {
+    if (!SolidBuilder(scene).Build(spec, Point3D(cursorX, cursorY, cursorZ, 1.0f))) return 0;
+    drawPoint = false;
+    return 1;
 }
 
 void World::ReSetP(float x, float y, float z, const char* name) {

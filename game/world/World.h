@@ -86,6 +86,8 @@ public:
     void ViewState(State& state) const;
     void CreatePN(float x, float y, float z, const char* name);
     void ReSetP(float x, float y, float z, const char* name);
+    // A ready-made solid at the cursor; 0 when refused.
+    int ConstructSolid(const SolidSpec& spec);
     int SaveFile(const char* path, int format);
     int LoadFile(const char* path, State& state);
     int SaveToBuffer(std::string& out);

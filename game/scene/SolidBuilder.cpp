@@ -1,0 +1,113 @@
+#include "scene/SolidBuilder.h"
+
+#include <cmath>
+#include <vector>
+
+#include "scene/Container.h"
+#include "shapes/Label.h"
+#include "shapes/PointNormal.h"
+#include "shapes/Polyhedron.h"
+#include "shapes/RoundSolid.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+// A coordinate this close to 0 is 0: sin π and cos π/2 come out of the
+// library as 1e-16 and the like.
+constexpr double kZeroSnap = 1e-12;
+
+// Base corner names; the top corners take the same with the subscript one.
+const char* const kCornerNames[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
+const char* const kTopMark = "\u2081";  // ₁
+const char* const kApexName = "P";
+const char* const kCentreName = "O";
+
+bool InSize(float v) { return std::isfinite(v) && v > 0.0f && v <= kSolidMaxSize; }
+bool InOffset(float v) { return std::isfinite(v) && std::fabs(v) <= kSolidMaxSize; }
+
+float Snap(double v) { return static_cast<float>(std::fabs(v) < kZeroSnap ? 0.0 : v); }
+
+// Corner k of the regular n-gon of circumradius r about (0, 0): A and B
+// form the side nearest the viewer of the default view, the names running
+// counter-clockwise seen from above.
+void Corner(int n, int k, double r, double& x, double& y) {
+    const double angle = kPi * (2.0 * k - 1.0) / n;
+    x = r * std::cos(angle);
+    y = r * std::sin(angle);
+}
+
+bool IsPolyhedron(int kind) { return kind == kSolidPrism || kind == kSolidPyramid || kind == kSolidFrustum; }
+}  // namespace
+
+double SolidBuilder::RadiusOfEdge(int sides, double edge) { return edge / (2.0 * std::sin(kPi / sides)); }
+
+bool SolidBuilder::Accepts(const SolidSpec& s) {
+    if (s.kind < kSolidPrism || s.kind > kSolidSphere) return false;
+    if (IsPolyhedron(s.kind) && (s.sides < kSolidMinSides || s.sides > kSolidMaxSides)) return false;
+    if (!InSize(s.size)) return false;
+    if (s.kind != kSolidSphere && !InSize(s.height)) return false;
+    if ((s.kind == kSolidFrustum || s.kind == kSolidConeFrustum) && !(InSize(s.topSize) && s.topSize < s.size))
+        return false;
+    return InOffset(s.offsetX) && InOffset(s.offsetY);
+}
+
+bool SolidBuilder::Build(const SolidSpec& spec, const Point3D& at) {
+    if (!Accepts(spec)) return false;
+    scene_.ClearSelected();
+    if (IsPolyhedron(spec.kind))
+        BuildPolyhedron(spec, at);
+    else
+        BuildRound(spec, at);
+    return true;
+}
+
+namespace {
+boost::shared_ptr<Point> NamedPoint(Container& scene, const Point3D& at, double x, double y, double z,
+                                    const std::string& name) {
+    const Point3D model(Snap(at.x + x), Snap(at.y + y), Snap(at.z + z), 1.0f);
+    boost::shared_ptr<PointNormal> point(new PointNormal(model));
+    point->label.reset(new Label(point, name));
+    scene.AddPoint(point);
+    return point;
+}
+}  // namespace
+
+void SolidBuilder::BuildPolyhedron(const SolidSpec& s, const Point3D& at) {
+    const int n = s.sides;
+    const double r1 = s.byEdge ? RadiusOfEdge(n, s.size) : s.size;
+    const double r2 = s.kind == kSolidPrism ? r1 : (s.byEdge ? RadiusOfEdge(n, s.topSize) : s.topSize);
+    boost::shared_ptr<Polyhedron> solid(new Polyhedron());
+    double x = 0.0, y = 0.0;
+    for (int k = 0; k < n; ++k) {
+        Corner(n, k, r1, x, y);
+        solid->AddVertex(NamedPoint(scene_, at, x, y, 0.0, kCornerNames[k]));
+    }
+    if (s.kind == kSolidPyramid) {
+        solid->AddVertex(NamedPoint(scene_, at, s.offsetX, s.offsetY, s.height, kApexName));
+    } else {
+        for (int k = 0; k < n; ++k) {
+            Corner(n, k, r2, x, y);
+            solid->AddVertex(NamedPoint(scene_, at, x + s.offsetX, y + s.offsetY, s.height,
+                                        std::string(kCornerNames[k]) + kTopMark));
+        }
+    }
+    solid->BuildHull();
+    scene_.AddPolyhedron(solid);
+}
+
+void SolidBuilder::BuildRound(const SolidSpec& s, const Point3D& at) {
+    boost::shared_ptr<RoundSolid> solid(new RoundSolid());
+    solid->radius = s.size;
+    solid->base = NamedPoint(scene_, at, 0.0, 0.0, 0.0, kCentreName);
+    if (s.kind == kSolidSphere) {
+        solid->kind = kRoundSphere;
+        solid->showEquator = s.equator ? 1 : 0;
+    } else {
+        solid->kind = s.kind == kSolidCylinder ? kRoundCylinder : (s.kind == kSolidCone ? kRoundCone : kRoundConeFrustum);
+        if (s.kind == kSolidConeFrustum) solid->topRadius = s.topSize;
+        const std::string topName = s.kind == kSolidCone ? kApexName : std::string(kCentreName) + kTopMark;
+        solid->top = NamedPoint(scene_, at, 0.0, 0.0, s.height, topName);
+    }
+    scene_.AddOther(solid);
+    scene_.selectedOthers.push_back(solid);
+    solid->SetSelected(1);
+}

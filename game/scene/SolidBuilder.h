@@ -1,0 +1,32 @@
+#pragma once
+// Builds the ready-made solids of a school course at a given model point:
+// regular prisms, pyramids and frustums as solids on exact free points,
+// and the round solids on free centre points. The points carry textbook
+// names: the base A, B, C, …, the top A₁, B₁, …, the apex P, the centres
+// O and O₁. Everything built becomes the selection.
+#include "GameApi.h"
+#include "geometry/Point3D.h"
+
+class Container;
+
+class SolidBuilder {
+public:
+    explicit SolidBuilder(Container& scene) : scene_(scene) {}
+
+    // Builds the solid with its base centre at `at` (model coordinates);
+    // false, with nothing built, when the dimensions make no such solid.
+    bool Build(const SolidSpec& spec, const Point3D& at);
+    // Whether Build takes these dimensions: a known kind, 3 to 12 sides for
+    // the polyhedra, sizes above 0 and at most kSolidMaxSize, a frustum's
+    // top smaller than its base.
+    static bool Accepts(const SolidSpec& spec);
+
+    // The circumradius of a regular n-gon with the given edge.
+    static double RadiusOfEdge(int sides, double edge);
+
+private:
+    void BuildPolyhedron(const SolidSpec& spec, const Point3D& at);
+    void BuildRound(const SolidSpec& spec, const Point3D& at);
+
+    Container& scene_;
+};

@@ -1,0 +1,199 @@
+#include "shapes/RoundSolid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "draw/DC.h"
+#include "geometry/AxisRotation.h"
+#include "geometry/Projection.h"
+#include "shapes/CLine.h"
+#include "shapes/PointNormal.h"
+
+namespace {
+constexpr double kTwoPi = 6.28318530717958647692;
+
+Vec3 ModelOf(const Point3D& view) {
+    Point3D p = view;
+    Unrotate(p);
+    return Vec3(p);
+}
+
+Vec3 ModelOf(Point& point) { return ModelOf(point.Position()); }
+
+// Model → view in double, with the float matrix of the view.
+Point3D ViewOf(const Vec3& m) {
+    double out[3];
+    for (int r = 0; r < 3; ++r) out[r] = viewMatrix[r][0] * m.x + viewMatrix[r][1] * m.y + viewMatrix[r][2] * m.z;
+    return Point3D(static_cast<float>(out[0]), static_cast<float>(out[1]), static_cast<float>(out[2]), 1.0f);
+}
+
+// Half the extent along view axis `row` of a circle of radius r spanned
+// by the model unit vectors u and v.
+double CircleExtent(int row, const Vec3& u, const Vec3& v, double r) {
+    const Vec3 m(viewMatrix[row][0], viewMatrix[row][1], viewMatrix[row][2]);
+    return r * std::hypot(DotOf(m, u), DotOf(m, v));
+}
+
+using Curve = std::function<Vec3(double)>;
+
+// The arc of a curve from angle `from` to `to` (from < to): solid chords of
+// at most kArcStep, or dashed chords of about kDashPixels.
+void DrawArc(DC* dc, const Curve& at, double from, double to, bool dashed, int colour) {
+    if (!(to > from)) return;
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / RoundSolid::kArcStep)));
+    Point3D last = ViewOf(at(from));
+    dc->MoveTo(last.x, last.y, last.z);
+    for (int i = 1; i <= steps; ++i) {
+        const Point3D p = ViewOf(at(i == steps ? to : from + (to - from) * i / steps));
+        if (!dashed) {
+            dc->LineTo(p.x, p.y, p.z, colour);
+            continue;
+        }
+        const double dx = (p.y - last.y) * unitX, dy = (p.z - last.z) * unitY;
+        if (i < steps && std::hypot(dx, dy) < RoundSolid::kDashPixels) continue;
+        dc->DashedLineTo(p.x, p.y, p.z, colour);
+        last = p;
+    }
+}
+
+// A whole circle split at two angles, each part solid where `shows` holds
+// at its middle and dashed elsewhere.
+void DrawSplitCircle(DC* dc, const Curve& at, double a, double b, const std::function<bool(double)>& shows,
+                     int colour) {
+    const double mid1 = 0.5 * (a + b), mid2 = mid1 + 0.5 * kTwoPi;
+    DrawArc(dc, at, a, b, !shows(mid1), colour);
+    DrawArc(dc, at, b, a + kTwoPi, !shows(mid2), colour);
+}
+
+void Segment(DC* dc, const Vec3& a, const Vec3& b, int colour) {
+    const Point3D p = ViewOf(a), q = ViewOf(b);
+    dc->MoveTo(p.x, p.y, p.z);
+    dc->LineTo(q.x, q.y, q.z, colour);
+}
+}  // namespace
+
+double RoundSolid::TopRadius() const {
+    if (kind == kRoundCylinder) return radius;
+    if (kind == kRoundConeFrustum) return topRadius;
+    return 0.0;
+}
+
+RoundFrame RoundSolid::Frame() const {
+    if (kind == kRoundSphere || !top) return RoundFrame::Sphere(ModelOf(*base), radius);
+    return RoundFrame::Frustum(ModelOf(*base), ModelOf(*top), radius, TopRadius());
+}
+
+void RoundSolid::UpdateBounds() {
+    if (!base || (kind != kRoundSphere && !top)) return;
+    const RoundFrame f = Frame();
+    const Point3D c1 = ViewOf(f.base), c2 = ViewOf(f.top);
+    float lo[3], hi[3];
+    for (int row = 0; row < 3; ++row) {
+        const float a = row == 0 ? c1.x : (row == 1 ? c1.y : c1.z);
+        const float b = row == 0 ? c2.x : (row == 1 ? c2.y : c2.z);
+        double e1, e2;
+        if (f.sphere) {
+            e1 = e2 = f.r1 * Norm(Vec3(viewMatrix[row][0], viewMatrix[row][1], viewMatrix[row][2]));
+        } else {
+            e1 = CircleExtent(row, f.u, f.v, f.r1);
+            e2 = CircleExtent(row, f.u, f.v, f.r2);
+        }
+        lo[row] = static_cast<float>(std::min(a - e1, b - e2));
+        hi[row] = static_cast<float>(std::max(a + e1, b + e2));
+    }
+    boundsMin = Point3D(lo[0], lo[1], lo[2], boundsMin.w);
+    boundsMax = Point3D(hi[0], hi[1], hi[2], boundsMax.w);
+}
+
+int RoundSolid::Pick(Point3D position, int mode) {
+    if (!visible || mode == kPickPoints || IsUndefined()) return kNoHit;
+    const RoundFrame f = Frame();
+    if (!f.Valid()) return kNoHit;
+    position.x = 0.0f;
+    double lo = 0.0, hi = 0.0;
+    if (!f.HiddenStretch(ModelOf(position), Vec3(), 0.0, true, lo, hi)) return kNoHit;
+    SetSelected(1);
+    return kHitWhole;
+}
+
+void RoundSolid::ResetHiddenParts() {
+    if (visible) UpdateBounds();
+}
+
+int RoundSolid::OccludeSegment(Shape* segment) {
+    auto* line = dynamic_cast<CLine*>(segment);
+    if (!line || !line->start || !line->end || !visible || IsUndefined()) return 0;
+    const RoundFrame f = Frame();
+    if (!f.Valid()) return 0;
+    const Vec3 p = ModelOf(*line->start);
+    const Vec3 h = ModelOf(*line->end) - p;
+    double lo = 0.0, hi = 0.0;
+    if (!f.HiddenStretch(p, h, kFrontSlack * f.Size(), false, lo, hi) || !(hi > lo)) return 0;
+    line->AddHiddenPart(static_cast<float>(lo), static_cast<float>(hi));
+    return 1;
+}
+
+void RoundSolid::Draw(DC* dc, int selectionColour) {
+    if (!visible || IsUndefined()) return;
+    const int colour = DrawColour(selectionColour);
+    const RoundFrame f = Frame();
+    if (!f.Valid()) return;
+    if (f.sphere)
+        DrawSphere(dc, f, colour);
+    else
+        DrawFrustum(dc, f, colour);
+}
+
+void RoundSolid::DrawFrustum(DC* dc, const RoundFrame& f, int colour) const {
+    const Curve baseAt = [&f](double t) { return f.BaseAt(t); };
+    const Curve topAt = [&f](double t) { return f.TopAt(t); };
+    double a = 0.0, b = 0.0;
+    if (!f.SilhouetteAngles(a, b)) {
+        // Seen along the axis: the side faces one way all round.
+        const bool side = f.SideFaces(0.0);
+        if (f.r1 > 0.0) DrawArc(dc, baseAt, 0.0, kTwoPi, !(side || f.BaseFaces()), colour);
+        if (f.r2 > 0.0) DrawArc(dc, topAt, 0.0, kTwoPi, !(side || f.TopFaces()), colour);
+        return;
+    }
+    Segment(dc, f.BaseAt(a), f.TopAt(a), colour);
+    Segment(dc, f.BaseAt(b), f.TopAt(b), colour);
+    const auto side = [&f](double t) { return f.SideFaces(t); };
+    if (f.r1 > 0.0)
+        DrawSplitCircle(dc, baseAt, a, b, [&](double t) { return f.BaseFaces() || side(t); }, colour);
+    if (f.r2 > 0.0)
+        DrawSplitCircle(dc, topAt, a, b, [&](double t) { return f.TopFaces() || side(t); }, colour);
+}
+
+void RoundSolid::DrawSphere(DC* dc, const RoundFrame& f, int colour) const {
+    DrawArc(dc, [&f](double t) { return f.OutlineAt(t); }, 0.0, kTwoPi, false, colour);
+    if (!showEquator) return;
+    const Curve equator = [&f](double t) { return f.BaseAt(t); };
+    // The equator turns away where it crosses the outline.
+    const double A = DotOf(f.u, f.toViewer), B = DotOf(f.v, f.toViewer);
+    if (std::hypot(A, B) == 0.0) {
+        DrawArc(dc, equator, 0.0, kTwoPi, false, colour);  // seen from straight above or below
+        return;
+    }
+    const double phi = std::atan2(B, A);
+    DrawSplitCircle(dc, equator, phi - 0.25 * kTwoPi, phi + 0.25 * kTwoPi,
+                    [&f](double t) { return f.EquatorFaces(t); }, colour);
+}
+
+int RoundSolid::RotateAbout(CLine* axis, int angle) {
+    SetAxisRotation(axis->Direction(), angle);
+    const Point3D axisStart = axis->StartPosition();
+    for (const boost::shared_ptr<Point>& centre : {base, top})
+        if (auto* free = dynamic_cast<PointNormal*>(centre.get())) free->TurnAbout(axisStart);
+    return 1;
+}
+
+void RoundSolid::ForEachParent(const ShapeVisitor& visit) const {
+    visit(base.get());
+    if (kind != kRoundSphere) visit(top.get());
+}
+
+void RoundSolid::ForEachStoredNumber(const std::function<void(float)>& visit) const {
+    visit(radius);
+    visit(topRadius);
+}

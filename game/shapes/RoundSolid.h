@@ -1,0 +1,56 @@
+#pragma once
+// A round solid: cylinder, cone, frustum of a cone or sphere, on the points
+// of its centres (a cone's apex is its top centre) with its radii stored.
+// Drawn as a textbook draws it: the base circles as ellipses with the
+// halves that face away dashed, the two silhouette lines of the side
+// (recomputed for the view of each frame) and no other side line; a
+// sphere as its outline and, when asked, its equator. Segments inside or
+// behind it get the stretches hidden there.
+#include "shapes/Point.h"
+#include "shapes/RoundFrame.h"
+
+class DC;
+
+enum RoundKind { kRoundCylinder = 1, kRoundCone = 2, kRoundConeFrustum = 3, kRoundSphere = 4 };
+
+class RoundSolid : public Shape {
+public:
+    // Curves are drawn with chords of at most this angle (radians)...
+    static constexpr double kArcStep = 3.14159265358979323846 / 96.0;
+    // ... and hidden stretches as dashed chords about one dash period long
+    // (the renderer's 4-on-3-off pattern), so the pattern shows on curves.
+    static constexpr double kDashPixels = 7.0;
+    // A point on the front surface is not behind it: the way toward the
+    // viewer must cross the solid for more than this fraction of its size.
+    static constexpr double kFrontSlack = 1e-5;
+
+    int kind = kRoundCylinder;
+    boost::shared_ptr<Point> base;  // the base centre, or the sphere's centre
+    boost::shared_ptr<Point> top;   // the top centre or apex; empty for a sphere
+    float radius = 1.0f;            // of the base, or of the sphere
+    float topRadius = 0.0f;         // of a frustum's top circle; unused otherwise
+    int showEquator = 1;            // a sphere's equator is drawn
+
+    static bool ValidKind(int kind) { return kind >= kRoundCylinder && kind <= kRoundSphere; }
+
+    // The radius of the top circle: the base's for a cylinder, 0 for a cone.
+    double TopRadius() const;
+    // The solid's frame in the current view, from its points' positions.
+    RoundFrame Frame() const;
+
+    void UpdateBounds() override;
+    // Any mode but points: hit when the position lies within the outline.
+    int Pick(Point3D position, int mode) override;
+    void ResetHiddenParts() override;
+    int OccludeSegment(Shape* segment) override;
+    void Draw(DC* dc, int selectionColour) override;
+    int RotateAbout(CLine* axis, int angle) override;
+    void ForEachParent(const ShapeVisitor& visit) const override;  // base, then top
+    void ForEachStoredNumber(const std::function<void(float)>& visit) const override;
+
+private:
+    void DrawFrustum(DC* dc, const RoundFrame& f, int colour) const;
+    void DrawSphere(DC* dc, const RoundFrame& f, int colour) const;
+};
+
+using RoundSolidPtr = boost::shared_ptr<RoundSolid>;
