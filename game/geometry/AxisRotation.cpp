@@ -3,10 +3,21 @@
 #include <cmath>
 
 #include "geometry/AngleTables.h"
+#include "geometry/Projection.h"
 
 Matrix3 axisRotation = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
 
-void SetAxisRotation(const Point3D& d, int i) {
+namespace {
+
+// m := a · b.
+void Multiply(const Matrix3 a, const Matrix3 b, Matrix3 m) {
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k) m[r][k] = a[r][0] * b[0][k] + a[r][1] * b[1][k] + a[r][2] * b[2][k];
+}
+
+// axisRotation := the turn by table index i about direction d, d given
+// in metric space.
+void SetMetricAxisRotation(const Point3D& d, int i) {
     const float length = Length(d);
     if (!(length > 0.0f) || i < 0 || i >= kAngleSteps) {
         SetIdentity(axisRotation);
@@ -25,6 +36,23 @@ void SetAxisRotation(const Point3D& d, int i) {
     axisRotation[2][2] = c + t * uz * uz;
 }
 
+}  // namespace
+
+void SetAxisRotation(const Point3D& direction, int i) {
+    if (ViewIsMetric()) {
+        SetMetricAxisRotation(direction, i);
+        return;
+    }
+    // Under the oblique projection the turn is taken in model space and
+    // carried to view space: viewMatrix · R · inverseViewMatrix.
+    Point3D d = direction;
+    ToMetric(d);
+    SetMetricAxisRotation(d, i);
+    Matrix3 turnThenView;
+    Multiply(viewMatrix, axisRotation, turnThenView);
+    Multiply(turnThenView, inverseViewMatrix, axisRotation);
+}
+
 void RotateAboutAxis(Point3D& p, const Point3D& a) {
     const Point3D v = Subtract(p, a);
     p.x = axisRotation[0][0] * v.x + axisRotation[0][1] * v.y + axisRotation[0][2] * v.z + a.x;
@@ -32,7 +60,25 @@ void RotateAboutAxis(Point3D& p, const Point3D& a) {
     p.z = axisRotation[2][0] * v.x + axisRotation[2][1] * v.y + axisRotation[2][2] * v.z + a.z;
 }
 
+static void TurnAboutMetricAxis(Point3D& p, const Point3D& a, const Point3D& d, double degrees);
+
 void TurnAboutAxis(Point3D& p, const Point3D& a, const Point3D& d, double degrees) {
+    if (ViewIsMetric()) {
+        TurnAboutMetricAxis(p, a, d, degrees);
+        return;
+    }
+    Point3D mp = p, ma = a, md = d;
+    ToMetric(mp);
+    ToMetric(ma);
+    ToMetric(md);
+    TurnAboutMetricAxis(mp, ma, md, degrees);
+    FromMetric(mp);
+    p.x = mp.x;
+    p.y = mp.y;
+    p.z = mp.z;
+}
+
+static void TurnAboutMetricAxis(Point3D& p, const Point3D& a, const Point3D& d, double degrees) {
     constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
     const double length = std::sqrt(static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y +
                                     static_cast<double>(d.z) * d.z);

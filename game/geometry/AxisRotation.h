@@ -7,6 +7,7 @@ extern Matrix3 axisRotation;  // the matrix of the most recent SetAxisRotation
 
 // axisRotation := rotation by table index i about direction d. A zero
 // direction gives the identity, so a point on a degenerate axis stays put.
+// Under the oblique projection it is the model's turn seen in view space.
 void SetAxisRotation(const Point3D& d, int i);
 // p.xyz := axisRotation · (p − a) + a; w unchanged.
 void RotateAboutAxis(Point3D& p, const Point3D& a);
@@ -14,5 +15,6 @@ void RotateAboutAxis(Point3D& p, const Point3D& a);
 // p.xyz := p turned by `degrees` about the line through a along d, worked
 // in double precision from the exact angle (folds turn by angles the
 // tables do not hold). The sense is that of SetAxisRotation; a zero
-// direction leaves p where it is.
+// direction leaves p where it is. Under the oblique projection the turn
+// is taken in model space, as SetAxisRotation's.
 void TurnAboutAxis(Point3D& p, const Point3D& a, const Point3D& d, double degrees);

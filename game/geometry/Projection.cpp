@@ -96,6 +96,16 @@ bool SameMatrix(const Matrix3 a, const Matrix3 b) {
 
 bool IsObliqueMatrix() { return SameMatrix(viewMatrix, kOblique); }
 
+bool ViewIsMetric() { return !IsObliqueMatrix(); }
+
+void ToMetric(Point3D& p) {
+    if (!ViewIsMetric()) Unrotate(p);
+}
+
+void FromMetric(Point3D& p) {
+    if (!ViewIsMetric()) Rotate(p);
+}
+
 int UnprojectAtHeight(int wx, int wy, float h, float& X, float& Y) {
     const float u = (wx - originX) / unitX - viewMatrix[1][2] * h;
     const float v = (originY - wy) / unitY - viewMatrix[2][2] * h;

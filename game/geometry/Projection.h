@@ -55,6 +55,14 @@ void SetObliqueMatrix();
 // True while viewMatrix is the oblique matrix (as written to and read from
 // documents).
 bool IsObliqueMatrix();
+// Lengths, angles and turns: view space keeps them under every ordinary
+// view (a rotation of the model) but not under the oblique projection.
+// Metric space is view space itself in an ordinary view and model space
+// under the oblique one, so metric work is unchanged in an ordinary view.
+bool ViewIsMetric();
+// Positions and directions alike, view ↔ metric space (w unchanged).
+void ToMetric(Point3D& p);
+void FromMetric(Point3D& p);
 // True when the two matrices are equal element by element.
 bool SameMatrix(const Matrix3 a, const Matrix3 b);
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "geometry/Projection.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
 #include "shapes/Label.h"
@@ -44,7 +45,12 @@ bool PolyhedronSize(const Shape& shape, SolidSize& size) {
 const std::function<bool(const Shape&, SolidSize&)> kSolidKinds[] = {PolyhedronSize};
 }  // namespace
 
-Vec3 ShapeMeasures::PositionOf(Point& point) { return Vec3(point.Position()); }
+// Measured in metric space: under the oblique view, the model's.
+Vec3 ShapeMeasures::PositionOf(Point& point) {
+    Point3D p = point.Position();
+    ToMetric(p);
+    return Vec3(p);
+}
 
 std::string ShapeMeasures::NameOf(const Point& point) { return point.label ? point.label->text : std::string(); }
 

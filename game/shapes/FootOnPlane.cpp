@@ -1,5 +1,9 @@
 #include "shapes/FootOnPlane.h"
 
+#include <vector>
+
+#include "geometry/Projection.h"
+
 #include "shapes/Face.h"
 #include "shapes/PlaneOf.h"
 
@@ -10,9 +14,25 @@ void FootOnPlane::Set(const boost::shared_ptr<Point>& from, const boost::shared_
 
 Point3D FootOnPlane::Evaluate() {
     if (!point || !face) return NoAnswer();
-    const PlaneOf plane(face->vertices);
+    if (ViewIsMetric()) {
+        const PlaneOf plane(face->vertices);
+        if (!plane.Defined()) return NoAnswer();
+        return plane.Foot(point->Position());
+    }
+    // Under the oblique view the perpendicular is the model's.
+    std::vector<Point3D> corners;
+    for (const auto& v : face->vertices) {
+        if (!v) continue;
+        corners.push_back(v->Position());
+        ToMetric(corners.back());
+    }
+    const PlaneOf plane(corners);
     if (!plane.Defined()) return NoAnswer();
-    return plane.Foot(point->Position());
+    Point3D p = point->Position();
+    ToMetric(p);
+    Point3D foot = plane.Foot(p);
+    FromMetric(foot);
+    return foot;
 }
 
 void FootOnPlane::ForEachParent(const ShapeVisitor& visit) const {

@@ -1,5 +1,7 @@
 #include "shapes/PointPVV.h"
 
+#include "geometry/Projection.h"
+
 void PointPVV::Set(const boost::shared_ptr<Point>& point, const boost::shared_ptr<CLine>& first,
                    const boost::shared_ptr<CLine>& second) {
     base = point;
@@ -10,7 +12,14 @@ void PointPVV::Set(const boost::shared_ptr<Point>& point, const boost::shared_pt
 Point3D PointPVV::Evaluate() {
     const Point3D p = base ? base->Position() : Point3D();
     if (!line1 || !line2) return p;
-    return Add(p, Cross(line1->Direction(), line2->Direction()));
+    // The normal is the cross product in metric space (the model's under
+    // the oblique view), carried back to view space.
+    Point3D d1 = line1->Direction(), d2 = line2->Direction();
+    ToMetric(d1);
+    ToMetric(d2);
+    Point3D n = Cross(d1, d2);
+    FromMetric(n);
+    return Add(p, n);
 }
 
 void PointPVV::ForEachParent(const ShapeVisitor& visit) const {

@@ -15,7 +15,13 @@
 #include "geometry/AngleTables.h"
 #include "geometry/Projection.h"
 #include "shapes/CCoordinate.h"
+#include "geometry/AxisRotation.h"
+#include "measure/SelectionMeasures.h"
 #include "scene/SceneCommands.h"
+#include "shapes/Face.h"
+#include "shapes/FootOnLine.h"
+#include "shapes/FootOnPlane.h"
+#include "shapes/PointPVV.h"
 #include "shapes/PositionRegistry.h"
 #include "support/Fixtures.h"
 #include "support/TestPoints.h"
@@ -195,6 +201,92 @@ TEST_F(ViewTest, ObliqueUnitCube) {
     EXPECT_EQ(LinesOfStyle(DC::kDashed), dashed);
     EXPECT_EQ(LinesOfStyle(DC::kSolid), solid);
 }
+
+// What is built or measured by lengths and angles (turns, normals, feet of
+// perpendiculars, measurements) comes out the same in the model whether the
+// view is ordinary or oblique: under the oblique projection such work is
+// done in model space, not in its sheared image.
+struct MetricRow {
+    const char* name;
+    // Builds on the world's current view and answers a model point (or a
+    // measured value in x).
+    Point3D (*build)(World& world);
+};
+
+boost::shared_ptr<PointNormal> Free(float x, float y, float z) {
+    return boost::shared_ptr<PointNormal>(new PointNormal(Point3D(x, y, z, 1)));
+}
+boost::shared_ptr<CLine> Segment(const boost::shared_ptr<Point>& a, const boost::shared_ptr<Point>& b) {
+    boost::shared_ptr<CLine> s(new CLine());
+    s->SetEndpoints(a, b);
+    return s;
+}
+Point3D Model(const boost::shared_ptr<Point>& p) {
+    Point3D m = p->Position();
+    Unrotate(m);
+    return m;
+}
+
+class ViewMetricTest : public ViewTest, public ::testing::WithParamInterface<MetricRow> {};
+
+TEST_P(ViewMetricTest, ObliqueGivesTheModelsAnswer) {
+    const Point3D ordinary = GetParam().build(*world);
+    world->scene.Clear();
+    world->SetOblique();
+    const Point3D oblique = GetParam().build(*world);
+    EXPECT_NEAR(oblique.x, ordinary.x, 1e-5);
+    EXPECT_NEAR(oblique.y, ordinary.y, 1e-5);
+    EXPECT_NEAR(oblique.z, ordinary.z, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ViewMetricTest,
+    ::testing::Values(
+        MetricRow{"TurnAboutASegment",
+                  [](World&) {
+                      const auto p = Free(1, 0, 0);
+                      p->RotateAbout(Segment(Free(0, 0, 0), Free(0.3f, 0.2f, 1)).get(), 900);
+                      return Model(p);
+                  }},
+        MetricRow{"FoldByAnAngle",
+                  [](World&) {
+                      Point3D a(0, 0, 0, 1), d(0.3f, 0.2f, 1, 0), p(1, 0, 0, 1);
+                      Rotate(a);
+                      Rotate(d);
+                      Rotate(p);
+                      TurnAboutAxis(p, a, d, 37.5);
+                      Unrotate(p);
+                      return p;
+                  }},
+        MetricRow{"NormalOfTwoSegments",
+                  [](World&) {
+                      boost::shared_ptr<PointPVV> n(new PointPVV());
+                      n->Set(Free(0.5f, 0.5f, 0.5f), Segment(Free(0, 0, 0), Free(1, 0.5f, 0)),
+                             Segment(Free(0, 0, 0), Free(0, 1, 2)));
+                      return Model(n);
+                  }},
+        MetricRow{"FootOnALine",
+                  [](World&) {
+                      boost::shared_ptr<FootOnLine> f(new FootOnLine());
+                      f->Set(Free(1, 2, 3), Segment(Free(0, 0, 0), Free(1, 1, 0)));
+                      return Model(f);
+                  }},
+        MetricRow{"FootOnAPlane",
+                  [](World&) {
+                      boost::shared_ptr<Face> face(new Face());
+                      for (const auto& c : {Free(0, 0, 0), Free(2, 0, 1), Free(0, 2, 0)}) face->AddVertex(c);
+                      face->BuildEdges();
+                      boost::shared_ptr<FootOnPlane> f(new FootOnPlane());
+                      f->Set(Free(1, 1, 3), face);
+                      return Model(f);
+                  }},
+        MetricRow{"LengthOfASegment",
+                  [](World& world) {
+                      world.scene.AddLine(Segment(Free(0, 0, 0), Free(1, 1, 1)));
+                      const std::vector<Measurement> m = SelectionMeasures::Of(world.scene);
+                      return Point3D(m.empty() ? 0.0f : static_cast<float>(m.front().value), 0, 0, 1);
+                  }}),
+    [](const ::testing::TestParamInfo<MetricRow>& info) { return info.param.name; });
 
 // Clicking in the oblique view puts the cursor, and the point the Point
 // command makes there, under the mouse; so does a right drag of the height.
