@@ -100,6 +100,19 @@ INSTANTIATE_TEST_SUITE_P(Turns, ViewDriftTest,
                                            DriftRow{"HundredThousandLarge", 13, 100000}),
                          [](const ::testing::TestParamInfo<DriftRow>& info) { return info.param.name; });
 
+// Into the oblique projection, a turn, and back to the starting view: the
+// saved document is the one before.
+TEST_F(ViewTest, ObliqueAndBackKeepsTheSavedDocument) {
+    UnitCube();
+    const std::string before = Saved();
+    world->SetOblique();
+    world->SetView(1000, 300);
+    world->SetOblique();
+    EXPECT_NE(Saved(), before);
+    world->SetView(kDefaultViewA, kDefaultViewB);
+    EXPECT_EQ(Saved(), before);
+}
+
 // One change of view re-expresses every record as unrotating with the old
 // inverse and rotating with the new matrix, in single precision: bit for bit.
 TEST_F(ViewTest, OneChangeOfViewIsUnrotateThenRotate) {
