@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFigures.h"
 #include "GameApi.h"
 
 namespace {
@@ -77,30 +78,6 @@ void BM_SnapshotSegments(benchmark::State& state) {
     game.NewFigure();
 }
 
-// The moonshot document: `segments` short segments and segments / 20
-// square faces, spread over a region 30 units wide.
-void BuildFigure(GameApi& game, int segments, unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<float> where(-15.0f, 15.0f), near(-0.75f, 0.75f);
-    for (int i = 0; i < segments; ++i) {
-        const float x = where(random), y = where(random), z = where(random);
-        game.ClearSelected();
-        game.CreatePN(x, y, z, "");
-        game.CreatePN(x + near(random), y + near(random), z + near(random), "");
-        game.ConstructLine();
-    }
-    for (int i = 0; i < segments / 20; ++i) {
-        const float x = where(random), y = where(random), z = where(random);
-        game.ClearSelected();
-        game.CreatePN(x, y, z, "");
-        game.CreatePN(x + 1.2f, y, z, "");
-        game.CreatePN(x + 1.2f, y + 1.2f, z + 0.5f, "");
-        game.CreatePN(x, y + 1.2f, z + 0.5f, "");
-        game.ConstructFace();
-    }
-    game.ClearSelected();
-}
-
 }  // namespace
 
 BENCHMARK(BM_BuildSegments)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
@@ -115,7 +92,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--figure") {
         GameApi& game = GetGame();
         game.Init();
-        BuildFigure(game, 10000, 3);
+        BuildMoonshotDocument(game);
         return game.SaveFile(argv[2], 0) == 1 ? 0 : 1;
     }
     benchmark::Initialize(&argc, argv);

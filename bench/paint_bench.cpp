@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "BenchFigures.h"
 #include "GameApi.h"
 #include "PixraFrame.h"
 #include "QtPixra.h"
@@ -54,10 +55,81 @@ void BM_PaintLines(benchmark::State& state) {
 // A small figure's frame: a few dozen short lines.
 void BM_PaintSmallFigure(benchmark::State& state) { PaintFrame(state, Lines(40, 120.0f, 2)); }
 
+// The program's renderer on a 1280×800 window, and the moonshot document
+// written once for the benchmarks below.
+class ProgramFrames {
+public:
+    ProgramFrames() : renderer(&window) {
+        window.resize(kWidth, kHeight);
+        renderer.SetViewport({0, 0, kWidth, kHeight});
+        GameApi& game = GetGame();
+        game.Init();
+        game.NewFigure();
+        BuildMoonshotDocument(game);
+        saved = game.SaveFile(kDocument, 0) == 1;
+        game.NewFigure();
+    }
+    ~ProgramFrames() { std::remove(kDocument); }
+    // Load the document and render its first frame through the renderer.
+    bool LoadAndShow() {
+        GameApi& game = GetGame();
+        State state{};
+        if (!saved || !game.LoadFile(kDocument, state)) return false;
+        game.SetPixra(&renderer);
+        game.Origin(kWidth / 2, kHeight / 2);
+        game.Go();
+        return true;
+    }
+    QtPixra& Renderer() { return renderer; }
+
+private:
+    static constexpr const char* kDocument = "paint_bench_moonshot.stn";
+    QWidget window;
+    QtPixra renderer;
+    bool saved = false;
+};
+
+// From reading the document to its first frame painted in the back buffer.
+void BM_FirstPaintedFrame(benchmark::State& state) {
+    ProgramFrames program;
+    GameApi& game = GetGame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.NewFigure();
+        state.ResumeTiming();
+        if (!program.LoadAndShow()) state.SkipWithError("cannot read the document");
+    }
+    game.SetPixra(nullptr);
+    game.NewFigure();
+}
+
+// The whole figure turning (everything selected, one rotation running):
+// every frame moves every point, so nothing can be reused.
+void BM_RotatingMoonshot(benchmark::State& state) {
+    ProgramFrames program;
+    GameApi& game = GetGame();
+    if (!program.LoadAndShow()) {
+        state.SkipWithError("cannot read the document");
+        return;
+    }
+    game.SelectAll();
+    game.Rotator(1);
+    const int painted = program.Renderer().PaintedFrames();
+    for (auto _ : state) game.Go();
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["painted"] = static_cast<double>(program.Renderer().PaintedFrames() - painted);
+    game.Rotator(3);
+    game.SetPixra(nullptr);
+    game.NewFigure();
+}
+
 }  // namespace
 
 BENCHMARK(BM_PaintLines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintSmallFigure)->Unit(benchmark::kMicrosecond);
+// The reader runs on a thread of its own: wall time.
+BENCHMARK(BM_FirstPaintedFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RotatingMoonshot)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,34 @@
+#pragma once
+// Figures the benchmarks build through the facade, as the program builds them.
+#include <random>
+
+#include "GameApi.h"
+
+constexpr int kMoonshotSegments = 10000;
+
+// `segments` short segments and segments / 20 square faces, spread over a
+// region 30 units wide.
+inline void BuildFigure(GameApi& game, int segments, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> where(-15.0f, 15.0f), near(-0.75f, 0.75f);
+    for (int i = 0; i < segments; ++i) {
+        const float x = where(random), y = where(random), z = where(random);
+        game.ClearSelected();
+        game.CreatePN(x, y, z, "");
+        game.CreatePN(x + near(random), y + near(random), z + near(random), "");
+        game.ConstructLine();
+    }
+    for (int i = 0; i < segments / 20; ++i) {
+        const float x = where(random), y = where(random), z = where(random);
+        game.ClearSelected();
+        game.CreatePN(x, y, z, "");
+        game.CreatePN(x + 1.2f, y, z, "");
+        game.CreatePN(x + 1.2f, y + 1.2f, z + 0.5f, "");
+        game.CreatePN(x, y + 1.2f, z + 0.5f, "");
+        game.ConstructFace();
+    }
+    game.ClearSelected();
+}
+
+// The moonshot document: 10 000 segments and 500 faces.
+inline void BuildMoonshotDocument(GameApi& game) { BuildFigure(game, kMoonshotSegments, 3); }
