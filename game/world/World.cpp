@@ -146,13 +146,14 @@ int World::DrawFigure(IPixra* target, int scale, int axesMode) {
     IPixra* previous = drawingContext->SetRenderer(&once);
     once.Clear(kColourBackground);
     once.BeginScene();
-    // The axes, then every shape in the order of the screen frame. Buttons
-    // (and the axes' second entry) live in otherShapes and are skipped.
-    // A shape's own colour as its selection colour draws the selected ones
-    // as if they were not.
+    // The axes, then every shape in the order of the screen frame but the
+    // on-screen buttons (controls, not part of the figure) and the axes'
+    // second entry. A shape's own colour as its selection colour draws the
+    // selected ones as if they were not.
     if (axes) axes->Draw(drawingContext, axes->color);
     for (const auto& shape : scene.allShapes)
-        if (!Contains(scene.otherShapes, shape)) shape->Draw(drawingContext, shape->color);
+        if (shape != axes && !dynamic_cast<const Button*>(shape.get()))
+            shape->Draw(drawingContext, shape->color);
     once.EndScene();
     once.Present();
     drawingContext->SetRenderer(previous);

@@ -133,6 +133,18 @@ TEST_F(FigureAxesTest, AxesFollowTheScreenUnlessForced) {
     EXPECT_EQ(world->axes->visible, 0) << "the screen keeps its setting";
 }
 
+// Round and ready-made solids sit among the scene's other shapes, beside
+// the axes and the buttons; they are part of the figure.
+TEST_F(FigureAxesTest, HoldsRoundSolids) {
+    for (int kind : {kSolidCylinder, kSolidCone, kSolidSphere}) {
+        world->NewFigure();
+        const SolidSpec spec{kind, 0, 0, 1.0f, kind == kSolidSphere ? 0.0f : 2.0f, 0, 0, 0, 1};
+        ASSERT_EQ(1, world->ConstructSolid(spec)) << kind;
+        const auto lines = RecordingPixra::Only(Figure(1, GameApi::kFigureAxesOff), Kind::kLine);
+        EXPECT_GT(lines.size(), 8u) << "the silhouette of solid kind " << kind;
+    }
+}
+
 TEST_F(FigureAxesTest, RefusesBadScaleAndMissingRenderer) {
     RecordingPixra out;
     for (int scale : {0, -1, GameApi::kMaxFigureScale + 1})
