@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include "CSolidDlg.h"
 #include "CViewAnglesDlg.h"
 #include "GameApi.h"
 #include "IPixra.h"
@@ -45,6 +46,12 @@ CStereonView::CStereonView(QWidget* parent)
         if (dialog.exec() != QDialog::Accepted) return false;
         azimuth = dialog.Azimuth();
         elevation = dialog.Elevation();
+        return true;
+    };
+    askSolid = [this](SolidSpec& spec) {
+        CSolidDlg dialog(this);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        spec = dialog.Spec();
         return true;
     };
     setMouseTracking(true);
@@ -150,6 +157,14 @@ void CStereonView::AskViewAngles() {
     GetGame().GetView(view);
     int azimuth = view.viewAzimuth, elevation = view.viewElevation;
     if (askAngles && askAngles(azimuth, elevation)) control.SetAngles(azimuth, elevation);
+}
+
+bool CStereonView::AskSolid() {
+    SolidSpec spec{};
+    if (!askSolid || !askSolid(spec)) return true;
+    const bool built = GetGame().ConstructSolid(spec) != 0;
+    update();
+    return built;
 }
 
 void CStereonView::FitWindow() { control.FitWindow(QPoint(width(), height())); }

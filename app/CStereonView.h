@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "GameApi.h"
 #include "ViewControl.h"
 
 class IPixra;
@@ -70,6 +71,12 @@ public:
     void ShowStandardView(const int (&angles)[2]);
     // "视角...": asks for the two angles and turns the view to them.
     void AskViewAngles();
+    // "常用立体…": asks for a solid and builds it at the 3D cursor; false when
+    // the library refused the sizes (nothing built).
+    bool AskSolid();
+    // How "常用立体…" asks: fills the solid and returns true when the user
+    // accepted; the default runs the dialog.
+    std::function<bool(SolidSpec& spec)> askSolid;
     // "适合窗口": the figure fills about 80% of this window.
     void FitWindow();
     // How "视角..." asks: fills the angles (tenths of a degree) and returns

@@ -62,6 +62,7 @@ constexpr int kConstructPointPlusVectors = 32797;
 constexpr int kConstructLineFace = 32796;
 constexpr int kConstructLineLine = 32795;
 constexpr int kConstructCentroid = 32798;
+constexpr int kConstructSolid = 32900;
 
 // Function
 constexpr int kDrawPoint = 32776;

@@ -146,6 +146,12 @@ const std::vector<Command> kCommands = {
      [](F&) { Game().ConstructPoint(facade::kLineLineIntersection); }, nullptr},
     {cmd::kConstructCentroid, "重心", "", "", Menu::kConstruct, kBefore, kMay,
      [](F&) { Game().ConstructPoint(facade::kWeightedCentre); }, nullptr},
+    {cmd::kConstructSolid, "常用立体…", "", "在三维光标处放一个正棱柱、正棱锥、正棱台、圆柱、圆锥、圆台或球\n常用立体",
+     Menu::kConstruct, kBefore, kMay,
+     [](F& f) {
+         if (!f.View()->AskSolid()) f.statusBar()->showMessage(QStringLiteral("这些尺寸构不成立体"), kEdgeOnHintMs);
+     },
+     nullptr},
 
     // Function
     {cmd::kDrawPoint, "画点", "", "", Menu::kFunction, kAfter, kKeeps,

@@ -78,3 +78,23 @@ std::string ExactForm::Angle(double cosine, double sine, double tolerance) {
     }
     return std::string();
 }
+
+std::string ExactForm::PiMultiple(double value, double tolerance) {
+    const double pi = std::acos(-1.0);
+    std::string form = Radical(value / pi, tolerance / pi);
+    if (form.empty() || form == "0") return form;
+    // π goes after the numerator: "4/3" → "4π/3"; a lone 1 is π itself.
+    const std::size_t slash = form.find('/');
+    std::string numerator = form.substr(0, slash), rest = slash == std::string::npos ? "" : form.substr(slash);
+    const std::string minus = "\u2212";
+    std::string sign;
+    if (numerator.compare(0, minus.size(), minus) == 0) {
+        sign = minus;
+        numerator = numerator.substr(minus.size());
+    } else if (!numerator.empty() && numerator[0] == '-') {
+        sign = "-";
+        numerator = numerator.substr(1);
+    }
+    if (numerator == "1") numerator.clear();
+    return sign + numerator + "\u03c0" + rest;
+}

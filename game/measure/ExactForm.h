@@ -16,6 +16,10 @@ public:
     // within tolerance of value (the simplest one wins: smallest b, then c).
     static std::string Radical(double value, double tolerance);
 
+    // A multiple of π in the same forms: "3π", "4π/3", "√3π/3", "π"; empty
+    // when value / π has no a·√b/c within tolerance / π.
+    static std::string PiMultiple(double value, double tolerance);
+
     // An angle given by its cosine and sine (sine ≥ 0): "60°", "22.5°" when
     // within tolerance of a whole, half or quarter degree; else
     // "cos θ = √3/3" or, failing that, "tan θ = …"; empty when neither is

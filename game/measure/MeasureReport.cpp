@@ -53,6 +53,13 @@ std::string Value(double v, double tolerance) {
     return out + "}";
 }
 
+std::string SizeValue(double v, const SolidSize& size, double scale, int dimensions) {
+    std::string out = "{\"value\": " + Number(v);
+    const std::string exact = SM::ExactOfSize(v, size, scale, dimensions);
+    if (!exact.empty()) out += ", \"exact\": " + Quoted(exact);
+    return out + "}";
+}
+
 std::string NameField(const std::string& name) { return name.empty() ? std::string() : "\"name\": " + Quoted(name) + ", "; }
 
 // Writes "key": [items] with one item a line.
@@ -85,15 +92,17 @@ std::string MeasureReport::Of(Container& scene) {
         const double area = f.size() >= 3 ? PolygonArea(f) : 0.0;
         faces.push_back("{" + NameField(SM::NameOf(*face)) + "\"area\": " + Value(area, SM::Tolerance(SM::ScaleOf(f), 2)) + "}");
     }
-    for (const auto& solid : scene.polyhedra) {
+    // Polyhedra, then the round solids among the other shapes.
+    std::vector<Shape*> solidShapes;
+    for (const auto& solid : scene.polyhedra) solidShapes.push_back(solid.get());
+    for (const auto& other : scene.otherShapes) solidShapes.push_back(other.get());
+    for (Shape* solid : solidShapes) {
         SolidSize size{};
         if (!SM::SizeOfSolid(*solid, size)) continue;
-        Polygon corners;
-        for (const auto& v : solid->vertices) corners.push_back(SM::PositionOf(*v));
-        const double scale = SM::ScaleOf(corners);
+        const double scale = SM::ScaleOfSolid(*solid);
         solids.push_back("{" + NameField(SM::NameOfSolid(*solid)) + "\"surface_area\": " +
-                         Value(size.surface, SM::Tolerance(scale, 2)) + ", \"volume\": " +
-                         Value(size.volume, SM::Tolerance(scale, 3)) + "}");
+                         SizeValue(size.surface, size, scale, 2) + ", \"volume\": " +
+                         SizeValue(size.volume, size, scale, 3) + "}");
     }
     std::string out = "{\n";
     Array(out, "points", points, false);

@@ -41,6 +41,12 @@ public:
         items.push_back(Measurement{kind, value, subject, ExactForm::Radical(value, SM::Tolerance(scale, dimensions))});
     }
 
+    void SolidSize(MeasureKind kind, double value, const ::SolidSize& size, const std::string& subject, double scale,
+                   int dimensions) {
+        if (!std::isfinite(value)) return;
+        items.push_back(Measurement{kind, value, subject, SM::ExactOfSize(value, size, scale, dimensions)});
+    }
+
     // The tolerance of an angle grows as its shortest direction shrinks
     // against the figure's scale.
     void Angle(MeasureKind kind, const AngleValue& angle, const std::string& subject, double scale, double shortest) {
@@ -163,16 +169,17 @@ std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
         if (f.size() >= 3) out.Size(kMeasureArea, PolygonArea(f), SM::NameOf(*face), SM::ScaleOf(f), kArea);
     }
     listed = 0;
-    for (const auto& solid : scene.selectedPolyhedra) {
-        if (listed++ == kMaxListed) break;
+    std::vector<Shape*> solids;
+    for (const auto& solid : scene.selectedPolyhedra) solids.push_back(solid.get());
+    for (const auto& other : scene.selectedOthers) solids.push_back(other.get());
+    for (Shape* solid : solids) {
         SolidSize size{};
         if (!SM::SizeOfSolid(*solid, size)) continue;
-        Polygon corners;
-        for (const auto& v : solid->vertices) corners.push_back(SM::PositionOf(*v));
-        const double scale = SM::ScaleOf(corners);
+        if (listed++ == kMaxListed) break;
+        const double scale = SM::ScaleOfSolid(*solid);
         const std::string name = SM::NameOfSolid(*solid);
-        out.Size(kMeasureSurface, size.surface, name, scale, kArea);
-        out.Size(kMeasureVolume, size.volume, name, scale, kVolume);
+        out.SolidSize(kMeasureSurface, size.surface, size, name, scale, kArea);
+        out.SolidSize(kMeasureVolume, size.volume, size, name, scale, kVolume);
     }
     return out.items;
 }

@@ -8,7 +8,9 @@
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
 #include "shapes/Label.h"
+#include "measure/ExactForm.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/RoundSolid.h"
 
 namespace {
 Polygon OutlineOfPoints(const std::list<boost::shared_ptr<Point>>& points) {
@@ -41,8 +43,28 @@ bool PolyhedronSize(const Shape& shape, SolidSize& size) {
     return true;
 }
 
+// A round solid in model units (its radii are), whatever the view.
+bool RoundSize(const Shape& shape, SolidSize& size) {
+    const auto* solid = dynamic_cast<const RoundSolid*>(&shape);
+    if (!solid || !solid->base || (solid->kind != kRoundSphere && !solid->top)) return false;
+    const RoundFrame f = solid->Frame();
+    if (!f.Valid()) return false;
+    const double pi = std::acos(-1.0);
+    size.round = true;
+    if (f.sphere) {
+        size.surface = 4.0 * pi * f.r1 * f.r1;
+        size.volume = 4.0 * pi * f.r1 * f.r1 * f.r1 / 3.0;
+        return true;
+    }
+    // One formula for the family: a cylinder has r2 = r1, a cone r2 = 0.
+    const double slant = std::hypot(f.r1 - f.r2, f.height);
+    size.surface = pi * (f.r1 * f.r1 + f.r2 * f.r2 + (f.r1 + f.r2) * slant);
+    size.volume = pi * f.height * (f.r1 * f.r1 + f.r1 * f.r2 + f.r2 * f.r2) / 3.0;
+    return true;
+}
+
 // One row per kind of solid: answers false for shapes of other kinds.
-const std::function<bool(const Shape&, SolidSize&)> kSolidKinds[] = {PolyhedronSize};
+const std::function<bool(const Shape&, SolidSize&)> kSolidKinds[] = {PolyhedronSize, RoundSize};
 }  // namespace
 
 // Measured in metric space: under the oblique view, the model's.
@@ -75,8 +97,30 @@ std::string ShapeMeasures::NameOf(const Face& face) {
 }
 
 std::string ShapeMeasures::NameOfSolid(const Shape& solid) {
-    const auto* polyhedron = dynamic_cast<const Polyhedron*>(&solid);
-    return polyhedron ? NamesOf(polyhedron->vertices) : std::string();
+    if (const auto* polyhedron = dynamic_cast<const Polyhedron*>(&solid)) return NamesOf(polyhedron->vertices);
+    // A round solid by its centres: 圆柱 OO₁, 圆锥 OP, 球 O.
+    if (const auto* round = dynamic_cast<const RoundSolid*>(&solid)) {
+        std::list<boost::shared_ptr<Point>> centres{round->base};
+        if (round->top) centres.push_back(round->top);
+        return NamesOf(centres);
+    }
+    return std::string();
+}
+
+double ShapeMeasures::ScaleOfSolid(const Shape& solid) {
+    Polygon points;
+    if (const auto* polyhedron = dynamic_cast<const Polyhedron*>(&solid))
+        for (const auto& v : polyhedron->vertices) points.push_back(PositionOf(*v));
+    if (const auto* round = dynamic_cast<const RoundSolid*>(&solid)) {
+        const RoundFrame f = round->Frame();
+        points = {f.base, f.top, Vec3(f.r1, f.r2, f.height)};
+    }
+    return ScaleOf(points);
+}
+
+std::string ShapeMeasures::ExactOfSize(double value, const SolidSize& size, double scale, int dimensions) {
+    const double tolerance = Tolerance(scale, dimensions);
+    return size.round ? ExactForm::PiMultiple(value, tolerance) : ExactForm::Radical(value, tolerance);
 }
 
 Polygon ShapeMeasures::OutlineOf(const Face& face) { return OutlineOfPoints(face.vertices); }

@@ -18,6 +18,7 @@ constexpr double kRelativePrecision = 4e-6;
 struct SolidSize {
     double surface;
     double volume;
+    bool round = false;  // a round solid: its exact forms are multiples of π
 };
 
 class ShapeMeasures {
@@ -34,6 +35,11 @@ public:
     static Polygon OutlineOf(const Face& face);
     // The size of a solid shape; false for a shape that is no solid.
     static bool SizeOfSolid(const Shape& solid, SolidSize& size);
+    // The scale of a solid: of its corners, or of a round solid's centres
+    // and radii.
+    static double ScaleOfSolid(const Shape& solid);
+    // The exact form of a solid's surface area (2 dimensions) or volume (3).
+    static std::string ExactOfSize(double value, const SolidSize& size, double scale, int dimensions);
     // The largest coordinate of the points, at least 1: the scale that
     // float rounding is relative to.
     static double ScaleOf(const Polygon& points);

@@ -161,3 +161,7 @@ int GameApi::DrawFigure(IPixra*, int scale, int axes) {
     Record("DrawFigure", scale, axes);
     return 1;
 }
+int GameApi::ConstructSolid(const SolidSpec& spec) {
+    Record("ConstructSolid", spec.kind, spec.sides);
+    return spec.size > 0.0f ? 1 : 0;
+}

@@ -41,6 +41,25 @@ TEST_P(RadicalTest, NamesTheValueOnlyWhenItAgrees) {
 INSTANTIATE_TEST_SUITE_P(Values, RadicalTest, ::testing::ValuesIn(kRadicals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+const RadicalCase kPiMultiples[] = {
+    {"Pi", std::acos(-1.0), "\u03c0"},
+    {"ThreePi", 3.0 * std::acos(-1.0), "3\u03c0"},
+    {"FourPiThirds", 4.0 * std::acos(-1.0) / 3.0, "4\u03c0/3"},
+    {"RootThreePiThirds", std::sqrt(3.0) * std::acos(-1.0) / 3.0, "\u221a3\u03c0/3"},
+    {"FloatRounded", static_cast<float>(12.0 * std::acos(-1.0)), "12\u03c0"},
+    {"NearMiss", 3.0 * std::acos(-1.0) + 1e-3, ""},
+    {"NoPi", 3.0, ""},
+};
+
+class PiMultipleTest : public ::testing::TestWithParam<RadicalCase> {};
+
+TEST_P(PiMultipleTest, NamesMultiplesOfPiOnlyWhenTheyAgree) {
+    EXPECT_EQ(ExactForm::PiMultiple(GetParam().value, kTolerance), GetParam().exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PiMultipleTest, ::testing::ValuesIn(kPiMultiples),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct AngleCase {
     const char* name;
     double degrees;

@@ -1,0 +1,132 @@
+#include "CSolidDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+constexpr int kSizeDecimals = 3;
+constexpr double kDefaultSize = 1.0;
+constexpr double kDefaultHeight = 2.0;
+constexpr double kDefaultTop = 0.5;
+constexpr int kDefaultSides = 4;
+
+struct KindRow {
+    int kind;
+    const char* name;
+};
+const KindRow kKinds[] = {
+    {kSolidPrism, "正棱柱"},    {kSolidPyramid, "正棱锥"}, {kSolidFrustum, "正棱台"},
+    {kSolidCylinder, "圆柱"},   {kSolidCone, "圆锥"},      {kSolidConeFrustum, "圆台"},
+    {kSolidSphere, "球"},
+};
+
+bool HasSides(int kind) { return kind == kSolidPrism || kind == kSolidPyramid || kind == kSolidFrustum; }
+bool HasTop(int kind) { return kind == kSolidFrustum || kind == kSolidConeFrustum; }
+
+QDoubleSpinBox* SizeBox(double low, double value, const char* name, QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setDecimals(kSizeDecimals);
+    box->setRange(low, kSolidMaxSize);
+    box->setValue(value);
+    return box;
+}
+
+}  // namespace
+
+CSolidDlg::CSolidDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("常用立体"));
+    kindBox = new QComboBox(this);
+    kindBox->setObjectName(QStringLiteral("kind"));
+    for (const KindRow& row : kKinds) kindBox->addItem(QString::fromUtf8(row.name), row.kind);
+    sidesBox = new QSpinBox(this);
+    sidesBox->setObjectName(QStringLiteral("sides"));
+    sidesBox->setRange(kSolidMinSides, kSolidMaxSides);
+    sidesBox->setValue(kDefaultSides);
+    byEdgeBox = new QCheckBox(QStringLiteral("按底面棱长"), this);
+    byEdgeBox->setObjectName(QStringLiteral("byEdge"));
+    sizeLabel = new QLabel(this);
+    sizeBox = SizeBox(0.0, kDefaultSize, "size", this);
+    heightBox = SizeBox(0.0, kDefaultHeight, "height", this);
+    topBox = SizeBox(0.0, kDefaultTop, "top", this);
+    offsetXBox = SizeBox(-kSolidMaxSize, 0.0, "offsetX", this);
+    offsetYBox = SizeBox(-kSolidMaxSize, 0.0, "offsetY", this);
+    equatorBox = new QCheckBox(QStringLiteral("画出赤道"), this);
+    equatorBox->setObjectName(QStringLiteral("equator"));
+    equatorBox->setChecked(true);
+    problemLabel = new QLabel(this);
+    problemLabel->setObjectName(QStringLiteral("problem"));
+
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("立体："), kindBox);
+    form->addRow(QStringLiteral("底面边数："), sidesBox);
+    form->addRow(QString(), byEdgeBox);
+    form->addRow(sizeLabel, sizeBox);
+    form->addRow(QStringLiteral("高："), heightBox);
+    form->addRow(QStringLiteral("上底（半径或棱长）："), topBox);
+    form->addRow(QStringLiteral("顶面偏移 x："), offsetXBox);
+    form->addRow(QStringLiteral("顶面偏移 y："), offsetYBox);
+    form->addRow(QString(), equatorBox);
+    form->addRow(problemLabel);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CSolidDlg::TryAccept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+    connect(kindBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CSolidDlg::KindChanged);
+    connect(byEdgeBox, &QCheckBox::toggled, this, &CSolidDlg::KindChanged);
+    KindChanged();
+}
+
+void CSolidDlg::KindChanged() {
+    const int kind = kindBox->currentData().toInt();
+    const bool sides = HasSides(kind);
+    sidesBox->setEnabled(sides);
+    byEdgeBox->setEnabled(sides);
+    heightBox->setEnabled(kind != kSolidSphere);
+    topBox->setEnabled(HasTop(kind));
+    offsetXBox->setEnabled(sides);
+    offsetYBox->setEnabled(sides);
+    equatorBox->setEnabled(kind == kSolidSphere);
+    sizeLabel->setText(kind == kSolidSphere      ? QStringLiteral("半径：")
+                       : sides && byEdgeBox->isChecked() ? QStringLiteral("底面棱长：")
+                                                    : QStringLiteral("底面半径："));
+    problemLabel->clear();
+}
+
+SolidSpec CSolidDlg::Spec() const {
+    const int kind = kindBox->currentData().toInt();
+    SolidSpec s{};
+    s.kind = kind;
+    s.sides = sidesBox->value();
+    s.byEdge = HasSides(kind) && byEdgeBox->isChecked() ? 1 : 0;
+    s.size = static_cast<float>(sizeBox->value());
+    s.height = kind == kSolidSphere ? 0.0f : static_cast<float>(heightBox->value());
+    s.topSize = HasTop(kind) ? static_cast<float>(topBox->value()) : 0.0f;
+    s.offsetX = HasSides(kind) ? static_cast<float>(offsetXBox->value()) : 0.0f;
+    s.offsetY = HasSides(kind) ? static_cast<float>(offsetYBox->value()) : 0.0f;
+    s.equator = equatorBox->isChecked() ? 1 : 0;
+    return s;
+}
+
+QString CSolidDlg::Problem(const SolidSpec& s) {
+    if (!(s.size > 0.0f)) return QStringLiteral("底面半径（或棱长）必须大于 0");
+    if (s.kind != kSolidSphere && !(s.height > 0.0f)) return QStringLiteral("高必须大于 0");
+    if (HasTop(s.kind) && !(s.topSize > 0.0f && s.topSize < s.size))
+        return QStringLiteral("上底必须大于 0 并且小于下底");
+    return QString();
+}
+
+void CSolidDlg::TryAccept() {
+    const QString problem = Problem(Spec());
+    problemLabel->setText(problem);
+    if (problem.isEmpty()) accept();
+}

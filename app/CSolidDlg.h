@@ -1,0 +1,41 @@
+#pragma once
+// "常用立体…": a regular prism, pyramid or frustum (3 to 12 sides, by the
+// base's circumradius or its edge, an oblique top by an offset), a
+// cylinder, a cone, a frustum of a cone or a sphere, with their sizes. Only
+// the fields the chosen kind uses are enabled; OK is refused while the
+// sizes make no such solid.
+#include <QDialog>
+
+#include "GameApi.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QSpinBox;
+
+class CSolidDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CSolidDlg(QWidget* parent = nullptr);
+    // The solid as entered.
+    SolidSpec Spec() const;
+    // Why the entered sizes make no solid, in Chinese; empty when they do.
+    static QString Problem(const SolidSpec& spec);
+
+private:
+    void KindChanged();
+    void TryAccept();
+
+    QComboBox* kindBox;
+    QSpinBox* sidesBox;
+    QCheckBox* byEdgeBox;
+    QLabel* sizeLabel;
+    QDoubleSpinBox* sizeBox;
+    QDoubleSpinBox* heightBox;
+    QDoubleSpinBox* topBox;
+    QDoubleSpinBox* offsetXBox;
+    QDoubleSpinBox* offsetYBox;
+    QCheckBox* equatorBox;
+    QLabel* problemLabel;
+};
