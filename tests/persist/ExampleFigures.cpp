@@ -122,6 +122,42 @@ void RotatingPyramid(World& w) {
     w.scene.RotationCommand(kGroupButton);
     w.scene.ClearSelected();
 }
+// A ready-made solid at the origin, as 构造→常用立体… builds it.
+void Solid(World& w, const SolidSpec& spec) {
+    w.cursorX = w.cursorY = w.cursorZ = 0.0f;
+    w.ConstructSolid(spec);
+}
+
+// A cylinder with its axis OO₁, which lies inside it and is dashed.
+void Cylinder(World& w) {
+    Solid(w, SolidSpec{kSolidCylinder, 0, 0, 1, 2, 0, 0, 0, 1});
+    const auto top = w.scene.points.back(), base = *std::prev(w.scene.points.end(), 2);
+    Segment(w, base, top);
+    w.scene.ClearSelected();
+}
+
+// A cone with its height PO.
+void Cone(World& w) {
+    Solid(w, SolidSpec{kSolidCone, 0, 0, 1, 2, 0, 0, 0, 1});
+    const auto apex = w.scene.points.back(), base = *std::prev(w.scene.points.end(), 2);
+    Segment(w, apex, base);
+    w.scene.ClearSelected();
+}
+
+void ConeFrustum(World& w) {
+    Solid(w, SolidSpec{kSolidConeFrustum, 0, 0, 1.5f, 1.5f, 0.75f, 0, 0, 1});
+    w.scene.ClearSelected();
+}
+
+void Sphere(World& w) {
+    Solid(w, SolidSpec{kSolidSphere, 0, 0, 1.5f, 0, 0, 0, 0, 1});
+    w.scene.ClearSelected();
+}
+
+void HexagonalPrism(World& w) {
+    Solid(w, SolidSpec{kSolidPrism, 6, 1, 1, 2, 0, 0, 0, 1});
+    w.scene.ClearSelected();
+}
 }  // namespace
 
 void SelectOnly(World& world, const void* shape) {
@@ -135,7 +171,9 @@ const std::vector<ExampleFigure>& ExampleFigures() {
     static const std::vector<ExampleFigure> figures = {
         {"cube-diagonals.stn", CubeDiagonals},       {"tetrahedron-midpoints.stn", TetrahedronMidpoints},
         {"line-through-face.stn", LineThroughFace},  {"sliding-point.stn", SlidingPoint},
-        {"rotating-pyramid.stn", RotatingPyramid},
+        {"rotating-pyramid.stn", RotatingPyramid},   {"cylinder.stn", Cylinder},
+        {"cone.stn", Cone},                          {"cone-frustum.stn", ConeFrustum},
+        {"sphere.stn", Sphere},                      {"hexagonal-prism.stn", HexagonalPrism},
     };
     return figures;
 }
