@@ -37,33 +37,30 @@ double CircleExtent(int row, const Vec3& u, const Vec3& v, double r) {
 
 using Curve = std::function<Vec3(double)>;
 
-// The arc of a curve from angle `from` to `to` (from < to): solid chords of
-// at most kArcStep, or dashed chords of about kDashPixels.
-void DrawArc(DC* dc, const Curve& at, double from, double to, bool dashed, int colour) {
+// The arc of a curve of radius r from angle `from` to `to` (from < to):
+// solid chords of at most kArcStep, or dashed chords of about kDashLength.
+void DrawArc(DC* dc, const Curve& at, double r, double from, double to, bool dashed, int colour) {
     if (!(to > from)) return;
-    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / RoundSolid::kArcStep)));
-    Point3D last = ViewOf(at(from));
-    dc->MoveTo(last.x, last.y, last.z);
+    const double step = dashed ? std::max(RoundSolid::kArcStep, RoundSolid::kDashLength / r) : RoundSolid::kArcStep;
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / step)));
+    const Point3D first = ViewOf(at(from));
+    dc->MoveTo(first.x, first.y, first.z);
     for (int i = 1; i <= steps; ++i) {
         const Point3D p = ViewOf(at(i == steps ? to : from + (to - from) * i / steps));
-        if (!dashed) {
+        if (dashed)
+            dc->DashedLineTo(p.x, p.y, p.z, colour);
+        else
             dc->LineTo(p.x, p.y, p.z, colour);
-            continue;
-        }
-        const double dx = (p.y - last.y) * unitX, dy = (p.z - last.z) * unitY;
-        if (i < steps && std::hypot(dx, dy) < RoundSolid::kDashPixels) continue;
-        dc->DashedLineTo(p.x, p.y, p.z, colour);
-        last = p;
     }
 }
 
 // A whole circle split at two angles, each part solid where `shows` holds
 // at its middle and dashed elsewhere.
-void DrawSplitCircle(DC* dc, const Curve& at, double a, double b, const std::function<bool(double)>& shows,
+void DrawSplitCircle(DC* dc, const Curve& at, double r, double a, double b, const std::function<bool(double)>& shows,
                      int colour) {
     const double mid1 = 0.5 * (a + b), mid2 = mid1 + 0.5 * kTwoPi;
-    DrawArc(dc, at, a, b, !shows(mid1), colour);
-    DrawArc(dc, at, b, a + kTwoPi, !shows(mid2), colour);
+    DrawArc(dc, at, r, a, b, !shows(mid1), colour);
+    DrawArc(dc, at, r, b, a + kTwoPi, !shows(mid2), colour);
 }
 
 void Segment(DC* dc, const Vec3& a, const Vec3& b, int colour) {
@@ -152,31 +149,31 @@ void RoundSolid::DrawFrustum(DC* dc, const RoundFrame& f, int colour) const {
     if (!f.SilhouetteAngles(a, b)) {
         // Seen along the axis: the side faces one way all round.
         const bool side = f.SideFaces(0.0);
-        if (f.r1 > 0.0) DrawArc(dc, baseAt, 0.0, kTwoPi, !(side || f.BaseFaces()), colour);
-        if (f.r2 > 0.0) DrawArc(dc, topAt, 0.0, kTwoPi, !(side || f.TopFaces()), colour);
+        if (f.r1 > 0.0) DrawArc(dc, baseAt, f.r1, 0.0, kTwoPi, !(side || f.BaseFaces()), colour);
+        if (f.r2 > 0.0) DrawArc(dc, topAt, f.r2, 0.0, kTwoPi, !(side || f.TopFaces()), colour);
         return;
     }
     Segment(dc, f.BaseAt(a), f.TopAt(a), colour);
     Segment(dc, f.BaseAt(b), f.TopAt(b), colour);
     const auto side = [&f](double t) { return f.SideFaces(t); };
     if (f.r1 > 0.0)
-        DrawSplitCircle(dc, baseAt, a, b, [&](double t) { return f.BaseFaces() || side(t); }, colour);
+        DrawSplitCircle(dc, baseAt, f.r1, a, b, [&](double t) { return f.BaseFaces() || side(t); }, colour);
     if (f.r2 > 0.0)
-        DrawSplitCircle(dc, topAt, a, b, [&](double t) { return f.TopFaces() || side(t); }, colour);
+        DrawSplitCircle(dc, topAt, f.r2, a, b, [&](double t) { return f.TopFaces() || side(t); }, colour);
 }
 
 void RoundSolid::DrawSphere(DC* dc, const RoundFrame& f, int colour) const {
-    DrawArc(dc, [&f](double t) { return f.OutlineAt(t); }, 0.0, kTwoPi, false, colour);
+    DrawArc(dc, [&f](double t) { return f.OutlineAt(t); }, f.r1, 0.0, kTwoPi, false, colour);
     if (!showEquator) return;
     const Curve equator = [&f](double t) { return f.BaseAt(t); };
     // The equator turns away where it crosses the outline.
     const double A = DotOf(f.u, f.toViewer), B = DotOf(f.v, f.toViewer);
     if (std::hypot(A, B) == 0.0) {
-        DrawArc(dc, equator, 0.0, kTwoPi, false, colour);  // seen from straight above or below
+        DrawArc(dc, equator, f.r1, 0.0, kTwoPi, false, colour);  // seen from straight above or below
         return;
     }
     const double phi = std::atan2(B, A);
-    DrawSplitCircle(dc, equator, phi - 0.25 * kTwoPi, phi + 0.25 * kTwoPi,
+    DrawSplitCircle(dc, equator, f.r1, phi - 0.25 * kTwoPi, phi + 0.25 * kTwoPi,
                     [&f](double t) { return f.EquatorFaces(t); }, colour);
 }
 

@@ -17,9 +17,11 @@ class RoundSolid : public Shape {
 public:
     // Curves are drawn with chords of at most this angle (radians)...
     static constexpr double kArcStep = 3.14159265358979323846 / 96.0;
-    // ... and hidden stretches as dashed chords about one dash period long
-    // (the renderer's 4-on-3-off pattern), so the pattern shows on curves.
-    static constexpr double kDashPixels = 7.0;
+    // ... and hidden stretches as dashed chords of about this length (model
+    // units; one period of the renderer's 4-on-3-off pattern at the default
+    // 100 pixels a unit), so the pattern shows on curves. In model units, so
+    // an export at a larger scale draws the same chords.
+    static constexpr double kDashLength = 0.07;
     // A point on the front surface is not behind it: the way toward the
     // viewer must cross the solid for more than this fraction of its size.
     static constexpr double kFrontSlack = 1e-5;
