@@ -66,18 +66,30 @@ QByteArray TikzWriter::Picture(const PixraFrame& frame, const PixraStyle& style,
     out << "\\useasboundingbox (0,0) rectangle (" << Number(size.width()) << ','
         << Number(size.height()) << ");\n";
     const qreal c = style.lineCentre;
-    for (const PixraCommand& cmd : frame.commands) {
+    for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+        const PixraCommand& cmd = frame.commands[i];
         switch (cmd.kind) {
         case PixraCommand::kClear: break;
-        case PixraCommand::kLine:
-            // A line of no length draws nothing with flat ends (the axes'
-            // stretch hidden at the origin, for one).
-            if (cmd.a == cmd.c && cmd.b == cmd.d) break;
+        case PixraCommand::kLine: {
+            // A run of dashed pieces (a curve) is one path, so TikZ's dashes
+            // run on round it as they do in the other formats.
+            const std::size_t end = style.joinDashedRuns ? frame.DashedRunEnd(i) : i + 1;
+            // Pieces of no length draw nothing with flat ends (the axes'
+            // stretch hidden at the origin, for one) and are left out.
+            QString path;
+            for (std::size_t k = i; k < end; ++k) {
+                const PixraCommand& piece = frame.commands[k];
+                if (piece.a != piece.c || piece.b != piece.d)
+                    path += QStringLiteral(" -- ") + At(style, piece.c, piece.d, c);
+            }
+            i = end - 1;
+            if (path.isEmpty()) break;
             out << "\\draw"
                 << Options({cmd.style == 1 ? QStringLiteral("dashed") : QString(),
                             ColourOption(cmd.colour)})
-                << ' ' << At(style, cmd.a, cmd.b, c) << " -- " << At(style, cmd.c, cmd.d, c) << ";\n";
+                << ' ' << At(style, cmd.a, cmd.b, c) << path << ";\n";
             break;
+        }
         case PixraCommand::kMarker:
             if (style.markerRadius <= 0.0) break;
             out << "\\fill" << Options({ColourOption(cmd.colour)}) << ' '

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
 
@@ -46,6 +47,11 @@ QPointF LineEnd(const PixraStyle& style, int x, int y) {
 QPointF MarkerCentre(const PixraStyle& style, const PixraCommand& cmd) {
     return Map(style, (cmd.a + cmd.c) / 2.0, (cmd.b + cmd.d) / 2.0);
 }
+
+// Consecutive dashed lines turning by at most this (degrees) at their
+// common end continue each other, like the pieces of a drawn circle.
+constexpr qreal kLongestBend = 30.0;
+constexpr qreal kFullCircle = 360.0;
 
 // Shorter dashed lines are drawn solid: a gap would leave only specks.
 constexpr qreal kShortestDashedLine = 3.0;  // line widths
@@ -111,7 +117,8 @@ void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
     const long lines = std::count_if(commands.begin(), commands.end(),
                                      [](const PixraCommand& c) { return c.kind == PixraCommand::kLine; });
     QImage* pixels = lines >= kPixelLinesFrom && PlainPixelStyle(style) ? PixelLines::Target(painter) : nullptr;
-    for (const PixraCommand& cmd : commands) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const PixraCommand& cmd = commands[i];
         if (pixels && cmd.kind == PixraCommand::kLine) {
             PixelLines::Draw(*pixels, cmd.a, cmd.b, cmd.c, cmd.d, PixraRgb(cmd.colour), cmd.style == 1);
             continue;
@@ -126,9 +133,25 @@ void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
             break;
         }
         case PixraCommand::kLine: {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            const std::size_t end = style.joinDashedRuns ? DashedRunEnd(i) : i + 1;
+            if (end > i + 1) {
+                // One polyline, so the dashes run on round the run's bends.
+                QPolygonF run{LineEnd(style, cmd.a, cmd.b)};
+                qreal length = 0.0;
+                for (std::size_t k = i; k < end; ++k) {
+                    const QPointF next = LineEnd(style, commands[k].c, commands[k].d);
+                    if (next == run.back()) continue;  // a piece of no length
+                    length += QLineF(run.back(), next).length();
+                    run << next;
+                }
+                painter.setPen(LinePen(style, cmd, length));
+                painter.drawPolyline(run);
+                i = end - 1;
+                break;
+            }
             const QPointF from = LineEnd(style, cmd.a, cmd.b), to = LineEnd(style, cmd.c, cmd.d);
             painter.setPen(LinePen(style, cmd, QLineF(from, to).length()));
-            painter.setRenderHint(QPainter::Antialiasing, true);
             painter.drawLine(from, to);
             break;
         }
@@ -161,6 +184,26 @@ void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
         }
         }
     }
+}
+
+std::size_t PixraFrame::DashedRunEnd(std::size_t first) const {
+    const PixraCommand& head = commands[first];
+    if (head.kind != PixraCommand::kLine || head.style != 1) return first + 1;
+    std::size_t k = first + 1;
+    for (; k < commands.size(); ++k) {
+        const PixraCommand& prev = commands[k - 1];
+        const PixraCommand& next = commands[k];
+        if (next.kind != PixraCommand::kLine || next.style != 1 || next.colour != head.colour ||
+            next.a != prev.c || next.b != prev.d)
+            break;
+        // A bend sharper than a curve's is a corner, where dashes should
+        // meet: the run ends there.
+        const QLineF in(prev.a, prev.b, prev.c, prev.d), out(next.a, next.b, next.c, next.d);
+        if (in.length() > 0 && out.length() > 0 && in.angleTo(out) > kLongestBend &&
+            in.angleTo(out) < kFullCircle - kLongestBend)
+            break;
+    }
+    return k;
 }
 
 QRectF PixraFrame::Extent(const PixraStyle& style) const {

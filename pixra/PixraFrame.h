@@ -38,6 +38,11 @@ public:
     // The same replay in a given style: the one painting path for screen,
     // files and printers.
     void PaintOn(QPainter& painter, const PixraStyle& style) const;
+    // Past the last of the dashed lines from `first` on that continue each
+    // other: same colour, each starting where the one before ends and
+    // bending there by 30° at most (the pieces of a curve, not a corner).
+    // first + 1 for a solid line or a call of another kind.
+    std::size_t DashedRunEnd(std::size_t first) const;
     // The box the frame's lines, markers and labels cover when painted in
     // `style` (the Clear excluded); null for a frame without them.
     QRectF Extent(const PixraStyle& style) const;

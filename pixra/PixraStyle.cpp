@@ -52,6 +52,7 @@ PixraStyle PixraStyle::Textbook(int fineScale, qreal magnify, qreal sizes, qreal
     style.lineWidth = lineWidth * sizes;
     style.dashPattern = {kTextbookDash, kTextbookGap};
     style.fitDashes = true;
+    style.joinDashedRuns = true;
     style.markerRadius = markers ? kTextbookMarkerRadius * sizes : 0.0;
     QStringList families;
     for (const char* family : kTextbookFamilies) families << QString::fromLatin1(family);

@@ -18,6 +18,10 @@ struct PixraStyle {
     // Stretch each dashed line's pattern a little so that it starts and
     // ends with a whole dash: hidden edges then meet at their corners.
     bool fitDashes = false;
+    // Paint each run of dashed lines that continue each other (the pieces
+    // of a curve) as one polyline, so its pattern does not start again on
+    // every piece (PixraFrame::DashedRunEnd).
+    bool joinDashedRuns = false;
     // Radius of the round point markers; 0 leaves them out. Below 0 the
     // recorded square itself is filled (the screen's marker).
     qreal markerRadius = -1.0;

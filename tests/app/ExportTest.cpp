@@ -52,6 +52,7 @@ struct Segment {
     QPointF a, b;
     bool dashed;
     QList<double> dashes = {};  // SVG only: the dash array it is drawn with
+    bool inRun = false;         // SVG only: a piece of a longer polyline
 };
 
 // The library's figure frame, as the export's style places it.
@@ -128,12 +129,14 @@ std::vector<Segment> SvgLines(const QByteArray& svg, QStringList* colours) {
                                            .value(QLatin1String("points"))
                                            .toString()
                                            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            EXPECT_EQ(points.size(), 2);
+            // A dashed run (the pieces of a curve) is one polyline.
+            EXPECT_GE(points.size(), 2);
             std::vector<QPointF> p;
             for (const QString& xy : points)
                 p.emplace_back(xy.section(QLatin1Char(','), 0, 0).toDouble(),
                                xy.section(QLatin1Char(','), 1, 1).toDouble());
-            if (p.size() == 2) lines.push_back({p[0], p[1], dashed.back(), dashes.back()});
+            for (std::size_t k = 1; k < p.size(); ++k)
+                lines.push_back({p[k - 1], p[k], dashed.back(), dashes.back(), p.size() > 2});
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -227,7 +230,7 @@ TEST_P(ExportExample, SvgHoldsTheFramesLinesOnceAtTheirPlaces) {
     // meet at their corners: its length is n periods and one dash more
     // (to well under 0.1 pt).
     for (const Segment& s : svg) {
-        if (!s.dashed) continue;
+        if (!s.dashed || s.inRun) continue;
         ASSERT_EQ(s.dashes.size(), 2);
         const double length = QLineF(s.a, s.b).length(), period = s.dashes[0] + s.dashes[1];
         const double periods = (length - s.dashes[0]) / period;
@@ -246,11 +249,20 @@ TEST_P(ExportExample, SvgHoldsTheFramesLinesOnceAtTheirPlaces) {
 
 TEST_P(ExportExample, TikzDrawsEachLineOnceDashedExactlyOnHiddenOnes) {
     const QStringList lines = QString::fromUtf8(figure.Bytes(ExportOptions::Format::kTikz)).split('\n');
-    QStringList draws = lines.filter(QStringLiteral("\\draw"));
-    EXPECT_EQ(draws.size(), qsizetype(expected.lines.size()));
+    // One \draw per line, or per run of dashed pieces that continue each
+    // other; each piece is one "--".
+    const QStringList draws = lines.filter(QStringLiteral("\\draw"));
+    const auto pieces = [](const QStringList& d) {
+        qsizetype n = 0;
+        for (const QString& line : d) n += line.count(QStringLiteral(" -- "));
+        return n;
+    };
+    EXPECT_EQ(pieces(draws), qsizetype(expected.lines.size()));
     const auto dashedCount = std::count_if(expected.lines.begin(), expected.lines.end(),
                                            [](const Segment& s) { return s.dashed; });
-    EXPECT_EQ(draws.filter(QStringLiteral("dashed")).size(), dashedCount);
+    EXPECT_EQ(pieces(draws.filter(QStringLiteral("dashed"))), dashedCount);
+    for (const QString& d : draws)
+        if (!d.contains(QStringLiteral("dashed"))) EXPECT_EQ(d.count(QStringLiteral(" -- ")), 1) << d.toStdString();
     const QStringList nodes = lines.filter(QStringLiteral("\\node"));
     ASSERT_EQ(nodes.size(), qsizetype(expected.labels.size()));
     for (std::size_t i = 0; i < expected.labels.size(); ++i)
@@ -398,6 +410,40 @@ TEST_F(ExportOptionsTest, LatinNamesItalicChineseNamesUpright) {
     const QString tikz = QString::fromUtf8(figure.Bytes(ExportOptions::Format::kTikz));
     EXPECT_TRUE(tikz.contains(QStringLiteral("inner sep=0pt] at")) && tikz.contains(QStringLiteral("{点甲};")));
     EXPECT_TRUE(tikz.contains(QStringLiteral("font=\\itshape] at")));
+}
+
+// The hidden half of a cylinder's base is drawn in short pieces; the
+// export makes it one dashed polyline, its pattern fitted to the whole
+// run, so the dashes run on evenly instead of starting on every piece.
+TEST_F(ExportOptionsTest, CurvesAreDashedAsOneRun) {
+    GetGame().NewFigure();
+    ASSERT_EQ(1, GetGame().ConstructSolid(SolidSpec{kSolidCylinder, 0, 0, 1.0f, 2.0f, 0, 0, 0, 1}));
+    ExportOptions options;
+    options.axes = ExportOptions::Axes::kOff;
+    FigureExport figure(options);
+    ASSERT_TRUE(figure.Capture());
+    QStringList colours;
+    const std::vector<Segment> svg = SvgLines(figure.Bytes(ExportOptions::Format::kSvg), &colours);
+    double runLength = 0;
+    int runPieces = 0;
+    QList<double> dashes;
+    for (const Segment& s : svg)
+        if (s.dashed && s.inRun) {
+            runLength += QLineF(s.a, s.b).length();
+            ++runPieces;
+            dashes = s.dashes;
+        }
+    ASSERT_GT(runPieces, 8) << "the hidden half-circle, in pieces";
+    ASSERT_EQ(dashes.size(), 2);
+    // Whole periods and one dash, to 0.1 pixel (0.075 pt) over the run.
+    const double period = dashes[0] + dashes[1];
+    const double periods = (runLength - dashes[0]) / period;
+    EXPECT_NEAR(periods * period, std::round(periods) * period, 0.1);
+    const QStringList draws = QString::fromUtf8(figure.Bytes(ExportOptions::Format::kTikz))
+                                  .split('\n')
+                                  .filter(QStringLiteral("\\draw[dashed]"));
+    ASSERT_EQ(draws.size(), 1);
+    EXPECT_EQ(draws[0].count(QStringLiteral(" -- ")), runPieces);
 }
 
 TEST(ExportFormats, ExtensionPicksTheFormat) {
