@@ -35,17 +35,22 @@
 
 namespace {
 
-const char* const kExamples[] = {"cube-diagonals.stn", "tetrahedron-midpoints.stn",
-                                 "line-through-face.stn", "sliding-point.stn",
-                                 "rotating-pyramid.stn"};
+// Every document of examples/.
+std::vector<std::string> Examples() {
+    std::vector<std::string> files;
+    for (const QString& name : QDir(QStringLiteral(STEREON_SOURCE_DIR "/examples"))
+                                   .entryList({QStringLiteral("*.stn")}, QDir::Files, QDir::Name))
+        files.push_back(name.toStdString());
+    return files;
+}
 // Distances in output pixels.
 constexpr double kCoordinateTolerance = 0.01;  // SVG numbers carry 6 digits
 constexpr double kInkReach = 2.5;              // antialiasing and line width
 constexpr int kDark = 110;                     // grey level of ink
 constexpr int kRenderDpi = 96;                 // one output pixel per pixel
 
-QString Example(const char* file) {
-    return QStringLiteral(STEREON_SOURCE_DIR "/examples/") + QString::fromUtf8(file);
+QString Example(const std::string& file) {
+    return QStringLiteral(STEREON_SOURCE_DIR "/examples/") + QString::fromStdString(file);
 }
 
 struct Segment {
@@ -188,7 +193,7 @@ QImage Render(const QString& program, const QStringList& args, const QString& pn
 bool IsInk(QRgb p) { return qAlpha(p) > 128 && qGray(p) < kDark; }
 bool IsRed(QRgb p) { return qRed(p) > 160 && qGreen(p) < 100 && qBlue(p) < 100; }
 
-class ExportExample : public ::testing::TestWithParam<const char*> {
+class ExportExample : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         GetGame().Init();
@@ -354,11 +359,11 @@ TEST_P(ExportExample, SvgInARealRendererMatchesThePng) {
     EXPECT_LE(unmatched, ink / 50) << unmatched << " of " << ink << " ink pixels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExportExample, ::testing::ValuesIn(kExamples),
+INSTANTIATE_TEST_SUITE_P(Examples, ExportExample, ::testing::ValuesIn(Examples()),
                          [](const auto& info) {
                              std::string out;
-                             for (const char* c = info.param; *c && *c != '.'; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) out += *c;
+                             for (const char c : info.param.substr(0, info.param.find('.')))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) out += c;
                              return out;
                          });
 

@@ -2,6 +2,7 @@
 // colour, without buttons, guide lines or animation, at a multiple of the
 // screen's window coordinates.
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -11,6 +12,7 @@
 #include "scene/Container.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
+#include "shapes/RoundSolid.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -44,6 +46,34 @@ protected:
         RecordingPixra out;
         EXPECT_EQ(1, world->DrawFigure(&out, scale, axes));
         return out.calls;
+    }
+    bool HasRoundSolid() const {
+        for (const auto& other : world->scene.otherShapes)
+            if (dynamic_cast<RoundSolid*>(other.get())) return true;
+        return false;
+    }
+    // Every end of a line of `lines` lies within a pixel and a half of a
+    // line of the same style in `on`.
+    static ::testing::AssertionResult EndsLieOn(const std::set<LineKey>& lines, const std::set<LineKey>& on) {
+        constexpr double kReach = 1.5;
+        for (const LineKey& l : lines) {
+            const auto [x0, y0, x1, y1, style] = l;
+            for (const auto& [px, py] : {std::pair<int, int>{x0, y0}, std::pair<int, int>{x1, y1}}) {
+                bool near = false;
+                for (const LineKey& m : on) {
+                    const auto [a, b, c, d, mstyle] = m;
+                    if (mstyle != style) continue;
+                    const double dx = c - a, dy = d - b, len2 = dx * dx + dy * dy;
+                    const double t = len2 > 0 ? std::clamp(((px - a) * dx + (py - b) * dy) / len2, 0.0, 1.0) : 0.0;
+                    if (std::hypot(px - (a + t * dx), py - (b + t * dy)) <= kReach) {
+                        near = true;
+                        break;
+                    }
+                }
+                if (!near) return ::testing::AssertionFailure() << "end " << px << "," << py << " of style " << style;
+            }
+        }
+        return ::testing::AssertionSuccess();
     }
     // The screen frame's lines, without those of the on-screen buttons.
     std::set<LineKey> ScreenLines(const std::vector<PixraCall>& frame) {
@@ -85,8 +115,17 @@ TEST_P(FigureOutputTest, HoldsTheScreenLinesOnceAtSixteenTimesTheScale) {
         coarse.insert(KeyOf(Coarse(c.a), Coarse(c.b), Coarse(c.c), Coarse(c.d), c.style));
     }
     // The screen draws the axes twice and the buttons; as a set of places
-    // and styles, without the buttons, its lines are the figure's.
-    EXPECT_EQ(coarse, ScreenLines(screen));
+    // and styles, without the buttons, its lines are the figure's. Round
+    // solids cut their curves into pieces a few pixels long, so at 16 times
+    // the scale a curve has more pieces: there every piece's ends lie on
+    // the screen's lines of that style, and the other way round.
+    const std::set<LineKey> shown = ScreenLines(screen);
+    if (!HasRoundSolid()) {
+        EXPECT_EQ(coarse, shown);
+    } else {
+        EXPECT_TRUE(EndsLieOn(coarse, shown));
+        EXPECT_TRUE(EndsLieOn(shown, coarse));
+    }
     for (const auto& c : RecordingPixra::Only(fine, Kind::kMarker))
         EXPECT_NE(c.colour, kHighlightColour);
     for (const auto& c : RecordingPixra::Only(fine, Kind::kText)) EXPECT_NE(c.colour, kHighlightColour);
