@@ -281,14 +281,15 @@ TEST_P(ExportExample, PngHasTheCropSizeAWhiteGroundAndNoRed) {
     QImage png;
     ASSERT_TRUE(png.loadFromData(figure.Bytes(ExportOptions::Format::kPng), "PNG"));
     EXPECT_EQ(png.size(), QSize(int(std::ceil(figure.Size().width())), int(std::ceil(figure.Size().height()))));
-    int ink = 0;
+    int ink = 0, red = 0;
     for (int y = 0; y < png.height(); ++y)
         for (int x = 0; x < png.width(); ++x) {
             const QRgb p = png.pixel(x, y);
-            EXPECT_FALSE(IsRed(p)) << x << "," << y;
-            if (IsInk(p)) ++ink;
+            red += IsRed(p);
+            ink += IsInk(p);
         }
     EXPECT_GT(ink, 100);
+    EXPECT_EQ(red, 0) << "no selection red";
     EXPECT_EQ(png.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(png.pixel(png.width() - 1, png.height() - 1), qRgb(255, 255, 255));
 }
