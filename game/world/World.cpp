@@ -18,6 +18,7 @@
 #include "shapes/PointNormal.h"
 #include "shapes/PositionCache.h"
 #include "shapes/PositionRegistry.h"
+#include "world/LibraryReset.h"
 #include "world/LoopEvents.h"
 
 int World::initPending = 1;
@@ -336,15 +337,12 @@ int World::NewFigure() {
     // the registry and the button layout are as right after Init.
     scene.Clear();
     axes.reset();
-    Button::ResetLayout();
-    unitX = unitY = kDefaultUnit;
+    ResetFigureWideState();
     cursorX = cursorY = cursorZ = 0.0f;
     dragStartX = dragStartY = 0;
     dragStartZ = 0.0f;
     buttonDown = 0;
     heightDrag = false;
-    PositionRegistry::Clear();
-    ModelPositions::Clear();
     SetView(kDefaultViewA, kDefaultViewB);
     CreateAxes();
     ResetGuideLines();

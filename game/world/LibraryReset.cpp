@@ -1,0 +1,26 @@
+#include "world/LibraryReset.h"
+
+#include "geometry/Projection.h"
+#include "shapes/Button.h"
+#include "shapes/ModelPositions.h"
+#include "shapes/PositionRegistry.h"
+#include "world/World.h"
+
+void ResetFigureWideState() {
+    PositionRegistry::Clear();
+    ModelPositions::Clear();
+    Button::ResetLayout();
+    // The view and the unit go back to their start; the origin is the
+    // window's and stays where the program put it.
+    const float x = originX, y = originY;
+    ResetProjection();
+    originX = x;
+    originY = y;
+}
+
+void ResetLibraryWideState() {
+    ResetFigureWideState();
+    ResetProjection();
+    World::initPending = 1;
+    World::loopRunning = 0;
+}

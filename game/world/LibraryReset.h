@@ -1,0 +1,16 @@
+#pragma once
+// Every value the library keeps for the whole process, in one list, with
+// the value it has when the library is loaded:
+//   figure: the free-point registry and its free-entry search, the model
+//     anchors of view positions, the automatic button layout, the view
+//     matrices and direction, the unit;
+//   window: the origin (the program places it for each new figure);
+//   process: World's once-only flags (Init, Loop).
+// Scratch values set before every use (the rotation matrix of a turn, the
+// solid test's face list) and counters kept for benchmarks are not state.
+
+// The figure's values back to their start: NewFigure's part.
+void ResetFigureWideState();
+// All of them, as at library load: for tests and the fuzz target, which
+// run many Worlds in one process.
+void ResetLibraryWideState();
