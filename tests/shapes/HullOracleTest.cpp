@@ -198,6 +198,33 @@ TEST_F(HullOracle, GridsAndPointsOnEdgesAndFaces) {
     }
 }
 
+// Boxes turned by rotations that are not exact: the corners of each side
+// are coplanar only up to rounding, and still make one face.
+TEST_F(HullOracle, TurnedBoxesHaveSixFaces) {
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> u(-1, 1);
+        double q[4] = {u(random), u(random), u(random), u(random)};
+        const double n = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3]);
+        for (double& c : q) c /= n;
+        const double w = q[0], x = q[1], y = q[2], z = q[3];
+        const double R[3][3] = {{1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)},
+                                {2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)},
+                                {2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)}};
+        std::vector<Point3D> corners;
+        for (int k = 0; k < 8; ++k) {
+            const double c[3] = {(k & 1 ? 1.3 : -1.3), (k & 2 ? 0.9 : -0.9), (k & 4 ? 0.7 : -0.7)};
+            float v[3];
+            for (int i = 0; i < 3; ++i) v[i] = static_cast<float>(R[i][0] * c[0] + R[i][1] * c[1] + R[i][2] * c[2]);
+            corners.push_back(Point3D(v[0], v[1], v[2], 1));
+        }
+        const Drawn got = Build(corners);
+        EXPECT_EQ(got.faces.size(), 6u) << seed;
+        EXPECT_EQ(got.edges.size(), 12u) << seed;
+        for (const auto& f : got.faces) EXPECT_EQ(f.size(), 4u) << seed;
+    }
+}
+
 TEST_F(HullOracle, PointsOnASphere) {
     int compared = 0;
     for (unsigned seed = 1; seed <= 30; ++seed) {
