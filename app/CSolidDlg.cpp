@@ -52,6 +52,7 @@ CSolidDlg::CSolidDlg(QWidget* parent) : QDialog(parent) {
     sidesBox->setValue(kDefaultSides);
     byEdgeBox = new QCheckBox(QStringLiteral("按底面棱长"), this);
     byEdgeBox->setObjectName(QStringLiteral("byEdge"));
+    byEdgeBox->setChecked(true);  // a textbook sizes regular solids by their edges
     sizeLabel = new QLabel(this);
     sizeBox = SizeBox(0.0, kDefaultSize, "size", this);
     heightBox = SizeBox(0.0, kDefaultHeight, "height", this);

@@ -1,6 +1,7 @@
 #include "shapes/RoundSolid.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <functional>
 
@@ -37,37 +38,53 @@ double CircleExtent(int row, const Vec3& u, const Vec3& v, double r) {
 
 using Curve = std::function<Vec3(double)>;
 
+using Chords = std::vector<RoundSolid::Chord>;
+
 // The arc of a curve of radius r from angle `from` to `to` (from < to):
 // solid chords of at most kArcStep, or dashed chords of about kDashLength.
-void DrawArc(DC* dc, const Curve& at, double r, double from, double to, bool dashed, int colour) {
+void AddArc(Chords& out, const Curve& at, double r, double from, double to, bool dashed) {
     if (!(to > from)) return;
     const double step = dashed ? std::max(RoundSolid::kArcStep, RoundSolid::kDashLength / r) : RoundSolid::kArcStep;
     const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / step)));
-    const Point3D first = ViewOf(at(from));
-    dc->MoveTo(first.x, first.y, first.z);
+    Point3D last = ViewOf(at(from));
     for (int i = 1; i <= steps; ++i) {
         const Point3D p = ViewOf(at(i == steps ? to : from + (to - from) * i / steps));
-        if (dashed)
-            dc->DashedLineTo(p.x, p.y, p.z, colour);
-        else
-            dc->LineTo(p.x, p.y, p.z, colour);
+        out.push_back(RoundSolid::Chord{last, p, dashed, {}});
+        last = p;
     }
 }
 
 // A whole circle split at two angles, each part solid where `shows` holds
 // at its middle and dashed elsewhere.
-void DrawSplitCircle(DC* dc, const Curve& at, double r, double a, double b, const std::function<bool(double)>& shows,
-                     int colour) {
+void AddSplitCircle(Chords& out, const Curve& at, double r, double a, double b,
+                    const std::function<bool(double)>& shows) {
     const double mid1 = 0.5 * (a + b), mid2 = mid1 + 0.5 * kTwoPi;
-    DrawArc(dc, at, r, a, b, !shows(mid1), colour);
-    DrawArc(dc, at, r, b, a + kTwoPi, !shows(mid2), colour);
+    AddArc(out, at, r, a, b, !shows(mid1));
+    AddArc(out, at, r, b, a + kTwoPi, !shows(mid2));
 }
 
-void Segment(DC* dc, const Vec3& a, const Vec3& b, int colour) {
-    const Point3D p = ViewOf(a), q = ViewOf(b);
-    dc->MoveTo(p.x, p.y, p.z);
-    dc->LineTo(q.x, q.y, q.z, colour);
+void AddSegment(Chords& out, const Vec3& a, const Vec3& b) {
+    out.push_back(RoundSolid::Chord{ViewOf(a), ViewOf(b), false, {}});
 }
+
+bool SameBits(const Point3D& a, const Point3D& b) { return std::memcmp(&a, &b, sizeof(Point3D)) == 0; }
+
+bool SameChords(const Chords& a, const Chords& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!SameBits(a[i].from, b[i].from) || !SameBits(a[i].to, b[i].to)) return false;
+    return true;
+}
+
+// A point at a fixed view position, for handing a chord to an occluder.
+class ChordEnd : public Point {
+public:
+    explicit ChordEnd(const Point3D& p) : at_(p) {}
+    Point3D Position() override { return at_; }
+
+private:
+    Point3D at_;
+};
 }  // namespace
 
 double RoundSolid::TopRadius() const {
@@ -115,7 +132,9 @@ int RoundSolid::Pick(Point3D position, int mode) {
 }
 
 void RoundSolid::ResetHiddenParts() {
-    if (visible) UpdateBounds();
+    if (!visible) return;
+    UpdateBounds();
+    Outline(chords_);
 }
 
 int RoundSolid::OccludeSegment(Shape* segment) {
@@ -131,50 +150,96 @@ int RoundSolid::OccludeSegment(Shape* segment) {
     return 1;
 }
 
-void RoundSolid::Draw(DC* dc, int selectionColour) {
-    if (!visible || IsUndefined()) return;
-    const int colour = DrawColour(selectionColour);
+void RoundSolid::Outline(std::vector<Chord>& out) const {
+    out.clear();
+    if (!base || (kind != kRoundSphere && !top)) return;
     const RoundFrame f = Frame();
     if (!f.Valid()) return;
     if (f.sphere)
-        DrawSphere(dc, f, colour);
+        SphereOutline(f, out);
     else
-        DrawFrustum(dc, f, colour);
+        FrustumOutline(f, out);
 }
 
-void RoundSolid::DrawFrustum(DC* dc, const RoundFrame& f, int colour) const {
+void RoundSolid::Draw(DC* dc, int selectionColour) {
+    if (!visible || IsUndefined()) return;
+    const int colour = DrawColour(selectionColour);
+    std::vector<Chord> now;
+    Outline(now);
+    // The stretches other shapes hide, found in this frame's pass, while
+    // nothing has moved since.
+    const std::vector<Chord>& chords = SameChords(now, chords_) ? chords_ : now;
+    for (const Chord& c : chords) {
+        dc->MoveTo(c.from.x, c.from.y, c.from.z);
+        if (c.dashed || c.hidden.empty()) {
+            if (c.dashed)
+                dc->DashedLineTo(c.to.x, c.to.y, c.to.z, colour);
+            else
+                dc->LineTo(c.to.x, c.to.y, c.to.z, colour);
+            continue;
+        }
+        const Point3D d = Subtract(c.to, c.from);
+        for (const HiddenInterval& part : c.hidden) {
+            const Point3D a = Add(c.from, Scale(d, part.lo)), b = Add(c.from, Scale(d, part.hi));
+            dc->LineTo(a.x, a.y, a.z, colour);
+            dc->DashedLineTo(b.x, b.y, b.z, colour);
+        }
+        dc->LineTo(c.to.x, c.to.y, c.to.z, colour);
+    }
+}
+
+int RoundSolid::ApplyOccluder(Shape* other) {
+    if (!visible || IsUndefined() || other->IsUndefined() || chords_.empty()) return 0;
+    if (other->boundsMax.x <= boundsMin.x || other->boundsMax.y <= boundsMin.y || other->boundsMax.z <= boundsMin.z ||
+        other->boundsMin.y >= boundsMax.y || other->boundsMin.z >= boundsMax.z)
+        return 0;
+    for (Chord& c : chords_) {
+        if (c.dashed) continue;
+        CLine line;
+        line.SetEndpoints(boost::shared_ptr<Point>(new ChordEnd(c.from)), boost::shared_ptr<Point>(new ChordEnd(c.to)));
+        line.UpdateBounds();
+        if (!line.ApplyOccluder(other)) continue;
+        for (const HiddenInterval& part : line.hiddenParts) {
+            CLine merged;  // the chord's own list, merged as a segment merges
+            merged.hiddenParts = c.hidden;
+            merged.AddHiddenPart(part.lo, part.hi);
+            c.hidden = merged.hiddenParts;
+        }
+    }
+    return 1;
+}
+
+void RoundSolid::FrustumOutline(const RoundFrame& f, std::vector<Chord>& out) const {
     const Curve baseAt = [&f](double t) { return f.BaseAt(t); };
     const Curve topAt = [&f](double t) { return f.TopAt(t); };
     double a = 0.0, b = 0.0;
     if (!f.SilhouetteAngles(a, b)) {
         // Seen along the axis: the side faces one way all round.
         const bool side = f.SideFaces(0.0);
-        if (f.r1 > 0.0) DrawArc(dc, baseAt, f.r1, 0.0, kTwoPi, !(side || f.BaseFaces()), colour);
-        if (f.r2 > 0.0) DrawArc(dc, topAt, f.r2, 0.0, kTwoPi, !(side || f.TopFaces()), colour);
+        if (f.r1 > 0.0) AddArc(out, baseAt, f.r1, 0.0, kTwoPi, !(side || f.BaseFaces()));
+        if (f.r2 > 0.0) AddArc(out, topAt, f.r2, 0.0, kTwoPi, !(side || f.TopFaces()));
         return;
     }
-    Segment(dc, f.BaseAt(a), f.TopAt(a), colour);
-    Segment(dc, f.BaseAt(b), f.TopAt(b), colour);
+    AddSegment(out, f.BaseAt(a), f.TopAt(a));
+    AddSegment(out, f.BaseAt(b), f.TopAt(b));
     const auto side = [&f](double t) { return f.SideFaces(t); };
-    if (f.r1 > 0.0)
-        DrawSplitCircle(dc, baseAt, f.r1, a, b, [&](double t) { return f.BaseFaces() || side(t); }, colour);
-    if (f.r2 > 0.0)
-        DrawSplitCircle(dc, topAt, f.r2, a, b, [&](double t) { return f.TopFaces() || side(t); }, colour);
+    if (f.r1 > 0.0) AddSplitCircle(out, baseAt, f.r1, a, b, [&](double t) { return f.BaseFaces() || side(t); });
+    if (f.r2 > 0.0) AddSplitCircle(out, topAt, f.r2, a, b, [&](double t) { return f.TopFaces() || side(t); });
 }
 
-void RoundSolid::DrawSphere(DC* dc, const RoundFrame& f, int colour) const {
-    DrawArc(dc, [&f](double t) { return f.OutlineAt(t); }, f.r1, 0.0, kTwoPi, false, colour);
+void RoundSolid::SphereOutline(const RoundFrame& f, std::vector<Chord>& out) const {
+    AddArc(out, [&f](double t) { return f.OutlineAt(t); }, f.r1, 0.0, kTwoPi, false);
     if (!showEquator) return;
     const Curve equator = [&f](double t) { return f.BaseAt(t); };
     // The equator turns away where it crosses the outline.
     const double A = DotOf(f.u, f.toViewer), B = DotOf(f.v, f.toViewer);
     if (std::hypot(A, B) == 0.0) {
-        DrawArc(dc, equator, f.r1, 0.0, kTwoPi, false, colour);  // seen from straight above or below
+        AddArc(out, equator, f.r1, 0.0, kTwoPi, false);  // seen from straight above or below
         return;
     }
     const double phi = std::atan2(B, A);
-    DrawSplitCircle(dc, equator, f.r1, phi - 0.25 * kTwoPi, phi + 0.25 * kTwoPi,
-                    [&f](double t) { return f.EquatorFaces(t); }, colour);
+    AddSplitCircle(out, equator, f.r1, phi - 0.25 * kTwoPi, phi + 0.25 * kTwoPi,
+                   [&f](double t) { return f.EquatorFaces(t); });
 }
 
 int RoundSolid::RotateAbout(CLine* axis, int angle) {

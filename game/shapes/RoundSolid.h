@@ -6,7 +6,10 @@
 // (recomputed for the view of each frame) and no other side line; a
 // sphere as its outline and, when asked, its equator. Segments inside or
 // behind it get the stretches hidden there.
-#include "shapes/Point.h"
+#include <list>
+#include <vector>
+
+#include "shapes/CLine.h"
 #include "shapes/RoundFrame.h"
 
 class DC;
@@ -33,6 +36,14 @@ public:
     float topRadius = 0.0f;         // of a frustum's top circle; unused otherwise
     int showEquator = 1;            // a sphere's equator is drawn
 
+    // One straight piece of the drawn outline, in view coordinates: dashed
+    // where the solid itself hides it, with the stretches other shapes hide.
+    struct Chord {
+        Point3D from, to;
+        bool dashed;
+        std::list<HiddenInterval> hidden;
+    };
+
     static bool ValidKind(int kind) { return kind >= kRoundCylinder && kind <= kRoundSphere; }
 
     // The radius of the top circle: the base's for a cylinder, 0 for a cone.
@@ -43,16 +54,26 @@ public:
     void UpdateBounds() override;
     // Any mode but points: hit when the position lies within the outline.
     int Pick(Point3D position, int mode) override;
+    // Refreshes the box and the outline, forgetting what others hid.
     void ResetHiddenParts() override;
     int OccludeSegment(Shape* segment) override;
+    // Lets a face or solid (or another round solid) hide stretches of the
+    // outline; 1 if tested.
+    int ApplyOccluder(Shape* other) override;
     void Draw(DC* dc, int selectionColour) override;
     int RotateAbout(CLine* axis, int angle) override;
     void ForEachParent(const ShapeVisitor& visit) const override;  // base, then top
     void ForEachStoredNumber(const std::function<void(float)>& visit) const override;
 
+    // The outline in the current view, as drawn.
+    void Outline(std::vector<Chord>& out) const;
+
 private:
-    void DrawFrustum(DC* dc, const RoundFrame& f, int colour) const;
-    void DrawSphere(DC* dc, const RoundFrame& f, int colour) const;
+    void FrustumOutline(const RoundFrame& f, std::vector<Chord>& out) const;
+    void SphereOutline(const RoundFrame& f, std::vector<Chord>& out) const;
+
+    std::vector<Chord> chords_;  // this frame's outline and what others hide of it
+
 };
 
 using RoundSolidPtr = boost::shared_ptr<RoundSolid>;

@@ -10,6 +10,7 @@
 
 #include "scene/SolidBuilder.h"
 #include "shapes/CLine.h"
+#include "shapes/Face.h"
 #include "shapes/RoundSolid.h"
 #include "support/Fixtures.h"
 #include "support/TestPoints.h"
@@ -248,6 +249,39 @@ TEST_F(RoundSolidTest, ConeSeenAlongItsAxisFromAboveIsOneSolidCircle) {
     for (const PixraCall& l : lines) {
         EXPECT_EQ(l.style, 0);
         EXPECT_LT(DistanceToCircle(l.a, l.b, 1, 0), 1.5);
+    }
+}
+
+// A face in front of a cylinder hides the stretches of its outline behind
+// it; a face behind it hides nothing of it.
+TEST_F(RoundSolidTest, FaceInFrontDashesTheOutlineBehindIt) {
+    world->SetView(0, 300);  // y right on screen; from 30° above
+    ASSERT_TRUE(Build(kSolidCylinder, 1.0f, 2.0f));
+    const std::vector<PixraCall> alone = SolidLines();
+    for (const float depth : {2.0f, -2.0f}) {
+        SCOPED_TRACE(depth);
+        world->scene.ClearSelected();
+        AddPoint(depth, -0.5f, -3);
+        AddPoint(depth, 0.5f, -3);
+        AddPoint(depth, 0.5f, 6);
+        AddPoint(depth, -0.5f, 6);
+        world->scene.ConstructFace();
+        world->scene.ClearSelected();
+        const std::vector<PixraCall> lines = SolidLines();
+        if (depth < 0) {
+            EXPECT_EQ(lines, alone);
+        } else {
+            int inside = 0;
+            for (const PixraCall& l : lines) {
+                if (std::fabs(0.5 * (l.a + l.c) - 300) > 45) continue;  // the face spans 250..350
+                if (l.a == l.c && l.b == l.d) continue;                 // a piece within one pixel
+                ++inside;
+                EXPECT_EQ(l.style, 1) << l.a << "," << l.b << " " << l.c << "," << l.d;
+            }
+            EXPECT_GT(inside, 4);
+        }
+        world->scene.faces.clear();
+        world->scene.allShapes.remove_if([](const ShapePtr& s) { return dynamic_cast<Face*>(s.get()) != nullptr; });
     }
 }
 
