@@ -48,14 +48,27 @@ void Container::ResetHiddenParts() {
 }
 
 namespace {
-// A against the occluders the grid finds near `box`, in the pass's order,
-// skipping `self`. Only for shapes whose ApplyOccluder is the plain one of
-// their kind, whose box test the grid mirrors.
+// A against the occluders the grid finds near its box min..max, in the
+// pass's order, skipping `self` and the occluders `apart` rejects. Only for
+// shapes whose ApplyOccluder is the plain one of their kind: the grid
+// mirrors its box test, and `apart` is that test itself, run on the grid's
+// copy of the occluder's box (a pair it rejects, ApplyOccluder answers 0
+// for without touching anything).
+template <class Apart>
 void AgainstNear(OccluderGrid& grid, const std::vector<Shape*>& occluders, Shape& a, const Point3D& min,
-                 const Point3D& max, const Shape* self) {
+                 const Point3D& max, const Shape* self, Apart apart) {
     grid.ForEachNear(min, max, [&](int i) {
-        if (occluders[i] != self) a.ApplyOccluder(occluders[i]);
+        if (occluders[i] != self && !apart(grid.BoundsOf(i), min, max)) a.ApplyOccluder(occluders[i]);
     });
+}
+
+// The box tests of CLine and Polyhedron ApplyOccluder (touching boxes are
+// apart) and of Face ApplyOccluder (touching boxes meet), operand for operand.
+bool ApartOrTouching(const OccluderGrid::Bounds& o, const Point3D& min, const Point3D& max) {
+    return o.max.x <= min.x || o.max.y <= min.y || o.max.z <= min.z || o.min.y >= max.y || o.min.z >= max.z;
+}
+bool Apart(const OccluderGrid::Bounds& o, const Point3D& min, const Point3D& max) {
+    return o.max.x < min.x || o.max.y < min.y || o.max.z < min.z || o.min.y > max.y || o.min.z > max.z;
 }
 }  // namespace
 
@@ -76,19 +89,20 @@ int Container::ComputeHiddenLines() {
     occluderGrid.Build(occluders);
     for (const auto& line : lines) {
         if (typeid(*line) == typeid(CLine))
-            AgainstNear(occluderGrid, occluders, *line, line->lineMin, line->lineMax, nullptr);
+            AgainstNear(occluderGrid, occluders, *line, line->lineMin, line->lineMax, nullptr, ApartOrTouching);
         else
             AgainstOccluders(*this, *line, nullptr);
     }
     for (const auto& face : faces) {
         if (typeid(*face) == typeid(Face))
-            AgainstNear(occluderGrid, occluders, *face, face->boundsMin, face->boundsMax, face.get());
+            AgainstNear(occluderGrid, occluders, *face, face->boundsMin, face->boundsMax, face.get(), Apart);
         else
             AgainstOccluders(*this, *face, face.get());
     }
     for (const auto& solid : polyhedra) {
         if (typeid(*solid) == typeid(Polyhedron))
-            AgainstNear(occluderGrid, occluders, *solid, solid->boundsMin, solid->boundsMax, solid.get());
+            AgainstNear(occluderGrid, occluders, *solid, solid->boundsMin, solid->boundsMax, solid.get(),
+                        ApartOrTouching);
         else
             AgainstOccluders(*this, *solid, solid.get());
     }

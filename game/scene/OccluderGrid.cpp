@@ -44,6 +44,7 @@ OccluderGrid::CellRange OccluderGrid::Cells(float loY, float hiY, float loZ, flo
 
 void OccluderGrid::Build(const std::vector<Shape*>& occluders) {
     boxes.clear();
+    bounds.clear();
     unbinned.clear();
     // The grid spans the finite ends of the binned boxes; infinite ends
     // land in the edge cells.
@@ -58,6 +59,7 @@ void OccluderGrid::Build(const std::vector<Shape*>& occluders) {
     for (std::size_t i = 0; i < occluders.size(); ++i) {
         const Point3D& a = occluders[i]->boundsMin;
         const Point3D& b = occluders[i]->boundsMax;
+        bounds.push_back({a, b});
         ScreenBox box{std::min(a.y, b.y), std::max(a.y, b.y), std::min(a.z, b.z), std::max(a.z, b.z), true};
         if (std::isnan(a.y) || std::isnan(b.y) || std::isnan(a.z) || std::isnan(b.z)) {
             box.binned = false;

@@ -33,11 +33,19 @@ public:
 
     std::size_t Size() const { return boxes.size(); }
 
+    // Occluder i's boundsMin and boundsMax as Build read them, so the shapes'
+    // own box tests can run on the flat array before any call.
+    struct Bounds {
+        Point3D min, max;
+    };
+    const Bounds& BoundsOf(int i) const { return bounds[static_cast<std::size_t>(i)]; }
+
 private:
     struct ScreenBox {
         float loY, hiY, loZ, hiZ;  // each pair ordered, whatever the box
         bool binned;               // false: NaN bounds, near every shape
     };
+    std::vector<Bounds> bounds;
     // The cell range a y..z box covers, clamped to the grid.
     struct CellRange {
         int y0, y1, z0, z1;
