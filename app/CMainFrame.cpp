@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -32,9 +33,14 @@
 #include "CommandTable.h"
 #include "ExportOptions.h"
 #include "FigureExport.h"
+#include "GameApi.h"
 #include "ToolbarIcons.h"
 
 namespace {
+// The fold dialog: 90° to start with, a whole turn either way, hundredths.
+constexpr double kDefaultFoldDegrees = 90.0;
+constexpr double kMaxFoldDegrees = 360.0;
+constexpr int kFoldDecimals = 2;
 
 const char* const kAppTitle = "Stereon";
 const char* const kFileFilter = "Stereon Files (*.stn)";
@@ -65,6 +71,12 @@ CMainFrame::CMainFrame(QWidget* parent)
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     };
 
+    askFoldAngle = [this](double& degrees) {
+        bool ok = false;
+        degrees = QInputDialog::getDouble(this, tr("转动到"), tr("转动的角度（度）："), kDefaultFoldDegrees,
+                                          -kMaxFoldDegrees, kMaxFoldDegrees, kFoldDecimals, &ok);
+        return ok;
+    };
     setCentralWidget(view);
     measurePanel = new CMeasurePanel(this);
     addDockWidget(Qt::RightDockWidgetArea, measurePanel);
@@ -85,6 +97,11 @@ CMainFrame::CMainFrame(QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::foldTo() {
+    double degrees = 0.0;
+    if (askFoldAngle && askFoldAngle(degrees)) GetGame().FoldBy(static_cast<float>(degrees));
+}
 
 QAction* CMainFrame::Action(int id) const {
     const auto it = actions.find(id);

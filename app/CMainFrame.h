@@ -58,10 +58,14 @@ public:
     void exportFigure();
     bool exportTo(const QString& path, const ExportOptions& options);
     void copyFigure();
+    // "转动到…": asks for an angle, then folds the selection by it.
+    void foldTo();
 
     // Where error messages and the save question go; tests replace them.
     std::function<void(const QString& message)> reportError;
     std::function<QMessageBox::StandardButton(const QString& title)> askToSave;
+    // Asks for the angle of "转动到…" in degrees; false when cancelled.
+    std::function<bool(double& degrees)> askFoldAngle;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

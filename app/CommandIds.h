@@ -44,6 +44,8 @@ constexpr int kViewStopRotate = 32817;
 constexpr int kViewStopAllRotations = 32818;
 constexpr int kViewRotateButton = 32819;
 constexpr int kViewMeasure = 32830;
+constexpr int kViewFoldTo = 32833;
+constexpr int kViewTurnBack = 32834;
 constexpr int kViewReset = 32840;
 constexpr int kViewFront = 32841;
 constexpr int kViewTop = 32842;
@@ -63,6 +65,8 @@ constexpr int kConstructLineFace = 32796;
 constexpr int kConstructLineLine = 32795;
 constexpr int kConstructCentroid = 32798;
 constexpr int kConstructSolid = 32900;
+constexpr int kConstructFoot = 32831;
+constexpr int kConstructSection = 32832;
 
 // Function
 constexpr int kDrawPoint = 32776;

@@ -111,6 +111,10 @@ const std::vector<Command> kCommands = {
      [](F&) { Game().Rotator(facade::kGroupStopAll); }, nullptr},
     {cmd::kViewRotateButton, "转动按钮", "", "", Menu::kView, kPlain, kMay,
      [](F&) { Game().Rotator(facade::kGroupButton); }, nullptr},
+    {cmd::kViewFoldTo, "转动到…", "", "绕第一条选中的线段把其余选中的对象转动给定的角度后停下\n转动到",
+     Menu::kView, kBefore, kMay, [](F& f) { f.foldTo(); }, nullptr},
+    {cmd::kViewTurnBack, "转回", "", "把每个“转动到”转回原处\n转回", Menu::kView, kPlain, kMay,
+     [](F&) { Game().TurnBack(); }, nullptr},
     // The view group: only the view changes, never the figure.
     {cmd::kViewReset, "复位视图", "Home", "默认的视角和比例\n复位视图", Menu::kView, kBefore, kKeeps,
      [](F& f) { f.View()->Navigation().ResetView(); }, nullptr},
@@ -152,6 +156,10 @@ const std::vector<Command> kCommands = {
          if (!f.View()->AskSolid()) f.statusBar()->showMessage(QStringLiteral("这些尺寸构不成立体"), kEdgeOnHintMs);
      },
      nullptr},
+    {cmd::kConstructFoot, "垂足", "", "选中的点到选中的线段所在直线（或面所在平面）的垂足\n垂足",
+     Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructFoot(); }, nullptr},
+    {cmd::kConstructSection, "截面", "", "选中的三点（或面）所在平面截选中的多面体所得的截面\n截面",
+     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructSection(); }, nullptr},
 
     // Function
     {cmd::kDrawPoint, "画点", "", "", Menu::kFunction, kAfter, kKeeps,

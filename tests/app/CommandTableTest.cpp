@@ -66,6 +66,8 @@ const CommandRow kCommandRows[] = {
     {"Centroid", cmd::kConstructCentroid, "ConstructPoint(5)", true},
     {"LineFace", cmd::kConstructLineFace, "ConstructPoint(6)", true},
     {"LineLine", cmd::kConstructLineLine, "ConstructPoint(7)", true},
+    {"Foot", cmd::kConstructFoot, "ConstructFoot()", true},
+    {"Section", cmd::kConstructSection, "ConstructSection()", true},
     {"Delete", cmd::kEditDelete, "Delete(0)", true},
     {"SelectAll", cmd::kEditSelectAll, "SelectAll()", true},
     {"ClearSelection", cmd::kEditClearSelection, "ClearSelected()", true},
@@ -83,10 +85,22 @@ const CommandRow kCommandRows[] = {
     {"StopRotate", cmd::kViewStopRotate, "Rotator(2)", true},
     {"StopAllRotations", cmd::kViewStopAllRotations, "Rotator(3)", true},
     {"RotateButton", cmd::kViewRotateButton, "Rotator(4)", true},
+    {"TurnBack", cmd::kViewTurnBack, "TurnBack()", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(ViewCommands, CommandTable, ::testing::ValuesIn(kCommandRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// "转动到…" folds by the angle asked for; a cancelled dialog calls nothing.
+TEST_F(CommandFixture, FoldToAsksForTheAngle) {
+    frame.askFoldAngle = [](double& degrees) {
+        degrees = 109.47;
+        return true;
+    };
+    EXPECT_EQ(Trigger(cmd::kViewFoldTo), Calls{"FoldBy(109.47)"});
+    frame.askFoldAngle = [](double&) { return false; };
+    EXPECT_EQ(Trigger(cmd::kViewFoldTo), Calls{});
+}
 
 TEST_F(CommandFixture, DeleteKeyDeletes) {
     frame.show();

@@ -138,6 +138,10 @@ int GameApi::MeasureReport(std::string& json) {
     json = "{}";
     return 1;
 }
+void GameApi::ConstructFoot() { Record("ConstructFoot"); }
+void GameApi::ConstructSection() { Record("ConstructSection"); }
+void GameApi::FoldBy(float degrees) { Record("FoldBy", degrees); }
+void GameApi::TurnBack() { Record("TurnBack"); }
 int GameApi::AxesShown() { Record("AxesShown"); return FakeAxesShown(); }
 int GameApi::LoadFromBuffer(const std::string& in, State&) {
     Record("LoadFromBuffer");
