@@ -132,7 +132,7 @@ void Container::Animate(DC*, int) {
 bool Container::Animating() const {
     for (const auto* groups : {&motionGroups, &rotationGroups})
         for (const auto& button : *groups)
-            if (button && button->on && (!button->moves.empty() || !button->rotaters.empty())) return true;
+            if (button && button->on && button->Running()) return true;
     return false;
 }
 

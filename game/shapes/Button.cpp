@@ -95,3 +95,10 @@ void Button::Run() {
     for (const auto& rotater : rotaters)
         if (rotater) rotater->Step();
 }
+
+bool Button::Running() const {
+    if (!moves.empty()) return true;
+    for (const auto& rotater : rotaters)
+        if (rotater && rotater->Running()) return true;
+    return false;
+}

@@ -43,6 +43,9 @@ public:
     void SetTargetsVisible(int value);
     // One animation step of every motion and rotation while on.
     void Run();
+    // Whether a step would move anything: a motion, or a rotation that is
+    // not at rest (a fold at its angle is).
+    bool Running() const;
 };
 
 using ButtonPtr = boost::shared_ptr<Button>;

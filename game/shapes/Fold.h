@@ -22,6 +22,7 @@ public:
     // Heads back to 0, or out to the angle again.
     void TurnBack() { goal = 0.0f; }
     bool AtRest() const { return turned == goal; }
+    bool Running() const override { return axis && !AtRest(); }
     void ForEachStoredNumber(const std::function<void(float)>& visit) const override;  // angle, goal, turned
     ~Fold() override;
 };

@@ -19,6 +19,8 @@ public:
     virtual ~Rotater();
     // Turns every target by kStepAngle about the axis; nothing without one.
     virtual void Step();
+    // Whether Step moves anything; a plain rotation always turns.
+    virtual bool Running() const { return true; }
     // The numbers a rotation stores beside its links; none for a plain one.
     virtual void ForEachStoredNumber(const std::function<void(float)>& visit) const;
 };

@@ -87,6 +87,9 @@ TEST_F(FoldTest, StopsAtItsAngleAndTurnsBackToTheStart) {
     EXPECT_NEAR(std::atan2(std::fabs(at.z), at.y) * 180 / M_PI, 37.5, 1e-4);
     world->scene.rotationGroups.back()->Run();  // at rest: nothing moves
     EXPECT_EQ(Model(*net.at("Q")).z, at.z);
+    // A fold at rest asks for no frames, though its button is on.
+    for (int i = 0; i < World::kSettleFrames; ++i) Frame();
+    EXPECT_EQ(world->NeedsFrame(), 0);
 
     world->scene.TurnBackCommand();
     Run(*fold);
