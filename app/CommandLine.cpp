@@ -46,6 +46,8 @@ struct OptionRow {
 
 int RunHelp(const Request&, QTextStream& out, QTextStream&);
 int RunExport(const Request& request, QTextStream& out, QTextStream& err);
+int RunMeasure(const Request& request, QTextStream& out, QTextStream& err);
+bool LoadDocument(const QString& in, QTextStream& err, int* status);
 int RunThumbnail(const Request& request, QTextStream& out, QTextStream& err);
 int RunVersion(const Request&, QTextStream& out, QTextStream&);
 
@@ -124,6 +126,11 @@ const OptionRow kOptions[] = {
      RunExport, nullptr,
      "writes the figure of IN.stn to OUT in textbook style; the format follows OUT's extension: "
      ".png, .svg, .pdf or .tex (TikZ)"},
+    {"--measure", "IN.stn", 1,
+     "以 JSON 打印 IN.stn 的度量：具名点的坐标，线段的长度、面的面积、多面体的表面积与体积，能写成精确值的附上精确值",
+     RunMeasure, nullptr,
+     "prints the measures of IN.stn as JSON: named points with their coordinates, the lengths of "
+     "segments, areas of faces, surface areas and volumes of solids, with exact forms where there are"},
     {"--scale", "K", 1, "导出时放大 K 倍（0.1 到 16，默认 1，即屏幕上的大小）", nullptr, ApplyScale,
      "enlarges the export K times (0.1 to 16; 1, the default, is the size on screen)"},
     {"--size", "N", 1, "导出图形的长边为 N 像素（代替 --scale）", nullptr, ApplySize,
@@ -159,13 +166,16 @@ int RunHelp(const Request&, QTextStream& out, QTextStream&) {
     const bool chinese = ChineseLocale();
     const char* const exportUsage =
         " --export OUT IN.stn [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique]\n";
+    const char* const measureUsage = " --measure IN.stn\n";
     if (chinese) {
         out << "用法：" << kProgram << " [文档.stn]\n";
-        out << "      " << kProgram << exportUsage << '\n';
+        out << "      " << kProgram << exportUsage;
+        out << "      " << kProgram << measureUsage << '\n';
         out << "不带选项时打开窗口（并打开给出的文档）。下列选项不需要显示器，也从不修改读入的文档：\n";
     } else {
         out << "Usage: " << kProgram << " [document.stn]\n";
-        out << "       " << kProgram << exportUsage << '\n';
+        out << "       " << kProgram << exportUsage;
+        out << "       " << kProgram << measureUsage << '\n';
         out << "Without options the window opens (with the document given). These options need no\n"
                "display and never change the document they read:\n";
     }
@@ -178,10 +188,10 @@ int RunHelp(const Request&, QTextStream& out, QTextStream&) {
         out << "  " << head.leftJustified(kHelpColumn) << ' ' << QString::fromUtf8(help) << '\n';
     }
     if (chinese)
-        out << "\n成功时不输出任何内容，退出码为 0；失败时在标准错误输出一行原因，退出码非零"
+        out << "\n成功时除 --measure 的 JSON 外不输出任何内容，退出码为 0；失败时在标准错误输出一行原因，退出码非零"
                "（2 选项有误，3 文档无法读取，4 无法写入输出）。\n";
     else
-        out << "\nOn success nothing is printed and the exit status is 0; on failure one line on "
+        out << "\nOn success nothing but the JSON of --measure is printed and the exit status is 0; on failure one line on "
                "standard error says why\nand the status is non-zero (2 bad option, 3 unreadable "
                "document, 4 output not written).\n";
     return CommandLine::kExitOk;
@@ -204,19 +214,13 @@ int RunExport(const Request& request, QTextStream&, QTextStream& err) {
         return Fail(err, CommandLine::kExitUsage,
                     QStringLiteral("无法识别“%1”的格式：扩展名应为 .png、.svg、.pdf 或 .tex").arg(out));
     const QFileInfo input(in);
-    if (!input.isFile() || !input.isReadable())
-        return Fail(err, CommandLine::kExitDocument,
-                    QStringLiteral("无法读取文档“%1”：文件不存在或不可读").arg(in));
     // The document is only ever read: writing the picture over it is refused.
-    if (QFileInfo(out).exists() && QFileInfo(out).canonicalFilePath() == input.canonicalFilePath())
+    if (input.isFile() && QFileInfo(out).exists() && QFileInfo(out).canonicalFilePath() == input.canonicalFilePath())
         return Fail(err, CommandLine::kExitUsage,
                     QStringLiteral("输出文件“%1”就是读入的文档；请换一个文件名").arg(out));
+    int status = CommandLine::kExitOk;
+    if (!LoadDocument(in, err, &status)) return status;
     GameApi& game = GetGame();
-    game.Init();
-    State state{};
-    if (!game.LoadFile(QFile::encodeName(in).constData(), state))
-        return Fail(err, CommandLine::kExitDocument,
-                    QStringLiteral("无法打开文档“%1”：不是有效的 Stereon 文档").arg(in));
     if (request.view) game.SetView(request.view->first, request.view->second, 0);
     if (request.oblique) game.SetOblique();
     FigureExport figure(request.exportOptions);
@@ -224,6 +228,34 @@ int RunExport(const Request& request, QTextStream&, QTextStream& err) {
         return Fail(err, CommandLine::kExitDocument, QStringLiteral("无法绘制文档“%1”").arg(in));
     QString error;
     if (!figure.Write(out, &error)) return Fail(err, CommandLine::kExitOutput, error);
+    return CommandLine::kExitOk;
+}
+
+// The document, read as every mode reads it; false after saying why.
+bool LoadDocument(const QString& in, QTextStream& err, int* status) {
+    const QFileInfo input(in);
+    if (!input.isFile() || !input.isReadable()) {
+        *status = Fail(err, CommandLine::kExitDocument, QStringLiteral("无法读取文档“%1”：文件不存在或不可读").arg(in));
+        return false;
+    }
+    GameApi& game = GetGame();
+    game.Init();
+    State state{};
+    if (!game.LoadFile(QFile::encodeName(in).constData(), state)) {
+        *status = Fail(err, CommandLine::kExitDocument,
+                       QStringLiteral("无法打开文档“%1”：不是有效的 Stereon 文档").arg(in));
+        return false;
+    }
+    return true;
+}
+
+// The answer key of the figure, as JSON on standard output.
+int RunMeasure(const Request& request, QTextStream& out, QTextStream& err) {
+    int status = CommandLine::kExitOk;
+    if (!LoadDocument(request.operands[0], err, &status)) return status;
+    std::string json;
+    GetGame().MeasureReport(json);
+    out << QString::fromUtf8(json.data(), static_cast<int>(json.size()));
     return CommandLine::kExitOk;
 }
 
@@ -315,6 +347,7 @@ int CommandLine::Execute(const QStringList& args, QTextStream& out, QTextStream&
         }
     }
     if (!request.mode)
-        return Fail(err, kExitUsage, QStringLiteral("缺少 --export OUT IN.stn（用 --help 查看选项）"));
+        return Fail(err, kExitUsage,
+                    QStringLiteral("缺少 --export OUT IN.stn 或 --measure IN.stn（用 --help 查看选项）"));
     return request.mode->run(request, out, err);
 }

@@ -1,12 +1,17 @@
 // The command line without a window: a table of good and bad invocations
 // with their exit status and message, the output untouched on failure and
 // the document never changed; and the real program run without a display.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -55,6 +60,10 @@ const Invocation kInvocations[] = {
     {"OutputIsTheDocument", "--export {dir}/doc.svg {dir}/doc.svg", "doc.svg", CommandLine::kExitUsage, "读入的文档"},
     {"MissingFolder", "--export {nodir} {in}", "", CommandLine::kExitOutput, "无法写入"},
     {"OutputIsAFolder", "--export {dir}/sub.png {in}", "", CommandLine::kExitOutput, "sub.png"},
+    {"MeasureMissingDocument", "--measure {missing}", "", CommandLine::kExitDocument, "missing.stn"},
+    {"MeasureInvalidDocument", "--measure {bad}", "", CommandLine::kExitDocument, "bad.stn"},
+    {"MeasureWithoutDocument", "--measure", "", CommandLine::kExitUsage, "IN.stn"},
+    {"MeasureAndExport", "--measure {in} --export {out} {in}", "a.png", CommandLine::kExitUsage, "--export"},
 };
 
 class CommandLineTest : public ::testing::TestWithParam<Invocation> {
@@ -150,11 +159,47 @@ TEST(CommandLineProgram, RunsWithoutADisplay) {
     EXPECT_TRUE(QFile::exists(png));
 
     EXPECT_EQ(0, run({QStringLiteral("--help")}, &out, &err));
-    for (const char* option : {"--export", "--scale", "--size", "--axes", "--view", "--oblique", "--help"})
+    for (const char* option :
+         {"--export", "--measure", "--scale", "--size", "--axes", "--view", "--oblique", "--help"})
         EXPECT_TRUE(out.contains(option)) << option;
 
     EXPECT_EQ(CommandLine::kExitUsage, run({QStringLiteral("--nonsense")}, &out, &err));
     EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+
+    // The answer key of the cube of side 2 (A at the origin, G opposite),
+    // parsed as JSON.
+    EXPECT_EQ(0, run({QStringLiteral("--measure"), QStringLiteral(STEREON_SOURCE_DIR "/examples/cube-diagonals.stn")},
+                     &out, &err));
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    QJsonParseError parse{};
+    const QJsonObject key = QJsonDocument::fromJson(out, &parse).object();
+    ASSERT_EQ(parse.error, QJsonParseError::NoError) << out.toStdString();
+    QJsonObject a, g;
+    for (const QJsonValue& p : key.value(QStringLiteral("points")).toArray()) {
+        if (p[QStringLiteral("name")] == QStringLiteral("A")) a = p.toObject();
+        if (p[QStringLiteral("name")] == QStringLiteral("G")) g = p.toObject();
+    }
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_FALSE(g.isEmpty());
+    const double dx = g[QStringLiteral("x")].toDouble() - a[QStringLiteral("x")].toDouble();
+    const double dy = g[QStringLiteral("y")].toDouble() - a[QStringLiteral("y")].toDouble();
+    const double dz = g[QStringLiteral("z")].toDouble() - a[QStringLiteral("z")].toDouble();
+    EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), 2 * std::sqrt(3.0), 1e-5);
+    bool diagonal = false;
+    for (const QJsonValue& s : key.value(QStringLiteral("segments")).toArray())
+        if (s[QStringLiteral("name")] == QStringLiteral("AG")) {
+            diagonal = true;
+            EXPECT_NEAR(s[QStringLiteral("length")][QStringLiteral("value")].toDouble(), 2 * std::sqrt(3.0), 1e-5);
+            EXPECT_EQ(s[QStringLiteral("length")][QStringLiteral("exact")].toString(), QStringLiteral("2√3"));
+        }
+    EXPECT_TRUE(diagonal);
+    const QJsonArray solids = key.value(QStringLiteral("solids")).toArray();
+    ASSERT_EQ(solids.size(), 1);
+    const QJsonObject cube = solids[0].toObject();
+    EXPECT_EQ(cube[QStringLiteral("surface_area")][QStringLiteral("value")].toDouble(), 24.0);
+    EXPECT_EQ(cube[QStringLiteral("surface_area")][QStringLiteral("exact")].toString(), QStringLiteral("24"));
+    EXPECT_EQ(cube[QStringLiteral("volume")][QStringLiteral("value")].toDouble(), 8.0);
+    EXPECT_EQ(cube[QStringLiteral("volume")][QStringLiteral("exact")].toString(), QStringLiteral("8"));
 }
 
 }  // namespace
