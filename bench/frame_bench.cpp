@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "geometry/AngleTables.h"
+#include "scene/SolidBuilder.h"
 #include "shapes/Face.h"
 #include "shapes/HiddenLines.h"
 #include "shapes/PointNormal.h"
@@ -139,6 +140,20 @@ public:
         return all > 0 ? pass / all : 0;
     }
 
+    // n round solids (cylinders, cones, cone frustums, spheres in turn) of
+    // radius 0.2 to 0.5 and height 0.4 to 1, within ±spread.
+    void RoundSolids(int n, float spread) {
+        std::uniform_real_distribution<float> at(-spread, spread), radius(0.2f, 0.5f), height(0.4f, 1.0f);
+        const int kinds[] = {kSolidCylinder, kSolidCone, kSolidConeFrustum, kSolidSphere};
+        for (int i = 0; i < n; ++i) {
+            const float r = radius(random_);
+            const SolidSpec spec{kinds[i % 4], 0, 0, r, height(random_), 0.5f * r, 0, 0, 1};
+            const Point3D where(at(random_), at(random_), at(random_), 1.0f);
+            SolidBuilder(world_->scene).Build(spec, where);
+        }
+        world_->scene.ClearSelected();
+    }
+
     World& world() { return *world_; }
 
 private:
@@ -174,6 +189,15 @@ void BM_FrameMedium(benchmark::State& state) {
 void BM_FrameLarge(benchmark::State& state) {
     FrameScene scene(3);
     scene.Random({2000, 100, 10, 2.0f});
+    RunFrames(state, scene);
+}
+
+// Round solids among the medium scene's shapes: their outlines each frame,
+// the segments they hide and what faces and solids hide of them.
+void BM_FrameRoundSolids(benchmark::State& state) {
+    FrameScene scene(2);
+    scene.Random({200, 20, 4, 3.0f});
+    scene.RoundSolids(12, 3.0f);
     RunFrames(state, scene);
 }
 
@@ -249,6 +273,7 @@ void BM_ScalingLong(benchmark::State& state) {
 BENCHMARK(BM_FrameSmall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameMedium)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameRoundSolids)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameTurning)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMoonshotShort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMoonshotLong)->Unit(benchmark::kMillisecond);

@@ -195,6 +195,11 @@ int RoundSolid::ApplyOccluder(Shape* other) {
         return 0;
     for (Chord& c : chords_) {
         if (c.dashed) continue;
+        // The segment's own box test, before building one for the chord.
+        if (other->boundsMax.x <= std::min(c.from.x, c.to.x) || other->boundsMax.y <= std::min(c.from.y, c.to.y) ||
+            other->boundsMax.z <= std::min(c.from.z, c.to.z) || other->boundsMin.y >= std::max(c.from.y, c.to.y) ||
+            other->boundsMin.z >= std::max(c.from.z, c.to.z))
+            continue;
         CLine line;
         line.SetEndpoints(boost::shared_ptr<Point>(new ChordEnd(c.from)), boost::shared_ptr<Point>(new ChordEnd(c.to)));
         line.UpdateBounds();
