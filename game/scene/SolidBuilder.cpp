@@ -1,6 +1,8 @@
 #include "scene/SolidBuilder.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "scene/Container.h"
@@ -20,6 +22,8 @@ const char* const kCornerNames[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I",
 const char* const kTopMark = "\u2081";  // ₁
 const char* const kApexName = "P";
 const char* const kCentreName = "O";
+// Marks that tell a second solid's names from the first's: A′, A″, A‴.
+const char* const kPrimes[] = {"\u2032", "\u2033", "\u2034"};
 
 bool InSize(float v) { return std::isfinite(v) && v > 0.0f && v <= kSolidMaxSize; }
 bool InOffset(float v) { return std::isfinite(v) && std::fabs(v) <= kSolidMaxSize; }
@@ -50,8 +54,41 @@ bool SolidBuilder::Accepts(const SolidSpec& s) {
     return InOffset(s.offsetX) && InOffset(s.offsetY);
 }
 
+namespace {
+// The names a solid's points take, before any mark.
+std::vector<std::string> PlannedNames(const SolidSpec& s) {
+    std::vector<std::string> names;
+    if (IsPolyhedron(s.kind)) {
+        for (int k = 0; k < s.sides; ++k) names.push_back(kCornerNames[k]);
+        if (s.kind == kSolidPyramid) names.push_back(kApexName);
+        else
+            for (int k = 0; k < s.sides; ++k) names.push_back(std::string(kCornerNames[k]) + kTopMark);
+    } else {
+        names.push_back(kCentreName);
+        if (s.kind == kSolidCone) names.push_back(kApexName);
+        else if (s.kind != kSolidSphere) names.push_back(std::string(kCentreName) + kTopMark);
+    }
+    return names;
+}
+}  // namespace
+
+std::string SolidBuilder::MarkFor(const SolidSpec& spec) const {
+    std::set<std::string> taken;
+    for (const auto& p : scene_.points)
+        if (p->label) taken.insert(p->label->text);
+    const std::vector<std::string> names = PlannedNames(spec);
+    for (int n = 0;; ++n) {
+        // "", ′, ″, ‴, then ′4, ′5, …
+        const std::string mark = n == 0 ? "" : (n <= 3 ? kPrimes[n - 1] : std::string(kPrimes[0]) + std::to_string(n + 1));
+        bool free = true;
+        for (const std::string& name : names) free = free && !taken.count(name + mark);
+        if (free) return mark;
+    }
+}
+
 bool SolidBuilder::Build(const SolidSpec& spec, const Point3D& at) {
     if (!Accepts(spec)) return false;
+    mark_ = MarkFor(spec);
     scene_.ClearSelected();
     if (IsPolyhedron(spec.kind))
         BuildPolyhedron(spec, at);
@@ -79,15 +116,15 @@ void SolidBuilder::BuildPolyhedron(const SolidSpec& s, const Point3D& at) {
     double x = 0.0, y = 0.0;
     for (int k = 0; k < n; ++k) {
         Corner(n, k, r1, x, y);
-        solid->AddVertex(NamedPoint(scene_, at, x, y, 0.0, kCornerNames[k]));
+        solid->AddVertex(NamedPoint(scene_, at, x, y, 0.0, kCornerNames[k] + mark_));
     }
     if (s.kind == kSolidPyramid) {
-        solid->AddVertex(NamedPoint(scene_, at, s.offsetX, s.offsetY, s.height, kApexName));
+        solid->AddVertex(NamedPoint(scene_, at, s.offsetX, s.offsetY, s.height, kApexName + mark_));
     } else {
         for (int k = 0; k < n; ++k) {
             Corner(n, k, r2, x, y);
             solid->AddVertex(NamedPoint(scene_, at, x + s.offsetX, y + s.offsetY, s.height,
-                                        std::string(kCornerNames[k]) + kTopMark));
+                                        std::string(kCornerNames[k]) + kTopMark + mark_));
         }
     }
     solid->BuildHull();
@@ -97,7 +134,7 @@ void SolidBuilder::BuildPolyhedron(const SolidSpec& s, const Point3D& at) {
 void SolidBuilder::BuildRound(const SolidSpec& s, const Point3D& at) {
     boost::shared_ptr<RoundSolid> solid(new RoundSolid());
     solid->radius = s.size;
-    solid->base = NamedPoint(scene_, at, 0.0, 0.0, 0.0, kCentreName);
+    solid->base = NamedPoint(scene_, at, 0.0, 0.0, 0.0, kCentreName + mark_);
     if (s.kind == kSolidSphere) {
         solid->kind = kRoundSphere;
         solid->showEquator = s.equator ? 1 : 0;
@@ -105,7 +142,7 @@ void SolidBuilder::BuildRound(const SolidSpec& s, const Point3D& at) {
         solid->kind = s.kind == kSolidCylinder ? kRoundCylinder : (s.kind == kSolidCone ? kRoundCone : kRoundConeFrustum);
         if (s.kind == kSolidConeFrustum) solid->topRadius = s.topSize;
         const std::string topName = s.kind == kSolidCone ? kApexName : std::string(kCentreName) + kTopMark;
-        solid->top = NamedPoint(scene_, at, 0.0, 0.0, s.height, topName);
+        solid->top = NamedPoint(scene_, at, 0.0, 0.0, s.height, topName + mark_);
     }
     scene_.AddOther(solid);
     scene_.selectedOthers.push_back(solid);

@@ -3,7 +3,11 @@
 // regular prisms, pyramids and frustums as solids on exact free points,
 // and the round solids on free centre points. The points carry textbook
 // names: the base A, B, C, …, the top A₁, B₁, …, the apex P, the centres
-// O and O₁. Everything built becomes the selection.
+// O and O₁; when one of these names is taken in the figure, all of them
+// take the first free mark of ′, ″, ‴, ′4, … Everything built becomes the
+// selection.
+#include <string>
+
 #include "GameApi.h"
 #include "geometry/Point3D.h"
 
@@ -25,8 +29,10 @@ public:
     static double RadiusOfEdge(int sides, double edge);
 
 private:
+    std::string MarkFor(const SolidSpec& spec) const;
     void BuildPolyhedron(const SolidSpec& spec, const Point3D& at);
     void BuildRound(const SolidSpec& spec, const Point3D& at);
 
     Container& scene_;
+    std::string mark_;  // of the solid being built
 };

@@ -176,6 +176,25 @@ TEST_F(SolidBuilderTest, ObliquePrismShiftsItsTopAndEdgeLengthGivesTheCircumradi
     EXPECT_FLOAT_EQ(a1.z, 1.0f);
 }
 
+TEST_F(SolidBuilderTest, ASecondSolidMarksItsNamesWhenTheyAreTaken) {
+    Container& scene = world->scene;
+    auto lastNames = [&](std::size_t n) {
+        std::vector<std::string> out;
+        for (auto it = std::prev(scene.points.end(), static_cast<long>(n)); it != scene.points.end(); ++it)
+            out.push_back((*it)->label->text);
+        return out;
+    };
+    SolidBuilder build(scene);
+    ASSERT_TRUE(build.Build(Spec(kSolidCone, 0, 1, 1), Point3D(0, 0, 0, 1)));
+    EXPECT_EQ(lastNames(2), (std::vector<std::string>{"O", "P"}));
+    ASSERT_TRUE(build.Build(Spec(kSolidCylinder, 0, 1, 1), Point3D(3, 0, 0, 1)));  // O is taken
+    EXPECT_EQ(lastNames(2), (std::vector<std::string>{"O′", "O₁′"}));
+    ASSERT_TRUE(build.Build(Spec(kSolidSphere, 0, 1, 0), Point3D(0, 3, 0, 1)));
+    EXPECT_EQ(lastNames(1), (std::vector<std::string>{"O″"}));
+    ASSERT_TRUE(build.Build(Spec(kSolidPyramid, 3, 1, 1), Point3D(0, -3, 0, 1)));  // P is taken
+    EXPECT_EQ(lastNames(4), (std::vector<std::string>{"A′", "B′", "C′", "P′"}));
+}
+
 TEST_F(SolidBuilderTest, RefusesDimensionsThatMakeNoSolidAndBuildsNothing) {
     const SolidSpec refused[] = {
         Spec(kSolidPrism, 2, 1, 1),         Spec(kSolidPrism, 13, 1, 1),       Spec(kSolidPyramid, 4, 0, 1),
