@@ -1,5 +1,6 @@
 // Surface areas and volumes of round solids with their exact forms, in
 // model units whatever the view, through the selection's measurements.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,27 @@ const RoundCase kRound[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Solids, RoundMeasuresTest, ::testing::ValuesIn(kRound),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Measurements are of the model: the oblique projection's view coordinates
+// are sheared, so lengths taken from them would be wrong.
+class ObliqueMeasuresTest : public WorldTest {};
+
+TEST_F(ObliqueMeasuresTest, ASegmentAlongTheDepthAxisKeepsItsLength) {
+    for (const bool oblique : {false, true}) {
+        SCOPED_TRACE(oblique ? "oblique" : "default view");
+        world->NewFigure();
+        if (oblique) world->SetOblique();
+        AddPoint(0, 0, 0, "A");
+        AddPoint(1, 1, 0, "B");
+        world->scene.ConstructLine();
+        world->scene.ClearSelected();
+        world->scene.selectedLines.push_back(world->scene.lines.back());
+        const std::vector<Measurement> m = SelectionMeasures::Of(world->scene);
+        ASSERT_FALSE(m.empty());
+        EXPECT_EQ(m.front().kind, kMeasureLength);
+        EXPECT_NEAR(m.front().value, std::sqrt(2.0), 1e-6);
+        EXPECT_EQ(m.front().exact, "\u221a2");
+    }
+}
 
 }  // namespace
