@@ -22,66 +22,82 @@ constexpr std::size_t kFaceMinimum = 3;
 constexpr std::size_t kSolidMinimum = 4;
 }  // namespace
 
+namespace {
+using Selected = Container;
+using Made = boost::shared_ptr<Point>;
+
+// Each builder answers the new point, or nothing when the selection does
+// not meet its requirement.
+Made OnSegment(const Selected& c) {
+    if (c.selectedLines.empty()) return Made();
+    boost::shared_ptr<PointOL> p(new PointOL());
+    p->SetLine(c.selectedLines.front(), kMidpoint);
+    return p;
+}
+Made PlusVectors(const Selected& c) {
+    if (c.selectedPoints.empty() || c.selectedLines.empty()) return Made();
+    boost::shared_ptr<PointPNV> p(new PointPNV());
+    p->SetBase(c.selectedPoints.front());
+    for (const auto& line : c.selectedLines) p->AddVector(line, kUnitFactor);
+    return p;
+}
+Made PlusCross(const Selected& c) {
+    if (c.selectedPoints.empty() || c.selectedLines.size() < 2) return Made();
+    boost::shared_ptr<PointPVV> p(new PointPVV());
+    p->Set(c.selectedPoints.front(), c.selectedLines.front(), *std::next(c.selectedLines.begin()));
+    return p;
+}
+Made WeightedCentre(const Selected& c) {
+    if (c.selectedPoints.empty()) return Made();
+    boost::shared_ptr<PointNP> p(new PointNP());
+    for (const auto& point : c.selectedPoints) p->AddPoint(point, kUnitFactor);
+    return p;
+}
+Made LineFace(const Selected& c) {
+    if (c.selectedLines.empty() || c.selectedFaces.empty()) return Made();
+    boost::shared_ptr<PointLF> p(new PointLF());
+    p->SetLine(c.selectedLines.front());
+    p->SetFace(c.selectedFaces.front());
+    return p;
+}
+Made LineLine(const Selected& c) {
+    if (c.selectedLines.size() < 2) return Made();
+    boost::shared_ptr<PointLL> p(new PointLL());
+    p->SetLines(c.selectedLines.front(), *std::next(c.selectedLines.begin()));
+    return p;
+}
+
+Made FootOnLineOf(const Selected& c) {
+    if (c.selectedPoints.empty() || c.selectedLines.empty()) return Made();
+    boost::shared_ptr<FootOnLine> foot(new FootOnLine());
+    foot->Set(c.selectedPoints.front(), c.selectedLines.front());
+    return foot;
+}
+Made FootOnPlaneOf(const Selected& c) {
+    if (c.selectedPoints.empty() || c.selectedFaces.empty()) return Made();
+    boost::shared_ptr<FootOnPlane> foot(new FootOnPlane());
+    foot->Set(c.selectedPoints.front(), c.selectedFaces.front());
+    return foot;
+}
+
+// One row per kind of ConstructPoint.
+struct PointRow {
+    int kind;
+    Made (*build)(const Selected&);
+};
+const PointRow kPointRows[] = {
+    {kPointOnSegment, OnSegment},       {kPointPlusVectors, PlusVectors},
+    {kPointPlusCross, PlusCross},       {kWeightedCentre, WeightedCentre},
+    {kLineFaceIntersection, LineFace},  {kLineLineIntersection, LineLine},
+};
+}  // namespace
+
 void Construction::ConstructPoint(int kind) {
-    Container& c = scene_;
-    const auto& points = c.selectedPoints;
-    const auto& lines = c.selectedLines;
-    boost::shared_ptr<Point> made;
-    switch (kind) {
-        case kPointOnSegment:
-            if (lines.empty()) return;
-            {
-                boost::shared_ptr<PointOL> p(new PointOL());
-                p->SetLine(lines.front(), kMidpoint);
-                made = p;
-            }
-            break;
-        case kPointPlusVectors:
-            if (points.empty() || lines.empty()) return;
-            {
-                boost::shared_ptr<PointPNV> p(new PointPNV());
-                p->SetBase(points.front());
-                for (const auto& line : lines) p->AddVector(line, kUnitFactor);
-                made = p;
-            }
-            break;
-        case kPointPlusCross:
-            if (points.empty() || lines.size() < 2) return;
-            {
-                boost::shared_ptr<PointPVV> p(new PointPVV());
-                p->Set(points.front(), lines.front(), *std::next(lines.begin()));
-                made = p;
-            }
-            break;
-        case kWeightedCentre:
-            if (points.empty()) return;
-            {
-                boost::shared_ptr<PointNP> p(new PointNP());
-                for (const auto& point : points) p->AddPoint(point, kUnitFactor);
-                made = p;
-            }
-            break;
-        case kLineFaceIntersection:
-            if (lines.empty() || c.selectedFaces.empty()) return;
-            {
-                boost::shared_ptr<PointLF> p(new PointLF());
-                p->SetLine(lines.front());
-                p->SetFace(c.selectedFaces.front());
-                made = p;
-            }
-            break;
-        case kLineLineIntersection:
-            if (lines.size() < 2) return;
-            {
-                boost::shared_ptr<PointLL> p(new PointLL());
-                p->SetLines(lines.front(), *std::next(lines.begin()));
-                made = p;
-            }
-            break;
-        default:
-            return;
+    for (const PointRow& row : kPointRows) {
+        if (row.kind != kind) continue;
+        if (const Made made = row.build(scene_)) scene_.AddPoint(made);
+        return;
     }
-    c.AddPoint(made);
 }
 
 void Construction::ConstructLine() {
@@ -115,17 +131,12 @@ void Construction::CreatePolyhedron() {
 }
 
 void Construction::ConstructFoot() {
-    Container& c = scene_;
-    if (c.selectedPoints.empty()) return;
-    if (!c.selectedLines.empty()) {
-        boost::shared_ptr<FootOnLine> foot(new FootOnLine());
-        foot->Set(c.selectedPoints.front(), c.selectedLines.front());
-        c.AddPoint(foot);
-    } else if (!c.selectedFaces.empty()) {
-        boost::shared_ptr<FootOnPlane> foot(new FootOnPlane());
-        foot->Set(c.selectedPoints.front(), c.selectedFaces.front());
-        c.AddPoint(foot);
-    }
+    // On the first segment's line; without a segment, on the first face's plane.
+    for (auto build : {FootOnLineOf, FootOnPlaneOf})
+        if (const Made made = build(scene_)) {
+            scene_.AddPoint(made);
+            return;
+        }
 }
 
 void Construction::ConstructSection() {
