@@ -112,6 +112,10 @@ RoundFrame RoundFrame::Sphere(const Vec3& centre, double r) {
     f.u = Vec3(1, 0, 0);
     f.v = Vec3(0, 1, 0);
     f.toViewer = ViewerDirection();
+    Vec3 p = CrossOf(f.toViewer, Vec3(0, 0, 1));
+    if (Norm(p) < 1e-9) p = CrossOf(f.toViewer, Vec3(1, 0, 0));
+    f.outlineU = Unit(p);
+    f.outlineV = CrossOf(f.toViewer, f.outlineU);
     return f;
 }
 
@@ -143,13 +147,7 @@ bool RoundFrame::EquatorFaces(double theta) const {
     return DotOf(u * std::cos(theta) + v * std::sin(theta), toViewer) > 0.0;
 }
 
-Vec3 RoundFrame::OutlineAt(double theta) const {
-    Vec3 p = CrossOf(toViewer, Vec3(0, 0, 1));
-    if (Norm(p) < 1e-9) p = CrossOf(toViewer, Vec3(1, 0, 0));
-    p = Unit(p);
-    const Vec3 q = CrossOf(toViewer, p);
-    return Along(base, p, q, r1, theta);
-}
+Vec3 RoundFrame::OutlineAt(double theta) const { return Along(base, outlineU, outlineV, r1, theta); }
 
 bool RoundFrame::HiddenStretch(const Vec3& p, const Vec3& h, double sFrom, bool anyDepth, double& lo,
                                double& hi) const {

@@ -54,4 +54,5 @@ public:
     double height = 0.0;
     Vec3 axis, u, v;         // unit axis and two unit vectors across it
     Vec3 toViewer;           // unit model direction toward the viewer
+    Vec3 outlineU, outlineV; // a sphere's: unit vectors across toViewer
 };

@@ -67,15 +67,6 @@ void AddSegment(Chords& out, const Vec3& a, const Vec3& b) {
     out.push_back(RoundSolid::Chord{ViewOf(a), ViewOf(b), false, {}});
 }
 
-bool SameBits(const Point3D& a, const Point3D& b) { return std::memcmp(&a, &b, sizeof(Point3D)) == 0; }
-
-bool SameChords(const Chords& a, const Chords& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!SameBits(a[i].from, b[i].from) || !SameBits(a[i].to, b[i].to)) return false;
-    return true;
-}
-
 // A point at a fixed view position, for handing a chord to an occluder.
 class ChordEnd : public Point {
 public:
@@ -135,6 +126,23 @@ void RoundSolid::ResetHiddenParts() {
     if (!visible) return;
     UpdateBounds();
     Outline(chords_);
+    chordsKey_ = OutlineKey();
+}
+
+RoundSolid::Key RoundSolid::OutlineKey() const {
+    Key k;
+    const Point3D b = base ? base->Position() : Point3D(), t = top ? top->Position() : Point3D();
+    const float values[] = {b.x, b.y, b.z, t.x, t.y, t.z, radius, topRadius};
+    std::memcpy(k.values, values, sizeof values);
+    std::memcpy(k.matrix, viewMatrix, sizeof k.matrix);
+    k.kind = kind;
+    k.equator = showEquator;
+    return k;
+}
+
+bool RoundSolid::Key::operator==(const Key& o) const {
+    return std::memcmp(values, o.values, sizeof values) == 0 && std::memcmp(matrix, o.matrix, sizeof matrix) == 0 &&
+           kind == o.kind && equator == o.equator;
 }
 
 int RoundSolid::OccludeSegment(Shape* segment) {
@@ -164,11 +172,11 @@ void RoundSolid::Outline(std::vector<Chord>& out) const {
 void RoundSolid::Draw(DC* dc, int selectionColour) {
     if (!visible || IsUndefined()) return;
     const int colour = DrawColour(selectionColour);
+    // The outline of this frame's pass, with what other shapes hide of it,
+    // while nothing it depends on has changed since.
     std::vector<Chord> now;
-    Outline(now);
-    // The stretches other shapes hide, found in this frame's pass, while
-    // nothing has moved since.
-    const std::vector<Chord>& chords = SameChords(now, chords_) ? chords_ : now;
+    if (!(OutlineKey() == chordsKey_)) Outline(now);
+    const std::vector<Chord>& chords = now.empty() ? chords_ : now;
     for (const Chord& c : chords) {
         dc->MoveTo(c.from.x, c.from.y, c.from.z);
         if (c.dashed || c.hidden.empty()) {

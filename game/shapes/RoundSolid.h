@@ -72,7 +72,18 @@ private:
     void FrustumOutline(const RoundFrame& f, std::vector<Chord>& out) const;
     void SphereOutline(const RoundFrame& f, std::vector<Chord>& out) const;
 
+    // What the outline depends on, bit for bit: the centres, radii, kind,
+    // equator flag and view matrix.
+    struct Key {
+        float values[8] = {};
+        float matrix[9] = {};
+        int kind = 0, equator = 0;
+        bool operator==(const Key& o) const;
+    };
+    Key OutlineKey() const;
+
     std::vector<Chord> chords_;  // this frame's outline and what others hide of it
+    Key chordsKey_;              // what chords_ was made from
 
 };
 
