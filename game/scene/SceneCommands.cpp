@@ -181,7 +181,7 @@ int SceneCommands::ToggleAxes() {
 
 void SceneCommands::Fold(float degrees) {
     Container& c = scene_;
-    if (!std::isfinite(degrees)) return;
+    if (!(std::fabs(degrees) <= ::Fold::kMaxDegrees)) return;  // NaN too
     GroupCommand(c, c.rotationGroups, kGroupButton, [&c, degrees] {
         if (c.selectedLines.empty()) return boost::shared_ptr<Button>();
         boost::shared_ptr<::Fold> fold(new ::Fold());

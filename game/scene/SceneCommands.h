@@ -15,7 +15,7 @@ public:
     void Rotation(int mode);  // 1 run, 2 stop the last, 3 stop all, 4 rotation button
     // A fold by `degrees` about the first selected segment, of the shapes a
     // rotation would turn, behind a new button, running at once. Needs a
-    // selected segment and a finite angle.
+    // selected segment and an angle of at most Fold::kMaxDegrees either way.
     void Fold(float degrees);
     // Every fold heads back to where it started, its button on.
     void TurnBack();

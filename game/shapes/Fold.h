@@ -12,6 +12,9 @@
 class Fold : public Rotater {
 public:
     static constexpr float kStepDegrees = 0.3f;  // as far as a rotation's step
+    // Ten whole turns either way: more is a typing slip, and would take
+    // hours to run.
+    static constexpr float kMaxDegrees = 3600.0f;
 
     float angle = 0.0f;   // degrees; the sign gives the sense, as in the angle tables
     float goal = 0.0f;    // where the fold is heading: angle, or 0 to turn back

@@ -69,7 +69,9 @@ std::vector<Point3D> Section::Crossings() {
 
 void Section::Rebuild() {
     const std::vector<Point3D> corners = Crossings();
-    if (corners.size() == vertices.size()) {
+    bool own = true;
+    for (const auto& v : vertices) own = own && dynamic_cast<Corner*>(v.get());
+    if (own && corners.size() == vertices.size()) {
         // Same corner count: the corners move, the outline stays.
         auto it = corners.begin();
         for (const auto& v : vertices) static_cast<Corner*>(v.get())->at = *it++;

@@ -110,6 +110,8 @@ TEST_F(FoldTest, TurnsAPointReachedTwiceOnceAndNeedsAnAxis) {
     c.selectedLines.push_back(Segment("Q", "R"));
     c.selectedPoints.push_back(net.at("Q"));  // also an end of QR
     c.FoldCommand(std::nanf(""));
+    c.FoldCommand(1.0e30f);  // a document could not hold it
+    c.FoldCommand(-3600.5f);
     EXPECT_TRUE(c.rotationGroups.empty());
     c.FoldCommand(90);
     ASSERT_EQ(c.rotationGroups.size(), 1u);
