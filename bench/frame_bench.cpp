@@ -77,13 +77,13 @@ public:
     void Random(const SceneSize& size) {
         const float s = size.spread;
         for (int i = 0; i < size.segments; ++i) {
-            const PointPtr a = RandomPoint(s);
             if (size.segmentLength > 0.0f) {
+                // Both ends in model coordinates: a point's Position is in view space.
                 const float h = 0.5f * size.segmentLength;
-                const Point3D p = a->Position();
-                Segment(a, Point(p.x + Uniform(-h, h), p.y + Uniform(-h, h), p.z + Uniform(-h, h)));
+                const float x = Uniform(-s, s), y = Uniform(-s, s), z = Uniform(-s, s);
+                Segment(Point(x, y, z), Point(x + Uniform(-h, h), y + Uniform(-h, h), z + Uniform(-h, h)));
             } else {
-                Segment(a, RandomPoint(s));
+                Segment(RandomPoint(s), RandomPoint(s));
             }
         }
         for (int i = 0; i < size.faces; ++i) {
