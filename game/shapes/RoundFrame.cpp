@@ -149,8 +149,7 @@ bool RoundFrame::EquatorFaces(double theta) const {
 
 Vec3 RoundFrame::OutlineAt(double theta) const { return Along(base, outlineU, outlineV, r1, theta); }
 
-bool RoundFrame::HiddenStretch(const Vec3& p, const Vec3& h, double sFrom, bool anyDepth, double& lo,
-                               double& hi) const {
+bool RoundFrame::HiddenStretch(const Vec3& p, const Vec3& h, double sFrom, double& lo, double& hi) const {
     const Vec3& d = toViewer;
     const Vec3 w0 = p - base;
     // The point p + t·h + s·d: its squared distance from the axis (or the
@@ -173,8 +172,7 @@ bool RoundFrame::HiddenStretch(const Vec3& p, const Vec3& h, double sFrom, bool 
     const Quadric f{DotOf(whp, whp) - ch * ch, DotOf(whp, wdp) - ch * cd, DotOf(wdp, wdp) - cd * cd,
                     DotOf(w0p, whp) - c0 * ch, DotOf(w0p, wdp) - c0 * cd, DotOf(w0p, w0p) - c0 * c0};
 
-    std::vector<Linear> bounds{{1, 0, 0}, {-1, 0, 1}};
-    if (!anyDepth) bounds.push_back({0, 1, -sFrom});
+    std::vector<Linear> bounds{{1, 0, 0}, {-1, 0, 1}, {0, 1, -sFrom}};
     if (!sphere) {
         bounds.push_back({zh, zd, z0});
         bounds.push_back({-zh, -zd, height - z0});

@@ -41,9 +41,8 @@ public:
     // have the solid on their way toward the viewer (inside or behind):
     // p + t·h + s·toViewer in the solid for some s ≥ sFrom. Answers false
     // when there is none. A point on the front surface is not behind it:
-    // callers pass a small positive sFrom; `anyDepth` lets s be any value
-    // (the whole line through the point along the view, for picking).
-    bool HiddenStretch(const Vec3& p, const Vec3& h, double sFrom, bool anyDepth, double& lo, double& hi) const;
+    // callers pass a small positive sFrom.
+    bool HiddenStretch(const Vec3& p, const Vec3& h, double sFrom, double& lo, double& hi) const;
 
     // The largest of the radii and the height: the solid's own scale.
     double Size() const;

@@ -113,13 +113,20 @@ void RoundSolid::UpdateBounds() {
 
 int RoundSolid::Pick(Point3D position, int mode) {
     if (!visible || mode == kPickPoints || IsUndefined()) return kNoHit;
-    const RoundFrame f = Frame();
-    if (!f.Valid()) return kNoHit;
-    position.x = 0.0f;
-    double lo = 0.0, hi = 0.0;
-    if (!f.HiddenStretch(ModelOf(position), Vec3(), 0.0, true, lo, hi)) return kNoHit;
-    SetSelected(1);
-    return kHitWhole;
+    std::vector<Chord> chords;
+    Outline(chords);
+    // Near a drawn line of the outline on screen, as a segment is picked.
+    for (const Chord& c : chords) {
+        const double dy = c.to.y - c.from.y, dz = c.to.z - c.from.z, len2 = dy * dy + dz * dz;
+        double t = len2 > 0.0 ? ((position.y - c.from.y) * dy + (position.z - c.from.z) * dz) / len2 : 0.0;
+        t = std::min(1.0, std::max(0.0, t));
+        const double ey = c.from.y + t * dy - position.y, ez = c.from.z + t * dz - position.z;
+        if (ey * ey + ez * ez < kSegmentPickTolerance) {
+            SetSelected(1);
+            return kHitWhole;
+        }
+    }
+    return kNoHit;
 }
 
 void RoundSolid::ResetHiddenParts() {
@@ -153,7 +160,7 @@ int RoundSolid::OccludeSegment(Shape* segment) {
     const Vec3 p = ModelOf(*line->start);
     const Vec3 h = ModelOf(*line->end) - p;
     double lo = 0.0, hi = 0.0;
-    if (!f.HiddenStretch(p, h, kFrontSlack * f.Size(), false, lo, hi) || !(hi > lo)) return 0;
+    if (!f.HiddenStretch(p, h, kFrontSlack * f.Size(), lo, hi) || !(hi > lo)) return 0;
     line->AddHiddenPart(static_cast<float>(lo), static_cast<float>(hi));
     return 1;
 }

@@ -52,7 +52,8 @@ public:
     RoundFrame Frame() const;
 
     void UpdateBounds() override;
-    // Any mode but points: hit when the position lies within the outline.
+    // Any mode but points: hit near a drawn line of the outline (the
+    // segments' tolerance), like a solid on its edges.
     int Pick(Point3D position, int mode) override;
     // Refreshes the box and the outline, forgetting what others hid.
     void ResetHiddenParts() override;

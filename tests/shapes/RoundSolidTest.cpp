@@ -285,15 +285,17 @@ TEST_F(RoundSolidTest, FaceInFrontDashesTheOutlineBehindIt) {
     }
 }
 
-TEST_F(RoundSolidTest, PicksInsideItsOutlineOnly) {
-    world->SetView(0, 0);
+TEST_F(RoundSolidTest, PicksOnItsOutlineOnly) {
+    world->SetView(0, 0);  // the cone's silhouettes run from (±1, 0) to (0, 2)
     RoundSolid* cone = Build(kSolidCone, 1.0f, 2.0f);
     ASSERT_TRUE(cone);
     world->scene.selType = kPickObjects;
-    Point3D outside(0, 0.9f, 1.8f, 1);  // beside the apex
-    EXPECT_EQ(world->scene.Click(outside), kNoHit);
     Point3D inside(0, 0.2f, 1.0f, 1);
-    EXPECT_EQ(world->scene.Click(inside), kHitWhole);
+    EXPECT_EQ(world->scene.Click(inside), kNoHit);
+    Point3D beside(0, 0.9f, 1.8f, 1);
+    EXPECT_EQ(world->scene.Click(beside), kNoHit);
+    Point3D onSilhouette(0, 0.51f, 1.0f, 1);
+    EXPECT_EQ(world->scene.Click(onSilhouette), kHitWhole);
     EXPECT_TRUE(cone->selected);
     ASSERT_EQ(world->scene.selectedOthers.size(), 1u);
 }
