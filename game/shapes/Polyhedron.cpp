@@ -246,10 +246,12 @@ void Polyhedron::Grow(const std::vector<PointPtr>& order, float eps) {
     }
     base->BuildEdges();
     bool spatial = false;
+    edgeKeysCurrent_ = false;
     for (std::size_t k = 3; k < order.size(); ++k) {
         const PointPtr& v = order[k];
         if (spatial) {
             InsertHullVertex(v, eps);
+            edgeKeysCurrent_ = true;
             centroid.AddPoint(v);
             UpdatePlane();
         } else if (base->IsOnPlane(v, eps)) {
@@ -263,6 +265,8 @@ void Polyhedron::Grow(const std::vector<PointPtr>& order, float eps) {
             spatial = true;
         }
     }
+    edgeKeysCurrent_ = false;
+    edgeKeys_.clear();
 }
 
 void Polyhedron::BuildCone(const FacePtr& base, const PointPtr& apex) {
@@ -302,7 +306,9 @@ Polyhedron::EdgeKey KeyOf(const CLine& edge) {
 }  // namespace
 
 void Polyhedron::InsertHullVertex(const PointPtr& v, float eps) {
-    if (edgeKeys_.size() != edges.size()) {
+    // The keys follow the edge list through one construction; a call from
+    // outside one starts them afresh.
+    if (!edgeKeysCurrent_) {
         edgeKeys_.clear();
         for (const auto& x : edges) edgeKeys_.insert(KeyOf(*x));
     }

@@ -68,6 +68,7 @@ public:
 private:
     // The endpoints of every edge, kept by the construction; not stored.
     std::unordered_set<EdgeKey, EdgeKeyHash> edgeKeys_;
+    bool edgeKeysCurrent_ = false;  // edgeKeys_ matches the edge list (inside Grow)
 
     // The incremental construction over the vertices in construction order.
     void Grow(const std::vector<boost::shared_ptr<Point>>& order, float eps);

@@ -225,6 +225,33 @@ TEST_F(HullOracle, TurnedBoxesHaveSixFaces) {
     }
 }
 
+// A solid built again after more points were added is the hull of all.
+TEST_F(HullOracle, BuildingAgainTakesTheNewPoints) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> u(-1, 1);
+    std::vector<Point3D> points(30);
+    for (Point3D& p : points) p = Point3D(u(random), u(random), u(random), 1);
+    std::vector<PointPtr> handles;
+    PolyhedronPtr solid(new Polyhedron());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        handles.push_back(FreeAtView(points[i].x, points[i].y, points[i].z));
+        if (i < 12) solid->AddVertex(handles.back());
+    }
+    solid->BuildHull();
+    for (std::size_t i = 12; i < points.size(); ++i) solid->AddVertex(handles[i]);
+    solid->BuildHull();
+    const OracleHull want = QhullOf(points);
+    std::set<std::set<std::size_t>> got;
+    for (const auto& f : solid->faces) {
+        std::set<std::size_t> corners;
+        for (const auto& v : f->vertices)
+            corners.insert(static_cast<std::size_t>(std::find(handles.begin(), handles.end(), v) - handles.begin()));
+        got.insert(corners);
+    }
+    EXPECT_EQ(got, std::set<std::set<std::size_t>>(want.faces.begin(), want.faces.end()));
+    EXPECT_EQ(solid->edges.size(), want.edges.size());
+}
+
 TEST_F(HullOracle, PointsOnASphere) {
     int compared = 0;
     for (unsigned seed = 1; seed <= 30; ++seed) {
