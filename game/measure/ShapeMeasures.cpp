@@ -13,6 +13,8 @@
 #include "shapes/RoundSolid.h"
 
 namespace {
+constexpr int kSurfaceDimensions = 2;
+
 Polygon OutlineOfPoints(const std::list<boost::shared_ptr<Point>>& points) {
     std::vector<Vec3> corners;
     for (const auto& p : points)
@@ -58,7 +60,9 @@ bool RoundSize(const Shape& shape, SolidSize& size) {
     }
     // One formula for the family: a cylinder has r2 = r1, a cone r2 = 0.
     const double slant = std::hypot(f.r1 - f.r2, f.height);
-    size.surface = pi * (f.r1 * f.r1 + f.r2 * f.r2 + (f.r1 + f.r2) * slant);
+    size.discs = f.r1 * f.r1 + f.r2 * f.r2;
+    size.side = (f.r1 + f.r2) * slant;
+    size.surface = pi * (size.discs + size.side);
     size.volume = pi * f.height * (f.r1 * f.r1 + f.r1 * f.r2 + f.r2 * f.r2) / 3.0;
     return true;
 }
@@ -120,7 +124,13 @@ double ShapeMeasures::ScaleOfSolid(const Shape& solid) {
 
 std::string ShapeMeasures::ExactOfSize(double value, const SolidSize& size, double scale, int dimensions) {
     const double tolerance = Tolerance(scale, dimensions);
-    return size.round ? ExactForm::PiMultiple(value, tolerance) : ExactForm::Radical(value, tolerance);
+    if (!size.round) return ExactForm::Radical(value, tolerance);
+    std::string form = ExactForm::PiMultiple(value, tolerance);
+    if (!form.empty() || dimensions != kSurfaceDimensions || size.side == 0.0) return form;
+    // A sum of a whole or fraction and a radical: "(1+√5)π".
+    const std::string discs = ExactForm::Radical(size.discs, tolerance), side = ExactForm::Radical(size.side, tolerance);
+    if (discs.empty() || side.empty()) return std::string();
+    return "(" + discs + "+" + side + ")\u03c0";
 }
 
 Polygon ShapeMeasures::OutlineOf(const Face& face) { return OutlineOfPoints(face.vertices); }

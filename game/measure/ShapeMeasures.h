@@ -19,6 +19,10 @@ struct SolidSize {
     double surface;
     double volume;
     bool round = false;  // a round solid: its exact forms are multiples of π
+    // A round solid's surface as π·(discs + side): the discs' r1² + r2² and
+    // the side's (r1 + r2)·slant, whose sum may have no single exact form
+    // ((1 + √5)π) while each part has one.
+    double discs = 0.0, side = 0.0;
 };
 
 class ShapeMeasures {

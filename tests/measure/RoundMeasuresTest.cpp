@@ -41,11 +41,12 @@ TEST_P(RoundMeasuresTest, SurfaceAndVolumeAreExact) {
 
 const RoundCase kRound[] = {
     {"ConeThreeFour", {kSolidCone, 0, 0, 3, 4, 0, 0, 0, 1}, "24π", "12π"},
-    {"ConeOneOne", {kSolidCone, 0, 0, 1, 1, 0, 0, 0, 1}, "", "π/3"},  // π(1 + √2) has no single form
+    {"ConeOneOne", {kSolidCone, 0, 0, 1, 1, 0, 0, 0, 1}, "(1+√2)π", "π/3"},
+    {"ConeOneTwo", {kSolidCone, 0, 0, 1, 2, 0, 0, 0, 1}, "(1+√5)π", "2π/3"},
     {"SphereOne", {kSolidSphere, 0, 0, 1, 0, 0, 0, 0, 1}, "4π", "4π/3"},
     {"SphereTwo", {kSolidSphere, 0, 0, 2, 0, 0, 0, 0, 1}, "16π", "32π/3"},
     {"CylinderOneTwo", {kSolidCylinder, 0, 0, 1, 2, 0, 0, 0, 1}, "6π", "2π"},
-    {"ConeFrustum", {kSolidConeFrustum, 0, 0, 2, 4, 1, 0, 0, 1}, "", "28π/3"},
+    {"ConeFrustum", {kSolidConeFrustum, 0, 0, 2, 4, 1, 0, 0, 1}, "(5+3√17)π", "28π/3"},
     {"ConeFrustumPythagorean", {kSolidConeFrustum, 0, 0, 4, 4, 1, 0, 0, 1}, "42π", "28π"},
 };
 INSTANTIATE_TEST_SUITE_P(Solids, RoundMeasuresTest, ::testing::ValuesIn(kRound),
