@@ -194,6 +194,40 @@ public:
     // the solid with its points becomes the selection. 0, with nothing
     // built, when the dimensions make no such solid.
     int ConstructSolid(const SolidSpec& spec);
+
+
+    // Editing a figure. Point names run A … Z, A1 … Z1, A2 … (see
+    // PointNames); a name is a point's label text.
+    // The first name of that sequence no point of the figure carries.
+    void NextPointName(std::string& name);
+    // 1 when a point of the figure carries `name`, else 0.
+    int IsPointNameUsed(const char* name);
+    // Names every point of the figure that has no label; returns how many.
+    int NameUnnamedPoints();
+    // The current point: 1 for a free point, 2 for a constructed one, with
+    // its model coordinates and name (empty without a label); 0 and nothing
+    // written when there is none.
+    int CurrentPoint(float& x, float& y, float& z, std::string& name);
+    // Gives the current point the label text `name` (a label is made when
+    // it has none); its position is not touched. Nothing without one.
+    void RenameCurrentPoint(const char* name);
+    // Makes the point under the window pixel the current point (the first
+    // of the figure's points there, selected or not); 1 if there is one.
+    int PointAtPixel(int x, int y);
+    // ConstructPoint(2) at the ratio t along the first selected segment
+    // (0 its start, 1 its end).
+    void ConstructPointOnSegment(float t);
+    // Deletes the selection and everything built on it: segments, faces and
+    // solids on deleted points, constructed points whose parents go, and
+    // the motions, rotations and buttons that lose their points, paths,
+    // axes or every target. The figure stays one that saves and loads.
+    void DeleteWithDependants();
+    // Cursor grid of `step` model units for the horizontal position and the
+    // height; 0 (the start value) turns it off.
+    void SetSnapStep(float step);
+    // The model point a left press at the window pixel would place the
+    // cursor at, without moving it; the cursor itself while a button is held.
+    void CursorAt(int x, int y, float& px, float& py, float& pz);
 };
 
 GAME_EXPORT GameApi& GetGame();

@@ -28,7 +28,7 @@ void DDC::DrawPoint(float, float y, float z, float size, int colour) {
 }
 
 int DDC::DrawLabel(float, float y, float z, const char* text, int colour) {
-    if (renderer) renderer->DrawText(WindowX(y), WindowY(z), text, colour);
+    if (renderer) renderer->DrawText(WindowX(y) + kLabelRight, WindowY(z) - kLabelUp, text, colour);
     return 1;
 }
 

@@ -13,7 +13,12 @@ public:
     ~DDC() override;
     void ClearFrame(int colour) override;
     void DrawPoint(float x, float y, float z, float size, int colour) override;
+    // The text's top-left corner kLabelRight pixels right of and kLabelUp
+    // pixels above the point's pixel: the text (about 17 pixels high) then
+    // ends just above the marker, clear of it and of its right side.
     int DrawLabel(float x, float y, float z, const char* text, int colour) override;
+    static constexpr int kLabelRight = 5;
+    static constexpr int kLabelUp = 20;
 
     // Stores r and returns the renderer held before.
     IPixra* SetRenderer(IPixra* r);

@@ -28,12 +28,13 @@ using Made = boost::shared_ptr<Point>;
 
 // Each builder answers the new point, or nothing when the selection does
 // not meet its requirement.
-Made OnSegment(const Selected& c) {
+Made OnSegmentAt(const Selected& c, float t) {
     if (c.selectedLines.empty()) return Made();
     boost::shared_ptr<PointOL> p(new PointOL());
-    p->SetLine(c.selectedLines.front(), kMidpoint);
+    p->SetLine(c.selectedLines.front(), t);
     return p;
 }
+Made OnSegment(const Selected& c) { return OnSegmentAt(c, kMidpoint); }
 Made PlusVectors(const Selected& c) {
     if (c.selectedPoints.empty() || c.selectedLines.empty()) return Made();
     boost::shared_ptr<PointPNV> p(new PointPNV());
@@ -159,4 +160,8 @@ void Construction::ConstructSection() {
     }
     section->Rebuild();
     c.AddFace(section);
+}
+
+void Construction::ConstructPointOnSegment(float t) {
+    if (const Made made = OnSegmentAt(scene_, t)) scene_.AddPoint(made);
 }

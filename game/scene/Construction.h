@@ -21,6 +21,8 @@ public:
     // Kinds: 2 on a segment, 3 point + N vectors, 4 point + cross product,
     // 5 weighted centre, 6 line ∩ face, 7 line ∩ line; others do nothing.
     void ConstructPoint(int kind);
+    // A point at parameter t on the first selected segment (kind 2 is t = ½).
+    void ConstructPointOnSegment(float t);
     void ConstructLine();      // an open chain over the selected points
     void ConstructFace();      // at least 3 selected points
     void CreatePolyhedron();   // at least 4 selected points

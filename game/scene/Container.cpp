@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "scene/CascadeDelete.h"
 #include "scene/Construction.h"
 #include "scene/SceneCommands.h"
 #include "scene/Selection.h"
@@ -138,6 +139,7 @@ bool Container::Animating() const {
 
 int Container::Click(Point3D& position) {
     const PositionCache::Scope picking;  // a click selects; it moves nothing
+    if (selType == kPickInOrder) return Selection(*this).ClickInOrder(position);
     return Selection(*this).Click(position);
 }
 
@@ -213,6 +215,8 @@ void Container::SelectAll() { Selection(*this).SelectAll(); }
 void Container::SetColor(int colour) { SceneCommands(*this).SetColor(colour); }
 void Container::Delete(int) { SceneCommands(*this).Delete(); }
 void Container::ConstructPoint(int kind) { Construction(*this).ConstructPoint(kind); }
+void Container::ConstructPointOnSegment(float t) { Construction(*this).ConstructPointOnSegment(t); }
+void Container::DeleteWithDependants() { CascadeDelete(*this).Run(); }
 void Container::ConstructLine() { Construction(*this).ConstructLine(); }
 void Container::ConstructFace() { Construction(*this).ConstructFace(); }
 void Container::CreatePolyhedron() { Construction(*this).CreatePolyhedron(); }

@@ -115,6 +115,9 @@ public:
     void SetColor(int colour);
     void Delete(int unused);
     void ConstructPoint(int kind);
+    void ConstructPointOnSegment(float t);
+    // The selection with everything built on it; see CascadeDelete.
+    void DeleteWithDependants();
     void ConstructLine();
     void ConstructFace();
     void CreatePolyhedron();

@@ -21,7 +21,22 @@ void Label::Draw(DC* dc, int selectionColour) {
     const boost::shared_ptr<Point> point = Anchor();
     if (!point || point->IsUndefined()) return;
     const Point3D p = point->Position();
-    dc->DrawLabel(p.x, p.y, p.z, text.c_str(), colour);
+    dc->DrawLabel(p.x, p.y, p.z, ShownText(text).c_str(), colour);
+}
+
+std::string Label::ShownText(const std::string& name) {
+    std::size_t digits = name.size();
+    while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
+    if (digits == 0 || digits == name.size()) return name;
+    // U+2080 … U+2089, SUBSCRIPT ZERO … NINE, in UTF-8.
+    static const char kSubscriptLead[] = "\xE2\x82";
+    constexpr unsigned char kSubscriptZero = 0x80;
+    std::string shown = name.substr(0, digits);
+    for (std::size_t i = digits; i < name.size(); ++i) {
+        shown += kSubscriptLead;
+        shown += static_cast<char>(kSubscriptZero + (name[i] - '0'));
+    }
+    return shown;
 }
 
 void Label::ForEachParent(const ShapeVisitor& visit) const {

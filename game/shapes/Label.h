@@ -1,5 +1,6 @@
 #pragma once
-// The name text of a point, drawn exactly at the point's window position.
+// The name text of a point, drawn beside the point's window position (the
+// drawing context places it up and to the right of the marker).
 // The point owns its label; the label refers back to its point without
 // owning it, so the pair is freed with the point. A label anchored at a
 // point of its own (SetPosition) owns that point.
@@ -32,6 +33,10 @@ public:
     virtual void SetPosition(float x, float y, float z, float w);
 
     boost::shared_ptr<Point> Anchor() const { return anchor.lock(); }
+
+    // The text as drawn: digits ending a name are lowered, so "A1" shows as
+    // "A₁" and "P12" as "P₁₂". A text of digits only is drawn as it is.
+    static std::string ShownText(const std::string& text);
 };
 
 using LabelPtr = boost::shared_ptr<Label>;

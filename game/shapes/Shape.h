@@ -18,7 +18,10 @@ class Label;
 constexpr float kBoxStart = 999999.0f;
 
 // Selection types handed to Pick, and the hit codes it answers.
-enum PickMode { kPickPoints = 1, kPickSegments = 2, kPickFaces = 3, kPickObjects = 4 };
+// kPickInOrder is a mode of the scene's click only (shapes are asked with
+// the other modes): a point, else a segment, else a button or the axes,
+// else the frontmost face under the cursor, else that face's solid.
+enum PickMode { kPickPoints = 1, kPickSegments = 2, kPickFaces = 3, kPickObjects = 4, kPickInOrder = 5 };
 enum HitCode { kNoHit = 0, kHitPoint = 1, kHitSegment = 2, kHitFace = 3, kHitWhole = 4 };
 
 class Shape;

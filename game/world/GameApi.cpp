@@ -6,6 +6,8 @@
 #include "geometry/Projection.h"
 #include "measure/MeasureReport.h"
 #include "measure/SelectionMeasures.h"
+
+#include "scene/PointNames.h"
 #include "shapes/CCoordinate.h"
 #include "world/LoopEvents.h"
 #include "world/World.h"
@@ -149,3 +151,20 @@ int GameApi::DrawFigure(IPixra* renderer, int scale, int axes) {
     return Quiet().DrawFigure(renderer, scale, axes);
 }
 int GameApi::ConstructSolid(const SolidSpec& spec) { return W().ConstructSolid(spec); }
+
+
+
+void GameApi::NextPointName(std::string& name) { name = PointNames::NextFree(W().scene); }
+int GameApi::IsPointNameUsed(const char* name) {
+    return name && PointNames::IsUsed(W().scene, name) ? 1 : 0;
+}
+int GameApi::NameUnnamedPoints() { return PointNames::NameUnnamed(W().scene); }
+int GameApi::CurrentPoint(float& x, float& y, float& z, std::string& name) {
+    return W().CurrentPoint(x, y, z, name);
+}
+void GameApi::RenameCurrentPoint(const char* name) { W().RenameCurrentPoint(name); }
+int GameApi::PointAtPixel(int x, int y) { return W().PointAtPixel(x, y); }
+void GameApi::ConstructPointOnSegment(float t) { W().scene.ConstructPointOnSegment(t); }
+void GameApi::DeleteWithDependants() { W().scene.DeleteWithDependants(); }
+void GameApi::SetSnapStep(float step) { W().snapStep = step > 0.0f ? step : 0.0f; }
+void GameApi::CursorAt(int x, int y, float& px, float& py, float& pz) { W().CursorAt(x, y, px, py, pz); }

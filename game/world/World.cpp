@@ -286,16 +286,22 @@ int World::ConstructSolid(const SolidSpec& spec) {
     return 1;
 }
 
-void World::ReSetP(float x, float y, float z, const char* name) {
+void World::RenameCurrentPoint(const char* name) {
     const boost::shared_ptr<Point> current = scene.currentPoint;
     if (!current) return;
-    Point3D p(x, y, z, 1);
-    Rotate(p);
     const std::string text = name ? name : "";
     if (current->label)
         current->label->SetText(text);
     else
         current->label.reset(new Label(current, text));
+}
+
+void World::ReSetP(float x, float y, float z, const char* name) {
+    const boost::shared_ptr<Point> current = scene.currentPoint;
+    if (!current) return;
+    Point3D p(x, y, z, 1);
+    Rotate(p);
+    RenameCurrentPoint(name);
     if (PointNormal* free = dynamic_cast<PointNormal*>(current.get())) {
         free->SetX(p.x);
         free->SetY(p.y);
@@ -349,8 +355,58 @@ int World::NewFigure() {
     return 1;
 }
 
+int World::CurrentPoint(float& x, float& y, float& z, std::string& name) {
+    const boost::shared_ptr<Point> current = scene.currentPoint;
+    // A load keeps the current point, which may belong to the figure before.
+    if (!current || !Contains(scene.points, current)) return 0;
+    Point3D p = current->Position();
+    Unrotate(p);
+    x = p.x;
+    y = p.y;
+    z = p.z;
+    name = current->label ? current->label->text : std::string();
+    return dynamic_cast<PointNormal*>(current.get()) ? 1 : 2;
+}
+
+int World::PointAtPixel(int x, int y) {
+    float mx = 0.0f, my = 0.0f;
+    UnprojectAtHeight(x, y, cursorZ, mx, my);
+    Point3D q(mx, my, cursorZ, 1);
+    Rotate(q);
+    for (const auto& point : scene.points) {
+        if (!point->visible) continue;
+        // The same screen-plane test as Point::Pick, without selecting.
+        const Point3D p = point->Position();
+        if (std::fabs(q.z - p.z) + std::fabs(q.y - p.y) < kPointPickTolerance) {
+            scene.currentPoint = point;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+float World::Snap(float v) const {
+    if (!(snapStep > 0.0f)) return v;
+    const double step = snapStep;
+    return static_cast<float>(std::round(v / step) * step);
+}
+
+void World::CursorAt(int x, int y, float& px, float& py, float& pz) {
+    if (buttonDown) {
+        px = cursorX;
+        py = cursorY;
+    } else {
+        UnprojectAtHeight(x, y, cursorZ, px, py);
+        px = Snap(px);
+        py = Snap(py);
+    }
+    pz = cursorZ;
+}
+
 void World::MoveFootTo(int x, int y, float& px, float& py, float& pz) {
     UnprojectAtHeight(x, y, cursorZ, px, py);
+    px = Snap(px);
+    py = Snap(py);
     cursorX = px;
     cursorY = py;
     pz = cursorZ;
@@ -361,7 +417,10 @@ void World::OnLButtonDown(int x, int y, float& px, float& py, float& pz) {
     drawPoint = true;
     MoveFootTo(x, y, px, py, pz);
     UpdateGuideLines();
+    // The click picks at the mouse itself, not at the grid point, so points
+    // off the grid stay as easy to pick.
     Point3D q(cursorX, cursorY, cursorZ, 1);
+    if (snapStep > 0.0f) UnprojectAtHeight(x, y, cursorZ, q.x, q.y);
     Rotate(q);
     scene.Click(q);
 }
@@ -369,7 +428,7 @@ void World::OnLButtonDown(int x, int y, float& px, float& py, float& pz) {
 void World::OnMouseMove(int x, int y, float& px, float& py, float& pz) {
     if (buttonDown == 0) return;
     if (heightDrag) {
-        cursorZ = HeightDelta(dragStartX, dragStartY, x, y) + dragStartZ;
+        cursorZ = Snap(HeightDelta(dragStartX, dragStartY, x, y) + dragStartZ);
         UnprojectAtHeight(x, y, cursorZ, px, py);
         pz = cursorZ;
     } else {

@@ -36,6 +36,9 @@ public:
     bool drawPoint = false;
     bool heightDrag = false;
     int guideLinesOn = 0;
+    // Grid step of the cursor in model units; 0 leaves it where the mouse
+    // puts it. Not stored in documents.
+    float snapStep = 0.0f;
     boost::shared_ptr<CCoordinate> axes;
     Container scene;
 
@@ -102,13 +105,22 @@ public:
     int OnRButtonDown(int x, int y, float& px, float& py, float& pz);
     int OnRButtonUp(int x, int y, float& px, float& py, float& pz);
     void UpdateGuideLines();
+    // The cursor point a left press at (x, y) would give, without moving
+    // the cursor; while a button is held, the cursor point itself.
+    void CursorAt(int x, int y, float& px, float& py, float& pz);
+    // See GameApi::CurrentPoint, PointAtPixel and RenameCurrentPoint.
+    int CurrentPoint(float& x, float& y, float& z, std::string& name);
+    int PointAtPixel(int x, int y);
+    void RenameCurrentPoint(const char* name);
+    // v on the grid of snapStep (v itself while snapping is off).
+    float Snap(float v) const;
+    // The view and projection of the figure as LoadFile reports them.
+    void ReportState(State& state) const;
 
 private:
     static int ClampUnit(int unit);
     // The start of every motion of a free point, for a change of view.
     std::vector<ModelPositions::Held> MotionStarts() const;
-    // The view and projection of the figure just read, for the caller.
-    void ReportState(State& state) const;
     // The six half-axes of kAxisLength, into the first axisEnds and the scene.
     void CreateAxes();
     // Every guide line between two new free points at the origin.

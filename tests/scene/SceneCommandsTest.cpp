@@ -2,6 +2,7 @@
 // axes toggle, seen over several frames.
 #include <gtest/gtest.h>
 
+#include "draw/DDC.h"
 #include "scene/Construction.h"
 #include "scene/SceneCommands.h"
 #include "shapes/Button.h"
@@ -60,8 +61,8 @@ TEST_F(SceneCommandsTest, HiddenPointKeepsItsLabel) {
     const auto texts = RecordingPixra::Only(frame, PixraCall::kText);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "A");
-    EXPECT_EQ(texts[0].a, 200);
-    EXPECT_EQ(texts[0].b, 300);
+    EXPECT_EQ(texts[0].a, 200 + DDC::kLabelRight);  // beside A's pixel (200, 300)
+    EXPECT_EQ(texts[0].b, 300 - DDC::kLabelUp);
     EXPECT_EQ(MarkersAt(frame, 200, 300), 0);
 }
 

@@ -1,4 +1,4 @@
-// Name labels: drawn at their point, owned by it without a cycle, renamed
+// Name labels: drawn beside their point, owned by it without a cycle, renamed
 // and created by ReSetP.
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST_F(LabelTest, LabelThatMadeItsOwnAnchorOwnsIt) {
     EXPECT_TRUE(anchor.expired());
 }
 
-TEST_F(LabelTest, DrawnAtItsPointInItsOwnColourWhetherVisibleOrNot) {
+TEST_F(LabelTest, DrawnBesideItsPointInItsOwnColourWhetherVisibleOrNot) {
     const auto p = FreeAtView(0, 1, 0.5f);
     Label label(p, "B");
     label.color = 7;
@@ -67,8 +67,9 @@ TEST_F(LabelTest, DrawnAtItsPointInItsOwnColourWhetherVisibleOrNot) {
     label.Draw(world->drawingContext, 0xFF0000);
     ASSERT_EQ(pixra.calls.size(), 1u);
     EXPECT_EQ(pixra.calls[0].kind, Kind::kText);
-    EXPECT_EQ(pixra.calls[0].a, 400);  // no offset from the point's pixel
-    EXPECT_EQ(pixra.calls[0].b, 250);
+    // Up and to the right of the point's pixel (400, 250), clear of its marker.
+    EXPECT_EQ(pixra.calls[0].a, 400 + DDC::kLabelRight);
+    EXPECT_EQ(pixra.calls[0].b, 250 - DDC::kLabelUp);
     EXPECT_EQ(pixra.calls[0].colour, 7);
     EXPECT_EQ(pixra.calls[0].text, "B");
 
@@ -98,8 +99,8 @@ TEST_F(LabelTest, ReSetPRenamesAndMovesTheCurrentFreePoint) {
     const auto texts = RecordingPixra::Only(frame, Kind::kText);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "B");
-    EXPECT_EQ(texts[0].a, px.x);
-    EXPECT_EQ(texts[0].b, px.y);
+    EXPECT_EQ(texts[0].a, px.x + DDC::kLabelRight);
+    EXPECT_EQ(texts[0].b, px.y - DDC::kLabelUp);
     const auto markers = RecordingPixra::Only(frame, Kind::kMarker);
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0].a, px.x - 2);
@@ -131,6 +132,33 @@ TEST_F(LabelTest, ReSetPWithoutCurrentPointDoesNothing) {
     EXPECT_FALSE(world->scene.currentPoint);
     EXPECT_EQ(PositionRegistry::Records().size(), records);
     EXPECT_TRUE(Texts().empty());
+}
+
+struct ShownRow {
+    const char* name;
+    const char* text;
+    const char* shown;
+};
+
+// Digits ending a name are drawn lowered; everything else as written.
+TEST_F(LabelTest, TrailingDigitsAreDrawnAsSubscripts) {
+    const ShownRow rows[] = {
+        {"letter", "A", "A"},
+        {"one digit", "A1", "A\u2081"},
+        {"two digits", "P12", "P\u2081\u2082"},
+        {"digits only", "12", "12"},
+        {"digit inside", "A1B", "A1B"},
+        {"empty", "", ""},
+        {"chinese", "点3", "点\u2083"},
+    };
+    for (const ShownRow& row : rows) EXPECT_EQ(Label::ShownText(row.text), row.shown) << row.name;
+
+    const auto p = FreeAtView(0, 1, 1);
+    Label label(p, "C1");
+    label.Draw(world->drawingContext, 0);
+    ASSERT_EQ(pixra.calls.size(), 1u);
+    EXPECT_EQ(pixra.calls[0].text, "C\u2081");
+    EXPECT_EQ(label.text, "C1");  // stored and saved as written
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "draw/DDC.h"
+
 #include "scene/Container.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
@@ -21,7 +23,7 @@ constexpr int kRed = 0xFF0000;
 
 class PointTest : public WorldTest {
 protected:
-    // Markers and texts of one frame drawn at the window point px.
+    // Markers of one frame drawn at the window point px, and texts beside it.
     static std::vector<PixraCall> MarkersAt(const std::vector<PixraCall>& frame, WindowPixel px, int colour) {
         std::vector<PixraCall> out;
         for (const PixraCall& m : RecordingPixra::Only(frame, Kind::kMarker, colour))
@@ -32,7 +34,7 @@ protected:
                                           const std::string& text) {
         std::vector<PixraCall> out;
         for (const PixraCall& t : RecordingPixra::Only(frame, Kind::kText, colour))
-            if (t.a == px.x && t.b == px.y && t.text == text) out.push_back(t);
+            if (t.a == px.x + DDC::kLabelRight && t.b == px.y - DDC::kLabelUp && t.text == text) out.push_back(t);
         return out;
     }
 };

@@ -1,0 +1,37 @@
+#pragma once
+// Deletes the selection together with everything built on it, so that
+// nothing is left drawn that can no longer be selected and the figure still
+// saves and loads:
+// - a selected edge or face of a solid or face (a part, in no kind list)
+//   takes its owner with it;
+// - a deleted face or solid takes its own edges and faces;
+// - any shape one of whose parents goes, goes too (segments and faces on a
+//   deleted point, solids on a deleted vertex, constructed points);
+// - motions lose the moves whose point or path goes, rotations the
+//   rotaters whose axis goes and the targets that go, hide groups and
+//   buttons the targets that go; a group or button left with nothing to
+//   act on goes, from its group list and from the screen;
+// - the coordinate axes never go (the program hides them instead).
+// The selection is cleared afterwards, as by Delete.
+#include <set>
+
+class Container;
+class Shape;
+
+class CascadeDelete {
+public:
+    explicit CascadeDelete(Container& scene) : scene_(scene) {}
+
+    void Run();
+
+private:
+    void Doom(const Shape* shape);
+    bool IsDoomed(const Shape* shape) const { return doomed_.count(shape) != 0; }
+    void SeedFromSelection();
+    void DoomDependants();
+    void RemoveDoomed();
+    void PruneGroups();
+
+    Container& scene_;
+    std::set<const Shape*> doomed_;
+};

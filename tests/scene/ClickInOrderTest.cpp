@@ -1,0 +1,93 @@
+// The program's click order: a point, else a segment, else the frontmost
+// face under the cursor, else that face's solid; each a toggle.
+#include <gtest/gtest.h>
+
+#include "shapes/Face.h"
+#include "shapes/PointLF.h"
+#include "shapes/Polyhedron.h"
+#include "support/FlatView.h"
+
+namespace {
+
+class ClickInOrderTest : public FlatViewTest {
+protected:
+    void SetUp() override {
+        FlatViewTest::SetUp();
+        world->scene.selType = kPickInOrder;
+    }
+    Container& scene() { return world->scene; }
+    // The unit cube's corners; in this view x is depth, so the face x = 1
+    // is in front and the face x = 0 behind it.
+    boost::shared_ptr<Polyhedron> Cube() {
+        for (int i = 0; i < 8; ++i) Free(static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1), static_cast<float>(i >> 2));
+        scene().CreatePolyhedron();
+        scene().ClearSelected();
+        return scene().polyhedra.front();
+    }
+    float FaceDepth(const boost::shared_ptr<Face>& f) {
+        float sum = 0;
+        for (const auto& v : f->vertices) sum += v->Position().x;
+        return sum / static_cast<float>(f->vertices.size());
+    }
+};
+
+TEST_F(ClickInOrderTest, FrontFaceThenItsSolidThenNothing) {
+    const auto cube = Cube();
+    ASSERT_EQ(ClickAt(0.5f, 0.5f), kHitFace);
+    ASSERT_EQ(scene().selectedFaces.size(), 1u);
+    EXPECT_FLOAT_EQ(FaceDepth(scene().selectedFaces.front()), 1.0f);  // the front one
+    EXPECT_TRUE(scene().selectedPolyhedra.empty());
+
+    EXPECT_EQ(ClickAt(0.5f, 0.5f), kHitWhole);
+    EXPECT_TRUE(scene().selectedFaces.empty());
+    ASSERT_EQ(scene().selectedPolyhedra.size(), 1u);
+    EXPECT_EQ(scene().selectedPolyhedra.front(), cube);
+
+    EXPECT_EQ(ClickAt(0.5f, 0.5f), 1);
+    EXPECT_FALSE(scene().HasSelection());
+    EXPECT_EQ(ClickAt(3.0f, 3.0f), kNoHit);  // empty space
+}
+
+TEST_F(ClickInOrderTest, PointsThenSegmentsComeBeforeFaces) {
+    const auto a = Free(0, 0, 0, "A");
+    Free(0, 2, 0, "B");
+    Free(0, 0, 2, "C");
+    scene().ConstructFace();
+    scene().ClearSelected();
+    EXPECT_EQ(ClickAt(0.02f, 0.0f), 1);  // the vertex A
+    EXPECT_EQ(scene().selectedPoints.front(), a);
+    scene().ClearSelected();
+    EXPECT_EQ(ClickAt(1.0f, 0.0f), kHitSegment);  // the edge AB of the face
+    EXPECT_TRUE(scene().selectedFaces.empty());
+    scene().ClearSelected();
+    EXPECT_EQ(ClickAt(0.5f, 0.5f), kHitFace);  // inside
+    EXPECT_EQ(scene().selectedFaces.front(), scene().faces.front());
+    EXPECT_EQ(ClickAt(0.5f, 0.5f), 1);  // a free face toggles off, no solid
+    EXPECT_TRUE(scene().selectedFaces.empty());
+}
+
+TEST_F(ClickInOrderTest, LineThroughAFaceOfASolidMeetsIt) {
+    Cube();
+    const auto p = Free(2, 0.5f, 0.5f, "P");
+    const auto q = Free(3, 0.5f, 0.5f, "Q");
+    scene().ConstructLine();
+    const auto line = scene().lines.front();
+    scene().ClearSelected();
+    scene().selectedLines.push_back(line);
+    ASSERT_EQ(ClickAt(0.25f, 0.25f), kHitFace);  // the cube's front face
+    scene().ConstructPoint(kLineFaceIntersection);
+    const auto meet = boost::dynamic_pointer_cast<PointLF>(scene().currentPoint);
+    ASSERT_TRUE(meet);
+    EXPECT_NEAR(meet->Position().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(meet->Position().y, 0.5f, 1e-5f);
+    EXPECT_NEAR(meet->Position().z, 0.5f, 1e-5f);
+}
+
+TEST_F(ClickInOrderTest, OtherModesKeepTheirOwnRules) {
+    Cube();
+    scene().selType = kPickSegments;
+    EXPECT_EQ(ClickAt(0.5f, 0.5f), kNoHit);  // segment mode knows no inside
+    EXPECT_FALSE(scene().HasSelection());
+}
+
+}  // namespace
