@@ -27,6 +27,7 @@
 #include "CAboutDlg.h"
 #include "CExportDlg.h"
 #include "CMeasurePanel.h"
+#include "CEditCommands.h"
 #include "CStereonDoc.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
@@ -52,8 +53,18 @@ constexpr int kStatusMessageMs = 2000;
 constexpr qreal kPreviewShareOfScreen = 0.8;
 // Room beside the widest indicator text inside its sunken frame.
 constexpr int kIndicatorPadding = 8;
+// The status bar shows the cursor to a hundredth of a model unit.
+constexpr int kCursorDecimals = 2;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// The status bar's cursor pane: model x, y, z.
+QString CursorText(float x, float y, float z) {
+    return QStringLiteral("x %1  y %2  z %3")
+        .arg(x, 0, 'f', kCursorDecimals)
+        .arg(y, 0, 'f', kCursorDecimals)
+        .arg(z, 0, 'f', kCursorDecimals);
+}
 
 }  // namespace
 
@@ -61,10 +72,12 @@ CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent),
       document(new CStereonDoc(this)),
       view(new CStereonView(this)),
+      edit(new CEditCommands(this)),
       printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     reportError = [this](const QString& message) {
         QMessageBox::warning(this, Utf8(kAppTitle), message);
     };
+    edit->reportError = [this](const QString& message) { reportError(message); };
     askToSave = [this](const QString& title) {
         return QMessageBox::question(
             this, Utf8(kAppTitle), tr("是否保存对 %1 的更改?").arg(title),
@@ -90,6 +103,17 @@ CMainFrame::CMainFrame(QWidget* parent)
     connect(view, &CStereonView::togglesChanged, this, &CMainFrame::syncToggleChecks);
     view->SetFigureActionRunner([this](const std::function<void()>& click) {
         document->RunFigureCommand(click, CStereonDoc::Source::kClick);
+    });
+    // Commands are undone one by one; a click that only changes the
+    // selection or toggles a button is not a step of its own.
+    connect(document, &CStereonDoc::figureChanged, edit,
+            [this](const std::string& before, const std::string& after, CStereonDoc::Source source) {
+                if (source == CStereonDoc::Source::kCommand) edit->Record(before, after);
+            });
+    connect(edit, &CEditCommands::figureRestored, document, &CStereonDoc::CompareWithSaved);
+    connect(view, &CStereonView::pointDoubleClicked, this, &CMainFrame::pointProperties);
+    connect(view, &CStereonView::cursorMoved, this, [this](float x, float y, float z) {
+        cursorPosition->setText(CursorText(x, y, z));
     });
     updateRecentFileActions();
     syncToggleChecks();
@@ -194,6 +218,9 @@ void CMainFrame::createStatusBar() {
     // command line) would otherwise be drawn over it. One at a time.
     connect(bar, &QStatusBar::messageChanged, ready,
             [ready](const QString& message) { ready->setHidden(!message.isEmpty()); });
+    cursorPosition = new QLabel(CursorText(0, 0, 0), bar);
+    cursorPosition->setObjectName(QStringLiteral("cursorPosition"));
+    bar->addPermanentWidget(cursorPosition);
     const std::pair<int, const char*> indicators[] = {
         {cmd::kIndicatorCaps, "CAP"}, {cmd::kIndicatorNum, "NUM"}, {cmd::kIndicatorScroll, "SCRL"}};
     for (const auto& [id, text] : indicators) {
@@ -215,7 +242,11 @@ void CMainFrame::syncToggleChecks() {
 void CMainFrame::runCommand(const Command& command) {
     if (!command.run) return;
     if (command.effect == Effect::kMayChangeFigure) {
-        document->RunFigureCommand([&] { command.run(*this); });
+        document->RunFigureCommand([&] {
+            command.run(*this);
+            // Points a command built get the next free names.
+            edit->NameNewPoints();
+        });
     } else {
         command.run(*this);
     }
@@ -225,6 +256,7 @@ void CMainFrame::runCommand(const Command& command) {
 void CMainFrame::newFile() {
     if (!maybeSave()) return;
     document->OnNewDocument();
+    edit->ClearHistory();
     view->ReapplyToggles();
     view->ResetLastPoint();
     view->Navigation().ForgetOrigin();
@@ -269,6 +301,7 @@ bool CMainFrame::loadFile(const QString& path) {
     }
     view->ReadAxesFlag();
     view->Navigation().ForgetOrigin();
+    edit->ClearHistory();
     setCurrentFile(document->PathName());
     statusBar()->showMessage(tr("已打开 %1").arg(document->Title()), kStatusMessageMs);
     return true;
@@ -343,6 +376,11 @@ void CMainFrame::openRecentFile(int index) {
         QSettings().setValue(QLatin1String(kRecentFilesKey), rest);
         updateRecentFileActions();
     }
+}
+
+void CMainFrame::pointProperties() {
+    document->RunFigureCommand([this] { edit->Properties(); });
+    syncToggleChecks();
 }
 
 void CMainFrame::about() {

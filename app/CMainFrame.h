@@ -11,11 +11,13 @@
 #include <QStringList>
 
 struct Command;
+class CEditCommands;
 class CStereonDoc;
 class CStereonView;
 class CMeasurePanel;
 class QAction;
 struct ExportOptions;
+class QLabel;
 class QPrinter;
 class QToolBar;
 
@@ -29,6 +31,7 @@ public:
 
     CStereonDoc* Document() const { return document; }
     CStereonView* View() const { return view; }
+    CEditCommands& Edit() const { return *edit; }
     // The action of a command id, or null.
     QAction* Action(int id) const;
     QToolBar* ToolBar() const { return toolBar; }
@@ -46,6 +49,8 @@ public:
     bool maybeSave();
 
     void about();
+    // The properties of the current point ("编辑→属性…", a double-click).
+    void pointProperties();
     void print();
     void printPreview();
     void printSetup();
@@ -88,6 +93,8 @@ private:
 
     CStereonDoc* document;
     CStereonView* view;
+    CEditCommands* edit;
+    QLabel* cursorPosition = nullptr;  // the 3D cursor's x, y, z
     QToolBar* toolBar = nullptr;
     CMeasurePanel* measurePanel = nullptr;
     std::map<int, QAction*> actions;

@@ -10,6 +10,7 @@
 
 #include "CSolidDlg.h"
 #include "CViewAnglesDlg.h"
+#include "CommandIds.h"
 #include "GameApi.h"
 #include "IPixra.h"
 
@@ -124,7 +125,11 @@ void CStereonView::RenderTick() {
     GetGame().Go();
 }
 
-void CStereonView::CreatePointAtLastPoint() { GetGame().CreatePN(lastX, lastY, lastZ, kPointName); }
+void CStereonView::CreatePointAtLastPoint() {
+    std::string name;
+    GetGame().NextPointName(name);
+    GetGame().CreatePN(lastX, lastY, lastZ, name.c_str());
+}
 
 void CStereonView::ToggleDrawPoint() {
     drawPointFlag = 1 - drawPointFlag;
@@ -182,10 +187,14 @@ void CStereonView::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() == Qt::LeftButton) {
         std::string name = kPointName;
+        // A File→New or an open resets the library's pick mode; every
+        // click of the program picks point, segment, face, solid.
+        GetGame().SetSelType(facade::kPickInOrder);
         GetGame().OnLButtonDown(p.x(), p.y(), lastX, lastY, lastZ, name);
     } else if (event->button() == Qt::RightButton) {
         GetGame().OnRButtonDown(p.x(), p.y(), lastX, lastY, lastZ);
     }
+    emit cursorMoved(lastX, lastY, lastZ);
     QWidget::mousePressEvent(event);
 }
 
@@ -200,6 +209,7 @@ void CStereonView::mouseReleaseEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::RightButton) {
         GetGame().OnRButtonUp(p.x(), p.y(), lastX, lastY, lastZ);
     }
+    emit cursorMoved(lastX, lastY, lastZ);
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -207,7 +217,13 @@ void CStereonView::mouseDoubleClickEvent(QMouseEvent* event) {
     // Qt reports the second press of a double-click here, and the default
     // would pass it on as another press: a left one would select and at
     // once deselect what the first click picked. Only other buttons go on.
-    if (event->button() != Qt::LeftButton) mousePressEvent(event);
+    // A left double-click on a point opens that point's properties.
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    const QPoint p = ClientPoint(*event);
+    if (GetGame().PointAtPixel(p.x(), p.y())) emit pointDoubleClicked();
 }
 
 void CStereonView::mouseMoveEvent(QMouseEvent* event) {
@@ -218,6 +234,9 @@ void CStereonView::mouseMoveEvent(QMouseEvent* event) {
     }
     float px = 0.0f, py = 0.0f, pz = 0.0f;  // moves never change the last point
     GetGame().OnMouseMove(p.x(), p.y(), px, py, pz);
+    // The cursor while a button drags it, else where a click would put it.
+    GetGame().CursorAt(p.x(), p.y(), px, py, pz);
+    emit cursorMoved(px, py, pz);
     QWidget::mouseMoveEvent(event);
 }
 

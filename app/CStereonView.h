@@ -49,7 +49,8 @@ public:
     static void InitialiseLibrary();
 
     // The view's side of the commands that need its state ("点", "画点",
-    // "坐标系"); the command table calls them.
+    // "坐标系"); the command table calls them. "点" names its point with
+    // the first free name.
     void CreatePointAtLastPoint();
     void ToggleDrawPoint();
     void ToggleAxes();
@@ -88,6 +89,10 @@ public:
 signals:
     // A check mark of a view command may have changed.
     void togglesChanged();
+    // The 3D cursor under the mouse (model units), for the status bar.
+    void cursorMoved(float x, float y, float z);
+    // A left double-click hit a point, which is now the current point.
+    void pointDoubleClicked();
 
 protected:
     // A left press selects or toggles an on-screen button, both of which

@@ -26,6 +26,9 @@ constexpr int kEditUndo = 57643;
 constexpr int kEditDelete = 32786;
 constexpr int kEditSelectAll = 32784;
 constexpr int kEditClearSelection = 32783;
+constexpr int kEditRedo = 32850;
+constexpr int kEditProperties = 32851;
+constexpr int kEditColour = 32852;
 
 // View
 constexpr int kViewToolBar = 59392;
@@ -67,9 +70,12 @@ constexpr int kConstructCentroid = 32798;
 constexpr int kConstructSolid = 32900;
 constexpr int kConstructFoot = 32831;
 constexpr int kConstructSection = 32832;
+constexpr int kConstructCoordinatePoint = 32853;
 
 // Function
 constexpr int kDrawPoint = 32776;
+constexpr int kSnapToGrid = 32854;
+constexpr int kGridStep = 32855;
 
 // Panes (accelerators only; the program has a single pane)
 constexpr int kNextPane = 57680;
@@ -96,5 +102,9 @@ constexpr int kGroupStart = 1;
 constexpr int kGroupStopLast = 2;
 constexpr int kGroupStopAll = 3;
 constexpr int kGroupButton = 4;
+
+// SetSelType: a click picks a point, else a segment, else the frontmost
+// face, else its solid.
+constexpr int kPickInOrder = 5;
 
 }  // namespace facade

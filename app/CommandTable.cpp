@@ -3,6 +3,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "CEditCommands.h"
 #include "CMainFrame.h"
 #include "CMeasurePanel.h"
 #include "CStereonView.h"
@@ -58,20 +59,30 @@ const std::vector<Command> kCommands = {
      [](F& f) { f.close(); }, nullptr},
 
     // Edit
-    {cmd::kEditUndo, "撤消(&U)", "Ctrl+Z;Alt+Backspace", "撤消上一操作\n撤消", Menu::kEdit, kAfter,
-     kKeeps, nullptr, nullptr},
+    // Undo and redo replace the figure from a snapshot and let the document
+    // compare it with the saved one; they are not changes of their own.
+    {cmd::kEditUndo, "撤消(&U)", "Ctrl+Z;Alt+Backspace", "撤消上一操作\n撤消", Menu::kEdit, kPlain,
+     kKeeps, [](F& f) { f.Edit().Undo(); }, nullptr},
+    {cmd::kEditRedo, "重做(&R)", "Ctrl+Y;Ctrl+Shift+Z", "恢复上次撤消的操作\n重做", Menu::kEdit, kAfter,
+     kKeeps, [](F& f) { f.Edit().Redo(); }, nullptr},
     {cmd::kEditCut, "剪切(&T)", "Ctrl+X;Shift+Del", "剪切所选内容，并将其放到剪贴板上\n剪切",
      Menu::kEdit, kPlain, kKeeps, nullptr, nullptr},
     {cmd::kEditCopy, "复制(&C)", "Ctrl+C;Ctrl+Ins", "把图形作为图片（PNG 和 SVG）复制到剪贴板\n复制",
      Menu::kEdit, kPlain, kKeeps, [](F& f) { f.copyFigure(); }, nullptr},
     {cmd::kEditPaste, "粘贴(&P)", "Ctrl+V;Shift+Ins", "插入剪贴板内容\n粘贴", Menu::kEdit, kPlain,
      kKeeps, nullptr, nullptr},
-    {cmd::kEditDelete, "删除", "Del", "", Menu::kEdit, kPlain, kMay, [](F&) { Game().Delete(0); },
-     nullptr},
+    // Deletes what is built on the selection too, so nothing is left drawn
+    // that cannot be selected.
+    {cmd::kEditDelete, "删除", "Del", "", Menu::kEdit, kPlain, kMay,
+     [](F& f) { f.Edit().DeleteWithDependants(); }, nullptr},
     {cmd::kEditSelectAll, "全选", "", "", Menu::kEdit, kBefore, kMay, [](F&) { Game().SelectAll(); },
      nullptr},
-    {cmd::kEditClearSelection, "全清", "", "", Menu::kEdit, kPlain, kMay,
+    {cmd::kEditClearSelection, "全清", "Esc", "", Menu::kEdit, kPlain, kMay,
      [](F&) { Game().ClearSelected(); }, nullptr},
+    {cmd::kEditProperties, "属性(&I)...", "", "当前点的名称和坐标\n属性", Menu::kEdit, kBefore, kMay,
+     [](F& f) { f.Edit().Properties(); }, nullptr},
+    {cmd::kEditColour, "颜色(&O)...", "", "给所选内容着色\n颜色", Menu::kEdit, kPlain, kMay,
+     [](F& f) { f.Edit().Colour(); }, nullptr},
 
     // View
     {cmd::kViewToolBar, "工具栏(&T)", "", "显示或隐藏工具栏\n切换工具栏", Menu::kView, kPlain, kKeeps,
@@ -132,16 +143,19 @@ const std::vector<Command> kCommands = {
      [](F& f) { f.View()->FitWindow(); }, nullptr},
 
     // Construct
-    {cmd::kConstructPoint, "点", "", "", Menu::kConstruct, kPlain, kMay,
+    {cmd::kConstructPoint, "点", "P", "", Menu::kConstruct, kPlain, kMay,
      [](F& f) { f.View()->CreatePointAtLastPoint(); }, nullptr},
-    {cmd::kConstructLine, "线段", "", "", Menu::kConstruct, kPlain, kMay,
+    {cmd::kConstructLine, "线段", "L", "", Menu::kConstruct, kPlain, kMay,
      [](F&) { Game().ConstructLine(); }, nullptr},
-    {cmd::kConstructFace, "面", "", "", Menu::kConstruct, kPlain, kMay,
+    {cmd::kConstructFace, "面", "F", "", Menu::kConstruct, kPlain, kMay,
      [](F&) { Game().ConstructFace(); }, nullptr},
-    {cmd::kConstructPolyhedron, "多面体", "", "", Menu::kConstruct, kPlain, kMay,
+    {cmd::kConstructPolyhedron, "多面体", "B", "", Menu::kConstruct, kPlain, kMay,
      [](F&) { Game().CreatePolyhedron(); }, nullptr},
-    {cmd::kConstructPointOnLine, "线上点", "", "", Menu::kConstruct, kBefore, kMay,
-     [](F&) { Game().ConstructPoint(facade::kPointOnSegment); }, nullptr},
+    {cmd::kConstructCoordinatePoint, "坐标点...", "", "在输入的坐标处作点\n坐标点", Menu::kConstruct, kPlain,
+     kMay, [](F& f) { f.Edit().CoordinatePoint(); }, nullptr},
+    // Asks for the ratio along the segment; ½ (the midpoint) is offered.
+    {cmd::kConstructPointOnLine, "线上点", "M", "", Menu::kConstruct, kBefore, kMay,
+     [](F& f) { f.Edit().PointOnSegment(); }, nullptr},
     {cmd::kConstructPointPlusVectors, "点＋Ｎ个向量", "", "", Menu::kConstruct, kPlain, kMay,
      [](F&) { Game().ConstructPoint(facade::kPointPlusVectors); }, nullptr},
     {cmd::kConstructLineFace, "线面交点", "", "", Menu::kConstruct, kBefore, kMay,
@@ -164,6 +178,11 @@ const std::vector<Command> kCommands = {
     // Function
     {cmd::kDrawPoint, "画点", "", "", Menu::kFunction, kAfter, kKeeps,
      [](F& f) { f.View()->ToggleDrawPoint(); }, [](const F& f) { return f.View()->DrawPointFlag(); }},
+    // The cursor grid is a setting of the program, not of the figure.
+    {cmd::kSnapToGrid, "对齐网格", "", "光标的水平位置和高度对齐网格\n对齐网格", Menu::kFunction, kPlain,
+     kKeeps, [](F& f) { f.Edit().ToggleSnap(); }, [](const F& f) { return f.Edit().SnapOn(); }},
+    {cmd::kGridStep, "网格步长...", "", "设置网格的步长\n网格步长", Menu::kFunction, kPlain, kKeeps,
+     [](F& f) { f.Edit().ChangeGridStep(); }, nullptr},
 
     // Help
     {cmd::kAppAbout, "关于 Stereon(&A)...", "", "显示程序信息、版本号和版权\n关于", Menu::kHelp, kPlain,
@@ -178,7 +197,7 @@ const std::vector<Command> kCommands = {
 
 const std::vector<MenuTitle> kMenuTitles = {
     {Menu::kFile, "文件(&F)"},  {Menu::kEdit, "编辑(&E)"}, {Menu::kView, "显示(&V)"},
-    {Menu::kConstruct, "构造"}, {Menu::kFunction, "功能"}, {Menu::kHelp, "帮助(&H)"},
+    {Menu::kConstruct, "构造(&C)"}, {Menu::kFunction, "功能(&U)"}, {Menu::kHelp, "帮助(&H)"},
 };
 
 const std::vector<int> kToolBar = {

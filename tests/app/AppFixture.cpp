@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "CEditCommands.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
 #include "GameApi.h"
@@ -17,6 +18,12 @@ void AppFixture::SetUp() {
     QSettings().clear();
     frame = std::make_unique<CMainFrame>();
     frame->reportError = [this](const QString& message) { errors << message; };
+    // No dialog opens in a test: the ratio keeps its offered ½, the others
+    // are cancelled unless a test answers them.
+    frame->Edit().askRatio = [](double&) { return true; };
+    frame->Edit().askPoint = [](const QString&, PointFields&, const CPointDialog::Check&) { return false; };
+    frame->Edit().askColour = [](int&) { return false; };
+    frame->Edit().askGridStep = [](double&) { return false; };
     frame->View()->SetRendererFactory([this](void*) { return &pixra; });
     frame->View()->resize(kViewWidth, kViewHeight);
     frame->View()->RenderTick();  // the library is initialised on the first tick

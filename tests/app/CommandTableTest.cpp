@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "CEditCommands.h"
 #include "CMainFrame.h"
 #include "CStereonDoc.h"
 #include "CStereonView.h"
@@ -23,6 +24,18 @@ class CommandFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         frame.View()->SetRendererFactory([](void*) { return nullptr; });
+        // The dialogs answer at once: the offered ratio, a colour, a point.
+        frame.Edit().askRatio = [](double&) { return true; };
+        frame.Edit().askColour = [](int& colour) {
+            colour = 0x0000FF;
+            return true;
+        };
+        frame.Edit().askPoint = [](const QString&, PointFields& fields, const CPointDialog::Check&) {
+            fields.x = 1;
+            fields.y = 2;
+            fields.z = 3;
+            return true;
+        };
         FakeGameCalls().clear();
     }
     // Triggers the menu action of a command and returns the calls it made.
@@ -47,10 +60,12 @@ void PrintTo(const CommandRow& row, std::ostream* os) { *os << row.name; }
 
 class CommandTable : public CommandFixture, public ::testing::WithParamInterface<CommandRow> {};
 
+// A command that may change the figure names the points it built.
 TEST_P(CommandTable, CallsItsFacadeMethodBetweenSnapshotsWhenItMayChangeTheFigure) {
     const CommandRow& row = GetParam();
     const int snapshots = FakeSnapshotCount();
-    EXPECT_EQ(Trigger(row.id), Calls{row.call});
+    const Calls expected = row.snapshots ? Calls{row.call, "NameUnnamedPoints()"} : Calls{row.call};
+    EXPECT_EQ(Trigger(row.id), expected);
     EXPECT_EQ(FakeSnapshotCount() - snapshots, row.snapshots ? 2 : 0);
     // The stand-in's figure never changes, so nothing is modified.
     EXPECT_FALSE(frame.Document()->IsModified());
@@ -61,14 +76,17 @@ const CommandRow kCommandRows[] = {
     {"Segment", cmd::kConstructLine, "ConstructLine()", true},
     {"Face", cmd::kConstructFace, "ConstructFace()", true},
     {"Polyhedron", cmd::kConstructPolyhedron, "CreatePolyhedron()", true},
-    {"PointOnLine", cmd::kConstructPointOnLine, "ConstructPoint(2)", true},
+    {"PointOnLine", cmd::kConstructPointOnLine, "ConstructPointOnSegment(0.5)", true},
+    {"CoordinatePoint", cmd::kConstructCoordinatePoint, "CreatePN(1,2,3,A)", true},
+    {"Colour", cmd::kEditColour, "SetColor(255)", true},
+    {"SnapToGrid", cmd::kSnapToGrid, "SetSnapStep(0)", false},
     {"PointPlusVectors", cmd::kConstructPointPlusVectors, "ConstructPoint(3)", true},
     {"Centroid", cmd::kConstructCentroid, "ConstructPoint(5)", true},
     {"LineFace", cmd::kConstructLineFace, "ConstructPoint(6)", true},
     {"LineLine", cmd::kConstructLineLine, "ConstructPoint(7)", true},
     {"Foot", cmd::kConstructFoot, "ConstructFoot()", true},
     {"Section", cmd::kConstructSection, "ConstructSection()", true},
-    {"Delete", cmd::kEditDelete, "Delete(0)", true},
+    {"Delete", cmd::kEditDelete, "DeleteWithDependants()", true},
     {"SelectAll", cmd::kEditSelectAll, "SelectAll()", true},
     {"ClearSelection", cmd::kEditClearSelection, "ClearSelected()", true},
     {"DrawPoint", cmd::kDrawPoint, "HelpLine(1)", false},
@@ -108,7 +126,7 @@ TEST_F(CommandFixture, DeleteKeyDeletes) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     FakeGameCalls().clear();
     QTest::keyClick(frame.View(), Qt::Key_Delete);
-    EXPECT_EQ(FakeGameCalls(), Calls{"Delete(0)"});
+    EXPECT_EQ(FakeGameCalls(), (Calls{"DeleteWithDependants()", "NameUnnamedPoints()"}));
 }
 
 TEST_F(CommandFixture, DrawPointTogglesHelpLineAndItsCheckMarkFollows) {
@@ -124,9 +142,9 @@ TEST_F(CommandFixture, DrawPointTogglesHelpLineAndItsCheckMarkFollows) {
 TEST_F(CommandFixture, AxesStartShownSoTheFirstToggleHidesThem) {
     QAction* axes = frame.Action(cmd::kViewAxes);
     EXPECT_TRUE(axes->isChecked());
-    EXPECT_EQ(Trigger(cmd::kViewAxes), Calls{"SetCDTShow(0)"});
+    EXPECT_EQ(Trigger(cmd::kViewAxes), (Calls{"SetCDTShow(0)", "NameUnnamedPoints()"}));
     EXPECT_FALSE(axes->isChecked());
-    EXPECT_EQ(Trigger(cmd::kViewAxes), Calls{"SetCDTShow(1)"});
+    EXPECT_EQ(Trigger(cmd::kViewAxes), (Calls{"SetCDTShow(1)", "NameUnnamedPoints()"}));
     EXPECT_TRUE(axes->isChecked());
 }
 
@@ -137,7 +155,7 @@ TEST_F(CommandFixture, ButtonMessagesSetThePointThatPointUsesAndMovesDoNot) {
     view->resize(400, 300);
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(10, 20));
     QTest::mouseMove(view, QPoint(30, 40));
-    EXPECT_EQ(Trigger(cmd::kConstructPoint), Calls{"CreatePN(10,20,1,A)"});
+    EXPECT_EQ(Trigger(cmd::kConstructPoint), (Calls{"CreatePN(10,20,1,A)", "NameUnnamedPoints()"}));
 
     FakeGameCalls().clear();
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(11, 21));
@@ -145,14 +163,17 @@ TEST_F(CommandFixture, ButtonMessagesSetThePointThatPointUsesAndMovesDoNot) {
     QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(52, 62));
     const Calls& mouse = FakeGameCalls();
     EXPECT_EQ(mouse, (Calls{"OnLButtonUp(11,21)", "OnRButtonDown(50,60)", "OnRButtonUp(52,62)"}));
-    EXPECT_EQ(Trigger(cmd::kConstructPoint), Calls{"CreatePN(52,62,5,A)"});
+    EXPECT_EQ(Trigger(cmd::kConstructPoint), (Calls{"CreatePN(52,62,5,A)", "NameUnnamedPoints()"}));
 }
 
-TEST_F(CommandFixture, LeftPressPassesTheNameA) {
+// The press asks for the program's click order first: point, segment,
+// face, solid.
+TEST_F(CommandFixture, LeftPressAsksForTheClickOrderAndPassesTheNameA) {
     frame.View()->resize(400, 300);
     QTest::mousePress(frame.View(), Qt::LeftButton, {}, QPoint(7, 8));
-    ASSERT_FALSE(FakeGameCalls().empty());
-    EXPECT_EQ(FakeGameCalls().front(), "OnLButtonDown(7,8,A)");
+    ASSERT_GE(FakeGameCalls().size(), 2u);
+    EXPECT_EQ(FakeGameCalls()[0], "SetSelType(5)");
+    EXPECT_EQ(FakeGameCalls()[1], "OnLButtonDown(7,8,A)");
     QTest::mouseRelease(frame.View(), Qt::LeftButton, {}, QPoint(7, 8));
 }
 

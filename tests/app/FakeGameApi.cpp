@@ -157,6 +157,18 @@ void GameApi::ZoomAbout(int x, int y, int ux, int uy) { Record("ZoomAbout", x, y
 void GameApi::PanBy(int dx, int dy) { Record("PanBy", dx, dy); }
 int GameApi::FitView(int w, int h) { Record("FitView", w, h); return 1; }
 
+// Queries that change nothing are not recorded; the editing commands are.
+void GameApi::NextPointName(std::string& name) { name = "A"; }
+int GameApi::IsPointNameUsed(const char* name) { return name && std::string(name) == "B" ? 1 : 0; }
+int GameApi::NameUnnamedPoints() { Record("NameUnnamedPoints"); return 0; }
+int GameApi::CurrentPoint(float&, float&, float&, std::string&) { return 0; }
+void GameApi::RenameCurrentPoint(const char* name) { Record("RenameCurrentPoint", name); }
+int GameApi::PointAtPixel(int x, int y) { Record("PointAtPixel", x, y); return 0; }
+void GameApi::ConstructPointOnSegment(float t) { Record("ConstructPointOnSegment", t); }
+void GameApi::DeleteWithDependants() { Record("DeleteWithDependants"); }
+void GameApi::SetSnapStep(float step) { Record("SetSnapStep", step); }
+void GameApi::CursorAt(int x, int y, float& px, float& py, float& pz) { Report(x, y, px, py, pz, 0.0f); }
+
 GameApi& GetGame() {
     static GameApi game;
     return game;

@@ -44,11 +44,11 @@ const std::vector<MenuRows>& ExpectedMenus() {
           {57607, "打印(&P)...", "Ctrl+P"}, {57609, "打印预览(&V)"}, {57606, "打印设置(&R)..."},
           kSep, {57616, "最近的文件", "", false, false, false}, kSep, {57665, "退出(&X)"}}},
         {"编辑(&E)",
-         {{57643, "撤消(&U)", "Ctrl+Z", false, false, false}, kSep,
+         {{57643, "撤消(&U)", "Ctrl+Z"}, {32850, "重做(&R)", "Ctrl+Y"}, kSep,
           {57635, "剪切(&T)", "Ctrl+X", false, false, false},
           {57634, "复制(&C)", "Ctrl+C"},
           {57637, "粘贴(&P)", "Ctrl+V", false, false, false}, {32786, "删除", "Del"}, kSep,
-          {32784, "全选"}, {32783, "全清"}}},
+          {32784, "全选"}, {32783, "全清", "Esc"}, kSep, {32851, "属性(&I)..."}, {32852, "颜色(&O)..."}}},
         {"显示(&V)",
          {{59392, "工具栏(&T)", "", true, true}, {57649, "状态栏(&S)", "", true, true},
           {32830, "度量", "", true, true}, kSep,
@@ -59,12 +59,12 @@ const std::vector<MenuRows>& ExpectedMenus() {
           {32833, "转动到…"}, {32834, "转回"}, kSep,
           {32840, "复位视图", "Home"}, {32841, "正视图"}, {32842, "俯视图"}, {32843, "侧视图"},
           {32844, "斜二测画法", "", true, false}, {32845, "视角(&A)..."}, {32846, "适合窗口"}}},
-        {"构造",
-         {{32788, "点"}, {32799, "线段"}, {32791, "面"}, {32775, "多面体"}, kSep,
-          {32790, "线上点"}, {32797, "点＋Ｎ个向量"}, kSep, {32796, "线面交点"},
+        {"构造(&C)",
+         {{32788, "点", "P"}, {32799, "线段", "L"}, {32791, "面", "F"}, {32775, "多面体", "B"},
+          {32853, "坐标点..."}, kSep, {32790, "线上点", "M"}, {32797, "点＋Ｎ个向量"}, kSep, {32796, "线面交点"},
           {32795, "线线交点"}, kSep, {32798, "重心"}, kSep, {32900, "常用立体…"}, kSep,
           {32831, "垂足"}, {32832, "截面"}}},
-        {"功能", {{32776, "画点", "", true, false}, kSep}},
+        {"功能(&U)", {{32776, "画点", "", true, false}, kSep, {32854, "对齐网格", "", true, true}, {32855, "网格步长..."}}},
         {"帮助(&H)", {{57664, "关于 Stereon(&A)..."}}},
     };
     return menus;
@@ -141,7 +141,7 @@ TEST_F(FrameTest, StatusBarShowsReadyAndTheLockIndicators) {
     std::vector<std::string> texts;
     for (const QLabel* label : frame.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         texts.push_back(label->text().toStdString());
-    EXPECT_EQ(texts, (std::vector<std::string>{"就绪", "CAP", "NUM", "SCRL"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"就绪", "x 0.00  y 0.00  z 0.00", "CAP", "NUM", "SCRL"}));
 }
 
 TEST_F(FrameTest, StandardCommandsCarryTheirChinesePrompts) {

@@ -54,6 +54,7 @@ TEST_F(ViewTest, SegmentsAndFaceTurnBlackAfterClearSelection) {
 }
 
 TEST_F(ViewTest, MouseMoveNeverChangesThePointThatPointUses) {
+    Command(cmd::kSnapToGrid);  // off: the point lands on the clicked pixel itself
     QTest::mousePress(frame->View(), Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(frame->View(), QPoint(500, 300));
     Command(cmd::kConstructPoint);

@@ -1,0 +1,183 @@
+#include "CEditCommands.h"
+
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QWidget>
+
+#include "GameApi.h"
+
+namespace {
+constexpr int kFreePoint = 1;
+constexpr double kRatioLimit = 1000.0;
+constexpr int kRatioDecimals = 4;
+constexpr double kSmallestGridStep = 0.001;
+constexpr double kLargestGridStep = 10.0;
+constexpr int kGridDecimals = 3;
+constexpr unsigned kRgbMask = 0xFFFFFFu;
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
+
+// A coordinate as the dialog shows it (CPointDialog's decimals).
+double AtDialogPrecision(float v) {
+    return QString::number(static_cast<double>(v), 'f', CPointDialog::kCoordinateDecimals).toDouble();
+}
+}  // namespace
+
+CEditCommands::CEditCommands(QWidget* parent) : QObject(parent) {
+    askPoint = [parent](const QString& title, PointFields& fields, const CPointDialog::Check& check) {
+        CPointDialog dialog(title, fields, check, parent);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        fields = dialog.Fields();
+        return true;
+    };
+    askRatio = [parent](double& ratio) {
+        bool ok = false;
+        const double value = QInputDialog::getDouble(
+            parent, Utf8("线上点"), Utf8("比例 t（0 为起点，1 为终点，0.5 为中点）:"), ratio, -kRatioLimit,
+            kRatioLimit, kRatioDecimals, &ok);
+        if (ok) ratio = value;
+        return ok;
+    };
+    askColour = [parent](int& colour) {
+        const QColor chosen = QColorDialog::getColor(QColor::fromRgb(static_cast<QRgb>(colour) & kRgbMask),
+                                                     parent, Utf8("颜色"));
+        if (!chosen.isValid()) return false;
+        colour = static_cast<int>(chosen.rgb() & kRgbMask);
+        return true;
+    };
+    askGridStep = [parent](double& step) {
+        bool ok = false;
+        const double value = QInputDialog::getDouble(parent, Utf8("网格步长"), Utf8("步长（模型单位）:"), step,
+                                                     kSmallestGridStep, kLargestGridStep, kGridDecimals, &ok);
+        if (ok) step = value;
+        return ok;
+    };
+    reportError = [](const QString&) {};
+    ApplySnap();
+}
+
+void CEditCommands::NameNewPoints() { GetGame().NameUnnamedPoints(); }
+
+QString CEditCommands::CheckName(const PointFields& fields, const QString& ownName) const {
+    if (fields.name.isEmpty()) return Utf8("名称不能为空。");
+    if (fields.name != ownName && GetGame().IsPointNameUsed(Bytes(fields.name).c_str()))
+        return Utf8("名称“%1”已被图中另一个点使用，请换一个名称。").arg(fields.name);
+    return QString();
+}
+
+void CEditCommands::Properties() {
+    float x = 0, y = 0, z = 0;
+    std::string name;
+    const int kind = GetGame().CurrentPoint(x, y, z, name);
+    if (kind == 0) {
+        reportError(Utf8("请先选中一个点（单击它），再打开属性。"));
+        return;
+    }
+    PointFields fields;
+    fields.name = QString::fromStdString(name);
+    fields.x = AtDialogPrecision(x);
+    fields.y = AtDialogPrecision(y);
+    fields.z = AtDialogPrecision(z);
+    fields.hasCoordinates = kind == kFreePoint;
+    const PointFields shown = fields;
+    const QString own = fields.name;
+    const auto check = [this, own](const PointFields& f) { return CheckName(f, own); };
+    if (!askPoint(Utf8("点的属性"), fields, check)) return;
+    const QString problem = check(fields);
+    if (!problem.isEmpty()) {
+        reportError(problem);
+        return;
+    }
+    // Coordinates are written only when they were changed, so renaming does
+    // not move a point by the rounding of the dialog.
+    const bool moved = fields.hasCoordinates && (fields.x != shown.x || fields.y != shown.y || fields.z != shown.z);
+    if (moved) {
+        GetGame().ReSetP(static_cast<float>(fields.x), static_cast<float>(fields.y), static_cast<float>(fields.z),
+                         Bytes(fields.name).c_str());
+    } else if (fields.name != own) {
+        GetGame().RenameCurrentPoint(Bytes(fields.name).c_str());
+    }
+}
+
+void CEditCommands::CoordinatePoint() {
+    PointFields fields;
+    std::string next;
+    GetGame().NextPointName(next);
+    fields.name = QString::fromStdString(next);
+    const auto check = [this](const PointFields& f) { return CheckName(f, QString()); };
+    if (!askPoint(Utf8("坐标点"), fields, check)) return;
+    const QString problem = check(fields);
+    if (!problem.isEmpty()) {
+        reportError(problem);
+        return;
+    }
+    GetGame().CreatePN(static_cast<float>(fields.x), static_cast<float>(fields.y), static_cast<float>(fields.z),
+                       Bytes(fields.name).c_str());
+}
+
+void CEditCommands::PointOnSegment() {
+    double ratio = kDefaultRatio;
+    if (!askRatio(ratio)) return;
+    GetGame().ConstructPointOnSegment(static_cast<float>(ratio));
+}
+
+void CEditCommands::Colour() {
+    int colour = 0;
+    if (!askColour(colour)) return;
+    GetGame().SetColor(colour);
+}
+
+void CEditCommands::DeleteWithDependants() { GetGame().DeleteWithDependants(); }
+
+void CEditCommands::ApplySnap() { GetGame().SetSnapStep(snapOn ? static_cast<float>(gridStep) : 0.0f); }
+
+void CEditCommands::ToggleSnap() {
+    snapOn = !snapOn;
+    ApplySnap();
+}
+
+void CEditCommands::ChangeGridStep() {
+    double step = gridStep;
+    if (!askGridStep(step) || !(step > 0.0)) return;
+    gridStep = step;
+    snapOn = true;
+    ApplySnap();
+}
+
+void CEditCommands::Record(const std::string& before, const std::string& after) { history.Push(before, after); }
+
+bool CEditCommands::Restore(const std::string& bytes) {
+    GameApi& game = GetGame();
+    State view{};
+    game.GetView(view);
+    const int oblique = game.IsOblique();
+    State loaded{};
+    if (!game.LoadFromBuffer(bytes, loaded)) {
+        reportError(Utf8("无法恢复图形：快照无法读取。图形保持不变。"));
+        return false;
+    }
+    // The figure comes back, the view stays. Setting the view the snapshot
+    // already has would round every coordinate, so only a different one is.
+    if (oblique && !game.IsOblique()) {
+        game.SetOblique();
+    } else if (!oblique && (game.IsOblique() || loaded.viewAzimuth != view.viewAzimuth ||
+                            loaded.viewElevation != view.viewElevation)) {
+        game.SetView(view.viewAzimuth, view.viewElevation, 0);
+    }
+    if (loaded.unitX != view.unitX || loaded.unitY != view.unitY) game.SetUnit(view.unitX, view.unitY);
+    if (loaded.originX != view.originX || loaded.originY != view.originY)
+        game.PanBy(view.originX - loaded.originX, view.originY - loaded.originY);
+    emit figureRestored();
+    return true;
+}
+
+bool CEditCommands::Undo() {
+    const std::string* bytes = history.Undo();
+    return bytes && Restore(*bytes);
+}
+
+bool CEditCommands::Redo() {
+    const std::string* bytes = history.Redo();
+    return bytes && Restore(*bytes);
+}

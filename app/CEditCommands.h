@@ -1,0 +1,75 @@
+#pragma once
+// The editing commands of the program that need more than one library
+// call: named points, the point dialog ("属性…", "坐标点…"), the ratio of
+// "线上点", colour, the cursor grid, delete with dependants, and undo/redo
+// over whole-figure snapshots. Dialogs are reached through replaceable
+// functions, so tests answer them without a window.
+#include <functional>
+#include <string>
+
+#include <QObject>
+#include <QString>
+
+#include "CPointDialog.h"
+#include "CUndoStack.h"
+
+class QWidget;
+
+class CEditCommands : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double kDefaultGridStep = 0.1;  // model units
+    static constexpr double kDefaultRatio = 0.5;     // the midpoint
+
+    explicit CEditCommands(QWidget* dialogParent);
+
+    // The dialogs; each answers false when the user cancels.
+    std::function<bool(const QString& title, PointFields& fields, const CPointDialog::Check& check)> askPoint;
+    std::function<bool(double& ratio)> askRatio;
+    std::function<bool(int& colour)> askColour;
+    std::function<bool(double& step)> askGridStep;
+    // Where refusals go (the frame's error report).
+    std::function<void(const QString& message)> reportError;
+
+    // Names the points commands have built without a name.
+    void NameNewPoints();
+    // The current point's dialog: name, and x, y, z for a free point.
+    void Properties();
+    // A new free point at typed coordinates.
+    void CoordinatePoint();
+    // A point on the first selected segment at a typed ratio (½ by default).
+    void PointOnSegment();
+    // The chosen colour on the selection.
+    void Colour();
+    void DeleteWithDependants();
+
+    // The cursor grid ("对齐网格"), on at start with kDefaultGridStep.
+    void ToggleSnap();
+    bool SnapOn() const { return snapOn; }
+    double GridStep() const { return gridStep; }
+    void ChangeGridStep();
+
+    // A command changed the figure (document bytes before and after).
+    void Record(const std::string& before, const std::string& after);
+    // Puts the figure back (the view stays as it is); false when there is
+    // nothing to undo or redo.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return history.CanUndo(); }
+    bool CanRedo() const { return history.CanRedo(); }
+    void ClearHistory() { history.Clear(); }
+
+signals:
+    // Undo or redo replaced the figure; the document compares it with the
+    // saved one.
+    void figureRestored();
+
+private:
+    QString CheckName(const PointFields& fields, const QString& ownName) const;
+    bool Restore(const std::string& bytes);
+    void ApplySnap();
+
+    CUndoStack history;
+    bool snapOn = true;
+    double gridStep = kDefaultGridStep;
+};

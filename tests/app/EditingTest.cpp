@@ -1,0 +1,211 @@
+// Editing a figure through the real program classes on the real library:
+// point names, the point dialog, exact points, the cursor grid, and undo
+// and redo over whole-figure snapshots.
+#include <cmath>
+#include <optional>
+
+#include <QTest>
+
+#include "AppFixture.h"
+#include "CEditCommands.h"
+#include "CStereonDoc.h"
+#include "CommandIds.h"
+#include "GameApi.h"
+
+namespace {
+
+class EditingTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        // The dialogs answer from these fields instead of a window.
+        frame->Edit().askPoint = [this](const QString&, PointFields& fields, const CPointDialog::Check&) {
+            shown = fields;
+            if (!answer) return false;
+            fields = *answer;
+            return true;
+        };
+        frame->Edit().askRatio = [this](double& ratio) {
+            shownRatio = ratio;
+            ratio = nextRatio;
+            return true;
+        };
+        frame->Edit().askColour = [](int& colour) {
+            colour = 0x00AA00;
+            return true;
+        };
+    }
+    std::string Bytes() {
+        std::string bytes;
+        GetGame().SaveToBuffer(bytes);
+        return bytes;
+    }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const PixraCall& t : RecordingPixra::Only(Frame(), PixraCall::kText)) names.push_back(t.text);
+        return names;
+    }
+    // The current point as the properties dialog would show it.
+    PointFields Current() {
+        PointFields f;
+        float x = 0, y = 0, z = 0;
+        std::string name;
+        f.hasCoordinates = GetGame().CurrentPoint(x, y, z, name) == 1;
+        f.name = QString::fromStdString(name);
+        f.x = x;
+        f.y = y;
+        f.z = z;
+        return f;
+    }
+    void Typed(const char* name, double x = 0, double y = 0, double z = 0) {
+        answer = PointFields{QString::fromUtf8(name), x, y, z, true};
+    }
+    // A small triangle ABC chained into AB and BC.
+    void Triangle() {
+        PointAt({200, 150});
+        PointAt({400, 150});
+        PointAt({300, 300});
+        Command(cmd::kConstructLine);
+    }
+
+    std::optional<PointFields> answer;
+    PointFields shown;
+    double shownRatio = 0.0;
+    double nextRatio = 0.5;
+};
+
+TEST_F(EditingTest, PointsAreNamedInTurnAndAFreedNameIsGivenAgain) {
+    PointAt({200, 150});
+    PointAt({400, 150});
+    PointAt({300, 300});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C"}));
+
+    QTest::mouseClick(frame->View(), Qt::LeftButton, {}, QPoint(300, 300));  // C off
+    QTest::mouseClick(frame->View(), Qt::LeftButton, {}, QPoint(200, 150));  // A off
+    Command(cmd::kEditDelete);  // B, the one still selected
+    PointAt({100, 100});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "C", "B"}));
+}
+
+TEST_F(EditingTest, ConstructedPointsAreNamedToo) {
+    Triangle();
+    Command(cmd::kEditClearSelection);
+    QTest::mouseClick(frame->View(), Qt::LeftButton, {}, QPoint(300, 150));  // the segment AB
+    Command(cmd::kConstructPointOnLine);
+    EXPECT_DOUBLE_EQ(shownRatio, 0.5);  // the midpoint is offered
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C", "D"}));
+}
+
+TEST_F(EditingTest, RenamingToAUsedNameIsRefusedAndChangesNothing) {
+    Triangle();
+    const std::string before = Bytes();
+    Typed("A");  // C is current; A is taken
+    Command(cmd::kEditProperties);
+    EXPECT_EQ(shown.name, QStringLiteral("C"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("A")));
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C"}));
+
+    const PointFields c = Current();
+    Typed("C1", c.x, c.y, c.z);  // a free name, the coordinates as shown
+    Command(cmd::kEditProperties);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C\u2081"}));
+    const PointFields renamed = Current();
+    EXPECT_EQ(renamed.x, c.x);  // renaming does not move the point
+    EXPECT_EQ(renamed.y, c.y);
+}
+
+TEST_F(EditingTest, CoordinatePointLandsOnTheTypedCoordinates) {
+    Typed("P", 1, 2, 3);
+    Command(cmd::kConstructCoordinatePoint);
+    const QString path = TempPath("exact.stn");
+    ASSERT_TRUE(frame->saveFile(path));
+    frame->newFile();
+    ASSERT_TRUE(frame->loadFile(path));
+    QTest::mouseClick(frame->View(), Qt::LeftButton, {}, PixelOfModel(1, 2, 3));
+    const PointFields p = Current();
+    EXPECT_EQ(p.name, QStringLiteral("P"));
+    // Stored in view coordinates; back in model units to float precision.
+    EXPECT_NEAR(p.x, 1.0, 1e-5);
+    EXPECT_NEAR(p.y, 2.0, 1e-5);
+    EXPECT_NEAR(p.z, 3.0, 1e-5);
+    EXPECT_EQ(QString::number(p.x, 'g', 6), QStringLiteral("1"));
+    EXPECT_EQ(QString::number(p.z, 'g', 6), QStringLiteral("3"));
+}
+
+TEST_F(EditingTest, ClickedPointsLandOnTheGridWhileSnappingIsOn) {
+    ASSERT_TRUE(frame->Action(cmd::kSnapToGrid)->isChecked());
+    for (QPoint click : {QPoint(213, 157), QPoint(377, 241), QPoint(301, 333)}) {
+        PointAt(click);
+        const PointFields p = Current();
+        for (double v : {p.x, p.y, p.z})
+            EXPECT_NEAR(v * 10, std::round(v * 10), 1e-3) << v << " at " << click.x() << "," << click.y();
+    }
+}
+
+// Every command that changes what is saved, each undone and redone.
+struct UndoRow {
+    const char* name;
+    int id;
+};
+
+class UndoTable : public EditingTest, public ::testing::WithParamInterface<UndoRow> {};
+
+TEST_P(UndoTable, UndoGivesTheBytesBeforeAndRedoTheBytesAfter) {
+    Triangle();
+    Command(cmd::kEditClearSelection);
+    QTest::mouseClick(frame->View(), Qt::LeftButton, {}, QPoint(300, 150));  // AB
+    QTest::mouseClick(frame->View(), Qt::LeftButton, {}, QPoint(300, 300));  // C
+    Typed("Q", 0.5, 0.5, 0.5);
+    const std::string before = Bytes();
+    Command(GetParam().id);
+    const std::string after = Bytes();
+    ASSERT_NE(before, after) << "the command changed nothing";
+    Command(cmd::kEditUndo);
+    EXPECT_EQ(Bytes(), before);
+    Command(cmd::kEditRedo);
+    EXPECT_EQ(Bytes(), after);
+}
+
+const UndoRow kUndoRows[] = {
+    {"Point", cmd::kConstructPoint},          {"CoordinatePoint", cmd::kConstructCoordinatePoint},
+    {"Segment", cmd::kConstructLine},         {"Face", cmd::kConstructFace},
+    {"PointOnLine", cmd::kConstructPointOnLine}, {"Centroid", cmd::kConstructCentroid},
+    {"Delete", cmd::kEditDelete},             {"Rename", cmd::kEditProperties},
+    {"Colour", cmd::kEditColour},             {"Hide", cmd::kViewHide},
+    {"Move", cmd::kViewMove},                 {"Rotate", cmd::kViewRotate},
+    {"RotateButton", cmd::kViewRotateButton}, {"HideButton", cmd::kViewHideButton},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, UndoTable, ::testing::ValuesIn(kUndoRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditingTest, HundredStepsBackAndForthEndWhereTheyStarted) {
+    const std::string start = Bytes();
+    std::vector<std::string> states{start};
+    for (int i = 0; i < 100; ++i) {
+        PointAt({100 + 4 * i, 100 + (i % 7) * 30});
+        states.push_back(Bytes());
+    }
+    for (int i = 100; i > 0; --i) {
+        Command(cmd::kEditUndo);
+        ASSERT_EQ(Bytes(), states[i - 1]) << "undo " << 101 - i;
+    }
+    EXPECT_EQ(Bytes(), start);
+    for (int i = 1; i <= 100; ++i) Command(cmd::kEditRedo);
+    EXPECT_EQ(Bytes(), states.back());
+}
+
+TEST_F(EditingTest, UndoBackToTheSavedFigureClearsTheModifiedMark) {
+    Triangle();
+    ASSERT_TRUE(frame->saveFile(TempPath("saved.stn")));
+    PointAt({120, 120});
+    EXPECT_TRUE(frame->Document()->IsModified());
+    Command(cmd::kEditUndo);
+    EXPECT_FALSE(frame->Document()->IsModified());
+    Command(cmd::kEditRedo);
+    EXPECT_TRUE(frame->Document()->IsModified());
+}
+
+}  // namespace
