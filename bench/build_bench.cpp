@@ -78,6 +78,24 @@ void BM_SnapshotSegments(benchmark::State& state) {
     game.NewFigure();
 }
 
+// One step of undo: the snapshot of the figure written and read back into
+// the library, as undo and redo restore it (the reader validates it whole).
+void BM_UndoStepSegments(benchmark::State& state) {
+    GameApi& game = GetGame();
+    game.Init();
+    const int segments = static_cast<int>(state.range(0));
+    game.NewFigure();
+    BuildSegments(game, segments, 4);
+    std::string bytes;
+    State loaded{};
+    for (auto _ : state) {
+        if (!game.SaveToBuffer(bytes)) state.SkipWithError("cannot write the document");
+        if (!game.LoadFromBuffer(bytes, loaded)) state.SkipWithError("cannot read the snapshot");
+    }
+    state.SetItemsProcessed(state.iterations() * segments);
+    game.NewFigure();
+}
+
 }  // namespace
 
 BENCHMARK(BM_BuildSegments)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
@@ -85,6 +103,9 @@ BENCHMARK(BM_BuildSegments)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchm
 BENCHMARK(BM_LoadSegments)->RangeMultiplier(10)->Range(100, 10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_SnapshotSegments)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
+// The reader runs on a thread of its own: wall time. Undo must stay well
+// under 10 ms at 1 000 segments.
+BENCHMARK(BM_UndoStepSegments)->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // build_bench --figure PATH writes the moonshot document (10 000 segments,
 // 500 faces) for timing the program on it; otherwise the benchmarks run.

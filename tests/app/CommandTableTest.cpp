@@ -115,9 +115,9 @@ TEST_F(CommandFixture, FoldToAsksForTheAngle) {
         degrees = 109.47;
         return true;
     };
-    EXPECT_EQ(Trigger(cmd::kViewFoldTo), Calls{"FoldBy(109.47)"});
+    EXPECT_EQ(Trigger(cmd::kViewFoldTo), (Calls{"FoldBy(109.47)", "NameUnnamedPoints()"}));
     frame.askFoldAngle = [](double&) { return false; };
-    EXPECT_EQ(Trigger(cmd::kViewFoldTo), Calls{});
+    EXPECT_EQ(Trigger(cmd::kViewFoldTo), Calls{"NameUnnamedPoints()"});
 }
 
 TEST_F(CommandFixture, DeleteKeyDeletes) {
