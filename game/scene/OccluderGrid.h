@@ -1,5 +1,5 @@
 #pragma once
-// The faces and solids of one frame binned by their screen boxes (view y
+// The occluders (faces and solids) of one frame binned by their screen boxes (view y
 // and z), so that the hidden-line pass hands a shape only the occluders
 // whose boxes can pass its own box test instead of every occluder.
 //
@@ -19,8 +19,8 @@ class Shape;
 
 class OccluderGrid {
 public:
-    // Starts a frame: `occluders` in the pass's order (faces, then solids);
-    // their boundsMin and boundsMax must be this frame's.
+    // Starts a frame: `occluders` in the pass's order; their boundsMin and
+    // boundsMax must be this frame's.
     void Build(const std::vector<Shape*>& occluders);
 
     // Calls f(index) for every occluder, in ascending index order, whose box
@@ -30,8 +30,6 @@ public:
         Collect(min, max);
         for (const int index : near) f(index);
     }
-
-    std::size_t Size() const { return boxes.size(); }
 
     // Occluder i's boundsMin and boundsMax as Build read them, so the shapes'
     // own box tests can run on the flat array before any call.
