@@ -125,10 +125,12 @@ void CStereonView::RenderTick() {
     GetGame().Go();
 }
 
-void CStereonView::CreatePointAtLastPoint() {
+bool CStereonView::CreatePointAtLastPoint() {
+    if (!GameApi::CanPlacePoint(lastX, lastY, lastZ)) return false;
     std::string name;
     GetGame().NextPointName(name);
     GetGame().CreatePN(lastX, lastY, lastZ, name.c_str());
+    return true;
 }
 
 void CStereonView::ToggleDrawPoint() {

@@ -50,8 +50,10 @@ public:
 
     // The view's side of the commands that need its state ("点", "画点",
     // "坐标系"); the command table calls them. "点" names its point with
-    // the first free name.
-    void CreatePointAtLastPoint();
+    // the first free name; it is false, creating nothing, when the last
+    // click found no place for a point (the front and side views see the
+    // horizontal plane edge-on).
+    bool CreatePointAtLastPoint();
     void ToggleDrawPoint();
     void ToggleAxes();
 

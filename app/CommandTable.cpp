@@ -144,7 +144,12 @@ const std::vector<Command> kCommands = {
 
     // Construct
     {cmd::kConstructPoint, "点", "P", "", Menu::kConstruct, kPlain, kMay,
-     [](F& f) { f.View()->CreatePointAtLastPoint(); }, nullptr},
+     [](F& f) {
+         if (!f.View()->CreatePointAtLastPoint())
+             f.statusBar()->showMessage(QString::fromUtf8("光标不在可以放点的位置；请先转动视图，再在水平面上单击"),
+                                        kEdgeOnHintMs);
+     },
+     nullptr},
     {cmd::kConstructLine, "线段", "L", "", Menu::kConstruct, kPlain, kMay,
      [](F&) { Game().ConstructLine(); }, nullptr},
     {cmd::kConstructFace, "面", "F", "", Menu::kConstruct, kPlain, kMay,

@@ -228,6 +228,11 @@ public:
     // The model point a left press at the window pixel would place the
     // cursor at, without moving it; the cursor itself while a button is held.
     void CursorAt(int x, int y, float& px, float& py, float& pz);
+    // True when a free point may be put at (x, y, z): every coordinate finite
+    // and nearer zero than the far value a click reports where the view looks
+    // along the horizontal plane (a document could not draw such a point
+    // sensibly, and the reader's limits lie beyond it).
+    static bool CanPlacePoint(float x, float y, float z);
 };
 
 GAME_EXPORT GameApi& GetGame();

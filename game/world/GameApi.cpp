@@ -1,5 +1,6 @@
 #include "GameApi.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "scene/PointNames.h"
 #include "shapes/CCoordinate.h"
+#include "shapes/ConstructedPoint.h"
 #include "world/LoopEvents.h"
 #include "world/World.h"
 
@@ -79,6 +81,12 @@ int GameApi::SetCDTShow(int visible) {
 }
 
 int GameApi::SetCorDTShow(bool value) { return W().scene.ToggleAxes(value); }
+
+bool GameApi::CanPlacePoint(float x, float y, float z) {
+    for (const float v : {x, y, z})
+        if (!std::isfinite(v) || std::fabs(v) >= kFarCoordinate) return false;
+    return true;
+}
 
 void GameApi::CreatePN(float x, float y, float z, const char* name) { W().CreatePN(x, y, z, name); }
 void GameApi::ReSetP(float x, float y, float z, const char* name) { W().ReSetP(x, y, z, name); }

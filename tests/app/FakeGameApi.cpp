@@ -72,6 +72,8 @@ int GameApi::HelpLine(int on) { Record("HelpLine", on); return 0; }
 void GameApi::SetSelType(int t) { Record("SetSelType", t); }
 int GameApi::SetCDTShow(int v) { Record("SetCDTShow", v); return 0; }
 int GameApi::SetCorDTShow(bool v) { Record("SetCorDTShow", v); return 0; }
+// The fake's mouse calls report pixels, always a place for a point.
+bool GameApi::CanPlacePoint(float, float, float) { return true; }
 void GameApi::CreatePN(float x, float y, float z, const char* name) { Record("CreatePN", x, y, z, name); }
 void GameApi::ReSetP(float x, float y, float z, const char* name) { Record("ReSetP", x, y, z, name); }
 void GameApi::OnLButtonDown(int x, int y, float& px, float& py, float& pz, std::string& name) {

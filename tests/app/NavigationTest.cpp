@@ -161,6 +161,49 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuViewRow{"Angles", cmd::kViewAngles, 1234, 3400, false, false}),
     [](const ::testing::TestParamInfo<MenuViewRow>& info) { return info.param.name; });
 
+struct PlacePointRow {
+    const char* name;
+    int command;
+    bool places;  // a left click there finds a place on the horizontal plane
+};
+
+class PlacePointTest : public NavigationTest, public ::testing::WithParamInterface<PlacePointRow> {};
+
+// "点" after a left click: where the view looks along the horizontal plane the
+// click reports the far value, and the command creates nothing and says so
+// in the status bar instead of putting a point out of sight.
+TEST_P(PlacePointTest, CreatesAPointOnlyWhereAClickFoundOne) {
+    const PlacePointRow row = GetParam();
+    Command(row.command);
+    Frame();
+    QWidget* view = frame->View();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() / 3, view->height() / 3));
+    std::string before;
+    ASSERT_EQ(GetGame().SaveToBuffer(before), 1);
+    frame->statusBar()->clearMessage();
+    Command(cmd::kConstructPoint);
+    std::string after;
+    ASSERT_EQ(GetGame().SaveToBuffer(after), 1);
+    EXPECT_EQ(after != before, row.places);
+    EXPECT_EQ(frame->Document()->IsModified(), row.places);
+    EXPECT_EQ(frame->statusBar()->currentMessage().contains(QString::fromUtf8("放点")), !row.places);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, PlacePointTest,
+                         ::testing::Values(PlacePointRow{"Front", cmd::kViewFront, false},
+                                           PlacePointRow{"Side", cmd::kViewSide, false},
+                                           PlacePointRow{"Top", cmd::kViewTop, true},
+                                           PlacePointRow{"Reset", cmd::kViewReset, true}),
+                         [](const ::testing::TestParamInfo<PlacePointRow>& info) { return info.param.name; });
+
+TEST(CanPlacePoint, RefusesTheFarValueAndWhatIsNotFinite) {
+    EXPECT_TRUE(GameApi::CanPlacePoint(0.0f, -3.5f, 99999.0f));
+    EXPECT_FALSE(GameApi::CanPlacePoint(100000.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(GameApi::CanPlacePoint(0.0f, -1.0e7f, 0.0f));
+    EXPECT_FALSE(GameApi::CanPlacePoint(0.0f, 0.0f, std::nanf("")));
+    EXPECT_FALSE(GameApi::CanPlacePoint(INFINITY, 0.0f, 0.0f));
+}
+
 // Arrows turn by 5°, +/− zoom, Home returns to the default view and scale
 // with the origin at the window centre again.
 TEST_F(NavigationTest, KeysTurnZoomAndReset) {
