@@ -440,6 +440,9 @@ void World::OnMouseMove(int x, int y, float& px, float& py, float& pz) {
 void World::OnLButtonUp(int x, int y, float& px, float& py, float& pz) {
     buttonDown = 0;
     UnprojectAtHeight(x, y, cursorZ, px, py);
+    // On the grid too, so a point made at the reported point lands on it.
+    px = Snap(px);
+    py = Snap(py);
     pz = cursorZ;
     UpdateGuideLines();
 }

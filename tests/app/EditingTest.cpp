@@ -1,12 +1,15 @@
 // Editing a figure through the real program classes on the real library:
 // point names, the point dialog, exact points, the cursor grid, and undo
 // and redo over whole-figure snapshots.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include <QTest>
 
 #include "AppFixture.h"
+#include "CStereonView.h"
+#include "ViewMath.h"
 #include "CEditCommands.h"
 #include "CStereonDoc.h"
 #include "CommandIds.h"
@@ -40,9 +43,12 @@ protected:
         GetGame().SaveToBuffer(bytes);
         return bytes;
     }
+    // The names drawn, each once, in drawing order (a selected point is
+    // drawn more than once per frame).
     std::vector<std::string> Names() {
         std::vector<std::string> names;
-        for (const PixraCall& t : RecordingPixra::Only(Frame(), PixraCall::kText)) names.push_back(t.text);
+        for (const PixraCall& t : RecordingPixra::Only(Frame(), PixraCall::kText))
+            if (std::find(names.begin(), names.end(), t.text) == names.end()) names.push_back(t.text);
         return names;
     }
     // The current point as the properties dialog would show it.
@@ -107,13 +113,16 @@ TEST_F(EditingTest, RenamingToAUsedNameIsRefusedAndChangesNothing) {
     EXPECT_EQ(Bytes(), before);
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C"}));
 
+    answer.reset();  // cancelled: what the dialog shows
+    Command(cmd::kEditProperties);
     const PointFields c = Current();
-    Typed("C1", c.x, c.y, c.z);  // a free name, the coordinates as shown
+    Typed("C1", shown.x, shown.y, shown.z);  // a free name, the coordinates as shown
     Command(cmd::kEditProperties);
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C\u2081"}));
     const PointFields renamed = Current();
     EXPECT_EQ(renamed.x, c.x);  // renaming does not move the point
     EXPECT_EQ(renamed.y, c.y);
+    EXPECT_EQ(renamed.z, c.z);
 }
 
 TEST_F(EditingTest, CoordinatePointLandsOnTheTypedCoordinates) {
@@ -123,7 +132,8 @@ TEST_F(EditingTest, CoordinatePointLandsOnTheTypedCoordinates) {
     ASSERT_TRUE(frame->saveFile(path));
     frame->newFile();
     ASSERT_TRUE(frame->loadFile(path));
-    QTest::mouseClick(frame->View(), Qt::LeftButton, {}, PixelOfModel(1, 2, 3));
+    const QPoint at = PixelOfModel(1, 2, 3);
+    ASSERT_EQ(GetGame().PointAtPixel(at.x(), at.y()), 1);  // as a double-click finds it
     const PointFields p = Current();
     EXPECT_EQ(p.name, QStringLiteral("P"));
     // Stored in view coordinates; back in model units to float precision.
@@ -154,9 +164,7 @@ class UndoTable : public EditingTest, public ::testing::WithParamInterface<UndoR
 
 TEST_P(UndoTable, UndoGivesTheBytesBeforeAndRedoTheBytesAfter) {
     Triangle();
-    Command(cmd::kEditClearSelection);
-    QTest::mouseClick(frame->View(), Qt::LeftButton, {}, QPoint(300, 150));  // AB
-    QTest::mouseClick(frame->View(), Qt::LeftButton, {}, QPoint(300, 300));  // C
+    Command(cmd::kEditSelectAll);  // A, B, C, AB and BC: input for every command
     Typed("Q", 0.5, 0.5, 0.5);
     const std::string before = Bytes();
     Command(GetParam().id);
@@ -181,20 +189,25 @@ const UndoRow kUndoRows[] = {
 INSTANTIATE_TEST_SUITE_P(Commands, UndoTable, ::testing::ValuesIn(kUndoRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A click between two commands is not a step of its own: undoing a
+// command gives the figure as it was when the command began.
 TEST_F(EditingTest, HundredStepsBackAndForthEndWhereTheyStarted) {
-    const std::string start = Bytes();
-    std::vector<std::string> states{start};
+    std::vector<std::string> before, after;
     for (int i = 0; i < 100; ++i) {
-        PointAt({100 + 4 * i, 100 + (i % 7) * 30});
-        states.push_back(Bytes());
+        const QPoint at(100 + 4 * i, 100 + (i % 7) * 30);
+        QTest::mouseClick(frame->View(), Qt::LeftButton, {}, at);
+        before.push_back(Bytes());
+        Command(cmd::kConstructPoint);
+        after.push_back(Bytes());
     }
-    for (int i = 100; i > 0; --i) {
+    for (int i = 99; i >= 0; --i) {
         Command(cmd::kEditUndo);
-        ASSERT_EQ(Bytes(), states[i - 1]) << "undo " << 101 - i;
+        ASSERT_EQ(Bytes(), before[i]) << "undo of step " << i;
     }
-    EXPECT_EQ(Bytes(), start);
-    for (int i = 1; i <= 100; ++i) Command(cmd::kEditRedo);
-    EXPECT_EQ(Bytes(), states.back());
+    Command(cmd::kEditUndo);  // nothing left to undo
+    EXPECT_EQ(Bytes(), before.front());
+    for (int i = 0; i < 100; ++i) Command(cmd::kEditRedo);
+    EXPECT_EQ(Bytes(), after.back());
 }
 
 TEST_F(EditingTest, UndoBackToTheSavedFigureClearsTheModifiedMark) {

@@ -15,6 +15,7 @@ namespace {
 using ViewTest = AppFixture;
 
 TEST_F(ViewTest, ClickThenPointPutsASelectedMarkerUnderTheMouse) {
+    Command(cmd::kSnapToGrid);  // off: the point lands on the clicked pixel itself
     const QPoint click(420, 130);
     PointAt(click);
     const std::vector<PixraCall> markers = Markers();

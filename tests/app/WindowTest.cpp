@@ -98,6 +98,7 @@ protected:
 };
 
 TEST_F(WindowTest, PointsSegmentsAndFaceAppearWhereTheViewMathPutsThem) {
+    Command(cmd::kSnapToGrid);  // off: each point lands on its clicked pixel itself
     const QPoint clicks[] = {{View()->width() / 2 - 200, View()->height() / 2 + 120},
                              {View()->width() / 2 + 180, View()->height() / 2 + 150},
                              {View()->width() / 2 + 20, View()->height() / 2 - 160}};

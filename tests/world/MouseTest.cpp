@@ -247,4 +247,35 @@ TEST_F(MouseTest, GuideLinesAreDrawnAndUpdatedOnlyWhileSwitchedOn) {
     EXPECT_EQ(dashed[3].d, cursor.y);
 }
 
+// The cursor grid: every reported point and the cursor itself lie on it,
+// the height too; off (step 0), the mouse's own point as before.
+TEST_F(MouseTest, GridSnapsTheFootAndTheHeightAndTheClickStillPicksAtTheMouse) {
+    auto onGrid = [](float v) { return std::fabs(v * 10 - std::round(v * 10)) < 1e-4f; };
+    const Out raw = LDown(337, 241);
+    LUp(337, 241);
+    ASSERT_FALSE(onGrid(raw.x) && onGrid(raw.y)) << "pick a pixel off the grid";
+
+    world->snapStep = 0.1f;
+    for (const Out& o : {LDown(337, 241), LUp(337, 241)}) {
+        EXPECT_TRUE(onGrid(o.x) && onGrid(o.y)) << o.x << "," << o.y;
+        EXPECT_NEAR(o.x, raw.x, 0.05f + 1e-6f);
+        EXPECT_NEAR(o.y, raw.y, 0.05f + 1e-6f);
+    }
+    world->OnRButtonDown(337, 241, world->cursorX, world->cursorY, world->cursorZ);
+    float x, y, z;
+    world->OnMouseMove(337, 200, x, y, z);
+    world->OnRButtonUp(337, 200, x, y, z);
+    EXPECT_GT(z, 0.0f);
+    EXPECT_TRUE(onGrid(z)) << z;
+    EXPECT_TRUE(onGrid(world->cursorX) && onGrid(world->cursorY));
+
+    // A point off the grid right under the mouse is still picked.
+    world->CreatePN(raw.x, raw.y, world->cursorZ, "P");
+    world->scene.ClearSelected();
+    const WindowPixel px = PixelOfModel(raw.x, raw.y, world->cursorZ);
+    LDown(px.x, px.y);
+    EXPECT_EQ(world->scene.selectedPoints.size(), 1u);
+}
+
 }  // namespace
+
