@@ -13,8 +13,8 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
 cmake --build "$build" -j "$(nproc)" --target document_fuzz
 mkdir -p "$build/corpus" "$build/findings"
 cp "$root"/examples/*.stn "$build/corpus/" 2>/dev/null || true
-# Shape graphs keep segment↔face cycles alive by design: leaks are not findings.
-ASAN_OPTIONS=detect_leaks=0:detect_stack_use_after_return=0 \
+# A refused document must be freed whole: leaks are findings.
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 "$build/bin/document_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -max_len=65536 -artifact_prefix="$build/findings/" "$build/corpus"

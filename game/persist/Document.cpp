@@ -53,6 +53,15 @@ bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
     }
 }
 
+// The text in the first layout the figure can be written in.
+bool EncodeAny(World& world, std::string& bytes) {
+    for (const Layout& layout : kLayouts) {
+        if (layout.earlyPolyhedron && !world.scene.polyhedra.empty()) continue;
+        if (EncodeArchive(world, layout, bytes)) return true;
+    }
+    return false;
+}
+
 bool WriteAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -131,12 +140,13 @@ void TakeFigure(Container& into, Container& from) {
 
 // One attempt at reading the bytes into a fresh scene; on success the World
 // takes the figure and the library-wide values. The World is untouched
-// otherwise.
-bool ReadInto(const std::string& bytes, World& world, const Layout& layout) {
+// otherwise, and always when it is null (the bytes are only checked).
+bool ReadInto(const std::string& bytes, World* world, const Layout& layout) {
     const LibraryState before = LibraryState::Capture();
     std::unique_ptr<Container> staged(new Container());
     boost::shared_ptr<CCoordinate> axes;
     LibraryState library;
+    CreatedObjects created;
     bool ok = false;
     {
         std::istringstream in(bytes);
@@ -154,6 +164,7 @@ bool ReadInto(const std::string& bytes, World& world, const Layout& layout) {
         } catch (...) {
             ok = false;
         }
+        created = std::move(state.created);
     }
     // Creating the drawing context read from the file rebuilt the view
     // matrix; every library-wide value goes back until the figure is taken.
@@ -166,45 +177,73 @@ bool ReadInto(const std::string& bytes, World& world, const Layout& layout) {
             ok = false;
         }
     }
-    if (!ok) return false;
+    if (!ok || !world) {
+        created.Release();
+        return ok;
+    }
     staged->drawContext = nullptr;  // a throwaway: the World keeps drawing with its own
-    TakeFigure(world.scene, *staged);
-    world.axes.swap(axes);
+    TakeFigure(world->scene, *staged);
+    world->axes.swap(axes);
     library.Apply();
     return true;
 }
 
-struct ReadJob {
-    const std::string* bytes;
-    World* world;
-    int result;
-};
-
-void* RunRead(void* arg) {
-    ReadJob& job = *static_cast<ReadJob*>(arg);
-    try {
-        job.result = 0;
-        for (const Layout& layout : kLayouts)
-            if (!job.result && ReadInto(*job.bytes, *job.world, layout)) job.result = 1;
-    } catch (...) {
-        job.result = 0;
-    }
-    return nullptr;
+// Any of the layouts a writer may have chosen.
+bool ReadAny(const std::string& bytes, World* world) {
+    for (const Layout& layout : kLayouts)
+        if (ReadInto(bytes, world, layout)) return true;
+    return false;
 }
+
+// Runs the job on a thread with the reader's large stack and waits for it;
+// false when no such thread can be had. Deep construction chains recurse
+// as deep in the writer as in the reader.
+template <class F>
+bool OnLargeStack(F job) {
+    struct Call {
+        F* job;
+        static void* Run(void* arg) {
+            try {
+                (*static_cast<Call*>(arg)->job)();
+            } catch (...) {
+            }
+            return nullptr;
+        }
+    } call{&job};
+    pthread_attr_t attr;
+    if (pthread_attr_init(&attr) != 0) return false;
+    pthread_attr_setstacksize(&attr, kReaderStack);
+    pthread_t thread;
+    const int started = pthread_create(&thread, &attr, &Call::Run, &call);
+    pthread_attr_destroy(&attr);
+    if (started != 0) return false;
+    pthread_join(thread, nullptr);
+    return true;
+}
+
 }  // namespace
 
 int Document::Encode(World& world, std::string& bytes) {
     std::string text;
+    bool ok = false;
     // A figure whose groups still reach a deleted solid while the polyhedra
     // list is empty needs Polyhedron registered before the groups; a figure
     // with one of the later kinds needs those registered before its lists.
-    for (const Layout& layout : kLayouts) {
-        if (layout.earlyPolyhedron && !world.scene.polyhedra.empty()) continue;
-        if (!EncodeArchive(world, layout, text)) continue;
-        bytes.swap(text);
-        return 1;
-    }
-    return 0;
+    // What the reader would refuse (a chain deeper than it takes, a position
+    // out of range) is never written: every document written reads back.
+    const bool ran = OnLargeStack([&] {
+        ok = EncodeAny(world, text) && static_cast<std::streamoff>(text.size()) <= kMaxDocumentBytes &&
+             ReadAny(text, nullptr);
+    });
+    if (!ran || !ok) return 0;
+    bytes.swap(text);
+    return 1;
+}
+
+int Document::EncodeUnchecked(World& world, std::string& bytes) {
+    bool ok = false;
+    const bool ran = OnLargeStack([&] { ok = EncodeAny(world, bytes); });
+    return ran && ok ? 1 : 0;
 }
 
 int Document::Write(const char* path, World& world) {
@@ -227,16 +266,9 @@ int Document::Read(const char* path, World& world) {
 
 int Document::Decode(const std::string& bytes, World& world) {
     if (static_cast<std::streamoff>(bytes.size()) > kMaxDocumentBytes || !HasArchiveHeader(bytes)) return 0;
-    ReadJob job{&bytes, &world, 0};
-    pthread_attr_t attr;
-    if (pthread_attr_init(&attr) != 0) return 0;
-    pthread_attr_setstacksize(&attr, kReaderStack);
-    pthread_t thread;
-    const int started = pthread_create(&thread, &attr, RunRead, &job);
-    pthread_attr_destroy(&attr);
+    bool ok = false;
     // Without the large stack a deeply nested file could overflow the
     // caller's stack, so the read is refused rather than run here.
-    if (started != 0) return 0;
-    pthread_join(thread, nullptr);
-    return job.result;
+    if (!OnLargeStack([&] { ok = ReadAny(bytes, &world); })) return 0;
+    return ok ? 1 : 0;
 }

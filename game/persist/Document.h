@@ -12,8 +12,12 @@ public:
     static int Read(const char* path, World& world);
 
     // The bytes Write would put in a file; 1 on success, 0 (and `bytes`
-    // untouched) when the figure cannot be written.
+    // untouched) when the figure cannot be written or the reader would
+    // refuse what it wrote.
     static int Encode(World& world, std::string& bytes);
+    // The archive text as the figure stands, without the read-back check:
+    // for tests that need the bytes of a figure the reader must refuse.
+    static int EncodeUnchecked(World& world, std::string& bytes);
     // Reads a whole document from memory with every check a file gets;
     // 1 on success, 0 with the figure unchanged otherwise.
     static int Decode(const std::string& bytes, World& world);

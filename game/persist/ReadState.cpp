@@ -59,3 +59,15 @@ ReadState::Nesting::Nesting() {
 ReadState::Nesting::~Nesting() {
     if (current) --current->depth_;
 }
+
+void CreatedObjects::Release() {
+    for (const auto& weak : shapes_)
+        if (const auto s = weak.lock()) s->ReleaseLinks();
+    for (const auto& weak : moves_)
+        if (const auto m = weak.lock()) m->ReleaseLinks();
+    for (const auto& weak : rotaters_)
+        if (const auto r = weak.lock()) r->ReleaseLinks();
+    shapes_.clear();
+    moves_.clear();
+    rotaters_.clear();
+}

@@ -13,9 +13,33 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <type_traits>
+#include <vector>
+
 #include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
 
 #include "persist/LibraryState.h"
+#include "shapes/Move.h"
+#include "shapes/Rotater.h"
+#include "shapes/Shape.h"
+
+// Every shape, motion and rotation one read created, held weakly. Objects
+// of a refused file may hold each other in cycles (a segment and its
+// faces, or anything a hostile file links in a ring): Release cuts all
+// their links so that they are freed with the last outside handle.
+class CreatedObjects {
+public:
+    void push_back(const boost::shared_ptr<Shape>& s) { shapes_.push_back(s); }
+    void push_back(const boost::shared_ptr<Move>& m) { moves_.push_back(m); }
+    void push_back(const boost::shared_ptr<Rotater>& r) { rotaters_.push_back(r); }
+    void Release();
+
+private:
+    std::vector<boost::weak_ptr<Shape>> shapes_;
+    std::vector<boost::weak_ptr<Move>> moves_;
+    std::vector<boost::weak_ptr<Rotater>> rotaters_;
+};
 
 // Raised by the record readers for anything a valid document cannot hold.
 class BadDocument : public std::runtime_error {
@@ -56,7 +80,12 @@ public:
         Entry& e = objects_[static_cast<const void*>(object)];
         e.type = &typeid(T);
         e.embedded = embedded;
-        if (!embedded) e.owner = boost::shared_ptr<T>(object);
+        if (embedded) return;
+        const boost::shared_ptr<T> owner(object);
+        e.owner = owner;
+        if constexpr (std::is_base_of<Shape, T>::value || std::is_same<Move, T>::value ||
+                      std::is_same<Rotater, T>::value)
+            created.push_back(owner);
     }
     // The shared handle of an object the archive handed back for a handle to
     // T; throws unless it is a heap object this read created, of a class
@@ -83,6 +112,8 @@ public:
     bool laterKinds = false;
     // The library-wide values as read from the file.
     LibraryState staged;
+    // What the read created, for releasing a refused figure.
+    CreatedObjects created;
 
 private:
     struct Entry {

@@ -102,3 +102,10 @@ bool Button::Running() const {
         if (rotater && rotater->Running()) return true;
     return false;
 }
+
+void Button::ReleaseLinks() {
+    Shape::ReleaseLinks();
+    targets.clear();
+    moves.clear();
+    rotaters.clear();
+}

@@ -38,6 +38,7 @@ public:
     void ForEachParent(const ShapeVisitor& visit) const override;
     // A button sits in window pixels: always defined.
     bool IsUndefined() override { return false; }
+    void ReleaseLinks() override;
     ~Button() override;
 
     void SetTargetsVisible(int value);

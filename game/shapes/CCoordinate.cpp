@@ -76,4 +76,9 @@ void CCoordinate::ForEachPart(const ShapeVisitor& visit) const {
     for (const auto& line : axisLines) visit(line.get());
 }
 
+void CCoordinate::ReleaseLinks() {
+    Shape::ReleaseLinks();
+    for (auto& line : axisLines) line.reset();
+}
+
 CCoordinate::~CCoordinate() = default;

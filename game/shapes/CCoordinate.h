@@ -20,6 +20,7 @@ public:
     void SetColor(int colour) override;
     void SetSelected(unsigned char value) override;
     void ForEachPart(const ShapeVisitor& visit) const override;  // the six lines
+    void ReleaseLinks() override;
     ~CCoordinate() override;
 };
 

@@ -185,4 +185,12 @@ void CLine::ForEachParent(const ShapeVisitor& visit) const {
     visit(end.get());
 }
 
+void CLine::ReleaseLinks() {
+    Shape::ReleaseLinks();
+    start.reset();
+    end.reset();
+    face1.reset();
+    face2.reset();
+}
+
 CLine::~CLine() = default;

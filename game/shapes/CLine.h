@@ -54,6 +54,7 @@ public:
     void Draw(DC* dc, int selectionColour) override;
     int RotateAbout(CLine* axis, int angle) override;
     void ForEachParent(const ShapeVisitor& visit) const override;  // start, end
+    void ReleaseLinks() override;
     ~CLine() override;
 };
 

@@ -16,4 +16,9 @@ void ConPointMore::ForEachParent(const ShapeVisitor& visit) const {
     for (const auto& point : points) visit(point.get());
 }
 
+void ConPointMore::ReleaseLinks() {
+    Point::ReleaseLinks();
+    points.clear();
+}
+
 ConPointMore::~ConPointMore() = default;

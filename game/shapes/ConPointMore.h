@@ -10,6 +10,7 @@ public:
 
     void AddPoint(const boost::shared_ptr<Point>& point) { points.push_back(point); }
     void ForEachParent(const ShapeVisitor& visit) const override;
+    void ReleaseLinks() override;
     ~ConPointMore() override;
 
 protected:

@@ -235,3 +235,10 @@ void Face::ForEachPart(const ShapeVisitor& visit) const {
     for (const auto& edge : edges) visit(edge.get());
     visit(const_cast<ConPointMore*>(&centroid));
 }
+
+void Face::ReleaseLinks() {
+    Shape::ReleaseLinks();
+    vertices.clear();
+    edges.clear();
+    centroid.ReleaseLinks();
+}

@@ -46,6 +46,7 @@ public:
     void SetSelected(unsigned char value) override;
     void ForEachParent(const ShapeVisitor& visit) const override;  // the vertices
     void ForEachPart(const ShapeVisitor& visit) const override;    // edges, centroid
+    void ReleaseLinks() override;
     ~Face() override;
 
     // Appends to the vertices and the centroid; no duplicate check, no rebuild.

@@ -43,6 +43,12 @@ void Label::ForEachParent(const ShapeVisitor& visit) const {
     if (const boost::shared_ptr<Point> point = Anchor()) visit(point.get());
 }
 
+void Label::ReleaseLinks() {
+    Shape::ReleaseLinks();
+    anchor.reset();
+    ownAnchor.reset();
+}
+
 Label::~Label() = default;
 
 void Label::SetText(const std::string& newText) { text = newText; }

@@ -27,6 +27,7 @@ public:
     // Drawn whether visible or not, in its own colour unless itself selected.
     void Draw(DC* dc, int selectionColour) override;
     void ForEachParent(const ShapeVisitor& visit) const override;  // the anchor, when set
+    void ReleaseLinks() override;
     ~Label() override;
     virtual void SetText(const std::string& newText);
     // The anchor becomes a new free point at these model coordinates.

@@ -25,3 +25,9 @@ void Move::Step() {
         mover->SetXYZ(next.x, next.y, next.z, next.w);
     }
 }
+
+void Move::ReleaseLinks() {
+    slider.reset();
+    mover.reset();
+    path.reset();
+}

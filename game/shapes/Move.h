@@ -22,6 +22,8 @@ public:
     int reserved = 0;        // carried in documents, not used
 
     virtual ~Move();
+    // Lets go of its points and path (see Shape::ReleaseLinks).
+    void ReleaseLinks();
     // One step: the slider's t by its speed, the mover by `step` along the
     // path's direction; each turns back once past an end.
     void Step();

@@ -19,4 +19,10 @@ void PointLF::ForEachParent(const ShapeVisitor& visit) const {
     visit(face.get());
 }
 
+void PointLF::ReleaseLinks() {
+    Point::ReleaseLinks();
+    line.reset();
+    face.reset();
+}
+
 PointLF::~PointLF() = default;

@@ -16,6 +16,7 @@ public:
     void SetLine(const boost::shared_ptr<CLine>& segment) { line = segment; }
     void SetFace(const boost::shared_ptr<Face>& plane) { face = plane; }
     void ForEachParent(const ShapeVisitor& visit) const override;
+    void ReleaseLinks() override;
     ~PointLF() override;
 
 protected:

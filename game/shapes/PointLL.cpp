@@ -46,4 +46,10 @@ void PointLL::ForEachParent(const ShapeVisitor& visit) const {
     visit(line2.get());
 }
 
+void PointLL::ReleaseLinks() {
+    Point::ReleaseLinks();
+    line1.reset();
+    line2.reset();
+}
+
 PointLL::~PointLL() = default;

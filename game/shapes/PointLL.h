@@ -14,6 +14,7 @@ public:
 
     void SetLines(const boost::shared_ptr<CLine>& first, const boost::shared_ptr<CLine>& second);
     void ForEachParent(const ShapeVisitor& visit) const override;
+    void ReleaseLinks() override;
     ~PointLL() override;
 
 protected:

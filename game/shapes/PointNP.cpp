@@ -31,4 +31,9 @@ void PointNP::ForEachStoredNumber(const std::function<void(float)>& visit) const
     for (const Pair& pair : points) visit(pair.weight);
 }
 
+void PointNP::ReleaseLinks() {
+    Point::ReleaseLinks();
+    points.clear();
+}
+
 PointNP::~PointNP() = default;

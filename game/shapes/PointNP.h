@@ -19,6 +19,7 @@ public:
 
     void AddPoint(const boost::shared_ptr<Point>& point, float weight);
     void ForEachParent(const ShapeVisitor& visit) const override;
+    void ReleaseLinks() override;
     void ForEachStoredNumber(const std::function<void(float)>& visit) const override;  // weights
     ~PointNP() override;
 

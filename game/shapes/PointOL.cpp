@@ -17,4 +17,9 @@ void PointOL::ForEachStoredNumber(const std::function<void(float)>& visit) const
     visit(speed);
 }
 
+void PointOL::ReleaseLinks() {
+    Point::ReleaseLinks();
+    line.reset();
+}
+
 PointOL::~PointOL() = default;

@@ -13,6 +13,7 @@ public:
 
     void SetLine(const boost::shared_ptr<CLine>& segment, float parameter);
     void ForEachParent(const ShapeVisitor& visit) const override;
+    void ReleaseLinks() override;
     void ForEachStoredNumber(const std::function<void(float)>& visit) const override;  // t, speed
     ~PointOL() override;
 

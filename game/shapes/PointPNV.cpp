@@ -20,4 +20,10 @@ void PointPNV::ForEachStoredNumber(const std::function<void(float)>& visit) cons
     for (const Pair& pair : vectors) visit(pair.factor);
 }
 
+void PointPNV::ReleaseLinks() {
+    Point::ReleaseLinks();
+    base.reset();
+    vectors.clear();
+}
+
 PointPNV::~PointPNV() = default;

@@ -18,6 +18,7 @@ public:
     void SetBase(const boost::shared_ptr<Point>& point) { base = point; }
     void AddVector(const boost::shared_ptr<CLine>& segment, float factor);
     void ForEachParent(const ShapeVisitor& visit) const override;
+    void ReleaseLinks() override;
     void ForEachStoredNumber(const std::function<void(float)>& visit) const override;  // factors
     ~PointPNV() override;
 

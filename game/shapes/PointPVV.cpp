@@ -28,4 +28,11 @@ void PointPVV::ForEachParent(const ShapeVisitor& visit) const {
     visit(line2.get());
 }
 
+void PointPVV::ReleaseLinks() {
+    Point::ReleaseLinks();
+    base.reset();
+    line1.reset();
+    line2.reset();
+}
+
 PointPVV::~PointPVV() = default;

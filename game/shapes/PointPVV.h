@@ -13,6 +13,7 @@ public:
     void Set(const boost::shared_ptr<Point>& point, const boost::shared_ptr<CLine>& first,
              const boost::shared_ptr<CLine>& second);
     void ForEachParent(const ShapeVisitor& visit) const override;
+    void ReleaseLinks() override;
     ~PointPVV() override;
 
 protected:

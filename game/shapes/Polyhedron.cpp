@@ -197,6 +197,14 @@ void Polyhedron::ForEachParent(const ShapeVisitor& visit) const {
     for (const auto& v : vertices) visit(v.get());
 }
 
+void Polyhedron::ReleaseLinks() {
+    Shape::ReleaseLinks();
+    vertices.clear();
+    edges.clear();
+    faces.clear();
+    centroid.ReleaseLinks();
+}
+
 void Polyhedron::ForEachPart(const ShapeVisitor& visit) const {
     for (const auto& edge : edges) visit(edge.get());
     for (const auto& face : faces) visit(face.get());

@@ -44,6 +44,7 @@ public:
     Shape* Self() override;
     void ForEachParent(const ShapeVisitor& visit) const override;  // the vertices
     void ForEachPart(const ShapeVisitor& visit) const override;    // edges, faces, centroid
+    void ReleaseLinks() override;
     ~Polyhedron() override;
 
     // Point-in-solid test of P + t·h + u·X against every face but a and b.

@@ -11,3 +11,8 @@ void Rotater::Step() {
 }
 
 void Rotater::ForEachStoredNumber(const std::function<void(float)>&) const {}
+
+void Rotater::ReleaseLinks() {
+    axis.reset();
+    targets.clear();
+}

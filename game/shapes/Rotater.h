@@ -17,6 +17,8 @@ public:
     int reserved = 0;  // carried in documents, not used
 
     virtual ~Rotater();
+    // Lets go of its axis and targets (see Shape::ReleaseLinks).
+    void ReleaseLinks();
     // Turns every target by kStepAngle about the axis; nothing without one.
     virtual void Step();
     // Whether Step moves anything; a plain rotation always turns.

@@ -33,3 +33,8 @@ bool Shape::IsUndefined() {
     undefined_ = undefined;
     return undefined;
 }
+
+void Shape::ReleaseLinks() {
+    label.reset();
+    pickedPart.reset();
+}

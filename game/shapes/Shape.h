@@ -86,6 +86,9 @@ public:
     // nothing, hides nothing and is never picked; it comes back as soon as
     // it is defined again. Settled once per evaluation scope.
     virtual bool IsUndefined();
+    // Lets go of every shape it holds (parents, parts, label): breaks the
+    // cycles of a figure thrown away half-built, so that it is freed.
+    virtual void ReleaseLinks();
 
 protected:
     // True when this shape itself has no answer, whatever its parents are.

@@ -9,6 +9,7 @@
 #include <boost/pointer_cast.hpp>
 
 #include "geometry/Projection.h"
+#include "persist/Document.h"
 #include "persist/DocumentTestSupport.h"
 #include "persist/ExampleFigures.h"
 #include "scene/Construction.h"
@@ -83,15 +84,23 @@ protected:
         return result;
     }
 
-    // A document of a figure the commands cannot build, made in memory.
-    std::string SavedWith(void (*spoil)(World&)) {
+    // The bytes of a figure made in memory. SaveFile writes only figures
+    // that read back: one the reader refuses is not saved (0) and the file
+    // it would replace stays as it was; the bytes then come from the
+    // archive without that check.
+    std::string SavedWith(void (*spoil)(World&), int saved = 0) {
         world->NewFigure();
         spoil(*world);
-        const std::string path = ScratchFile("spoilt.stn");
-        EXPECT_EQ(1, world->SaveFile(path.c_str(), 0));
+        std::string bytes;
+        EXPECT_EQ(1, Document::EncodeUnchecked(*world, bytes));
+        EXPECT_EQ(saved, world->SaveFile(good_.c_str(), 0));
+        if (!saved) {
+            EXPECT_EQ(goodBytes_, ReadBytes(good_));
+        }
+        for (const auto& shape : world->scene.allShapes) shape->ReleaseLinks();  // a point built on itself
         world->NewFigure();
         AddPoint(1, 1, 1, "K");
-        return ReadBytes(path);
+        return bytes;
     }
 
     std::string good_;
@@ -250,7 +259,7 @@ TEST_F(DocumentFaultTest, FiguresNoCommandBuildsAreRefused) {
 // once per pass, so the figure loads and a frame costs a few evaluations
 // per point.
 TEST_F(DocumentFaultTest, CentresTakingTheLastTwiceLoadAndDrawInLinearTime) {
-    ASSERT_EQ(1, LoadChangesNothing(SavedWith(DoublingChain)));
+    ASSERT_EQ(1, LoadChangesNothing(SavedWith(DoublingChain, 1)));
     const std::uint64_t before = PositionCache::Evaluations();
     Frame();
     EXPECT_LE(PositionCache::Evaluations() - before, 41u * 8u);
@@ -282,9 +291,12 @@ TEST_F(DocumentFaultTest, SolidWithAnEmptyEdgeHandleIsRefusedAndFreed) {
     boost::shared_ptr<Polyhedron> solid(new Polyhedron());
     solid->edges.push_back(boost::shared_ptr<CLine>());
     world->scene.polyhedra.push_back(solid);
-    const std::string path = ScratchFile("empty-edge.stn");
-    ASSERT_EQ(1, world->SaveFile(path.c_str(), 0));
+    std::string bytes;
+    const int encoded = Document::EncodeUnchecked(*world, bytes);
+    const int saved = world->SaveFile(good_.c_str(), 0);
     solid->edges.clear();  // the figure in memory must stay freeable
     world->NewFigure();
-    EXPECT_EQ(0, LoadChangesNothing(ReadBytes(path)));
+    ASSERT_EQ(1, encoded);
+    EXPECT_EQ(0, saved);
+    EXPECT_EQ(0, LoadChangesNothing(bytes));
 }
