@@ -13,6 +13,7 @@ void Record(const char* method, const Args&... args) {
     out << method << '(';
     const char* sep = "";
     ((out << sep << args, sep = ","), ...);
+    (void)sep;  // unread after the last argument, and for no arguments at all
     out << ')';
     FakeGameCalls().push_back(out.str());
 }

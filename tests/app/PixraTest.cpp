@@ -73,8 +73,9 @@ TEST_F(PixraFrameTest, BufferMatchesTheViewportTimesTheWindowsPixelRatio) {
     DrawSample();
     const qreal ratio = widget.devicePixelRatioF();
     // The run with QT_SCALE_FACTOR=2 must really be at twice the density.
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         EXPECT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
     EXPECT_EQ(renderer->BackBuffer().size(), QSize(kWidth, kHeight) * ratio);
     EXPECT_EQ(renderer->BackBuffer().devicePixelRatio(), ratio);
 }

@@ -30,7 +30,8 @@ protected:
         std::vector<PixraCall> out;
         const int corners[5][2] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
         for (int i = 0; i < 4; ++i) {
-            PixraCall call{PixraCall::kLine};
+            PixraCall call{};
+            call.kind = PixraCall::kLine;
             call.a = corners[i][0], call.b = corners[i][1], call.c = corners[i + 1][0], call.d = corners[i + 1][1];
             call.colour = colour;
             out.push_back(call);

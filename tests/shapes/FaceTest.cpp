@@ -39,11 +39,15 @@ protected:
         std::vector<int> order;
         const CLine* previous = nullptr;
         for (const auto& edge : face.edges) {
-            if (previous) EXPECT_EQ(previous->end, edge->start);
+            if (previous) {
+                EXPECT_EQ(previous->end, edge->start);
+            }
             previous = edge.get();
             order.push_back(IndexOf(edge->start));
         }
-        if (previous) EXPECT_EQ(previous->end, face.edges.front()->start);
+        if (previous) {
+            EXPECT_EQ(previous->end, face.edges.front()->start);
+        }
         return order;
     }
     int IndexOf(const PointPtr& p) const {

@@ -214,7 +214,8 @@ protected:
         return out;
     }
     static PixraCall Line(int x0, int y0, int x1, int y1, int style) {
-        PixraCall c{Kind::kLine};
+        PixraCall c{};
+        c.kind = Kind::kLine;
         c.a = x0, c.b = y0, c.c = x1, c.d = y1, c.style = style;
         return c;
     }

@@ -76,7 +76,9 @@ TEST_F(MotionTest, SlidingMidpointIsSeenReachingTheEndAndComingBack) {
             EXPECT_EQ(p.y, 300);
             if (p.x > maxX) maxX = p.x, maxFrame = frame;
         }
-        if (frame == 1) EXPECT_EQ(seen.front().x, 350);
+        if (frame == 1) {
+            EXPECT_EQ(seen.front().x, 350);
+        }
         lastX = seen.back().x;
         EXPECT_NEAR(slider->t, frame <= 250 ? 0.5 + 0.002 * frame : 1.0 - 0.002 * (frame - 251), 0.0001)
             << "frame " << frame;

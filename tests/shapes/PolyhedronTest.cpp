@@ -77,7 +77,9 @@ TEST_P(HullConstruction, BuildsAClosedSolidWithTwoFacesOnEveryEdge) {
     }
     const Point3D centre = solid->centroid.Position();
     for (const auto& face : solid->faces) {
-        if (c.cornersPerFace) EXPECT_EQ(face->vertices.size(), c.cornersPerFace);
+        if (c.cornersPerFace) {
+            EXPECT_EQ(face->vertices.size(), c.cornersPerFace);
+        }
         EXPECT_LT(face->PlaneValue(centre), 0.0f) << "face plane not outward";
         EXPECT_EQ(face->facing, face->plane.x);
         EXPECT_TRUE(std::isfinite(face->plane.x) && std::isfinite(face->plane.w));
