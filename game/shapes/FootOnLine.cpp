@@ -32,3 +32,9 @@ void FootOnLine::ForEachParent(const ShapeVisitor& visit) const {
 }
 
 FootOnLine::~FootOnLine() = default;
+
+void FootOnLine::ReleaseLinks() {
+    Point::ReleaseLinks();
+    point.reset();
+    line.reset();
+}

@@ -13,6 +13,7 @@ public:
 
     void Set(const boost::shared_ptr<Point>& from, const boost::shared_ptr<CLine>& onto);
     void ForEachParent(const ShapeVisitor& visit) const override;  // point, line
+    void ReleaseLinks() override;
     ~FootOnLine() override;
 
 protected:

@@ -41,3 +41,9 @@ void FootOnPlane::ForEachParent(const ShapeVisitor& visit) const {
 }
 
 FootOnPlane::~FootOnPlane() = default;
+
+void FootOnPlane::ReleaseLinks() {
+    Point::ReleaseLinks();
+    point.reset();
+    face.reset();
+}

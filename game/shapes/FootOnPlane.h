@@ -12,6 +12,7 @@ public:
 
     void Set(const boost::shared_ptr<Point>& from, const boost::shared_ptr<Face>& onto);
     void ForEachParent(const ShapeVisitor& visit) const override;  // point, face
+    void ReleaseLinks() override;
     ~FootOnPlane() override;
 
 protected:

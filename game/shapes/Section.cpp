@@ -112,3 +112,10 @@ void Section::ForEachParent(const ShapeVisitor& visit) const {
 }
 
 Section::~Section() = default;
+
+void Section::ReleaseLinks() {
+    Face::ReleaseLinks();
+    solid.reset();
+    planePoints.clear();
+    planeFace.reset();
+}

@@ -39,6 +39,7 @@ public:
     int Pick(Point3D position, int mode) override;
     // The solid, then the plane's points or face.
     void ForEachParent(const ShapeVisitor& visit) const override;
+    void ReleaseLinks() override;
     ~Section() override;
 
 protected:
