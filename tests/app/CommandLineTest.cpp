@@ -119,7 +119,9 @@ TEST_P(CommandLineTest, ExitStatusMessageAndFiles) {
         EXPECT_EQ(stderrText.count(QLatin1Char('\n')), 1) << stderrText.toStdString();
         EXPECT_TRUE(stderrText.startsWith(QStringLiteral("Stereon: ")));
         EXPECT_TRUE(stderrText.contains(QString::fromUtf8(row.message))) << stderrText.toStdString();
-        if (*row.outName) EXPECT_EQ(Bytes(out), kOldOutput) << "OUT untouched";
+        if (*row.outName) {
+            EXPECT_EQ(Bytes(out), kOldOutput) << "OUT untouched";
+        }
     }
     // No scratch file is left beside OUT.
     const QStringList left = QDir(dir.path()).entryList(QDir::Files);
