@@ -9,11 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include "geometry/AngleTables.h"
+#include "scene/Construction.h"
 #include "scene/SolidBuilder.h"
 #include "shapes/Face.h"
 #include "shapes/HiddenLines.h"
 #include "shapes/PointNormal.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/PositionCache.h"
 #include "world/World.h"
 #include "support/NullPixra.h"
 
@@ -254,6 +256,23 @@ void BM_FrameFacesAndSolids(benchmark::State& state) {
     RunFrames(state, scene);
 }
 
+// 重心 pressed N times on a triangle: each centre averages every point
+// before it, so 2^N paths lead to the last one, yet each point is computed
+// a few times per frame and the time grows with N, not 2^N.
+void BM_FrameCentreChain(benchmark::State& state) {
+    FrameScene scene(7);
+    const PointPtr a = scene.Point(0, 0, 0);
+    scene.Point(0, 3, 0);
+    scene.Point(0, 0, 3);
+    Container& figure = scene.world().scene;
+    for (int64_t i = 0; i < state.range(0); ++i) figure.ConstructPoint(kWeightedCentre);
+    scene.Segment(a, figure.points.back());
+    const std::uint64_t before = PositionCache::Evaluations();
+    RunFrames(state, scene);
+    state.counters["evaluations/frame"] =
+        static_cast<double>(PositionCache::Evaluations() - before) / static_cast<double>(state.iterations() + 1);
+}
+
 // The scaling curve: N segments, N/20 faces, N/200 solids at the moonshot's
 // density. Fit the exponent with scripts/bench-exponent.
 void BM_ScalingShort(benchmark::State& state) {
@@ -278,6 +297,7 @@ BENCHMARK(BM_FrameTurning)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMoonshotShort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMoonshotLong)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameFacesAndSolids)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameCentreChain)->Arg(10)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScalingShort)->RangeMultiplier(10)->Range(100, 10000)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScalingLong)->RangeMultiplier(10)->Range(100, 10000)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 

@@ -78,6 +78,9 @@ public:
     int End();    // does nothing; 1
 
     IPixra* SetPixra(IPixra* renderer);  // returns the previous renderer
+    // What the facade holds always saves and loads back: units are held to
+    // 1..10000 pixels, the origin to ±10⁶ pixels, mouse positions to model
+    // coordinates within ±500 000.
     void SetUnit(int unitX, int unitY);
     void Origin(int x, int y);
     void SetView(int azimuth, int elevation, int unused);
@@ -87,6 +90,8 @@ public:
     int SetCDTShow(int visible); // axes visible flag; returns 0
     int SetCorDTShow(bool unused);  // toggles the axes; returns the new flag
 
+    // Both do nothing for a coordinate that is NaN, infinite or beyond
+    // ±500 000; a null or empty name gives a label with no text (ReSetP).
     void CreatePN(float x, float y, float z, const char* name);
     void ReSetP(float x, float y, float z, const char* name);
 

@@ -29,7 +29,7 @@ class FigureCheck {
 public:
     static constexpr int kMaxDepth = 1000;          // longest chain of parents
     static constexpr float kMaxValue = 1.0e6f;      // coordinates, parameters, factors
-    static constexpr float kMaxUnit = 1000.0f;      // pixels per model unit
+    static constexpr float kMaxUnit = 10000.0f;     // pixels per model unit, as far as the view zooms
     static constexpr int kAngleLimit = kAngleSteps;  // view angles, tenths of a degree
 
     // True when the figure can be taken; also settles which labels own their

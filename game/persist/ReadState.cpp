@@ -44,7 +44,8 @@ void ReadState::ReadBytes(std::string& text, std::size_t size) {
     in_.get();
     if (static_cast<std::streamoff>(size) > Remaining()) throw BadDocument("string longer than the file");
     text.assign(size, '\0');
-    if (size) in_.read(&text[0], static_cast<std::streamsize>(size));
+    if (size == 0) return;  // an empty text: the separator was all there was
+    in_.read(&text[0], static_cast<std::streamsize>(size));
     if (static_cast<std::size_t>(in_.gcount()) != size) throw BadDocument("string cut short");
 }
 

@@ -53,11 +53,7 @@ IPixra* GameApi::SetPixra(IPixra* renderer) {
     return w.SetPixra(renderer);
 }
 
-void GameApi::SetUnit(int x, int y) {
-    W();
-    unitX = static_cast<float>(x);
-    unitY = static_cast<float>(y);
-}
+void GameApi::SetUnit(int x, int y) { W().SetUnit(x, y); }
 
 void GameApi::Origin(int x, int y) {
     World& w = Quiet();

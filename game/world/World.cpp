@@ -9,6 +9,7 @@
 #include "geometry/AngleTables.h"
 #include "geometry/Projection.h"
 #include "persist/Document.h"
+#include "persist/FigureCheck.h"
 #include "scene/SolidBuilder.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
@@ -181,8 +182,24 @@ IPixra* World::SetPixra(IPixra* r) {
     return drawingContext->SetRenderer(r);
 }
 
+static_assert(World::kMaxUnit <= FigureCheck::kMaxUnit, "a zoomed view must stay readable");
+static_assert(World::kMaxCoordinate * 1.7320508f < FigureCheck::kMaxValue,
+              "a point's view coordinates must stay readable in every view");
+
+float World::HeldCoordinate(float v) {
+    if (std::isnan(v)) return 0.0f;
+    return std::min(std::max(v, -kMaxCoordinate), kMaxCoordinate);
+}
+
+void World::SetUnit(int x, int y) {
+    unitX = static_cast<float>(std::min(std::max(x, kLeastUnit), kMaxUnit));
+    unitY = static_cast<float>(std::min(std::max(y, kLeastUnit), kMaxUnit));
+}
+
 void World::Origin(int x, int y) {
-    if (drawingContext) drawingContext->SetOrigin(x, y);
+    // Held to what documents take; a window is never that far off.
+    const int limit = static_cast<int>(FigureCheck::kMaxValue);
+    if (drawingContext) drawingContext->SetOrigin(std::min(std::max(x, -limit), limit), std::min(std::max(y, -limit), limit));
 }
 
 void World::SetView(int a, int b) {
@@ -273,7 +290,17 @@ int World::FitView(int width, int height) {
 
 void World::ViewState(State& state) const { ReportState(state); }
 
+namespace {
+// A model position the facade takes: finite and within ±kMaxCoordinate.
+bool Takes(float x, float y, float z) {
+    for (float v : {x, y, z})
+        if (!std::isfinite(v) || std::fabs(v) > World::kMaxCoordinate) return false;
+    return true;
+}
+}  // namespace
+
 void World::CreatePN(float x, float y, float z, const char* name) {
+    if (!Takes(x, y, z)) return;
     drawPoint = false;
     boost::shared_ptr<PointNormal> point(new PointNormal(Point3D(x, y, z, 1)));
     if (name && *name) point->label.reset(new Label(point, name));
@@ -298,7 +325,7 @@ void World::RenameCurrentPoint(const char* name) {
 
 void World::ReSetP(float x, float y, float z, const char* name) {
     const boost::shared_ptr<Point> current = scene.currentPoint;
-    if (!current) return;
+    if (!current || !Takes(x, y, z)) return;
     Point3D p(x, y, z, 1);
     Rotate(p);
     RenameCurrentPoint(name);
@@ -397,16 +424,16 @@ void World::CursorAt(int x, int y, float& px, float& py, float& pz) {
         py = cursorY;
     } else {
         UnprojectAtHeight(x, y, cursorZ, px, py);
-        px = Snap(px);
-        py = Snap(py);
+        px = HeldCoordinate(Snap(px));
+        py = HeldCoordinate(Snap(py));
     }
     pz = cursorZ;
 }
 
 void World::MoveFootTo(int x, int y, float& px, float& py, float& pz) {
     UnprojectAtHeight(x, y, cursorZ, px, py);
-    px = Snap(px);
-    py = Snap(py);
+    px = HeldCoordinate(Snap(px));
+    py = HeldCoordinate(Snap(py));
     cursorX = px;
     cursorY = py;
     pz = cursorZ;
@@ -428,8 +455,10 @@ void World::OnLButtonDown(int x, int y, float& px, float& py, float& pz) {
 void World::OnMouseMove(int x, int y, float& px, float& py, float& pz) {
     if (buttonDown == 0) return;
     if (heightDrag) {
-        cursorZ = Snap(HeightDelta(dragStartX, dragStartY, x, y) + dragStartZ);
+        cursorZ = HeldCoordinate(Snap(HeightDelta(dragStartX, dragStartY, x, y) + dragStartZ));
         UnprojectAtHeight(x, y, cursorZ, px, py);
+        px = HeldCoordinate(px);
+        py = HeldCoordinate(py);
         pz = cursorZ;
     } else {
         MoveFootTo(x, y, px, py, pz);
@@ -441,8 +470,8 @@ void World::OnLButtonUp(int x, int y, float& px, float& py, float& pz) {
     buttonDown = 0;
     UnprojectAtHeight(x, y, cursorZ, px, py);
     // On the grid too, so a point made at the reported point lands on it.
-    px = Snap(px);
-    py = Snap(py);
+    px = HeldCoordinate(Snap(px));
+    py = HeldCoordinate(Snap(py));
     pz = cursorZ;
     UpdateGuideLines();
 }

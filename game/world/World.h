@@ -71,6 +71,15 @@ public:
     // Pixels per model unit the view commands keep to.
     static constexpr int kMinUnit = 5;
     static constexpr int kMaxUnit = 10000;
+    // The least unit SetUnit takes: 0 would make every position NaN.
+    static constexpr int kLeastUnit = 1;
+    // The largest model coordinate a point, the cursor or a mouse position
+    // takes: turned into view space it stays within what documents hold.
+    static constexpr float kMaxCoordinate = 500000.0f;
+    // NaN gives 0, the rest is held to ±kMaxCoordinate.
+    static float HeldCoordinate(float v);
+    // Pixels per model unit, held to kLeastUnit..kMaxUnit.
+    void SetUnit(int x, int y);
     // The part of the window a fitted figure fills.
     static constexpr double kFitFraction = 0.8;
 
