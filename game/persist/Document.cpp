@@ -5,10 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cctype>
+#include <cstdint>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -73,35 +74,103 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Writes beside the target and renames over it only once everything is on
-// disk, so a failed save leaves the previous document as it was.
+// How many symbolic links a save follows to the document they name.
+constexpr int kMaxLinks = 40;
+
+// The file a save replaces: `path`, or what the chain of symbolic links
+// starting there names (relative links are taken from their own folder).
+std::string LinkTarget(const std::string& path) {
+    std::string at = path;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat st;
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
+        const ssize_t n = ::readlink(at.c_str(), &link[0], link.size());
+        if (n <= 0) return at;
+        link.resize(static_cast<std::size_t>(n));
+        const std::size_t slash = at.rfind('/');
+        at = (link[0] == '/' || slash == std::string::npos) ? link : at.substr(0, slash + 1) + link;
+    }
+    return at;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes a rename in the folder durable.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes beside the document and renames over it only once everything is
+// on disk, so a failed save leaves the previous document as it was.
 int ReplaceFile(const char* path, const std::string& bytes) {
-    const std::string temporary = std::string(path) + ".saving";
+    const std::string target = LinkTarget(path);
+    struct stat existing;
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    // Only a regular file is replaced, and only one the user may write (a
+    // file without any write permission counts as read-only for root too).
+    constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & kAnyWrite) == 0 ||
+                   ::access(target.c_str(), W_OK) != 0))
+        return 0;
+    const std::string temporary = Document::TemporaryPathFor(target);
     // A file left by an interrupted save is removed (a link itself, never
     // what it points to), and the new one must be created afresh, so the
     // save never writes through a link planted beside the document.
     ::unlink(temporary.c_str());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return 0;
-    struct stat existing;
-    if (::stat(path, &existing) == 0 && S_ISREG(existing.st_mode)) ::fchmod(fd, existing.st_mode & 07777);
+    if (exists) {
+        // The owner where the process may keep it (a user's own files
+        // always), then the mode, which a change of owner may clear.
+        if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+            const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+            (void)groupKept;  // another user's group: the process's own stays
+        }
+        ::fchmod(fd, existing.st_mode & 07777);
+    }
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temporary.c_str(), path) == 0) return 1;
+    if (ok && ::rename(temporary.c_str(), target.c_str()) == 0) {
+        SyncFolder(FolderOf(target));
+        return 1;
+    }
     ::unlink(temporary.c_str());
     return 0;
 }
 
+// The whole of a regular file. Anything else (a folder, a FIFO, a device)
+// is refused at once: opening does not wait for a writer, and nothing is
+// read from it.
 bool ReadWholeFile(const char* path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxDocumentBytes) return false;
-    in.seekg(0, std::ios::beg);
-    bytes.assign(static_cast<std::size_t>(size), '\0');
-    if (size > 0) in.read(&bytes[0], size);
-    return in.gcount() == size;
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxDocumentBytes;
+    std::string text;
+    if (ok) {
+        text.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t done = 0;
+        while (ok && done < text.size()) {
+            const ssize_t n = ::read(fd, &text[done], text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) ok = false;
+            else done += static_cast<std::size_t>(n);
+        }
+        // A file that grew while being read is not the one measured.
+        char more = 0;
+        if (ok && ::read(fd, &more, 1) != 0) ok = false;
+    }
+    ::close(fd);
+    if (ok) bytes.swap(text);
+    return ok;
 }
 
 // The archive header: the signature with its length, then the library
@@ -244,6 +313,21 @@ int Document::EncodeUnchecked(World& world, std::string& bytes) {
     bool ok = false;
     const bool ran = OnLargeStack([&] { ok = EncodeAny(world, bytes); });
     return ran && ok ? 1 : 0;
+}
+
+std::string Document::TemporaryPathFor(const std::string& target) {
+    // FNV-1a of the name: short whatever the name's length, and the same for
+    // every save of this document, so the next save removes a stray one.
+    std::uint64_t hash = 14695981039346656037ull;
+    const std::size_t slash = target.rfind('/');
+    for (std::size_t i = slash == std::string::npos ? 0 : slash + 1; i < target.size(); ++i) {
+        hash ^= static_cast<unsigned char>(target[i]);
+        hash *= 1099511628211ull;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, ".%016llx.saving", static_cast<unsigned long long>(hash));
+    const std::string folder = FolderOf(target);
+    return (folder == "/" ? std::string() : folder) + "/" + name;
 }
 
 int Document::Write(const char* path, World& world) {

@@ -7,9 +7,21 @@ class World;
 class Document {
 public:
     // 1 on success, 0 on any failure; the figure in memory never changes.
+    // The bytes go to a temporary file in the document's folder, which then
+    // replaces the document atomically. Through a symbolic link the link's
+    // target is replaced, and the link stays. A document with other hard
+    // links becomes a new file under this name: its other names keep the
+    // old content. Owner (where the process may set it) and mode are kept.
+    // Refused (0, nothing touched): a target that is not a regular file,
+    // and a document the user may not write.
     static int Write(const char* path, World& world);
-    // 1 on success, 0 on any failure.
+    // 1 on success, 0 on any failure. Only regular files are read; a
+    // folder, a FIFO or a device is refused at once.
     static int Read(const char* path, World& world);
+    // Where a save of `target` writes before the rename: a short hidden name
+    // in the same folder, not ending in .stn, the same for every save of
+    // that document (a stray one is removed by the next save).
+    static std::string TemporaryPathFor(const std::string& target);
 
     // The bytes Write would put in a file; 1 on success, 0 (and `bytes`
     // untouched) when the figure cannot be written or the reader would

@@ -109,3 +109,7 @@ void Button::ReleaseLinks() {
     moves.clear();
     rotaters.clear();
 }
+
+void Button::ForEachStoredNumber(const std::function<void(float)>& visit) const {
+    for (int edge : {left, top, bottom, right}) visit(static_cast<float>(edge));
+}

@@ -39,6 +39,7 @@ public:
     // A button sits in window pixels: always defined.
     bool IsUndefined() override { return false; }
     void ReleaseLinks() override;
+    void ForEachStoredNumber(const std::function<void(float)>& visit) const override;  // the rectangle
     ~Button() override;
 
     void SetTargetsVisible(int value);

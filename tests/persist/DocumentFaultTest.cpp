@@ -267,17 +267,18 @@ TEST_F(DocumentFaultTest, CentresTakingTheLastTwiceLoadAndDrawInLinearTime) {
 
 TEST_F(DocumentFaultTest, FailedSaveLeavesTheDocumentOnDisk) {
     // The temporary file beside the target cannot be created.
-    ASSERT_EQ(0, ::mkdir((good_ + ".saving").c_str(), 0700));
+    const std::string temporary = Document::TemporaryPathFor(good_);
+    ASSERT_EQ(0, ::mkdir(temporary.c_str(), 0700));
     EXPECT_EQ(0, world->SaveFile(good_.c_str(), 0));
     EXPECT_EQ(goodBytes_, ReadBytes(good_));
-    ::rmdir((good_ + ".saving").c_str());
+    ::rmdir(temporary.c_str());
     EXPECT_EQ(0, world->SaveFile((ScratchFile("no-such-folder") + "/x.stn").c_str(), 0));
 }
 
 TEST_F(DocumentFaultTest, SaveNeverWritesThroughALinkBesideTheDocument) {
     const std::string victim = ScratchFile("victim.txt");
     WriteBytes(victim, "keep me\n");
-    ASSERT_EQ(0, ::symlink(victim.c_str(), (good_ + ".saving").c_str()));
+    ASSERT_EQ(0, ::symlink(victim.c_str(), Document::TemporaryPathFor(good_).c_str()));
     EXPECT_EQ(1, world->SaveFile(good_.c_str(), 0));
     EXPECT_EQ("keep me\n", ReadBytes(victim));
     EXPECT_EQ(0u, ReadBytes(good_).rfind("22 serialization::archive", 0));
