@@ -266,8 +266,11 @@ TEST_P(ExportExample, TikzDrawsEachLineOnceDashedExactlyOnHiddenOnes) {
     const auto dashedCount = std::count_if(expected.lines.begin(), expected.lines.end(),
                                            [](const Segment& s) { return s.dashed; });
     EXPECT_EQ(pieces(draws.filter(QStringLiteral("dashed"))), dashedCount);
-    for (const QString& d : draws)
-        if (!d.contains(QStringLiteral("dashed"))) EXPECT_EQ(d.count(QStringLiteral(" -- ")), 1) << d.toStdString();
+    for (const QString& d : draws) {
+        if (!d.contains(QStringLiteral("dashed"))) {
+            EXPECT_EQ(d.count(QStringLiteral(" -- ")), 1) << d.toStdString();
+        }
+    }
     const QStringList nodes = lines.filter(QStringLiteral("\\node"));
     ASSERT_EQ(nodes.size(), qsizetype(expected.labels.size()));
     for (std::size_t i = 0; i < expected.labels.size(); ++i)
