@@ -23,4 +23,6 @@ cmake --build "$sanitize" -j "$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=0:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$sanitize" --output-on-failure -j "$(nproc)" --timeout 900
+# The package is checked in the first stage: an instrumented build's would
+# link the sanitizer runtimes, which no package of the program declares.
+ctest --test-dir "$sanitize" --output-on-failure -j "$(nproc)" --timeout 900 -E '^package_check$'
