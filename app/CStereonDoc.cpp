@@ -36,7 +36,14 @@ void CStereonDoc::SetModifiedFlag(bool value) {
 
 void CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source source) {
     std::string before;
-    const bool haveBefore = Snapshot(before);
+    bool haveBefore = false;
+    if (lastAfterValid && GetGame().ChangeCount() == lastAfterChanges) {
+        before.swap(lastAfter);
+        haveBefore = true;
+    } else {
+        haveBefore = Snapshot(before);
+    }
+    lastAfterValid = false;
     if (haveBefore && !IsModified()) savedBytes = before;
     command();
     std::string after;
@@ -44,9 +51,16 @@ void CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source 
         SetModifiedFlag(true);
         return;
     }
-    if (after == before) return;
-    SetModifiedFlag(after != savedBytes);
-    emit figureChanged(before, after, source);
+    // Counted before anyone hears of the change: a listener that changes
+    // the figure again makes the next command take its own snapshot.
+    const unsigned long long changes = GetGame().ChangeCount();
+    if (after != before) {
+        SetModifiedFlag(after != savedBytes);
+        emit figureChanged(before, after, source);
+    }
+    lastAfter.swap(after);
+    lastAfterChanges = changes;
+    lastAfterValid = true;
 }
 
 void CStereonDoc::CompareWithSaved() {

@@ -27,6 +27,10 @@ public:
     // when the next command starts is taken as the saved one.
     // Clicks in the view run the same way (they select, and a click on an
     // on-screen button hides shapes or starts a motion).
+    // The snapshot after one command is the next one's "before" while the
+    // library's change count stands still (nothing turned the view, moved
+    // the figure or ran a motion in between): a large figure then costs one
+    // snapshot per command instead of two.
     enum class Source { kCommand, kClick };
     void RunFigureCommand(const std::function<void()>& command, Source source = Source::kCommand);
     // Sets the flag by comparing the figure with the saved one (after the
@@ -62,4 +66,8 @@ private:
     int modified = 0;
     QString pathName;
     std::string savedBytes;  // the figure when last opened, saved or new
+    // The figure after the last command, and the change count then.
+    std::string lastAfter;
+    unsigned long long lastAfterChanges = 0;
+    bool lastAfterValid = false;
 };

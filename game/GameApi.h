@@ -238,6 +238,11 @@ public:
     // along the horizontal plane (a document could not draw such a point
     // sensibly, and the reader's limits lie beyond it).
     static bool CanPlacePoint(float x, float y, float z);
+    // A count that grows with every call that may change the figure or the
+    // view and with every frame that steps a running motion or rotation.
+    // While it stands still the bytes SaveToBuffer writes stand still too,
+    // so a caller may keep a snapshot instead of taking it again.
+    unsigned long long ChangeCount();
 };
 
 GAME_EXPORT GameApi& GetGame();

@@ -114,6 +114,7 @@ void GameApi::CreatePolyhedron() { W().scene.CreatePolyhedron(); }
 int GameApi::SaveFile(const char* path, int format) { return Quiet().SaveFile(path, format); }
 int GameApi::LoadFile(const char* path, State& state) { return W().LoadFile(path, state); }
 int GameApi::NewFigure() { return W().NewFigure(); }
+unsigned long long GameApi::ChangeCount() { return Quiet().changeCount; }
 int GameApi::SaveToBuffer(std::string& out) { return Quiet().SaveToBuffer(out); }
 int GameApi::LoadFromBuffer(const std::string& in, State& state) { return W().LoadFromBuffer(in, state); }
 

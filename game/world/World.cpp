@@ -90,6 +90,7 @@ int World::Go() {
     if (axes) axes->Draw(drawingContext, kColourDefault);
     scene.DrawAll(drawingContext, kColourDefault);
     scene.DrawSelection(drawingContext, kHighlightColour);
+    if (scene.Animating()) ++changeCount;  // the step below moves the figure
     scene.Animate(drawingContext, kColourAnimate);
     if (guideLinesOn)
         for (CLine& line : guideLines) line.DrawDashed(drawingContext, kColourDefault);

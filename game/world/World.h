@@ -49,6 +49,9 @@ public:
     // Frames rendered since the last change of anything a frame shows;
     // GameApi marks the changes.
     int framesSinceChange = 0;
+    // Grows with every change GameApi marks and every frame that steps a
+    // running motion or rotation (GameApi::ChangeCount).
+    unsigned long long changeCount = 0;
 
     World();
     ~World();
@@ -59,7 +62,10 @@ public:
     int Init();
     int Go();
     // Something a frame shows may have changed: the next frames are needed.
-    void MarkChanged() { framesSinceChange = 0; }
+    void MarkChanged() {
+        framesSinceChange = 0;
+        ++changeCount;
+    }
     // 1 until kSettleFrames frames were rendered since the last change, and
     // while a motion or rotation runs; else 0 (Go would repeat the frame).
     int NeedsFrame() const;

@@ -9,6 +9,7 @@
 
 #include "CStereonDoc.h"
 #include "FakeGameApi.h"
+#include "GameApi.h"
 
 namespace {
 
@@ -103,6 +104,44 @@ const ModifiedRow kModifiedRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Documents, ModifiedRule, ::testing::ValuesIn(kModifiedRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two commands in a row: the second takes the first one's "after" as its
+// "before" unless something may have changed the figure in between.
+struct ReuseRow {
+    const char* name;
+    void (*between)();
+    int snapshots;  // SaveToBuffer calls of the second command
+};
+
+void PrintTo(const ReuseRow& row, std::ostream* os) { *os << row.name; }
+
+class SnapshotReuse : public DocumentCalls, public ::testing::WithParamInterface<ReuseRow> {};
+
+TEST_P(SnapshotReuse, SecondCommandSnapshotsOnlyWhatItMustRetake) {
+    const ReuseRow& row = GetParam();
+    FakeFigureBytes() = "saved";
+    doc.TakeSavedSnapshot();
+    doc.RunFigureCommand([] { FakeFigureBytes() = "first"; });
+    row.between();
+    const std::string current = FakeFigureBytes();
+    std::string seenBefore;
+    QObject::connect(&doc, &CStereonDoc::figureChanged,
+                     [&](const std::string& before, const std::string&, CStereonDoc::Source) { seenBefore = before; });
+    const int snapshots = FakeSnapshotCount();
+    doc.RunFigureCommand([] { FakeFigureBytes() = "second"; });
+    EXPECT_EQ(FakeSnapshotCount() - snapshots, row.snapshots);
+    EXPECT_EQ(seenBefore, current);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+const ReuseRow kReuseRows[] = {
+    {"NothingBetween", [] {}, 1},
+    {"ALibraryCallBetween", [] { GetGame().SetView(10, 20, 0); }, 2},
+    {"FigureMovedBetween", [] { FakeFigureBytes() = "moved"; }, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Documents, SnapshotReuse, ::testing::ValuesIn(kReuseRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentCalls, UndoBackToTheSavedFigureClearsTheFlag) {

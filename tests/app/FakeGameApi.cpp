@@ -16,6 +16,7 @@ void Record(const char* method, const Args&... args) {
     (void)sep;  // unread after the last argument, and for no arguments at all
     out << ')';
     FakeGameCalls().push_back(out.str());
+    ++FakeChanges();
 }
 
 // Mouse calls report a model point derived from the pixel, so a test can
@@ -46,6 +47,11 @@ std::string& FakeFigureBytes() {
 int& FakeAxesShown() {
     static int shown = 1;
     return shown;
+}
+
+unsigned long long& FakeChanges() {
+    static unsigned long long count = 0;
+    return count;
 }
 
 int& FakeSnapshotCount() {
@@ -129,6 +135,16 @@ int GameApi::LoadFile(const char* path, State&) {
 int GameApi::NewFigure() { Record("NewFigure"); return 1; }
 // Snapshots are not recorded (the program takes them around commands), only
 // counted; they hand out and take in FakeFigureBytes().
+// Grows with every recorded call and whenever a test changed the figure's
+// bytes, as the library's count grows with every change.
+unsigned long long GameApi::ChangeCount() {
+    static std::string last;
+    if (FakeFigureBytes() != last) {
+        last = FakeFigureBytes();
+        ++FakeChanges();
+    }
+    return FakeChanges();
+}
 int GameApi::SaveToBuffer(std::string& out) {
     ++FakeSnapshotCount();
     out = FakeFigureBytes();

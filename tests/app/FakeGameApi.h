@@ -12,6 +12,8 @@ int& FakeNeedsFrame();
 // What the stand-in's SaveToBuffer hands out; a test changes it to act as
 // a command that changed the figure.
 std::string& FakeFigureBytes();
+// What ChangeCount answers; every recorded call adds one.
+unsigned long long& FakeChanges();
 // SaveToBuffer calls over the whole run.
 int& FakeSnapshotCount();
 // What the stand-in's AxesShown answers.

@@ -2,6 +2,9 @@
 // document modified exactly when it changes what SaveFile writes. Each row builds a
 // figure, saves it (clean), runs one command and compares the flag with
 // the bytes SaveFile writes before and after.
+#include <functional>
+#include <string>
+
 #include <QFile>
 #include <QTest>
 
@@ -143,6 +146,54 @@ TEST_F(ModifiedTest, ClicksMarkTheDocumentWhenTheyChangeWhatIsSaved) {
         EXPECT_EQ(frame->Document()->IsModified(), click.modified) << click.what;
         EXPECT_EQ(before != after, click.modified) << click.what;
     }
+}
+
+// The document keeps the snapshot after a command for the next one; along
+// a session of commands, clicks, view turns, a running motion and an undo,
+// every change it reports starts from the bytes the figure really had.
+TEST_F(ModifiedTest, KeptSnapshotsAreTheFigureAsItIs) {
+    std::string expected;
+    const char* current = "";
+    int reported = 0;
+    QObject::connect(frame->Document(), &CStereonDoc::figureChanged,
+                     [&](const std::string& before, const std::string&, CStereonDoc::Source) {
+                         EXPECT_EQ(before, expected) << "change " << reported << " (" << current << ")";
+                         ++reported;
+                     });
+    QWidget* view = frame->View();
+    const auto click = [view](QPoint at) { QTest::mouseClick(view, Qt::LeftButton, {}, at); };
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"click", [&] { click({200, 150}); }},
+        {"point", [&] { Command(cmd::kConstructPoint); }},
+        {"click", [&] { click({400, 150}); }},
+        {"point", [&] { Command(cmd::kConstructPoint); }},
+        {"segment", [&] { Command(cmd::kConstructLine); }},
+        {"save", [&] { SaveClean(); }},
+        {"turn the view", [&] { QTest::keyClick(view, Qt::Key_Right); }},
+        {"clear the selection", [&] { Command(cmd::kEditClearSelection); }},
+        {"select all", [&] { Command(cmd::kEditSelectAll); }},
+        {"move", [&] { Command(cmd::kViewMove); }},
+        {"frames", [&] {
+             Frame();
+             Frame();
+         }},
+        {"delete", [&] { Command(cmd::kEditDelete); }},
+        {"stop", [&] { Command(cmd::kViewStopAllMoves); }},
+        {"undo", [&] { Command(cmd::kEditUndo); }},
+        {"clear the selection", [&] { Command(cmd::kEditClearSelection); }},
+        {"zoom", [&] { QTest::keyClick(view, Qt::Key_Plus); }},
+        {"select all", [&] { Command(cmd::kEditSelectAll); }},
+    };
+    for (const Step& step : steps) {
+        current = step.what;
+        ASSERT_EQ(GetGame().SaveToBuffer(expected), 1);
+        step.run();
+    }
+    EXPECT_GE(reported, 8);
 }
 
 }  // namespace

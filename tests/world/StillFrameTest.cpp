@@ -1,6 +1,6 @@
 // Whether a frame is needed: a still figure needs none, every call that may
 // change the picture needs the next ones, and a running rotation always
-// does. Driven through the facade, as the program drives it.
+// does. The change count grows exactly with those calls and frames. Driven through the facade, as the program drives it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,7 +65,9 @@ class ChangingCall : public StillFrameTest, public ::testing::WithParamInterface
 
 TEST_P(ChangingCall, NeedsTheNextFrames) {
     ASSERT_EQ(game.NeedsFrame(), 0);
+    const unsigned long long changes = game.ChangeCount();
     GetParam().call(game);
+    EXPECT_GT(game.ChangeCount(), changes);
     EXPECT_EQ(game.NeedsFrame(), 1);
     game.Go();
     EXPECT_EQ(game.NeedsFrame(), 1);  // one more, in case the first frame moved something
@@ -107,8 +109,11 @@ class StillCall : public StillFrameTest, public ::testing::WithParamInterface<Ca
 
 TEST_P(StillCall, LeavesTheFrameOnScreen) {
     ASSERT_EQ(game.NeedsFrame(), 0);
+    const unsigned long long changes = game.ChangeCount();
     GetParam().call(game);
     EXPECT_EQ(game.NeedsFrame(), 0);
+    game.Go();  // a still frame moves nothing either
+    EXPECT_EQ(game.ChangeCount(), changes);
 }
 
 const Call kStillCalls[] = {
@@ -132,8 +137,10 @@ TEST_F(StillFrameTest, RunningRotationNeedsEveryFrameUntilItStops) {
     game.CreatePN(0, 0, 1, "C");  // selected with A, B and AB: AB turns C
     game.Rotator(1);
     for (int i = 0; i < 5; ++i) {
+        const unsigned long long changes = game.ChangeCount();
         game.Go();
         EXPECT_EQ(game.NeedsFrame(), 1) << "frame " << i;
+        EXPECT_GT(game.ChangeCount(), changes) << "frame " << i << " turned the figure";
     }
     game.Rotator(3);
     EXPECT_TRUE(Settle());
