@@ -14,10 +14,13 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenuBar>
+#include <QMenu>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
 
+#include "CEditCommands.h"
 #include "CMainFrame.h"
 #include "CStereonDoc.h"
 #include "CStereonView.h"
@@ -25,6 +28,8 @@
 #include "GameApi.h"
 #include "ViewMath.h"
 #include "geometry/Projection.h"
+#include "shapes/CLine.h"
+#include "shapes/Polyhedron.h"
 #include "world/World.h"
 
 namespace {
@@ -168,6 +173,148 @@ TEST_F(WindowTest, MiddleDragTurnsThePicture) {
         EXPECT_FALSE(Near(turned, before[i], 1, IsRed)) << before[i].x() << "," << before[i].y();
     }
     EXPECT_FALSE(frame->Document()->IsModified());
+}
+
+// A cube as a new user builds it: eight clicks, each followed by "点" (the
+// top four after raising the cursor with the right button), "全选" and
+// "多面体". The corners come from the mouse, so they are coplanar only to
+// what the clicks give; the solid still has 6 faces and 12 edges, no
+// diagonal, and in the default view exactly the 3 edges at the hidden
+// corner are dashed.
+TEST_F(WindowTest, CubeFromClickedCornersHasTwelveEdgesThreeDashed) {
+    const float s = 2.4f, x0 = -1.2f, y0 = -1.2f;
+    const float corner[4][2] = {{x0, y0}, {x0 + s, y0}, {x0 + s, y0 + s}, {x0, y0 + s}};
+    for (const bool grid : {true, false}) {
+        SCOPED_TRACE(grid ? "on the grid" : "where the mouse is");
+        GetGame().NewFigure();
+        if (frame->Action(cmd::kSnapToGrid)->isChecked() != grid) Command(cmd::kSnapToGrid);
+        for (const auto& c : corner) PointAt(PixelOfModel(c[0], c[1], 0));
+        const float top = RaiseCursor(PixelOfModel(x0, y0, 0), s);
+        ASSERT_GT(top, 1.0f);
+        for (const auto& c : corner) PointAt(PixelOfModel(c[0], c[1], top));
+        Command(cmd::kEditSelectAll);
+        Command(cmd::kConstructPolyhedron);
+        Settle();
+
+        const Container& scene = World::Get().scene;
+        ASSERT_EQ(scene.polyhedra.size(), 1u);
+        const auto& solid = *scene.polyhedra.front();
+        EXPECT_EQ(solid.faces.size(), 6u);
+        EXPECT_EQ(solid.edges.size(), 12u);  // no face diagonal
+        int dashed = 0;
+        for (const auto& edge : solid.edges) dashed += edge->HasVisiblePart() ? 0 : 1;
+        EXPECT_EQ(dashed, 3);  // the edges at the hidden corner
+    }
+}
+
+// The pictures of the user guide (docs/), taken when STEREON_GUIDE_SHOTS
+// names a folder: each figure built with clicks and menu commands as the
+// guide describes it.
+class GuideShots : public WindowTest {
+protected:
+    void SetUp() override {
+        folder = QString::fromLocal8Bit(qgetenv("STEREON_GUIDE_SHOTS"));
+        if (folder.isEmpty()) GTEST_SKIP() << "set STEREON_GUIDE_SHOTS=<folder> to take the guide's pictures";
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        frame->Edit().askRatio = [](double&) { return true; };
+        frame->Edit().askPoint = [this](const QString&, PointFields& fields, const CPointDialog::Check&) {
+            if (nextName.isEmpty()) return false;
+            fields.name = nextName;
+            return true;
+        };
+    }
+    void Shot(const char* name) {
+        Settle();
+        ASSERT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(folder + QLatin1Char('/') +
+                                                                                 QString::fromUtf8(name)));
+    }
+    void Click(float x, float y, float z) { QTest::mouseClick(View(), Qt::LeftButton, {}, PixelOfModel(x, y, z)); }
+    // Points at model (x, y, z), the height reached with the right button.
+    void PointsAtHeight(const std::vector<std::pair<float, float>>& feet, float z) {
+        const float now = World::Get().cursorZ;
+        if (std::abs(now - z) > 0.001f) RaiseCursor(PixelOfModel(feet[0].first, feet[0].second, now), z - now);
+        for (const auto& f : feet) PointAt(PixelOfModel(f.first, f.second, World::Get().cursorZ));
+    }
+    void Rename(float x, float y, float z, const char* name) {
+        nextName = QString::fromUtf8(name);
+        QTest::mouseDClick(View(), Qt::LeftButton, {}, PixelOfModel(x, y, z));
+        nextName.clear();
+        Command(cmd::kEditClearSelection);
+    }
+    QString folder, nextName;
+};
+
+TEST_F(GuideShots, CubeNamedABCDA1B1C1D1) {
+    const std::vector<std::pair<float, float>> base = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+    PointsAtHeight(base, 0);
+    PointsAtHeight(base, 2);
+    const float h = World::Get().cursorZ;
+    Command(cmd::kEditClearSelection);
+    const char* top[] = {"A1", "B1", "C1", "D1"};
+    for (int i = 0; i < 4; ++i) Rename(base[i].first, base[i].second, h, top[i]);
+    Command(cmd::kEditSelectAll);
+    Command(cmd::kConstructPolyhedron);
+    Command(cmd::kEditClearSelection);
+    Shot("cube.png");
+}
+
+TEST_F(GuideShots, PyramidWithAnEdgeMidpoint) {
+    PointsAtHeight({{1, -1}, {1, 1}, {-1, 1}, {-1, -1}}, 0);
+    PointsAtHeight({{0, 0}}, 2);
+    Command(cmd::kConstructPolyhedron);
+    Command(cmd::kEditClearSelection);
+    Click(0.5f, 0.5f, 1.0f);  // the edge from the apex E down to B
+    Command(cmd::kConstructPointOnLine);
+    Command(cmd::kEditClearSelection);
+    Shot("pyramid-midpoint.png");
+}
+
+TEST_F(GuideShots, LineThroughAFace) {
+    PointsAtHeight({{1, -1}, {1, 1}, {-1, 1}, {-1, -1}}, 0);
+    PointsAtHeight({{0, 0}}, 2);
+    Command(cmd::kConstructPolyhedron);
+    Command(cmd::kEditClearSelection);
+    PointsAtHeight({{2.5f, -1.5f}}, 0.5f);
+    PointsAtHeight({{-1.5f, 1.5f}}, 1.5f);
+    Command(cmd::kConstructLine);
+    Command(cmd::kEditClearSelection);
+    Click(1.5f, -0.75f, 0.75f);  // on the segment FG, in front of the solid
+    Click(0.8f, 0.1f, 0.4f);     // inside the front face ABE
+    Command(cmd::kConstructLineFace);
+    Shot("line-face.png");
+}
+
+TEST_F(GuideShots, MotionAndRotationButtons) {
+    PointsAtHeight({{1.5f, -1.5f}, {1.5f, 1.5f}}, 0);
+    Command(cmd::kConstructLine);
+    Command(cmd::kConstructPointOnLine);
+    Command(cmd::kEditClearSelection);
+    Click(1.5f, 0, 0);  // the midpoint, which then slides along AB
+    Command(cmd::kViewMoveButton);
+    Command(cmd::kEditClearSelection);
+    PointsAtHeight({{-1, -1}}, 0);
+    PointsAtHeight({{-1, -1}}, 2);
+    Command(cmd::kConstructLine);
+    Command(cmd::kEditClearSelection);
+    PointsAtHeight({{0, 0}}, 1);
+    Click(-1, -1, 1);  // the axis
+    Command(cmd::kViewRotateButton);
+    Command(cmd::kEditClearSelection);
+    Shot("motion-buttons.png");
+}
+
+TEST_F(GuideShots, UndoInTheEditMenu) {
+    PointsAtHeight({{1, -1}, {1, 1}, {-1, 1}}, 0);
+    Command(cmd::kConstructFace);
+    Command(cmd::kEditUndo);
+    QMenu* edit = nullptr;
+    for (QAction* a : frame->menuBar()->actions())
+        if (a->text().startsWith(QStringLiteral("编辑"))) edit = a->menu();
+    ASSERT_NE(edit, nullptr);
+    edit->popup(frame->menuBar()->mapToGlobal(QPoint(40, frame->menuBar()->height())));
+    Shot("undo-menu.png");
+    edit->hide();
 }
 
 // A cube with a face diagonal and a body diagonal, built as a user would:
