@@ -78,20 +78,40 @@ void BM_SnapshotSegments(benchmark::State& state) {
     game.NewFigure();
 }
 
+// An empty figure with `segments` segments built on it, and its snapshot.
+std::string FigureSnapshot(GameApi& game, int segments, unsigned seed) {
+    game.Init();
+    game.NewFigure();
+    BuildSegments(game, segments, seed);
+    std::string bytes;
+    game.SaveToBuffer(bytes);
+    return bytes;
+}
+
 // One step of undo: the snapshot of the figure written and read back into
 // the library, as undo and redo restore it (the reader validates it whole).
 void BM_UndoStepSegments(benchmark::State& state) {
     GameApi& game = GetGame();
-    game.Init();
     const int segments = static_cast<int>(state.range(0));
-    game.NewFigure();
-    BuildSegments(game, segments, 4);
-    std::string bytes;
+    std::string bytes = FigureSnapshot(game, segments, 4);
     State loaded{};
     for (auto _ : state) {
         if (!game.SaveToBuffer(bytes)) state.SkipWithError("cannot write the document");
         if (!game.LoadFromBuffer(bytes, loaded)) state.SkipWithError("cannot read the snapshot");
     }
+    state.SetItemsProcessed(state.iterations() * segments);
+    game.NewFigure();
+}
+
+// What pressing 撤消 costs: the snapshot taken when the command ran is read
+// back (the program takes the snapshots around every command anyway).
+void BM_UndoRestoreSegments(benchmark::State& state) {
+    GameApi& game = GetGame();
+    const int segments = static_cast<int>(state.range(0));
+    const std::string bytes = FigureSnapshot(game, segments, 4);
+    State loaded{};
+    for (auto _ : state)
+        if (!game.LoadFromBuffer(bytes, loaded)) state.SkipWithError("cannot read the snapshot");
     state.SetItemsProcessed(state.iterations() * segments);
     game.NewFigure();
 }
@@ -106,6 +126,7 @@ BENCHMARK(BM_SnapshotSegments)->RangeMultiplier(10)->Range(100, 10000)->Unit(ben
 // The reader runs on a thread of its own: wall time. Undo must stay well
 // under 10 ms at 1 000 segments.
 BENCHMARK(BM_UndoStepSegments)->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRestoreSegments)->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // build_bench --figure PATH writes the moonshot document (10 000 segments,
 // 500 faces) for timing the program on it; otherwise the benchmarks run.
