@@ -16,8 +16,10 @@ V3 CrossV(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.
 double Norm(V3 a) { return std::sqrt(DotV(a, a)); }
 
 // Closer than this (relative to the set's size) to a facet's plane does
-// not see the facet: only roundoff of the double arithmetic lies below it.
-constexpr double kExactTolerance = 1e-9;
+// not see the facet. Above the rounding of single-precision coordinates,
+// so points that lie in one plane up to that rounding (a turned figure)
+// are built as coplanar, not as slivers.
+constexpr double kExactTolerance = 1e-6;
 constexpr double kPi = 3.14159265358979323846;
 
 // A triangle of the hull, counterclockwise seen from outside; nb[i] is the

@@ -199,7 +199,8 @@ TEST_F(HullOracle, GridsAndPointsOnEdgesAndFaces) {
 }
 
 // Boxes turned by rotations that are not exact: the corners of each side
-// are coplanar only up to rounding, and still make one face.
+// are coplanar only up to rounding, and still make one face; so do the
+// middles of their edges and faces.
 TEST_F(HullOracle, TurnedBoxesHaveSixFaces) {
     for (unsigned seed = 0; seed < 40; ++seed) {
         std::mt19937 random(seed);
@@ -222,6 +223,21 @@ TEST_F(HullOracle, TurnedBoxesHaveSixFaces) {
         EXPECT_EQ(got.faces.size(), 6u) << seed;
         EXPECT_EQ(got.edges.size(), 12u) << seed;
         for (const auto& f : got.faces) EXPECT_EQ(f.size(), 4u) << seed;
+        // With the midpoints of its edges and the centres of its faces, in
+        // any order: still the box, the added points no corners.
+        const std::vector<Point3D> box = corners;
+        for (int a = 0; a < 8; ++a)
+            for (int b = a + 1; b < 8; ++b) {
+                const int differ = __builtin_popcount(static_cast<unsigned>(a ^ b));
+                if (differ == 1 || differ == 2)  // an edge or a face diagonal: its middle
+                    corners.push_back(Point3D((box[a].x + box[b].x) / 2, (box[a].y + box[b].y) / 2,
+                                              (box[a].z + box[b].z) / 2, 1));
+            }
+        std::shuffle(corners.begin(), corners.end(), random);
+        const Drawn withMiddles = Build(corners);
+        EXPECT_EQ(withMiddles.faces.size(), 6u) << seed;
+        EXPECT_EQ(withMiddles.edges.size(), 12u) << seed;
+        for (const auto& f : withMiddles.faces) EXPECT_EQ(f.size(), 4u) << seed;
     }
 }
 
