@@ -18,10 +18,11 @@ OracleHull QhullOf(const std::vector<Point3D>& points, double premerge) {
     if (premerge > 0) flags += " C-" + std::to_string(premerge);
     qhT context;
     qhT* qh = &context;
-    FILE* quiet = std::fopen("/dev/null", "w");
-    qh_zero(qh, quiet);
+    FILE* quiet = std::fopen("/dev/null", "w");  // the library's messages on flat sets
+    FILE* messages = quiet ? quiet : stderr;
+    qh_zero(qh, messages);
     const int failed = qh_new_qhull(qh, 3, static_cast<int>(points.size()), coords.data(), False,
-                                    const_cast<char*>(flags.c_str()), nullptr, quiet);
+                                    const_cast<char*>(flags.c_str()), nullptr, messages);
     if (!failed) {
         out.solid = true;
         std::map<std::pair<std::size_t, std::size_t>, int> back;  // edge → facets facing away
@@ -67,6 +68,6 @@ OracleHull QhullOf(const std::vector<Point3D>& points, double premerge) {
     qh_freeqhull(qh, !qh_ALL);
     int curlong = 0, totlong = 0;
     qh_memfreeshort(qh, &curlong, &totlong);
-    std::fclose(quiet);
+    if (quiet) std::fclose(quiet);
     return out;
 }
