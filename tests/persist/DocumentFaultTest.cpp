@@ -5,17 +5,23 @@
 
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <sstream>
+#include <vector>
 
 #include <boost/pointer_cast.hpp>
 
 #include "geometry/Projection.h"
 #include "persist/Document.h"
+#include "persist/FigureCheck.h"
+#include "persist/ReadState.h"
 #include "persist/DocumentTestSupport.h"
 #include "persist/ExampleFigures.h"
 #include "scene/Construction.h"
 #include "shapes/Button.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
+#include "shapes/Label.h"
 #include "shapes/Fold.h"
 #include "shapes/FootOnLine.h"
 #include "shapes/FootOnPlane.h"
@@ -226,6 +232,56 @@ void DeepChain(World& w) {
     }
     w.scene.AddPoint(last);
 }
+// `length` weighted centres, each built on the one before, on a free point.
+void CentreChain(World& w, int length) {
+    w.CreatePN(0, 0, 0, "");
+    boost::shared_ptr<Point> last = w.scene.currentPoint;
+    for (int i = 0; i < length; ++i) {
+        boost::shared_ptr<PointNP> p(new PointNP());
+        p->AddPoint(last, 1.0f);
+        last = p;
+    }
+    w.scene.AddPoint(last);
+}
+void ChainAtTheDepthLimit(World& w) { CentreChain(w, FigureCheck::kMaxDepth); }
+void ChainOneBeyondTheDepthLimit(World& w) { CentreChain(w, FigureCheck::kMaxDepth + 1); }
+// A segment between free points at view coordinates a and b (not turned
+// by the view, so coplanar lines stay exactly coplanar).
+boost::shared_ptr<CLine> Between(const Point3D& a, const Point3D& b) {
+    auto at = [](const Point3D& p) {
+        boost::shared_ptr<PointNormal> point(new PointNormal());
+        point->SetXYZ(p.x, p.y, p.z, 1);
+        return point;
+    };
+    boost::shared_ptr<CLine> line(new CLine());
+    line->SetEndpoints(at(a), at(b));
+    return line;
+}
+void NearlyParallelLinesMeetFarOut(World& w) {
+    // Both within range; they meet 2 000 000 along the first.
+    boost::shared_ptr<PointLL> p(new PointLL());
+    p->SetLines(Between(Point3D(0, 0, 0, 1), Point3D(1000, 0, 0, 1)),
+                Between(Point3D(0, 1, 0, 1), Point3D(1000, 1 - 0.0005f, 0, 1)));
+    w.scene.AddPoint(p);
+}
+void FarAlongALongLine(World& w) {
+    boost::shared_ptr<PointOL> p(new PointOL());
+    p->SetLine(Between(Point3D(0, 0, 0, 1), Point3D(100000, 0, 0, 1)), 1000.0f);
+    w.scene.AddPoint(p);
+}
+void LabelOnALabelledPoint(World& w) {
+    // B's label names A, which has a label of its own.
+    w.CreatePN(0, 0, 0, "A");
+    const boost::shared_ptr<Point> a = w.scene.currentPoint;
+    w.CreatePN(1, 0, 0, "");
+    w.scene.currentPoint->label.reset(new Label(a, "B"));
+}
+void ButtonFarOff(World& w) {
+    boost::shared_ptr<Button> b(new Button());
+    b->Place(5, 5, 40, 20);
+    b->right = std::numeric_limits<int>::max();
+    w.scene.AddOther(b);
+}
 void DoublingChain(World& w) {
     // Each centre takes the one before twice: 2^40 evaluations per frame.
     w.CreatePN(0, 0, 0, "");
@@ -251,8 +307,33 @@ TEST_F(DocumentFaultTest, FiguresNoCommandBuildsAreRefused) {
         {"foot built on itself", FootBuiltOnItself},
         {"section without its solid", SectionWithoutItsSolid},
         {"fold heading to a huge angle", FoldOfAHugeAngle},
+        {"chain one beyond the depth limit", ChainOneBeyondTheDepthLimit},
+        {"numbers in range, a computed position not: nearly parallel lines", NearlyParallelLinesMeetFarOut},
+        {"numbers in range, a computed position not: far along a long line", FarAlongALongLine},
+        {"label on a point that has a label", LabelOnALabelledPoint},
+        {"button far off", ButtonFarOff},
     };
-    for (const auto& c : cases) EXPECT_EQ(0, LoadChangesNothing(SavedWith(c.second))) << c.first;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(0, LoadChangesNothing(SavedWith(c.second)));
+    }
+}
+
+TEST_F(DocumentFaultTest, AChainAtTheDepthLimitSavesAndLoads) {
+    EXPECT_EQ(1, LoadChangesNothing(SavedWith(ChainAtTheDepthLimit, 1)));
+    EXPECT_EQ(world->scene.points.size(), 2u);
+}
+
+// Objects opened inside each other while reading: up to the limit, and one
+// more is refused before it can use more stack.
+TEST(ReadNesting, TheLimitHoldsAndOneMoreIsRefused) {
+    std::istringstream in("");
+    ReadState state(in, 0, LibraryState::Capture());
+    std::vector<std::unique_ptr<ReadState::Nesting>> open;
+    for (int i = 0; i < ReadState::kMaxNesting; ++i) open.emplace_back(new ReadState::Nesting());
+    EXPECT_THROW(ReadState::Nesting(), BadDocument);
+    open.pop_back();
+    EXPECT_NO_THROW(ReadState::Nesting());
 }
 
 // 2^40 paths lead to the last centre, but only 41 points: each is computed

@@ -212,6 +212,16 @@ TEST_F(FaceTest, PickWholeModeSelectsFaceVerticesAndEdges) {
     }
 }
 
+// A click a little outside a corner, within a point's reach, takes the face.
+TEST_F(FaceTest, PickWholeModeJustOutsideACornerSelectsTheFace) {
+    const FacePtr face = Make({A, B, C, D});
+    EXPECT_EQ(face->Pick(Point3D(0, 1.04f, 1.04f, 1), kPickFaces), kPickFaces);
+    EXPECT_EQ(face->selected, 1);
+    face->SetSelected(0);
+    EXPECT_EQ(face->Pick(Point3D(0, 1.06f, 1.06f, 1), kPickFaces), kNoHit);  // beyond the reach
+    EXPECT_EQ(face->selected, 0);
+}
+
 TEST_F(FaceTest, HiddenFaceIsNeitherPickedNorReset) {
     const FacePtr face = Make({A, B, C, D});
     face->edges.front()->AddHiddenPart(0.2f, 0.4f);

@@ -45,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         MergeRow{"01_09_covers_02_03_and_05_06", {{0.2f, 0.3f}, {0.5f, 0.6f}, {0.1f, 0.9f}}, {{0.1f, 0.9f}}},
         MergeRow{"inside_an_existing_one_changes_nothing", {{0.2f, 0.8f}, {0.3f, 0.4f}}, {{0.2f, 0.8f}}},
         MergeRow{"extends_the_start_of_the_next", {{0.3f, 0.5f}, {0.1f, 0.4f}}, {{0.1f, 0.5f}}},
-        MergeRow{"bridges_two_into_one", {{0.1f, 0.2f}, {0.5f, 0.6f}, {0.15f, 0.55f}}, {{0.1f, 0.6f}}}),
+        MergeRow{"bridges_two_into_one", {{0.1f, 0.2f}, {0.5f, 0.6f}, {0.15f, 0.55f}}, {{0.1f, 0.6f}}},
+        MergeRow{"added_before_one_starting_where_it_ends_merge", {{0.4f, 0.5f}, {0.2f, 0.4f}}, {{0.2f, 0.5f}}},
+        MergeRow{"touching_halves_first_then_second", {{0.0f, 0.5f}, {0.5f, 1.0f}}, {{0.0f, 1.0f}}},
+        MergeRow{"touching_halves_second_then_first", {{0.5f, 1.0f}, {0.0f, 0.5f}}, {{0.0f, 1.0f}}}),
     [](const ::testing::TestParamInfo<MergeRow>& info) { return std::string(info.param.name); });
 
 // ---- Drawing ----------------------------------------------------------------
@@ -82,6 +85,18 @@ TEST_F(SegmentTest, HiddenStretchesAreDrawnDashedBetweenSolidPieces) {
         LineCall(400, 300, 450, 300, 5, 0), LineCall(450, 300, 480, 300, 5, 1),
         LineCall(480, 300, 500, 300, 5, 0)};
     EXPECT_EQ(Lines(), expected);
+}
+
+TEST_F(SegmentTest, TwoTouchingHiddenPiecesInEitherOrderDrawOneDashedLine) {
+    for (const bool secondFirst : {false, true}) {
+        line.ResetHiddenParts();
+        pixra.Reset();
+        if (secondFirst) line.AddHiddenPart(0.5f, 1);
+        line.AddHiddenPart(0, 0.5f);
+        if (!secondFirst) line.AddHiddenPart(0.5f, 1);
+        line.Draw(dc(), 0xFF0000);
+        EXPECT_EQ(Lines(), std::vector<PixraCall>{LineCall(300, 300, 500, 300, 0, 1)}) << secondFirst;
+    }
 }
 
 TEST_F(SegmentTest, WhollyHiddenSegmentIsOneDashedLineAndSkipsOccluders) {
