@@ -59,7 +59,10 @@ constexpr int kCursorDecimals = 2;
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // The status bar's cursor pane: model x, y, z.
+// Where the view looks along the horizontal plane a click finds no place:
+// the far value it reports is not a position to show.
 QString CursorText(float x, float y, float z) {
+    if (!GameApi::CanPlacePoint(x, y, z)) return QString::fromUtf8("光标无法定位");
     return QStringLiteral("x %1  y %2  z %3")
         .arg(x, 0, 'f', kCursorDecimals)
         .arg(y, 0, 'f', kCursorDecimals)

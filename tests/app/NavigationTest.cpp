@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -187,6 +188,9 @@ TEST_P(PlacePointTest, CreatesAPointOnlyWhereAClickFoundOne) {
     EXPECT_EQ(after != before, row.places);
     EXPECT_EQ(frame->Document()->IsModified(), row.places);
     EXPECT_EQ(frame->statusBar()->currentMessage().contains(QString::fromUtf8("放点")), !row.places);
+    const auto* cursor = frame->findChild<QLabel*>(QStringLiteral("cursorPosition"));
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->text().startsWith(QStringLiteral("x ")), row.places) << cursor->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, PlacePointTest,
