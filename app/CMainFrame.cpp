@@ -49,6 +49,8 @@ const char* const kDefaultSuffix = "stn";
 const char* const kRecentFilesKey = "Recent File List";
 // How long "opened" and "saved" stay in the status bar.
 constexpr int kStatusMessageMs = 2000;
+// How long the hint of a command that changed nothing stays.
+constexpr int kUnchangedHintMs = 6000;
 // The print preview opens this share of the screen wide and high.
 constexpr qreal kPreviewShareOfScreen = 0.8;
 // Room beside the widest indicator text inside its sunken frame.
@@ -245,11 +247,13 @@ void CMainFrame::syncToggleChecks() {
 void CMainFrame::runCommand(const Command& command) {
     if (!command.run) return;
     if (command.effect == Effect::kMayChangeFigure) {
-        document->RunFigureCommand([&] {
+        const bool changed = document->RunFigureCommand([&] {
             command.run(*this);
             // Points a command built get the next free names.
             edit->NameNewPoints();
         });
+        if (!changed && command.unchangedHint)
+            statusBar()->showMessage(Utf8(command.unchangedHint), kUnchangedHintMs);
     } else {
         command.run(*this);
     }

@@ -34,7 +34,7 @@ void CStereonDoc::SetModifiedFlag(bool value) {
     emit modifiedChanged(value);
 }
 
-void CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source source) {
+bool CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source source) {
     std::string before;
     bool haveBefore = false;
     if (lastAfterValid && GetGame().ChangeCount() == lastAfterChanges) {
@@ -49,18 +49,20 @@ void CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source 
     std::string after;
     if (!haveBefore || !Snapshot(after)) {
         SetModifiedFlag(true);
-        return;
+        return true;
     }
     // Counted before anyone hears of the change: a listener that changes
     // the figure again makes the next command take its own snapshot.
     const unsigned long long changes = GetGame().ChangeCount();
-    if (after != before) {
+    const bool changed = after != before;
+    if (changed) {
         SetModifiedFlag(after != savedBytes);
         emit figureChanged(before, after, source);
     }
     lastAfter.swap(after);
     lastAfterChanges = changes;
     lastAfterValid = true;
+    return changed;
 }
 
 void CStereonDoc::CompareWithSaved() {

@@ -32,7 +32,8 @@ public:
     // the figure or ran a motion in between): a large figure then costs one
     // snapshot per command instead of two.
     enum class Source { kCommand, kClick };
-    void RunFigureCommand(const std::function<void()>& command, Source source = Source::kCommand);
+    // Returns whether the figure changed (true too when it cannot be written).
+    bool RunFigureCommand(const std::function<void()>& command, Source source = Source::kCommand);
     // Sets the flag by comparing the figure with the saved one (after the
     // figure was replaced from a snapshot, e.g. by undo).
     void CompareWithSaved();

@@ -176,9 +176,11 @@ const std::vector<Command> kCommands = {
      },
      nullptr},
     {cmd::kConstructFoot, "垂足", "", "选中的点到选中的线段所在直线（或面所在平面）的垂足\n垂足",
-     Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructFoot(); }, nullptr},
+     Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructFoot(); }, nullptr,
+     "没有作出垂足：请先选中一个点，再选中一条线段或一个面"},
     {cmd::kConstructSection, "截面", "", "选中的三点（或面）所在平面截选中的多面体所得的截面\n截面",
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructSection(); }, nullptr},
+     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructSection(); }, nullptr,
+     "没有作出截面：请先选中一个多面体（单击它的面两次），再选中三个点或另一个面"},
 
     // Function
     {cmd::kDrawPoint, "画点", "", "", Menu::kFunction, kAfter, kKeeps,

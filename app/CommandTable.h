@@ -29,6 +29,9 @@ struct Command {
     Effect effect;
     void (*run)(CMainFrame& frame);            // null: no handler, shown disabled
     bool (*checked)(const CMainFrame& frame);  // null: no check mark
+    // Shown in the status bar when the command changed nothing (it builds
+    // from the selection and the selection did not fit); null: nothing.
+    const char* unchangedHint = nullptr;
 };
 
 struct MenuTitle {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QFile>
+#include <QStatusBar>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -147,6 +148,41 @@ TEST_F(ModifiedTest, ClicksMarkTheDocumentWhenTheyChangeWhatIsSaved) {
         EXPECT_EQ(before != after, click.modified) << click.what;
     }
 }
+
+// A command that builds from the selection says so in the status bar when
+// the selection did not fit and it built nothing.
+struct HintRow {
+    const char* name;
+    bool segment;  // two points and their segment are selected first
+    int command;
+    bool hint;
+};
+
+void PrintTo(const HintRow& row, std::ostream* os) { *os << row.name; }
+
+class UnchangedHint : public ModifiedTest, public ::testing::WithParamInterface<HintRow> {};
+
+TEST_P(UnchangedHint, ShownOnlyWhenNothingWasBuilt) {
+    const HintRow& row = GetParam();
+    if (row.segment) {
+        PointAt({200, 150});
+        PointAt({400, 150});
+        Command(cmd::kConstructLine);
+    }
+    frame->statusBar()->clearMessage();
+    Command(row.command);
+    EXPECT_EQ(frame->statusBar()->currentMessage().startsWith(QString::fromUtf8("没有作出")), row.hint);
+}
+
+const HintRow kHintRows[] = {
+    {"FootOfNothing", false, cmd::kConstructFoot, true},
+    {"SectionOfNothing", false, cmd::kConstructSection, true},
+    {"SectionWithoutASolid", true, cmd::kConstructSection, true},
+    {"FootOnASegment", true, cmd::kConstructFoot, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, UnchangedHint, ::testing::ValuesIn(kHintRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The document keeps the snapshot after a command for the next one; along
 // a session of commands, clicks, view turns, a running motion and an undo,
