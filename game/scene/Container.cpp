@@ -65,12 +65,18 @@ void AgainstNear(OccluderGrid& grid, const std::vector<Shape*>& occluders, Shape
 
 // The box tests of CLine and Polyhedron ApplyOccluder (touching boxes are
 // apart) and of Face ApplyOccluder (touching boxes meet), operand for operand.
-bool ApartOrTouching(const OccluderGrid::Bounds& o, const Point3D& min, const Point3D& max) {
-    return o.max.x <= min.x || o.max.y <= min.y || o.max.z <= min.z || o.min.y >= max.y || o.min.z >= max.z;
-}
-bool Apart(const OccluderGrid::Bounds& o, const Point3D& min, const Point3D& max) {
-    return o.max.x < min.x || o.max.y < min.y || o.max.z < min.z || o.min.y > max.y || o.min.z > max.z;
-}
+// Function objects, so the pass's loops inline them.
+struct ApartOrTouching {
+    bool operator()(const OccluderGrid::Bounds& o, const Point3D& min, const Point3D& max) const {
+        return o.max.x <= min.x || o.max.y <= min.y || o.max.z <= min.z || o.min.y >= max.y ||
+               o.min.z >= max.z;
+    }
+};
+struct Apart {
+    bool operator()(const OccluderGrid::Bounds& o, const Point3D& min, const Point3D& max) const {
+        return o.max.x < min.x || o.max.y < min.y || o.max.z < min.z || o.min.y > max.y || o.min.z > max.z;
+    }
+};
 }  // namespace
 
 bool Container::HasRoundSolid() const {
@@ -88,22 +94,39 @@ int Container::ComputeHiddenLines() {
     for (const auto& other : otherShapes)
         if (IsRoundSolid(*other)) occluders.push_back(other.get());
     occluderGrid.Build(occluders);
+    // Nothing moves during the pass, so definedness is settled once per
+    // occluder and once per segment instead of once per pair.
+    const PositionCache::Scope pass;
+    std::vector<char>& undefined = frameOccluderUndefined;
+    undefined.clear();
+    for (Shape* occluder : occluders) undefined.push_back(occluder->IsUndefined() ? 1 : 0);
     for (const auto& line : lines) {
-        if (typeid(*line) == typeid(CLine))
-            AgainstNear(occluderGrid, occluders, *line, line->lineMin, line->lineMax, nullptr, ApartOrTouching);
-        else
+        if (typeid(*line) != typeid(CLine)) {
             AgainstOccluders(*this, *line, nullptr);
+            continue;
+        }
+        // CLine::ApplyOccluder answers 0 for every pair of a hidden or
+        // undefined segment; for the others it is ApplyNearOccluder behind
+        // the same tests.
+        CLine& segment = *line;
+        if (!segment.visible || segment.IsUndefined()) continue;
+        const Point3D& min = segment.lineMin;
+        const Point3D& max = segment.lineMax;
+        occluderGrid.ForEachNear(min, max, [&](int i) {
+            if (!undefined[static_cast<std::size_t>(i)] && !ApartOrTouching{}(occluderGrid.BoundsOf(i), min, max))
+                segment.ApplyNearOccluder(occluders[static_cast<std::size_t>(i)]);
+        });
     }
     for (const auto& face : faces) {
         if (typeid(*face) == typeid(Face))
-            AgainstNear(occluderGrid, occluders, *face, face->boundsMin, face->boundsMax, face.get(), Apart);
+            AgainstNear(occluderGrid, occluders, *face, face->boundsMin, face->boundsMax, face.get(), Apart{});
         else
             AgainstOccluders(*this, *face, face.get());
     }
     for (const auto& solid : polyhedra) {
         if (typeid(*solid) == typeid(Polyhedron))
             AgainstNear(occluderGrid, occluders, *solid, solid->boundsMin, solid->boundsMax, solid.get(),
-                        ApartOrTouching);
+                        ApartOrTouching{});
         else
             AgainstOccluders(*this, *solid, solid.get());
     }

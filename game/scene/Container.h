@@ -156,6 +156,7 @@ private:
     // The hidden-line pass's occluders (faces, then solids) and their grid,
     // kept between frames only to reuse the memory.
     std::vector<Shape*> frameOccluders;
+    std::vector<char> frameOccluderUndefined;  // per occluder: IsUndefined this frame
     OccluderGrid occluderGrid;
 
     template <class T>

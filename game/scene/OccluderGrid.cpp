@@ -97,35 +97,34 @@ void OccluderGrid::Build(const std::vector<Shape*>& occluders) {
         for (int z = r.z0; z <= r.z1; ++z)
             for (int y = r.y0; y <= r.y1; ++y) cellItems[fill[z * columns + y]++] = static_cast<int>(i);
     }
-    seen.assign(boxes.size(), 0);
-    query = 0;
+    marks.assign((boxes.size() + kBitsPerWord - 1) / kBitsPerWord, 0);
 }
 
-void OccluderGrid::Collect(const Point3D& min, const Point3D& max) {
-    near.clear();
-    if (boxes.empty()) return;
+bool OccluderGrid::Collect(const Point3D& min, const Point3D& max) {
+    firstWord = 1;
+    lastWord = 0;
     // A few occluders are cheaper to hand over whole than to look up.
     if (boxes.size() <= kWholeList ||
-        std::isnan(min.y) || std::isnan(max.y) || std::isnan(min.z) || std::isnan(max.z)) {
-        for (int i = 0; i < static_cast<int>(boxes.size()); ++i) near.push_back(i);
-        return;
-    }
-    if (++query == 0) {  // the stamps wrapped: start them again
-        std::fill(seen.begin(), seen.end(), 0u);
-        query = 1;
-    }
+        std::isnan(min.y) || std::isnan(max.y) || std::isnan(min.z) || std::isnan(max.z))
+        return false;
+    std::size_t lowest = boxes.size(), highest = 0;
+    auto mark = [&](int i) {
+        const std::size_t index = static_cast<std::size_t>(i);
+        marks[index / kBitsPerWord] |= std::uint64_t{1} << (index % kBitsPerWord);
+        lowest = std::min(lowest, index);
+        highest = std::max(highest, index);
+    };
     const CellRange r = Cells(std::min(min.y, max.y), std::max(min.y, max.y), std::min(min.z, max.z),
                               std::max(min.z, max.z));
     for (int z = r.z0; z <= r.z1; ++z)
         for (int y = r.y0; y <= r.y1; ++y) {
             const int cell = z * columns + y;
-            for (int k = cellStart[cell]; k < cellStart[cell + 1]; ++k) {
-                const int i = cellItems[k];
-                if (seen[i] == query) continue;
-                seen[i] = query;
-                near.push_back(i);
-            }
+            for (int k = cellStart[cell]; k < cellStart[cell + 1]; ++k) mark(cellItems[k]);
         }
-    near.insert(near.end(), unbinned.begin(), unbinned.end());
-    std::sort(near.begin(), near.end());
+    for (const int i : unbinned) mark(i);
+    if (lowest <= highest) {
+        firstWord = lowest / kBitsPerWord;
+        lastWord = highest / kBitsPerWord;
+    }
+    return true;
 }

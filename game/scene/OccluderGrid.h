@@ -11,6 +11,7 @@
 // pass every test and are therefore never binned: such an occluder goes to
 // every shape, and a shape with NaN bounds gets every occluder.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "geometry/Point3D.h"
@@ -27,8 +28,22 @@ public:
     // may pass a box test against the box min..max (y and z are read).
     template <class F>
     void ForEachNear(const Point3D& min, const Point3D& max, F f) {
-        Collect(min, max);
-        for (const int index : near) f(index);
+        if (!Collect(min, max)) {
+            const int count = static_cast<int>(boxes.size());
+            for (int i = 0; i < count; ++i) f(i);
+            return;
+        }
+        // The marked words in ascending order, lowest bit first; each word
+        // is cleared as it is read so the next query starts from zero.
+        for (std::size_t word = firstWord; word <= lastWord; ++word) {
+            std::uint64_t bits = marks[word];
+            marks[word] = 0;
+            while (bits) {
+                const int bit = __builtin_ctzll(bits);
+                bits &= bits - 1;
+                f(static_cast<int>(word * kBitsPerWord) + bit);
+            }
+        }
     }
 
     // Occluder i's boundsMin and boundsMax as Build read them, so the shapes'
@@ -49,7 +64,12 @@ private:
         int y0, y1, z0, z1;
     };
 
-    void Collect(const Point3D& min, const Point3D& max);
+    static constexpr std::size_t kBitsPerWord = 64;
+    // Marks the occluders near the box min..max in `marks` (words firstWord
+    // .. lastWord; none when lastWord < firstWord). False when every
+    // occluder is near (a few occluders, or a box with NaN bounds) and
+    // nothing was marked.
+    bool Collect(const Point3D& min, const Point3D& max);
     CellRange Cells(float loY, float hiY, float loZ, float hiZ) const;
     int Column(float y) const;
     int Row(float z) const;
@@ -59,9 +79,8 @@ private:
     std::vector<int> cellStart;    // cell c holds cellItems[cellStart[c] .. cellStart[c + 1])
     std::vector<int> cellItems;
     std::vector<int> fill;         // Build's next free slot per cell
-    std::vector<unsigned> seen;    // per occluder: the query that last took it
-    unsigned query = 0;
-    std::vector<int> near;         // the last query's answer
+    std::vector<std::uint64_t> marks;  // one bit per occluder, all zero between queries
+    std::size_t firstWord = 1, lastWord = 0;  // the words the last query marked
     float originY = 0.0f, originZ = 0.0f;
     float perCellY = 0.0f, perCellZ = 0.0f;  // cells per unit
     int columns = 1, rows = 1;

@@ -143,6 +143,10 @@ int CLine::ApplyOccluder(Shape* other) {
         other->boundsMax.z <= lineMin.z || other->boundsMin.y >= lineMax.y ||
         other->boundsMin.z >= lineMax.z)
         return 0;
+    return ApplyNearOccluder(other);
+}
+
+int CLine::ApplyNearOccluder(Shape* other) {
     if (!HasVisiblePart()) return 0;
     return other->OccludeSegment(this);
 }

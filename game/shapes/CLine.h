@@ -51,6 +51,11 @@ public:
     void SetGeometry(Point3D* records, int count) override;
     void ResetHiddenParts() override;
     int ApplyOccluder(Shape* other) override;
+    // ApplyOccluder after its visibility, definedness and box tests, for a
+    // caller that has settled them for this pair: the segment is visible,
+    // it and `other` are defined and their boxes meet (as ApplyOccluder
+    // tests them). Same answer and effect as ApplyOccluder on such a pair.
+    int ApplyNearOccluder(Shape* other);
     void Draw(DC* dc, int selectionColour) override;
     int RotateAbout(CLine* axis, int angle) override;
     void ForEachParent(const ShapeVisitor& visit) const override;  // start, end
