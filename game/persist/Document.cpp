@@ -298,21 +298,9 @@ int Document::Encode(World& world, std::string& bytes) {
     // A figure whose groups still reach a deleted solid while the polyhedra
     // list is empty needs Polyhedron registered before the groups; a figure
     // with one of the later kinds needs those registered before its lists.
-    // What the reader would refuse (a chain deeper than it takes, a position
-    // out of range) is never written: every document written reads back.
-    const bool ran = OnLargeStack([&] {
-        ok = EncodeAny(world, text) && static_cast<std::streamoff>(text.size()) <= kMaxDocumentBytes &&
-             ReadAny(text, nullptr);
-    });
-    if (!ran || !ok) return 0;
+    if (!OnLargeStack([&] { ok = EncodeAny(world, text); }) || !ok) return 0;
     bytes.swap(text);
     return 1;
-}
-
-int Document::EncodeUnchecked(World& world, std::string& bytes) {
-    bool ok = false;
-    const bool ran = OnLargeStack([&] { ok = EncodeAny(world, bytes); });
-    return ran && ok ? 1 : 0;
 }
 
 std::string Document::TemporaryPathFor(const std::string& target) {
@@ -333,7 +321,14 @@ std::string Document::TemporaryPathFor(const std::string& target) {
 int Document::Write(const char* path, World& world) {
     if (!path) return 0;
     std::string bytes;
-    if (!Encode(world, bytes)) return 0;
+    bool ok = false;
+    // What the reader would refuse (a chain deeper than it takes, a position
+    // out of range) is never written: every document written reads back.
+    const bool ran = OnLargeStack([&] {
+        ok = EncodeAny(world, bytes) && static_cast<std::streamoff>(bytes.size()) <= kMaxDocumentBytes &&
+             ReadAny(bytes, nullptr);
+    });
+    if (!ran || !ok) return 0;
     return ReplaceFile(path, bytes);
 }
 

@@ -7,7 +7,8 @@ class World;
 class Document {
 public:
     // 1 on success, 0 on any failure; the figure in memory never changes.
-    // The bytes go to a temporary file in the document's folder, which then
+    // The bytes are read back with every check first: a figure the reader
+    // would refuse is not written. They go to a temporary file in the document's folder, which then
     // replaces the document atomically. Through a symbolic link the link's
     // target is replaced, and the link stays. A document with other hard
     // links becomes a new file under this name: its other names keep the
@@ -23,13 +24,11 @@ public:
     // that document (a stray one is removed by the next save).
     static std::string TemporaryPathFor(const std::string& target);
 
-    // The bytes Write would put in a file; 1 on success, 0 (and `bytes`
-    // untouched) when the figure cannot be written or the reader would
-    // refuse what it wrote.
+    // The bytes Write puts in a file; 1 on success, 0 (and `bytes`
+    // untouched) when the figure cannot be written. Unlike Write it does
+    // not read them back, so it also gives the bytes of a figure the reader
+    // would refuse.
     static int Encode(World& world, std::string& bytes);
-    // The archive text as the figure stands, without the read-back check:
-    // for tests that need the bytes of a figure the reader must refuse.
-    static int EncodeUnchecked(World& world, std::string& bytes);
     // Reads a whole document from memory with every check a file gets;
     // 1 on success, 0 with the figure unchanged otherwise.
     static int Decode(const std::string& bytes, World& world);

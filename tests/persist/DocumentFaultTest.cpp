@@ -98,7 +98,7 @@ protected:
         world->NewFigure();
         spoil(*world);
         std::string bytes;
-        EXPECT_EQ(1, Document::EncodeUnchecked(*world, bytes));
+        EXPECT_EQ(1, Document::Encode(*world, bytes));
         EXPECT_EQ(saved, world->SaveFile(good_.c_str(), 0));
         if (!saved) {
             EXPECT_EQ(goodBytes_, ReadBytes(good_));
@@ -374,7 +374,7 @@ TEST_F(DocumentFaultTest, SolidWithAnEmptyEdgeHandleIsRefusedAndFreed) {
     solid->edges.push_back(boost::shared_ptr<CLine>());
     world->scene.polyhedra.push_back(solid);
     std::string bytes;
-    const int encoded = Document::EncodeUnchecked(*world, bytes);
+    const int encoded = Document::Encode(*world, bytes);
     const int saved = world->SaveFile(good_.c_str(), 0);
     solid->edges.clear();  // the figure in memory must stay freeable
     world->NewFigure();
