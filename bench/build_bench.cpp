@@ -61,8 +61,9 @@ void BM_LoadSegments(benchmark::State& state) {
     game.NewFigure();
 }
 
-// The document in memory: the program takes two of these around every
-// command and click that may change the figure, to decide the modified flag.
+// The document in memory: the program takes one of these after every
+// command and click that may change the figure, to decide the modified flag,
+// and one before it unless the figure cannot have changed since the last.
 void BM_SnapshotSegments(benchmark::State& state) {
     GameApi& game = GetGame();
     game.Init();
