@@ -28,16 +28,6 @@ static void Apply(const Matrix3 m, Point3D& p) {
 void Rotate(Point3D& p) { Apply(viewMatrix, p); }
 void Unrotate(Point3D& p) { Apply(inverseViewMatrix, p); }
 
-int TruncateToInt(float v) {
-    if (!(v == v)) return 0;
-    if (v > kWindowLimit) return static_cast<int>(kWindowLimit);
-    if (v < -kWindowLimit) return -static_cast<int>(kWindowLimit);
-    return static_cast<int>(v);  // truncates toward zero
-}
-
-int WindowX(float viewY) { return TruncateToInt(originX + unitX * viewY); }
-int WindowY(float viewZ) { return TruncateToInt(originY - unitY * viewZ); }
-
 static void BuildViewMatrix(float ca, float sa, float cb, float sb) {
     viewMatrix[0][0] = ca * cb;
     viewMatrix[0][1] = sa * cb;

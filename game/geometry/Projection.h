@@ -27,11 +27,17 @@ void Unrotate(Point3D& p);
 constexpr float kWindowLimit = 1073741824.0f;  // 2^30
 
 // Truncates toward zero; beyond ±2^30 pinned to ±2^30, NaN gives 0.
-int TruncateToInt(float v);
+// Inline, as WindowX and WindowY: the draw pass calls them per end point.
+inline int TruncateToInt(float v) {
+    if (!(v == v)) return 0;
+    if (v > kWindowLimit) return static_cast<int>(kWindowLimit);
+    if (v < -kWindowLimit) return -static_cast<int>(kWindowLimit);
+    return static_cast<int>(v);  // truncates toward zero
+}
 
 // The window pixel of a view point, truncated toward zero.
-int WindowX(float viewY);
-int WindowY(float viewZ);
+inline int WindowX(float viewY) { return TruncateToInt(originX + unitX * viewY); }
+inline int WindowY(float viewZ) { return TruncateToInt(originY - unitY * viewZ); }
 
 // Rebuilds viewMatrix from azimuth a and elevation b (tenths of a degree,
 // reduced mod 3600, a negative remainder wrapped into 0..3599); returns the

@@ -116,6 +116,21 @@ bool OccluderGrid::Collect(const Point3D& min, const Point3D& max) {
     };
     const CellRange r = Cells(std::min(min.y, max.y), std::max(min.y, max.y), std::min(min.z, max.z),
                               std::max(min.z, max.z));
+    if (marks.size() == 1) {
+        // One word: gathered in a register, without a store per occluder.
+        std::uint64_t word = 0;
+        for (int z = r.z0; z <= r.z1; ++z)
+            for (int y = r.y0; y <= r.y1; ++y) {
+                const int cell = z * columns + y;
+                for (int k = cellStart[cell]; k < cellStart[cell + 1]; ++k)
+                    word |= std::uint64_t{1} << static_cast<unsigned>(cellItems[k]);
+            }
+        for (const int i : unbinned) word |= std::uint64_t{1} << static_cast<unsigned>(i);
+        marks[0] = word;
+        firstWord = 0;
+        lastWord = 0;
+        return true;
+    }
     for (int z = r.z0; z <= r.z1; ++z)
         for (int y = r.y0; y <= r.y1; ++y) {
             const int cell = z * columns + y;
