@@ -103,9 +103,9 @@ void CSolidDlg::KindChanged() {
     problemLabel->clear();
 }
 
-SolidSpec CSolidDlg::Spec() const {
+SolidParams CSolidDlg::Params() const {
     const int kind = kindBox->currentData().toInt();
-    SolidSpec s{};
+    SolidParams s{};
     s.kind = kind;
     s.sides = sidesBox->value();
     s.byEdge = HasSides(kind) && byEdgeBox->isChecked() ? 1 : 0;
@@ -118,7 +118,7 @@ SolidSpec CSolidDlg::Spec() const {
     return s;
 }
 
-QString CSolidDlg::Problem(const SolidSpec& s) {
+QString CSolidDlg::Problem(const SolidParams& s) {
     if (!(s.size > 0.0f)) return QStringLiteral("底面半径（或棱长）必须大于 0");
     if (s.kind != kSolidSphere && !(s.height > 0.0f)) return QStringLiteral("高必须大于 0");
     if (HasTop(s.kind) && !(s.topSize > 0.0f && s.topSize < s.size))
@@ -127,7 +127,7 @@ QString CSolidDlg::Problem(const SolidSpec& s) {
 }
 
 void CSolidDlg::TryAccept() {
-    const QString problem = Problem(Spec());
+    const QString problem = Problem(Params());
     problemLabel->setText(problem);
     if (problem.isEmpty()) accept();
 }

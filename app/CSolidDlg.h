@@ -19,9 +19,9 @@ class CSolidDlg : public QDialog {
 public:
     explicit CSolidDlg(QWidget* parent = nullptr);
     // The solid as entered.
-    SolidSpec Spec() const;
+    SolidParams Params() const;
     // Why the entered sizes make no solid, in Chinese; empty when they do.
-    static QString Problem(const SolidSpec& spec);
+    static QString Problem(const SolidParams& params);
 
 private:
     void KindChanged();

@@ -49,10 +49,10 @@ CStereonView::CStereonView(QWidget* parent)
         elevation = dialog.Elevation();
         return true;
     };
-    askSolid = [this](SolidSpec& spec) {
+    askSolid = [this](SolidParams& params) {
         CSolidDlg dialog(this);
         if (dialog.exec() != QDialog::Accepted) return false;
-        spec = dialog.Spec();
+        params = dialog.Params();
         return true;
     };
     setMouseTracking(true);
@@ -167,9 +167,9 @@ void CStereonView::AskViewAngles() {
 }
 
 bool CStereonView::AskSolid() {
-    SolidSpec spec{};
-    if (!askSolid || !askSolid(spec)) return true;
-    const bool built = GetGame().ConstructSolid(spec) != 0;
+    SolidParams params{};
+    if (!askSolid || !askSolid(params)) return true;
+    const bool built = GetGame().ConstructSolid(params) != 0;
     update();
     return built;
 }

@@ -79,7 +79,7 @@ public:
     bool AskSolid();
     // How "常用立体…" asks: fills the solid and returns true when the user
     // accepted; the default runs the dialog.
-    std::function<bool(SolidSpec& spec)> askSolid;
+    std::function<bool(SolidParams& params)> askSolid;
     // "适合窗口": the figure fills about 80% of this window.
     void FitWindow();
     // How "视角..." asks: fills the angles (tenths of a degree) and returns

@@ -149,9 +149,9 @@ public:
         const int kinds[] = {kSolidCylinder, kSolidCone, kSolidConeFrustum, kSolidSphere};
         for (int i = 0; i < n; ++i) {
             const float r = radius(random_);
-            const SolidSpec spec{kinds[i % 4], 0, 0, r, height(random_), 0.5f * r, 0, 0, 1};
+            const SolidParams params{kinds[i % 4], 0, 0, r, height(random_), 0.5f * r, 0, 0, 1};
             const Point3D where(at(random_), at(random_), at(random_), 1.0f);
-            SolidBuilder(world_->scene).Build(spec, where);
+            SolidBuilder(world_->scene).Build(params, where);
         }
         world_->scene.ClearSelected();
     }

@@ -56,7 +56,7 @@ enum SolidKind {
 constexpr int kSolidMinSides = 3;
 constexpr int kSolidMaxSides = 12;
 constexpr float kSolidMaxSize = 1000.0f;  // largest radius, edge, height or offset
-struct SolidSpec {
+struct SolidParams {
     int kind;         // a SolidKind
     int sides;        // 3..12, for prisms, pyramids and frustums
     int byEdge;       // 1: size and topSize are edge lengths, 0: circumradii
@@ -198,7 +198,7 @@ public:
     // cursor; its corner points and centres are new named free points, and
     // the solid with its points becomes the selection. 0, with nothing
     // built, when the dimensions make no such solid.
-    int ConstructSolid(const SolidSpec& spec);
+    int ConstructSolid(const SolidParams& params);
 
 
     // Editing a figure. Point names run A … Z, A1 … Z1, A2 … (see

@@ -44,7 +44,7 @@ bool IsPolyhedron(int kind) { return kind == kSolidPrism || kind == kSolidPyrami
 
 double SolidBuilder::RadiusOfEdge(int sides, double edge) { return edge / (2.0 * std::sin(kPi / sides)); }
 
-bool SolidBuilder::Accepts(const SolidSpec& s) {
+bool SolidBuilder::Accepts(const SolidParams& s) {
     if (s.kind < kSolidPrism || s.kind > kSolidSphere) return false;
     if (IsPolyhedron(s.kind) && (s.sides < kSolidMinSides || s.sides > kSolidMaxSides)) return false;
     if (!InSize(s.size)) return false;
@@ -56,7 +56,7 @@ bool SolidBuilder::Accepts(const SolidSpec& s) {
 
 namespace {
 // The names a solid's points take, before any mark.
-std::vector<std::string> PlannedNames(const SolidSpec& s) {
+std::vector<std::string> PlannedNames(const SolidParams& s) {
     std::vector<std::string> names;
     if (IsPolyhedron(s.kind)) {
         for (int k = 0; k < s.sides; ++k) names.push_back(kCornerNames[k]);
@@ -72,11 +72,11 @@ std::vector<std::string> PlannedNames(const SolidSpec& s) {
 }
 }  // namespace
 
-std::string SolidBuilder::MarkFor(const SolidSpec& spec) const {
+std::string SolidBuilder::MarkFor(const SolidParams& params) const {
     std::set<std::string> taken;
     for (const auto& p : scene_.points)
         if (p->label) taken.insert(p->label->text);
-    const std::vector<std::string> names = PlannedNames(spec);
+    const std::vector<std::string> names = PlannedNames(params);
     for (int n = 0;; ++n) {
         // "", ′, ″, ‴, then ′4, ′5, …
         const std::string mark = n == 0 ? "" : (n <= 3 ? kPrimes[n - 1] : std::string(kPrimes[0]) + std::to_string(n + 1));
@@ -86,14 +86,14 @@ std::string SolidBuilder::MarkFor(const SolidSpec& spec) const {
     }
 }
 
-bool SolidBuilder::Build(const SolidSpec& spec, const Point3D& at) {
-    if (!Accepts(spec)) return false;
-    mark_ = MarkFor(spec);
+bool SolidBuilder::Build(const SolidParams& params, const Point3D& at) {
+    if (!Accepts(params)) return false;
+    mark_ = MarkFor(params);
     scene_.ClearSelected();
-    if (IsPolyhedron(spec.kind))
-        BuildPolyhedron(spec, at);
+    if (IsPolyhedron(params.kind))
+        BuildPolyhedron(params, at);
     else
-        BuildRound(spec, at);
+        BuildRound(params, at);
     return true;
 }
 
@@ -108,7 +108,7 @@ boost::shared_ptr<Point> NamedPoint(Container& scene, const Point3D& at, double 
 }
 }  // namespace
 
-void SolidBuilder::BuildPolyhedron(const SolidSpec& s, const Point3D& at) {
+void SolidBuilder::BuildPolyhedron(const SolidParams& s, const Point3D& at) {
     const int n = s.sides;
     const double r1 = s.byEdge ? RadiusOfEdge(n, s.size) : s.size;
     const double r2 = s.kind == kSolidPrism ? r1 : (s.byEdge ? RadiusOfEdge(n, s.topSize) : s.topSize);
@@ -131,7 +131,7 @@ void SolidBuilder::BuildPolyhedron(const SolidSpec& s, const Point3D& at) {
     scene_.AddPolyhedron(solid);
 }
 
-void SolidBuilder::BuildRound(const SolidSpec& s, const Point3D& at) {
+void SolidBuilder::BuildRound(const SolidParams& s, const Point3D& at) {
     boost::shared_ptr<RoundSolid> solid(new RoundSolid());
     solid->radius = s.size;
     solid->base = NamedPoint(scene_, at, 0.0, 0.0, 0.0, kCentreName + mark_);

@@ -19,19 +19,19 @@ public:
 
     // Builds the solid with its base centre at `at` (model coordinates);
     // false, with nothing built, when the dimensions make no such solid.
-    bool Build(const SolidSpec& spec, const Point3D& at);
+    bool Build(const SolidParams& params, const Point3D& at);
     // Whether Build takes these dimensions: a known kind, 3 to 12 sides for
     // the polyhedra, sizes above 0 and at most kSolidMaxSize, a frustum's
     // top smaller than its base.
-    static bool Accepts(const SolidSpec& spec);
+    static bool Accepts(const SolidParams& params);
 
     // The circumradius of a regular n-gon with the given edge.
     static double RadiusOfEdge(int sides, double edge);
 
 private:
-    std::string MarkFor(const SolidSpec& spec) const;
-    void BuildPolyhedron(const SolidSpec& spec, const Point3D& at);
-    void BuildRound(const SolidSpec& spec, const Point3D& at);
+    std::string MarkFor(const SolidParams& params) const;
+    void BuildPolyhedron(const SolidParams& params, const Point3D& at);
+    void BuildRound(const SolidParams& params, const Point3D& at);
 
     Container& scene_;
     std::string mark_;  // of the solid being built

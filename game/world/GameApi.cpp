@@ -155,7 +155,7 @@ void GameApi::TurnBack() { W().scene.TurnBackCommand(); }
 int GameApi::DrawFigure(IPixra* renderer, int scale, int axes) {
     return Quiet().DrawFigure(renderer, scale, axes);
 }
-int GameApi::ConstructSolid(const SolidSpec& spec) { return W().ConstructSolid(spec); }
+int GameApi::ConstructSolid(const SolidParams& params) { return W().ConstructSolid(params); }
 
 
 

@@ -308,8 +308,8 @@ void World::CreatePN(float x, float y, float z, const char* name) {
     scene.AddPoint(point);
 }
 
-int World::ConstructSolid(const SolidSpec& spec) {
-    if (!SolidBuilder(scene).Build(spec, Point3D(cursorX, cursorY, cursorZ, 1.0f))) return 0;
+int World::ConstructSolid(const SolidParams& params) {
+    if (!SolidBuilder(scene).Build(params, Point3D(cursorX, cursorY, cursorZ, 1.0f))) return 0;
     drawPoint = false;
     return 1;
 }

@@ -105,7 +105,7 @@ public:
     void CreatePN(float x, float y, float z, const char* name);
     void ReSetP(float x, float y, float z, const char* name);
     // A ready-made solid at the cursor; 0 when refused.
-    int ConstructSolid(const SolidSpec& spec);
+    int ConstructSolid(const SolidParams& params);
     int SaveFile(const char* path, int format);
     int LoadFile(const char* path, State& state);
     int SaveToBuffer(std::string& out);

@@ -426,7 +426,7 @@ TEST_F(ExportOptionsTest, LatinNamesItalicChineseNamesUpright) {
 // run, so the dashes run on evenly instead of starting on every piece.
 TEST_F(ExportOptionsTest, CurvesAreDashedAsOneRun) {
     GetGame().NewFigure();
-    ASSERT_EQ(1, GetGame().ConstructSolid(SolidSpec{kSolidCylinder, 0, 0, 1.0f, 2.0f, 0, 0, 0, 1}));
+    ASSERT_EQ(1, GetGame().ConstructSolid(SolidParams{kSolidCylinder, 0, 0, 1.0f, 2.0f, 0, 0, 0, 1}));
     ExportOptions options;
     options.axes = ExportOptions::Axes::kOff;
     FigureExport figure(options);

@@ -196,7 +196,7 @@ int GameApi::DrawFigure(IPixra*, int scale, int axes) {
     Record("DrawFigure", scale, axes);
     return 1;
 }
-int GameApi::ConstructSolid(const SolidSpec& spec) {
-    Record("ConstructSolid", spec.kind, spec.sides);
-    return spec.size > 0.0f ? 1 : 0;
+int GameApi::ConstructSolid(const SolidParams& params) {
+    Record("ConstructSolid", params.kind, params.sides);
+    return params.size > 0.0f ? 1 : 0;
 }

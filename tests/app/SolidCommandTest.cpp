@@ -29,8 +29,8 @@ protected:
 };
 
 TEST_F(SolidCommandTest, TheDialogsSolidIsBuiltAndMarksTheDocument) {
-    frame->View()->askSolid = [](SolidSpec& spec) {
-        spec = SolidSpec{kSolidCone, 0, 0, 3, 4, 0, 0, 0, 1};
+    frame->View()->askSolid = [](SolidParams& params) {
+        params = SolidParams{kSolidCone, 0, 0, 3, 4, 0, 0, 0, 1};
         return true;
     };
     Command(cmd::kConstructSolid);
@@ -40,12 +40,12 @@ TEST_F(SolidCommandTest, TheDialogsSolidIsBuiltAndMarksTheDocument) {
 }
 
 TEST_F(SolidCommandTest, CancelBuildsNothingAndRefusedSizesSaySo) {
-    frame->View()->askSolid = [](SolidSpec&) { return false; };
+    frame->View()->askSolid = [](SolidParams&) { return false; };
     const std::string before = Report();
     Command(cmd::kConstructSolid);
     EXPECT_EQ(Report(), before);
-    frame->View()->askSolid = [](SolidSpec& spec) {
-        spec = SolidSpec{kSolidPrism, 20, 0, 1, 1, 0, 0, 0, 1};  // too many sides
+    frame->View()->askSolid = [](SolidParams& params) {
+        params = SolidParams{kSolidPrism, 20, 0, 1, 1, 0, 0, 0, 1};  // too many sides
         return true;
     };
     Command(cmd::kConstructSolid);
@@ -61,15 +61,15 @@ TEST(SolidDialogTest, EnablesTheFieldsOfItsKindAndChecksTheFrustumsTop) {
     EXPECT_FALSE(dialog.findChild<QSpinBox*>("sides")->isEnabled());
     EXPECT_FALSE(dialog.findChild<QDoubleSpinBox*>("height")->isEnabled());
     EXPECT_TRUE(dialog.findChild<QCheckBox*>("equator")->isEnabled());
-    EXPECT_EQ(dialog.Spec().kind, kSolidSphere);
-    EXPECT_EQ(dialog.Spec().height, 0.0f);
+    EXPECT_EQ(dialog.Params().kind, kSolidSphere);
+    EXPECT_EQ(dialog.Params().height, 0.0f);
     kind->setCurrentIndex(kind->findData(kSolidFrustum));
     EXPECT_TRUE(dialog.findChild<QSpinBox*>("sides")->isEnabled());
     EXPECT_TRUE(dialog.findChild<QDoubleSpinBox*>("top")->isEnabled());
     dialog.findChild<QDoubleSpinBox*>("top")->setValue(2.0);  // over the base's 1
-    EXPECT_FALSE(CSolidDlg::Problem(dialog.Spec()).isEmpty());
+    EXPECT_FALSE(CSolidDlg::Problem(dialog.Params()).isEmpty());
     dialog.findChild<QDoubleSpinBox*>("top")->setValue(0.5);
-    EXPECT_TRUE(CSolidDlg::Problem(dialog.Spec()).isEmpty());
+    EXPECT_TRUE(CSolidDlg::Problem(dialog.Params()).isEmpty());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 struct RoundCase {
     const char* name;
-    SolidSpec spec;
+    SolidParams params;
     const char* surface;  // exact forms
     const char* volume;
 };
@@ -28,7 +28,7 @@ TEST_P(RoundMeasuresTest, SurfaceAndVolumeAreExact) {
         SCOPED_TRACE(oblique ? "oblique" : "default view");
         world->NewFigure();
         if (oblique) world->SetOblique();
-        ASSERT_TRUE(SolidBuilder(world->scene).Build(c.spec, Point3D(1, 2, 0, 1)));
+        ASSERT_TRUE(SolidBuilder(world->scene).Build(c.params, Point3D(1, 2, 0, 1)));
         std::string surface, volume;
         for (const Measurement& m : SelectionMeasures::Of(world->scene)) {
             if (m.kind == kMeasureSurface) surface = m.exact;

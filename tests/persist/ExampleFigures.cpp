@@ -123,14 +123,14 @@ void RotatingPyramid(World& w) {
     w.scene.ClearSelected();
 }
 // A ready-made solid at the origin, as 构造→常用立体… builds it.
-void Solid(World& w, const SolidSpec& spec) {
+void Solid(World& w, const SolidParams& params) {
     w.cursorX = w.cursorY = w.cursorZ = 0.0f;
-    w.ConstructSolid(spec);
+    w.ConstructSolid(params);
 }
 
 // A cylinder with its axis OO₁, which lies inside it and is dashed.
 void Cylinder(World& w) {
-    Solid(w, SolidSpec{kSolidCylinder, 0, 0, 1, 2, 0, 0, 0, 1});
+    Solid(w, SolidParams{kSolidCylinder, 0, 0, 1, 2, 0, 0, 0, 1});
     const auto top = w.scene.points.back(), base = *std::prev(w.scene.points.end(), 2);
     Segment(w, base, top);
     w.scene.ClearSelected();
@@ -138,24 +138,24 @@ void Cylinder(World& w) {
 
 // A cone with its height PO.
 void Cone(World& w) {
-    Solid(w, SolidSpec{kSolidCone, 0, 0, 1, 2, 0, 0, 0, 1});
+    Solid(w, SolidParams{kSolidCone, 0, 0, 1, 2, 0, 0, 0, 1});
     const auto apex = w.scene.points.back(), base = *std::prev(w.scene.points.end(), 2);
     Segment(w, apex, base);
     w.scene.ClearSelected();
 }
 
 void ConeFrustum(World& w) {
-    Solid(w, SolidSpec{kSolidConeFrustum, 0, 0, 1.5f, 1.5f, 0.75f, 0, 0, 1});
+    Solid(w, SolidParams{kSolidConeFrustum, 0, 0, 1.5f, 1.5f, 0.75f, 0, 0, 1});
     w.scene.ClearSelected();
 }
 
 void Sphere(World& w) {
-    Solid(w, SolidSpec{kSolidSphere, 0, 0, 1.5f, 0, 0, 0, 0, 1});
+    Solid(w, SolidParams{kSolidSphere, 0, 0, 1.5f, 0, 0, 0, 0, 1});
     w.scene.ClearSelected();
 }
 
 void HexagonalPrism(World& w) {
-    Solid(w, SolidSpec{kSolidPrism, 6, 1, 1, 2, 0, 0, 0, 1});
+    Solid(w, SolidParams{kSolidPrism, 6, 1, 1, 2, 0, 0, 0, 1});
     w.scene.ClearSelected();
 }
 }  // namespace

@@ -17,11 +17,11 @@ class RoundSolidDocumentTest : public WorldTest {
 protected:
     void BuildAll() {
         SolidBuilder build(world->scene);
-        ASSERT_TRUE(build.Build(SolidSpec{kSolidCylinder, 0, 0, 1, 2, 0, 0, 0, 1}, Point3D(0, 0, 0, 1)));
-        ASSERT_TRUE(build.Build(SolidSpec{kSolidCone, 0, 0, 3, 4, 0, 0, 0, 1}, Point3D(3, 0, 0, 1)));
-        ASSERT_TRUE(build.Build(SolidSpec{kSolidConeFrustum, 0, 0, 2, 1, 1, 0, 0, 1}, Point3D(0, 3, 0, 1)));
-        ASSERT_TRUE(build.Build(SolidSpec{kSolidSphere, 0, 0, 1.5f, 0, 0, 0, 0, 0}, Point3D(-3, 0, 1, 1)));
-        ASSERT_TRUE(build.Build(SolidSpec{kSolidPrism, 6, 0, 1, 2, 0, 0, 0, 1}, Point3D(0, -3, 0, 1)));
+        ASSERT_TRUE(build.Build(SolidParams{kSolidCylinder, 0, 0, 1, 2, 0, 0, 0, 1}, Point3D(0, 0, 0, 1)));
+        ASSERT_TRUE(build.Build(SolidParams{kSolidCone, 0, 0, 3, 4, 0, 0, 0, 1}, Point3D(3, 0, 0, 1)));
+        ASSERT_TRUE(build.Build(SolidParams{kSolidConeFrustum, 0, 0, 2, 1, 1, 0, 0, 1}, Point3D(0, 3, 0, 1)));
+        ASSERT_TRUE(build.Build(SolidParams{kSolidSphere, 0, 0, 1.5f, 0, 0, 0, 0, 0}, Point3D(-3, 0, 1, 1)));
+        ASSERT_TRUE(build.Build(SolidParams{kSolidPrism, 6, 0, 1, 2, 0, 0, 0, 1}, Point3D(0, -3, 0, 1)));
     }
     std::vector<RoundSolid*> Solids() {
         std::vector<RoundSolid*> out;
@@ -62,7 +62,7 @@ TEST_F(RoundSolidDocumentTest, EveryKindComesBackAndSavesToTheSameBytes) {
 }
 
 TEST_F(RoundSolidDocumentTest, ASolidKeptOnlyByItsHideGroupStillSaves) {
-    SolidBuilder(world->scene).Build(SolidSpec{kSolidSphere, 0, 0, 1, 0, 0, 0, 0, 1}, Point3D(0, 0, 0, 1));
+    SolidBuilder(world->scene).Build(SolidParams{kSolidSphere, 0, 0, 1, 0, 0, 0, 0, 1}, Point3D(0, 0, 0, 1));
     world->scene.HideCommand(0);  // hides the selected sphere behind a button
     Container& scene = world->scene;
     for (auto it = scene.otherShapes.begin(); it != scene.otherShapes.end();)
@@ -75,7 +75,7 @@ TEST_F(RoundSolidDocumentTest, ASolidKeptOnlyByItsHideGroupStillSaves) {
 }
 
 TEST_F(RoundSolidDocumentTest, RefusesARecordThatMakesNoSolidAndKeepsTheFigure) {
-    SolidBuilder(world->scene).Build(SolidSpec{kSolidCone, 0, 0, 1.25f, 2, 0, 0, 0, 1}, Point3D(0, 0, 0, 1));
+    SolidBuilder(world->scene).Build(SolidParams{kSolidCone, 0, 0, 1.25f, 2, 0, 0, 0, 1}, Point3D(0, 0, 0, 1));
     std::string bytes;
     ASSERT_EQ(world->SaveToBuffer(bytes), 1);
     // The record ends in radius, top radius, equator.

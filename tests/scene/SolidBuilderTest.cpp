@@ -18,8 +18,8 @@
 
 namespace {
 
-SolidSpec Spec(int kind, int sides, float size, float height, float top = 0.0f) {
-    return SolidSpec{kind, sides, 0, size, height, top, 0.0f, 0.0f, 1};
+SolidParams Params(int kind, int sides, float size, float height, float top = 0.0f) {
+    return SolidParams{kind, sides, 0, size, height, top, 0.0f, 0.0f, 1};
 }
 
 Point3D ModelOf(Point& p) {
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(SolidBuilderTest, HexagonalPrismHasExactCornersFacesEdgesAndNames) {
     world->SetView(0, 0);  // model = view, so the stored floats are the model's
-    ASSERT_TRUE(SolidBuilder(world->scene).Build(Spec(kSolidPrism, 6, 2.0f, 3.0f), Point3D(1, 1, 0, 1)));
+    ASSERT_TRUE(SolidBuilder(world->scene).Build(Params(kSolidPrism, 6, 2.0f, 3.0f), Point3D(1, 1, 0, 1)));
     const PolyhedronPtr prism = Only();
     ASSERT_TRUE(prism);
     EXPECT_EQ(prism->faces.size(), 8u);
@@ -72,7 +72,7 @@ TEST_F(SolidBuilderTest, HexagonalPrismHasExactCornersFacesEdgesAndNames) {
 // The edges of a lone convex solid that are drawn dashed are those between
 // two faces turned away from the viewer.
 TEST_F(SolidBuilderTest, HexagonalPrismDashesTheEdgesBetweenBackFacesInTheDefaultView) {
-    ASSERT_TRUE(SolidBuilder(world->scene).Build(Spec(kSolidPrism, 6, 1.0f, 2.0f), Point3D(0, 0, 0, 1)));
+    ASSERT_TRUE(SolidBuilder(world->scene).Build(Params(kSolidPrism, 6, 1.0f, 2.0f), Point3D(0, 0, 0, 1)));
     const PolyhedronPtr prism = Only();
     ASSERT_TRUE(prism);
     world->scene.ClearSelected();
@@ -116,7 +116,7 @@ TEST_F(SolidBuilderTest, HexagonalPrismDashesTheEdgesBetweenBackFacesInTheDefaul
 
 struct KindCase {
     const char* name;
-    SolidSpec spec;
+    SolidParams params;
     std::size_t points, faces, edges;  // faces 0: a round solid
     std::vector<std::string> names;
 };
@@ -128,7 +128,7 @@ TEST_P(SolidKindTest, BuildsNamedFreePointsAndItsSolidAsTheSelection) {
     const KindCase& c = GetParam();
     Container& scene = world->scene;
     const std::size_t before = scene.points.size();
-    ASSERT_TRUE(SolidBuilder(scene).Build(c.spec, Point3D(0, 0, 0, 1)));
+    ASSERT_TRUE(SolidBuilder(scene).Build(c.params, Point3D(0, 0, 0, 1)));
     ASSERT_EQ(scene.points.size() - before, c.points);
     std::vector<std::string> names;
     for (auto it = std::next(scene.points.begin(), static_cast<long>(before)); it != scene.points.end(); ++it)
@@ -148,24 +148,24 @@ TEST_P(SolidKindTest, BuildsNamedFreePointsAndItsSolidAsTheSelection) {
 }
 
 const KindCase kKinds[] = {
-    {"TriangularPyramid", Spec(kSolidPyramid, 3, 1, 2), 4, 4, 6, {"A", "B", "C", "P"}},
-    {"SquareFrustum", Spec(kSolidFrustum, 4, 2, 1, 1), 8, 6, 12, {"A", "B", "C", "D", "A₁", "B₁", "C₁", "D₁"}},
-    {"DodecagonalPyramid", Spec(kSolidPyramid, 12, 1, 1), 13, 13, 24,
+    {"TriangularPyramid", Params(kSolidPyramid, 3, 1, 2), 4, 4, 6, {"A", "B", "C", "P"}},
+    {"SquareFrustum", Params(kSolidFrustum, 4, 2, 1, 1), 8, 6, 12, {"A", "B", "C", "D", "A₁", "B₁", "C₁", "D₁"}},
+    {"DodecagonalPyramid", Params(kSolidPyramid, 12, 1, 1), 13, 13, 24,
      {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "P"}},
-    {"Cylinder", Spec(kSolidCylinder, 0, 1, 2), 2, 0, 0, {"O", "O₁"}},
-    {"Cone", Spec(kSolidCone, 0, 1, 2), 2, 0, 0, {"O", "P"}},
-    {"ConeFrustum", Spec(kSolidConeFrustum, 0, 2, 1, 1), 2, 0, 0, {"O", "O₁"}},
-    {"Sphere", Spec(kSolidSphere, 0, 1, 0), 1, 0, 0, {"O"}},
+    {"Cylinder", Params(kSolidCylinder, 0, 1, 2), 2, 0, 0, {"O", "O₁"}},
+    {"Cone", Params(kSolidCone, 0, 1, 2), 2, 0, 0, {"O", "P"}},
+    {"ConeFrustum", Params(kSolidConeFrustum, 0, 2, 1, 1), 2, 0, 0, {"O", "O₁"}},
+    {"Sphere", Params(kSolidSphere, 0, 1, 0), 1, 0, 0, {"O"}},
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, SolidKindTest, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SolidBuilderTest, ObliquePrismShiftsItsTopAndEdgeLengthGivesTheCircumradius) {
     world->SetView(0, 0);
-    SolidSpec spec = Spec(kSolidPrism, 4, 2.0f, 1.0f);
-    spec.byEdge = 1;
-    spec.offsetY = 0.5f;
-    ASSERT_TRUE(SolidBuilder(world->scene).Build(spec, Point3D(0, 0, 0, 1)));
+    SolidParams params = Params(kSolidPrism, 4, 2.0f, 1.0f);
+    params.byEdge = 1;
+    params.offsetY = 0.5f;
+    ASSERT_TRUE(SolidBuilder(world->scene).Build(params, Point3D(0, 0, 0, 1)));
     const PolyhedronPtr prism = Only();
     ASSERT_TRUE(prism);
     EXPECT_EQ(prism->faces.size(), 6u);
@@ -185,25 +185,25 @@ TEST_F(SolidBuilderTest, ASecondSolidMarksItsNamesWhenTheyAreTaken) {
         return out;
     };
     SolidBuilder build(scene);
-    ASSERT_TRUE(build.Build(Spec(kSolidCone, 0, 1, 1), Point3D(0, 0, 0, 1)));
+    ASSERT_TRUE(build.Build(Params(kSolidCone, 0, 1, 1), Point3D(0, 0, 0, 1)));
     EXPECT_EQ(lastNames(2), (std::vector<std::string>{"O", "P"}));
-    ASSERT_TRUE(build.Build(Spec(kSolidCylinder, 0, 1, 1), Point3D(3, 0, 0, 1)));  // O is taken
+    ASSERT_TRUE(build.Build(Params(kSolidCylinder, 0, 1, 1), Point3D(3, 0, 0, 1)));  // O is taken
     EXPECT_EQ(lastNames(2), (std::vector<std::string>{"O′", "O₁′"}));
-    ASSERT_TRUE(build.Build(Spec(kSolidSphere, 0, 1, 0), Point3D(0, 3, 0, 1)));
+    ASSERT_TRUE(build.Build(Params(kSolidSphere, 0, 1, 0), Point3D(0, 3, 0, 1)));
     EXPECT_EQ(lastNames(1), (std::vector<std::string>{"O″"}));
-    ASSERT_TRUE(build.Build(Spec(kSolidPyramid, 3, 1, 1), Point3D(0, -3, 0, 1)));  // P is taken
+    ASSERT_TRUE(build.Build(Params(kSolidPyramid, 3, 1, 1), Point3D(0, -3, 0, 1)));  // P is taken
     EXPECT_EQ(lastNames(4), (std::vector<std::string>{"A′", "B′", "C′", "P′"}));
 }
 
 TEST_F(SolidBuilderTest, RefusesDimensionsThatMakeNoSolidAndBuildsNothing) {
-    const SolidSpec refused[] = {
-        Spec(kSolidPrism, 2, 1, 1),         Spec(kSolidPrism, 13, 1, 1),       Spec(kSolidPyramid, 4, 0, 1),
-        Spec(kSolidCylinder, 0, 1, 0),      Spec(kSolidCone, 0, -1, 1),        Spec(kSolidSphere, 0, NAN, 0),
-        Spec(kSolidFrustum, 4, 1, 1, 1),    Spec(kSolidConeFrustum, 0, 1, 1, 2), Spec(kSolidConeFrustum, 0, 1, 1, 0),
-        Spec(kSolidCylinder, 0, 1, 2000),   Spec(0, 4, 1, 1),                  Spec(8, 4, 1, 1),
+    const SolidParams refused[] = {
+        Params(kSolidPrism, 2, 1, 1),         Params(kSolidPrism, 13, 1, 1),       Params(kSolidPyramid, 4, 0, 1),
+        Params(kSolidCylinder, 0, 1, 0),      Params(kSolidCone, 0, -1, 1),        Params(kSolidSphere, 0, NAN, 0),
+        Params(kSolidFrustum, 4, 1, 1, 1),    Params(kSolidConeFrustum, 0, 1, 1, 2), Params(kSolidConeFrustum, 0, 1, 1, 0),
+        Params(kSolidCylinder, 0, 1, 2000),   Params(0, 4, 1, 1),                  Params(8, 4, 1, 1),
     };
     const std::size_t points = world->scene.points.size(), shapes = world->scene.allShapes.size();
-    for (const SolidSpec& s : refused) {
+    for (const SolidParams& s : refused) {
         EXPECT_FALSE(SolidBuilder::Accepts(s)) << s.kind << " " << s.sides << " " << s.size;
         EXPECT_FALSE(SolidBuilder(world->scene).Build(s, Point3D(0, 0, 0, 1)));
     }

@@ -45,8 +45,8 @@ double DistanceToCircle(double px, double py, double r, double z) {
 class RoundSolidTest : public WorldTest {
 protected:
     RoundSolid* Build(int kind, float size, float height, float top = 0.0f, int equator = 1) {
-        const SolidSpec spec{kind, 0, 0, size, height, top, 0.0f, 0.0f, equator};
-        EXPECT_TRUE(SolidBuilder(world->scene).Build(spec, Point3D(0, 0, 0, 1)));
+        const SolidParams params{kind, 0, 0, size, height, top, 0.0f, 0.0f, equator};
+        EXPECT_TRUE(SolidBuilder(world->scene).Build(params, Point3D(0, 0, 0, 1)));
         auto* solid = dynamic_cast<RoundSolid*>(world->scene.otherShapes.back().get());
         world->scene.ClearSelected();
         if (solid) solid->SetColor(kColour);

@@ -177,8 +177,8 @@ TEST_F(FigureAxesTest, AxesFollowTheScreenUnlessForced) {
 TEST_F(FigureAxesTest, HoldsRoundSolids) {
     for (int kind : {kSolidCylinder, kSolidCone, kSolidSphere}) {
         world->NewFigure();
-        const SolidSpec spec{kind, 0, 0, 1.0f, kind == kSolidSphere ? 0.0f : 2.0f, 0, 0, 0, 1};
-        ASSERT_EQ(1, world->ConstructSolid(spec)) << kind;
+        const SolidParams params{kind, 0, 0, 1.0f, kind == kSolidSphere ? 0.0f : 2.0f, 0, 0, 0, 1};
+        ASSERT_EQ(1, world->ConstructSolid(params)) << kind;
         const auto lines = RecordingPixra::Only(Figure(1, GameApi::kFigureAxesOff), Kind::kLine);
         EXPECT_GT(lines.size(), 8u) << "the silhouette of solid kind " << kind;
     }
