@@ -151,6 +151,8 @@ bool CEditCommands::Restore(const std::string& bytes) {
     GameApi& game = GetGame();
     State view{};
     game.GetView(view);
+    float originX = 0.0f, originY = 0.0f;
+    game.GetOriginExact(originX, originY);
     const int oblique = game.IsOblique();
     State loaded{};
     if (!game.LoadFromBuffer(bytes, loaded)) {
@@ -166,8 +168,11 @@ bool CEditCommands::Restore(const std::string& bytes) {
         game.SetView(view.viewAzimuth, view.viewElevation, 0);
     }
     if (loaded.unitX != view.unitX || loaded.unitY != view.unitY) game.SetUnit(view.unitX, view.unitY);
-    if (loaded.originX != view.originX || loaded.originY != view.originY)
-        game.PanBy(view.originX - loaded.originX, view.originY - loaded.originY);
+    // The origin may lie between pixels (a zoom about a point puts it there),
+    // so it comes back exactly, not as the whole pixels of the State.
+    float loadedX = 0.0f, loadedY = 0.0f;
+    game.GetOriginExact(loadedX, loadedY);
+    if (loadedX != originX || loadedY != originY) game.SetOriginExact(originX, originY);
     emit figureRestored();
     return true;
 }

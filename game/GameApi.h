@@ -243,6 +243,12 @@ public:
     // While it stands still the bytes SaveToBuffer writes stand still too,
     // so a caller may keep a snapshot instead of taking it again.
     unsigned long long ChangeCount();
+    // The projection origin as the library holds it, in window pixels and
+    // not rounded (zooming about a point leaves it between pixels; the
+    // whole-pixel origin GetView reports cannot give it back).
+    void GetOriginExact(float& x, float& y);
+    // Puts the origin at (x, y), held to what documents take.
+    void SetOriginExact(float x, float y);
 };
 
 GAME_EXPORT GameApi& GetGame();

@@ -146,6 +146,8 @@ void GameApi::SetOblique() { W().SetOblique(); }
 int GameApi::IsOblique() { return Quiet().IsOblique(); }
 void GameApi::ZoomAbout(int x, int y, int unitX, int unitY) { W().ZoomAbout(x, y, unitX, unitY); }
 void GameApi::PanBy(int dx, int dy) { W().PanBy(dx, dy); }
+void GameApi::GetOriginExact(float& x, float& y) { Quiet().OriginExact(x, y); }
+void GameApi::SetOriginExact(float x, float y) { W().SetOriginExact(x, y); }
 int GameApi::FitView(int width, int height) { return W().FitView(width, height); }
 
 void GameApi::ConstructFoot() { W().scene.ConstructFoot(); }

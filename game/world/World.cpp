@@ -255,6 +255,19 @@ void World::PanBy(int dx, int dy) {
     originY += static_cast<float>(dy);
 }
 
+void World::OriginExact(float& x, float& y) const {
+    x = originX;
+    y = originY;
+}
+
+void World::SetOriginExact(float x, float y) {
+    const float limit = static_cast<float>(FigureCheck::kMaxValue);
+    // NaN is held to the origin of the window rather than kept.
+    const auto held = [limit](float v) { return std::isfinite(v) ? std::min(std::max(v, -limit), limit) : 0.0f; };
+    originX = held(x);
+    originY = held(y);
+}
+
 int World::FitView(int width, int height) {
     if (width <= 0 || height <= 0) return 0;
     bool any = false;

@@ -96,6 +96,9 @@ public:
     // view point under window (x, y) stays there.
     void ZoomAbout(int x, int y, int newUnitX, int newUnitY);
     void PanBy(int dx, int dy);
+    // The origin unrounded, and set exactly (held to what documents take).
+    void OriginExact(float& x, float& y) const;
+    void SetOriginExact(float x, float y);
     // Unit and origin so that the visible points' screen box fills
     // kFitFraction of a width × height window, centred; 0 (nothing changed)
     // without such a point.

@@ -210,6 +210,25 @@ TEST_F(EditingTest, HundredStepsBackAndForthEndWhereTheyStarted) {
     EXPECT_EQ(Bytes(), after.back());
 }
 
+// Undo restores the figure and keeps the view exactly: a zoom about a point
+// leaves the origin between pixels, and the whole pixels of the view's state
+// would put the figure up to a pixel off.
+TEST_F(EditingTest, UndoAndRedoKeepAnOriginBetweenPixels) {
+    Triangle();
+    PointAt({120, 120});
+    GetGame().ZoomAbout(333, 217, 137, 137);
+    float x = 0, y = 0;
+    GetGame().GetOriginExact(x, y);
+    ASSERT_NE(x, std::floor(x)) << "the zoom should leave the origin between pixels";
+    for (const int command : {cmd::kEditUndo, cmd::kEditRedo}) {
+        Command(command);
+        float afterX = 0, afterY = 0;
+        GetGame().GetOriginExact(afterX, afterY);
+        EXPECT_EQ(afterX, x) << command;
+        EXPECT_EQ(afterY, y) << command;
+    }
+}
+
 TEST_F(EditingTest, UndoBackToTheSavedFigureClearsTheModifiedMark) {
     Triangle();
     ASSERT_TRUE(frame->saveFile(TempPath("saved.stn")));

@@ -174,6 +174,8 @@ int GameApi::IsOblique() { return 0; }
 void GameApi::SetOblique() { Record("SetOblique"); }
 void GameApi::ZoomAbout(int x, int y, int ux, int uy) { Record("ZoomAbout", x, y, ux, uy); }
 void GameApi::PanBy(int dx, int dy) { Record("PanBy", dx, dy); }
+void GameApi::GetOriginExact(float& x, float& y) { x = 300.0f, y = 300.0f; }
+void GameApi::SetOriginExact(float x, float y) { Record("SetOriginExact", static_cast<int>(x), static_cast<int>(y)); }
 int GameApi::FitView(int w, int h) { Record("FitView", w, h); return 1; }
 
 // Queries that change nothing are not recorded; the editing commands are.
