@@ -22,7 +22,8 @@ protected:
     // The position computed afresh from the parents.
     virtual Point3D Evaluate() = 0;
     // What Evaluate answers when there is no single answer: the far point,
-    // and the point is undefined until an evaluation finds one.
+    // and the point is undefined until an evaluation finds one. A kind
+    // whose Evaluate can answer it holds a MayLackAnswer member.
     Point3D NoAnswer();
     bool LacksOwnAnswer() override;
 

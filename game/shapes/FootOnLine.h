@@ -18,4 +18,7 @@ public:
 
 protected:
     Point3D Evaluate() override;
+
+private:
+    MayLackAnswer mayLackAnswer_;  // Evaluate can find no single answer
 };

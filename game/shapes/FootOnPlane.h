@@ -17,4 +17,7 @@ public:
 
 protected:
     Point3D Evaluate() override;
+
+private:
+    MayLackAnswer mayLackAnswer_;  // Evaluate can find no single answer
 };

@@ -46,6 +46,7 @@ protected:
     bool LacksOwnAnswer() override;
 
 private:
+    MayLackAnswer mayLackAnswer_;
     // The crossings, in outline order about their centre.
     std::vector<Point3D> Crossings();
 };

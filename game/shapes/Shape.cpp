@@ -1,5 +1,7 @@
 #include "shapes/Shape.h"
 
+#include <atomic>
+
 #include "shapes/Label.h"
 #include "shapes/PositionCache.h"
 
@@ -9,7 +11,6 @@ void Shape::SetGeometry(Point3D*, int) {}
 int Shape::OccludeSegment(Shape*) { return 0; }
 int Shape::ApplyOccluder(Shape*) { return 0; }
 int Shape::RotateAbout(CLine*, int) { return 1; }
-int Shape::Validate() { return 1; }
 void Shape::SetColor(int colour) { color = colour; }
 void Shape::SetVisible(int value) { visible = value; }
 void Shape::SetSelected(unsigned char value) { selected = value; }
@@ -21,7 +22,17 @@ void Shape::ForEachParent(const ShapeVisitor&) const {}
 void Shape::ForEachPart(const ShapeVisitor&) const {}
 void Shape::ForEachStoredNumber(const std::function<void(float)>&) const {}
 
+namespace {
+// Atomic: a document is read and checked on a thread of its own.
+std::atomic<long> shapesThatMayLackAnswer{0};
+}  // namespace
+
+Shape::MayLackAnswer::MayLackAnswer() { shapesThatMayLackAnswer.fetch_add(1, std::memory_order_relaxed); }
+Shape::MayLackAnswer::~MayLackAnswer() { shapesThatMayLackAnswer.fetch_sub(1, std::memory_order_relaxed); }
+bool Shape::MayLackAnswer::AnyAlive() { return shapesThatMayLackAnswer.load(std::memory_order_relaxed) != 0; }
+
 bool Shape::IsUndefined() {
+    if (!MayLackAnswer::AnyAlive()) return false;
     const PositionCache::Scope scope;
     if (undefinedGeneration_ == scope.Generation()) return undefined_;
     bool undefined = LacksOwnAnswer();

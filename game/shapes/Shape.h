@@ -57,7 +57,9 @@ public:
     virtual void Draw(DC* dc, int selectionColour) = 0;
     // Turn free points about the axis by `angle` table steps; 0 if refused.
     virtual int RotateAbout(CLine* axis, int angle);
-    virtual int Validate();
+    // Answers 1 for every shape; no kind overrides it, so the frame's
+    // validation pass compiles to nothing.
+    virtual int Validate() final { return 1; }
     virtual void BeforeRedefine() {}
     virtual void SetColor(int colour);
     virtual void SetVisible(int value);
@@ -92,7 +94,20 @@ public:
 
 protected:
     // True when this shape itself has no answer, whatever its parents are.
+    // A kind that overrides it holds a MayLackAnswer member.
     virtual bool LacksOwnAnswer() { return false; }
+    // Counts the living shapes of kinds that can lack their own answer
+    // (constructed points, sections), in every figure of the process: while
+    // there is none, nothing is undefined and IsUndefined answers at once
+    // instead of walking every shape's parents twice a frame.
+    class MayLackAnswer {
+    public:
+        MayLackAnswer();
+        ~MayLackAnswer();
+        MayLackAnswer(const MayLackAnswer&) = delete;
+        MayLackAnswer& operator=(const MayLackAnswer&) = delete;
+        static bool AnyAlive();
+    };
     // The colour of the common drawing rule: selection colour while selected.
     int DrawColour(int selectionColour) const { return selected ? selectionColour : color; }
 
