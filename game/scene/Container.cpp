@@ -9,6 +9,7 @@
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/Face.h"
+#include "shapes/HiddenLines.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/PositionCache.h"
 #include "shapes/RoundSolid.h"
@@ -112,9 +113,14 @@ int Container::ComputeHiddenLines() {
         if (!segment.visible || segment.IsUndefined()) continue;
         const Point3D& min = segment.lineMin;
         const Point3D& max = segment.lineMax;
+        bool read = false;
+        SegmentEnds ends;
         occluderGrid.ForEachNear(min, max, [&](int i) {
-            if (!undefined[static_cast<std::size_t>(i)] && !ApartOrTouching{}(occluderGrid.BoundsOf(i), min, max))
-                segment.ApplyNearOccluder(occluders[static_cast<std::size_t>(i)]);
+            if (undefined[static_cast<std::size_t>(i)] || ApartOrTouching{}(occluderGrid.BoundsOf(i), min, max))
+                return;
+            // Read once, and only for a segment that meets some occluder.
+            if (!read && segment.start && segment.end) ends = EndsOf(segment), read = true;
+            segment.ApplyNearOccluder(occluders[static_cast<std::size_t>(i)], ends);
         });
     }
     for (const auto& face : faces) {

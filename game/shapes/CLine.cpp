@@ -38,19 +38,33 @@ int CLine::HasVisiblePart() const {
     return 1;
 }
 
+std::list<HiddenInterval>::iterator CLine::InsertPart(std::list<HiddenInterval>::iterator before,
+                                                      HiddenInterval part) {
+    if (spareParts_.empty()) return hiddenParts.insert(before, part);
+    spareParts_.front() = part;
+    hiddenParts.splice(before, spareParts_, spareParts_.begin());
+    return std::prev(before);
+}
+
+std::list<HiddenInterval>::iterator CLine::ErasePart(std::list<HiddenInterval>::iterator part) {
+    const auto next = std::next(part);
+    spareParts_.splice(spareParts_.end(), hiddenParts, part);
+    return next;
+}
+
 void CLine::AddHiddenPart(float lo, float hi) {
     auto node = hiddenParts.begin();
     while (node != hiddenParts.end()) {
         if (lo < node->lo) {
             if (hi < node->lo) {
-                hiddenParts.insert(node, HiddenInterval{lo, hi});
+                InsertPart(node, HiddenInterval{lo, hi});
                 return;
             }
             if (hi <= node->hi) {
                 node->lo = lo;
                 return;
             }
-            node = hiddenParts.erase(node);  // the new stretch covers it
+            node = ErasePart(node);  // the new stretch covers it
         } else {
             if (lo > node->hi) {
                 ++node;
@@ -58,10 +72,10 @@ void CLine::AddHiddenPart(float lo, float hi) {
             }
             if (hi <= node->hi) return;  // already covered
             lo = node->lo;
-            node = hiddenParts.erase(node);
+            node = ErasePart(node);
         }
     }
-    hiddenParts.push_back(HiddenInterval{lo, hi});
+    InsertPart(hiddenParts.end(), HiddenInterval{lo, hi});
 }
 
 bool CLine::SameEdge(const CLine& other) const {
@@ -132,7 +146,7 @@ void CLine::SetGeometry(Point3D* records, int count) {
 
 void CLine::ResetHiddenParts() {
     if (!visible) return;
-    hiddenParts.clear();
+    spareParts_.splice(spareParts_.end(), hiddenParts);
     UpdateBounds();
 }
 
@@ -149,6 +163,11 @@ int CLine::ApplyOccluder(Shape* other) {
 int CLine::ApplyNearOccluder(Shape* other) {
     if (!HasVisiblePart()) return 0;
     return other->OccludeSegment(this);
+}
+
+int CLine::ApplyNearOccluder(Shape* other, const SegmentEnds& ends) {
+    if (!HasVisiblePart()) return 0;
+    return other->OccludeSegmentAt(*this, ends);
 }
 
 void CLine::Draw(DC* dc, int selectionColour) {

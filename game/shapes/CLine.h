@@ -56,11 +56,21 @@ public:
     // it and `other` are defined and their boxes meet (as ApplyOccluder
     // tests them). Same answer and effect as ApplyOccluder on such a pair.
     int ApplyNearOccluder(Shape* other);
+    // The same with the segment's ends as this pass read them (EndsOf).
+    int ApplyNearOccluder(Shape* other, const SegmentEnds& ends);
     void Draw(DC* dc, int selectionColour) override;
     int RotateAbout(CLine* axis, int angle) override;
     void ForEachParent(const ShapeVisitor& visit) const override;  // start, end
     void ReleaseLinks() override;
     ~CLine() override;
+
+private:
+    // Nodes of stretches no longer hidden, reused by the next frame's
+    // stretches so that a frame allocates nothing once the figure is drawn.
+    std::list<HiddenInterval> spareParts_;
+    // hiddenParts.insert and .erase, with nodes from and to spareParts_.
+    std::list<HiddenInterval>::iterator InsertPart(std::list<HiddenInterval>::iterator before, HiddenInterval part);
+    std::list<HiddenInterval>::iterator ErasePart(std::list<HiddenInterval>::iterator part);
 };
 
 using CLinePtr = boost::shared_ptr<CLine>;

@@ -197,6 +197,11 @@ int Face::OccludeSegment(Shape* segment) {
     return OccludeBehindFace(*this, *static_cast<CLine*>(segment));
 }
 
+int Face::OccludeSegmentAt(CLine& segment, const SegmentEnds& ends) {
+    ++occludeSegmentCalls;
+    return OccludeBehindFace(*this, segment, ends);
+}
+
 int Face::ApplyOccluder(Shape* other) {
     if (!visible || IsUndefined() || other->IsUndefined()) return 0;
     // Touching boxes still meet; no test on other.boundsMin.x, since an

@@ -43,32 +43,45 @@ inline int Inside(const std::vector<OutlineEdge>& outline, const Point3D& P) {
 }
 
 // The stretch [lo, hi] of the segment whose screen position lies inside
-// the outline: 0 and 1 where an end is inside (InsidePolygon), otherwise
-// where the segment's line crosses the edge through which it enters or
-// leaves. Which edge that is comes from clipping the segment by the side
-// planes with the outline margin, so an end, an edge and a corner decide
-// alike; the value is that edge's crossing. False when the segment misses
-// the outline.
+// the outline: 0 and 1 where an end is inside (on the inner side of every
+// edge, within the outline margin), otherwise where the segment's line
+// crosses the edge through which it enters or leaves. Which edge that is
+// comes from clipping the segment by the side planes with the outline
+// margin, so an end, an edge and a corner decide alike; the value is that
+// edge's crossing. False when the segment misses the outline.
+//
+// Each edge's side values at both ends are computed once: v < −margin
+// and v + margin < 0 are the same test for floats (the sum is exact or
+// keeps the sign of the exact sum, and is 0 only when that is), so the
+// ends' inside tests read the clipping values.
 inline bool ScreenStretch(const std::vector<OutlineEdge>& outline, const Point3D& P1, const Point3D& P2,
-                          const Point3D& h, int in1, int in2, float& lo, float& hi) {
+                          const Point3D& h, float& lo, float& hi) {
     lo = 0.0f;
     hi = 1.0f;
-    if (in1 && in2) return true;
     float enter = 0.0f, leave = 1.0f;
     const OutlineEdge* entering = nullptr;
     const OutlineEdge* leaving = nullptr;
+    bool in1 = true, in2 = true, missed = false;
     for (const OutlineEdge& e : outline) {
         const float f1 = Dot4(e.side, P1) + kOutlineMargin;
         const float f2 = Dot4(e.side, P2) + kOutlineMargin;
-        if (f1 < 0.0f && f2 < 0.0f) return false;  // wholly outside this edge
+        if (f1 < 0.0f && f2 < 0.0f) {
+            missed = true;  // wholly outside this edge
+            break;
+        }
         if (f1 < 0.0f) {
+            in1 = false;
             const float t = f1 / (f1 - f2);
             if (!entering || t > enter) enter = t, entering = &e;
         } else if (f2 < 0.0f) {
+            in2 = false;
             const float t = f1 / (f1 - f2);
             if (!leaving || t < leave) leave = t, leaving = &e;
         }
     }
+    // Both ends inside: wholly outside no edge, whatever else was seen.
+    if (missed) return false;
+    if (in1 && in2) return true;
     if (enter > leave) return false;
     if (!in1) lo = entering && LineCrossing(P1, h, entering->start, entering->direction, lo) ? lo : enter;
     if (!in2) hi = leaving && LineCrossing(P1, h, leaving->start, leaving->direction, hi) ? hi : leave;
@@ -112,14 +125,25 @@ inline bool Clip(float v0, float slope, float& lo, float& hi) {
 }
 }  // namespace
 
-int OccludeBehindFace(Face& face, CLine& S) {
-    if (!S.visible || !face.visible || !S.start || !S.end) return 0;
+SegmentEnds EndsOf(CLine& S) {
     const Point3D P1 = S.start->Position();
     const Point3D P2 = S.end->Position();
+    return {P1, P2, Sub(P2, P1)};
+}
+
+int OccludeBehindFace(Face& face, CLine& S) {
+    if (!S.visible || !face.visible || !S.start || !S.end) return 0;
+    return OccludeBehindFace(face, S, EndsOf(S));
+}
+
+int OccludeBehindFace(Face& face, CLine& S, const SegmentEnds& ends) {
+    if (!S.visible || !face.visible || !S.start || !S.end) return 0;
+    const Point3D& P1 = ends.P1;
+    const Point3D& P2 = ends.P2;
     const float d1 = Dot4(face.plane, P1);
     const float d2 = Dot4(face.plane, P2);
     if (d1 >= -kOnPlaneTolerance && d2 >= -kOnPlaneTolerance) return 0;  // nothing behind
-    const Point3D h = Sub(P2, P1);
+    const Point3D& h = ends.h;
 
     // Behind the plane: the whole segment, or up to where it comes out in
     // front. An end on the plane (within the tolerance) counts as behind,
@@ -137,15 +161,20 @@ int OccludeBehindFace(Face& face, CLine& S) {
     // Inside the outline on screen.
     const std::vector<OutlineEdge>& outline = face.outline;
     float in0 = 0.0f, in1 = 1.0f;
-    if (!ScreenStretch(outline, P1, P2, h, Inside(outline, P1), Inside(outline, P2), in0, in1)) return 0;
+    if (!ScreenStretch(outline, P1, P2, h, in0, in1)) return 0;
     return AddStretch(S, std::max(lo, in0), std::min(hi, in1));
 }
 
 int OccludeBehindSolid(Polyhedron& solid, CLine& S) {
     if (!S.visible || !solid.visible || !S.start || !S.end) return 0;
-    const Point3D P1 = S.start->Position();
-    const Point3D P2 = S.end->Position();
-    const Point3D h = Sub(P2, P1);
+    return OccludeBehindSolid(solid, S, EndsOf(S));
+}
+
+int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
+    if (!S.visible || !solid.visible || !S.start || !S.end) return 0;
+    const Point3D& P1 = ends.P1;
+    const Point3D& P2 = ends.P2;
+    const Point3D& h = ends.h;
 
     // A segment drawn on a face: never hidden on a front face, wholly on a
     // back face.

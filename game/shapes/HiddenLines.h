@@ -26,11 +26,22 @@ constexpr float kSingularLimit = 0.000001f;    // smallest usable crossing deter
 // OccludeSegment calls made so far (faces and solids), for the frame benchmark.
 extern unsigned long occludeSegmentCalls;
 
+// A segment's end positions and end − start, read once for all the
+// occluders a pass tests the segment against (nothing moves during it).
+struct SegmentEnds {
+    Point3D P1, P2, h;
+};
+// The segment's ends now; the segment must have both endpoints.
+SegmentEnds EndsOf(CLine& segment);
+
 // Adds the stretch of the segment behind the face; 1 if one was added.
 // Reads the face's plane and its outline as of its last UpdateSidePlanes
 // (the frame's ResetHiddenParts), so corners moved since need that again.
 int OccludeBehindFace(Face& face, CLine& segment);
+// The same with the segment's ends as EndsOf gave them in this pass.
+int OccludeBehindFace(Face& face, CLine& segment, const SegmentEnds& ends);
 // Adds the stretch of the segment behind the solid; 1 if one was added.
 // Reads the face planes and outlines as the solid's last UpdatePlane and
 // ResetHiddenParts left them.
 int OccludeBehindSolid(Polyhedron& solid, CLine& segment);
+int OccludeBehindSolid(Polyhedron& solid, CLine& segment, const SegmentEnds& ends);

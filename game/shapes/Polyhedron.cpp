@@ -145,6 +145,11 @@ int Polyhedron::OccludeSegment(Shape* segment) {
     return OccludeBehindSolid(*this, *static_cast<CLine*>(segment));
 }
 
+int Polyhedron::OccludeSegmentAt(CLine& segment, const SegmentEnds& ends) {
+    ++occludeSegmentCalls;
+    return OccludeBehindSolid(*this, segment, ends);
+}
+
 int Polyhedron::ApplyOccluder(Shape* other) {
     if (!visible || IsUndefined() || other->IsUndefined()) return 0;
     // Boxes that only touch are apart for a solid.

@@ -36,6 +36,7 @@ public:
     void UpdatePlane() override;
     void ResetHiddenParts() override;
     int OccludeSegment(Shape* segment) override;
+    int OccludeSegmentAt(CLine& segment, const SegmentEnds& ends) override;
     int ApplyOccluder(Shape* other) override;
     void Draw(DC* dc, int selectionColour) override;
     int RotateAbout(CLine* axis, int angle) override;

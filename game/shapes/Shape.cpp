@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "shapes/CLine.h"
 #include "shapes/Label.h"
 #include "shapes/PositionCache.h"
 
@@ -9,6 +10,7 @@ int Shape::Pick(Point3D, int) { return kNoHit; }
 int Shape::IsSelected() { return selected ? 1 : 0; }
 void Shape::SetGeometry(Point3D*, int) {}
 int Shape::OccludeSegment(Shape*) { return 0; }
+int Shape::OccludeSegmentAt(CLine& segment, const SegmentEnds&) { return OccludeSegment(&segment); }
 int Shape::ApplyOccluder(Shape*) { return 0; }
 int Shape::RotateAbout(CLine*, int) { return 1; }
 void Shape::SetColor(int colour) { color = colour; }

@@ -12,6 +12,7 @@
 class DC;
 class CLine;
 class Label;
+struct SegmentEnds;
 
 // The start of every bounding-box search: a box begins as [+k, −k] and
 // grows over the positions, so it ends empty when there are none.
@@ -52,6 +53,10 @@ public:
     virtual void ResetHiddenParts() {}
     // Called on a face or solid: hide the stretch of segment behind it.
     virtual int OccludeSegment(Shape* segment);
+    // OccludeSegment with the segment's ends as this pass read them
+    // (EndsOf), for a pass that tests one segment against many occluders;
+    // same answer and effect.
+    virtual int OccludeSegmentAt(CLine& segment, const SegmentEnds& ends);
     // Let `other` hide parts of this shape's segments; 1 if tested.
     virtual int ApplyOccluder(Shape* other);
     virtual void Draw(DC* dc, int selectionColour) = 0;
