@@ -123,6 +123,7 @@ void Face::UpdateSidePlanes() {
         edge->sidePlane = s;
         outline.push_back(OutlineEdge{e0, D, s});
     }
+    PackPlanes(outline.size(), [this](std::size_t i) { return outline[i].side; }, sideLanes);
 }
 
 int Face::InsidePolygon(const Point3D& P) const {

@@ -4,6 +4,7 @@
 #include <list>
 #include <vector>
 
+#include "geometry/Lanes.h"
 #include "shapes/CLine.h"
 #include "shapes/ConPointMore.h"
 
@@ -31,6 +32,9 @@ public:
     // The edges as of the last UpdateSidePlanes (run by BuildEdges and by
     // the frame's ResetHiddenParts); OccludeSegment reads these. Not stored.
     std::vector<OutlineEdge> outline;
+    // The outline's side planes four to a block, for testing a point
+    // against four edges at once; rebuilt with `outline`.
+    std::vector<PlaneLanes> sideLanes;
 
     Face();
 

@@ -50,41 +50,49 @@ inline int Inside(const std::vector<OutlineEdge>& outline, const Point3D& P) {
 // margin, so an end, an edge and a corner decide alike; the value is that
 // edge's crossing. False when the segment misses the outline.
 //
-// Each edge's side values at both ends are computed once: v < −margin
-// and v + margin < 0 are the same test for floats (the sum is exact or
-// keeps the sign of the exact sum, and is 0 only when that is), so the
-// ends' inside tests read the clipping values.
-inline bool ScreenStretch(const std::vector<OutlineEdge>& outline, const Point3D& P1, const Point3D& P2,
-                          const Point3D& h, float& lo, float& hi) {
+// An end lies outside an edge when its side value plus the margin is below
+// 0 (v < −margin and v + margin < 0 are the same test for floats: the sum
+// is exact or keeps the sign of the exact sum, and is 0 only when that
+// is). Both ends are tried against four edges at a time first, which
+// settles the common cases: both ends inside, or both outside one edge.
+inline bool ScreenStretch(const Face& face, const Point3D& P1, const Point3D& P2, const Point3D& h, float& lo,
+                          float& hi) {
     lo = 0.0f;
     hi = 1.0f;
+    const std::vector<OutlineEdge>& outline = face.outline;
+    const Lanes margin = Splat(kOutlineMargin);
+    const Lanes zero = Splat(0.0f);
+    unsigned outside1 = 0, outside2 = 0;
+    for (std::size_t block = 0; block < face.sideLanes.size(); ++block) {
+        const Lanes f1 = PlaneValues(face.sideLanes[block], P1) + margin;
+        const Lanes f2 = PlaneValues(face.sideLanes[block], P2) + margin;
+        const unsigned live = LiveLanes(block, outline.size());
+        const unsigned out1 = MaskBits(f1 < zero) & live;
+        const unsigned out2 = MaskBits(f2 < zero) & live;
+        if (out1 & out2) return false;  // wholly outside this edge
+        outside1 |= out1;
+        outside2 |= out2;
+    }
+    if (!outside1 && !outside2) return true;
+    // The segment crosses the outline: the last edge it enters through and
+    // the first it leaves through, edge by edge in outline order.
     float enter = 0.0f, leave = 1.0f;
     const OutlineEdge* entering = nullptr;
     const OutlineEdge* leaving = nullptr;
-    bool in1 = true, in2 = true, missed = false;
     for (const OutlineEdge& e : outline) {
         const float f1 = Dot4(e.side, P1) + kOutlineMargin;
         const float f2 = Dot4(e.side, P2) + kOutlineMargin;
-        if (f1 < 0.0f && f2 < 0.0f) {
-            missed = true;  // wholly outside this edge
-            break;
-        }
         if (f1 < 0.0f) {
-            in1 = false;
             const float t = f1 / (f1 - f2);
             if (!entering || t > enter) enter = t, entering = &e;
         } else if (f2 < 0.0f) {
-            in2 = false;
             const float t = f1 / (f1 - f2);
             if (!leaving || t < leave) leave = t, leaving = &e;
         }
     }
-    // Both ends inside: wholly outside no edge, whatever else was seen.
-    if (missed) return false;
-    if (in1 && in2) return true;
     if (enter > leave) return false;
-    if (!in1) lo = entering && LineCrossing(P1, h, entering->start, entering->direction, lo) ? lo : enter;
-    if (!in2) hi = leaving && LineCrossing(P1, h, leaving->start, leaving->direction, hi) ? hi : leave;
+    if (outside1) lo = entering && LineCrossing(P1, h, entering->start, entering->direction, lo) ? lo : enter;
+    if (outside2) hi = leaving && LineCrossing(P1, h, leaving->start, leaving->direction, hi) ? hi : leave;
     return true;
 }
 
@@ -159,9 +167,8 @@ int OccludeBehindFace(Face& face, CLine& S, const SegmentEnds& ends) {
             hi = t;
     }
     // Inside the outline on screen.
-    const std::vector<OutlineEdge>& outline = face.outline;
     float in0 = 0.0f, in1 = 1.0f;
-    if (!ScreenStretch(outline, P1, P2, h, in0, in1)) return 0;
+    if (!ScreenStretch(face, P1, P2, h, in0, in1)) return 0;
     return AddStretch(S, std::max(lo, in0), std::min(hi, in1));
 }
 
