@@ -107,7 +107,7 @@ inline int AddStretch(CLine& S, float lo, float hi) {
 
 // A face of a solid reduced to what the solid test reads.
 struct SolidFace {
-    Point3D plane;
+    float nx;    // x of the face's plane: toward the viewer when positive
     float a, p;  // plane values of h and of P1
 };
 
@@ -183,34 +183,55 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
     const Point3D& P2 = ends.P2;
     const Point3D& h = ends.h;
 
-    // A segment drawn on a face: never hidden on a front face, wholly on a
-    // back face.
-    for (const auto& F : solid.faces) {
-        if (F->facing == 0.0f) continue;
-        if (!(std::fabs(Dot4(F->plane, P1)) <= kOnPlaneTolerance && std::fabs(Dot4(F->plane, P2)) <= kOnPlaneTolerance))
-            continue;
-        if (!(Inside(F->outline, P1) && Inside(F->outline, P2))) continue;
-        if (F->facing > 0.0f) return 0;
-        S.AddHiddenPart(0.0f, 1.0f);
-        return 1;
+    // Each face's plane values of P1, P2 and h, four faces at a time.
+    const std::size_t count = solid.faces.size();
+    if (solid.facePlanes.size() != (count + kLaneCount - 1) / kLaneCount) solid.PackFacePlanes();
+    std::vector<SolidFace>& faces = SolidScratch();
+    faces.resize(count);
+    const Lanes tolerance = Splat(kOnPlaneTolerance);
+    const Lanes zero = Splat(0.0f);
+    bool onAFace = false, inFront = false;
+    for (std::size_t block = 0; block < solid.facePlanes.size(); ++block) {
+        const PlaneLanes& planes = solid.facePlanes[block];
+        const Lanes p1 = PlaneValues(planes, P1);
+        const Lanes p2 = PlaneValues(planes, P2);
+        const Lanes a = PlaneValues(planes, h);
+        const unsigned live = LiveLanes(block, count);
+        // |v| ≤ tolerance as two comparisons: the same answer, NaN included.
+        const LaneMask on = (solid.faceFacing[block] != zero) & (p1 <= tolerance) & (p1 >= -tolerance) &
+                            (p2 <= tolerance) & (p2 >= -tolerance);
+        onAFace = onAFace || (MaskBits(on) & live) != 0;
+        // In front of (or on) a face turned toward the viewer or along the
+        // view: the solid hides nothing of it. The tolerance is the face test's.
+        const LaneMask front = (planes.x >= zero) & (p1 >= -tolerance) & (p1 + a >= -tolerance);
+        inFront = inFront || (MaskBits(front) & live) != 0;
+        for (std::size_t lane = 0; lane < kLaneCount && block * kLaneCount + lane < count; ++lane)
+            faces[block * kLaneCount + lane] = SolidFace{planes.x[lane], a[lane], p1[lane]};
     }
 
-    std::vector<SolidFace>& faces = SolidScratch();
-    faces.clear();
-    for (const auto& F : solid.faces) faces.push_back(SolidFace{F->plane, Dot4(F->plane, h), Dot4(F->plane, P1)});
-    // Not behind a face turned toward the viewer (or along the view): the
-    // solid hides nothing of it. The tolerance is the face test's.
-    for (const SolidFace& f : faces)
-        if (f.plane.x >= 0.0f && f.p >= -kOnPlaneTolerance && f.p + f.a >= -kOnPlaneTolerance) return 0;
+    // A segment drawn on a face: never hidden on a front face, wholly on a
+    // back face (the first such face in face order decides).
+    if (onAFace) {
+        for (const auto& F : solid.faces) {
+            if (F->facing == 0.0f) continue;
+            if (!(std::fabs(Dot4(F->plane, P1)) <= kOnPlaneTolerance &&
+                  std::fabs(Dot4(F->plane, P2)) <= kOnPlaneTolerance))
+                continue;
+            if (!(Inside(F->outline, P1) && Inside(F->outline, P2))) continue;
+            if (F->facing > 0.0f) return 0;
+            S.AddHiddenPart(0.0f, 1.0f);
+            return 1;
+        }
+    }
+    if (inFront) return 0;
 
     // A point is hidden when it lies behind every front face and its screen
     // position lies inside the solid's outline: on the inner side of every
     // face along the view and of every strip behind a silhouette edge.
     float lo = 0.0f, hi = 1.0f;
-    const std::size_t count = faces.size();
     for (std::size_t i = 0; i < count; ++i) {
         const float a = faces[i].a;
-        const float nx = faces[i].plane.x;
+        const float nx = faces[i].nx;
         const float p = faces[i].p;
         if (nx > 0.0f) {
             // Behind this front face, cut where the segment comes out in
@@ -228,7 +249,7 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
         // The strip behind the edge line of a front and a back face: the
         // screen positions where the back plane lies behind the front one.
         for (std::size_t j = i + 1; j < count; ++j) {
-            const float nxB = faces[j].plane.x;
+            const float nxB = faces[j].nx;
             if (!((nx > 0.0f && nxB < 0.0f) || (nx < 0.0f && nxB > 0.0f))) continue;
             const float aB = faces[j].a;
             const float pB = faces[j].p;

@@ -130,6 +130,16 @@ void Polyhedron::UpdatePlane() {
         if (face->PlaneValue(c) > 0.0f) face->plane = Negate(face->plane);
         face->facing = face->plane.x;
     }
+    PackFacePlanes();
+}
+
+void Polyhedron::PackFacePlanes() {
+    std::vector<const Face*> order;
+    order.reserve(faces.size());
+    for (const auto& face : faces) order.push_back(face.get());
+    PackPlanes(order.size(), [&order](std::size_t i) { return order[i]->plane; }, facePlanes);
+    faceFacing.assign(facePlanes.size(), Splat(0.0f));
+    for (std::size_t i = 0; i < order.size(); ++i) faceFacing[i / kLaneCount][i % kLaneCount] = order[i]->facing;
 }
 
 void Polyhedron::ResetHiddenParts() {
@@ -138,6 +148,7 @@ void Polyhedron::ResetHiddenParts() {
     UpdateBounds();
     // The faces' side planes, once for every segment this frame tests.
     for (const auto& face : faces) face->UpdateSidePlanes();
+    PackFacePlanes();
 }
 
 int Polyhedron::OccludeSegment(Shape* segment) {
@@ -238,6 +249,7 @@ void Polyhedron::BuildHull() {
     BreakLinks();
     edges.clear();
     faces.clear();
+    PackFacePlanes();
     const float eps = kHullTolerance;
     const std::vector<PointPtr> order = ConstructionOrder(vertices, eps);
     if (order.empty()) return;  // no plane spanned: nothing to draw
@@ -249,6 +261,7 @@ void Polyhedron::BuildHull() {
     for (const auto& p : order) at.push_back(p->Position());
     const ConvexHull hull(at);
     if (!Matches(hull, order)) TakeFaces(hull, order);
+    PackFacePlanes();
 }
 
 void Polyhedron::Grow(const std::vector<PointPtr>& order, float eps) {

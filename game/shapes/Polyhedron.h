@@ -20,6 +20,11 @@ public:
     std::list<boost::shared_ptr<CLine>> edges;       // hull edges with face1/face2
     std::list<boost::shared_ptr<Face>> faces;        // hull faces, outward planes
     ConPointMore centroid;                           // the vertices taken so far
+    // The faces' planes and facing values four to a block, in face order,
+    // for the hidden-line test; packed by UpdatePlane, ResetHiddenParts
+    // and BuildHull. Not stored.
+    std::vector<PlaneLanes> facePlanes;
+    std::vector<Lanes> faceFacing;
 
     // An edge by its endpoints, lower address first (construction scratch).
     using EdgeKey = std::pair<const Point*, const Point*>;
@@ -63,6 +68,8 @@ public:
     // The first edge of f that is the same edge as one of g's; 1 if found.
     virtual int FindCommonEdge(Face* f, Face* g, boost::shared_ptr<CLine>& edge);
 
+    // Packs facePlanes and faceFacing from the faces as they are now.
+    void PackFacePlanes();
     // One step of the spatial hull: removes the faces v sees, extends the
     // faces v lies on, closes the horizon with triangles, registers edges.
     void InsertHullVertex(const boost::shared_ptr<Point>& v, float eps);
