@@ -115,6 +115,15 @@ std::vector<SolidFace>& SolidScratch() {
     static std::vector<SolidFace> faces;
     return faces;
 }
+// The solid test's front and back faces by index, in face order.
+std::vector<std::size_t>& FrontScratch() {
+    static std::vector<std::size_t> fronts;
+    return fronts;
+}
+std::vector<std::size_t>& BackScratch() {
+    static std::vector<std::size_t> backs;
+    return backs;
+}
 
 // Relative size below which a difference of two products is rounding.
 constexpr float kCancelledSlope = 0.000001f;
@@ -228,11 +237,24 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
     // A point is hidden when it lies behind every front face and its screen
     // position lies inside the solid's outline: on the inner side of every
     // face along the view and of every strip behind a silhouette edge.
+    // Faces are taken in order; after face i come its pairs with the later
+    // faces turned the other way (front with back, back with front).
+    std::vector<std::size_t>& fronts = FrontScratch();
+    std::vector<std::size_t>& backs = BackScratch();
+    fronts.clear();
+    backs.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (faces[k].nx > 0.0f) fronts.push_back(k);
+        if (faces[k].nx < 0.0f) backs.push_back(k);
+    }
     float lo = 0.0f, hi = 1.0f;
+    std::size_t laterFront = 0, laterBack = 0;  // the first front and back face after i
     for (std::size_t i = 0; i < count; ++i) {
         const float a = faces[i].a;
         const float nx = faces[i].nx;
         const float p = faces[i].p;
+        while (laterFront < fronts.size() && fronts[laterFront] <= i) ++laterFront;
+        while (laterBack < backs.size() && backs[laterBack] <= i) ++laterBack;
         if (nx > 0.0f) {
             // Behind this front face, cut where the segment comes out in
             // front of it; an end on its plane counts as behind.
@@ -248,11 +270,17 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
         }
         // The strip behind the edge line of a front and a back face: the
         // screen positions where the back plane lies behind the front one.
-        for (std::size_t j = i + 1; j < count; ++j) {
-            const float nxB = faces[j].nx;
-            if (!((nx > 0.0f && nxB < 0.0f) || (nx < 0.0f && nxB > 0.0f))) continue;
-            const float aB = faces[j].a;
-            const float pB = faces[j].p;
+        const std::vector<std::size_t>* others = nullptr;
+        std::size_t first = 0;
+        if (nx > 0.0f) others = &backs, first = laterBack;
+        if (nx < 0.0f) others = &fronts, first = laterFront;
+        if (!others) continue;
+        const float sign = nx < 0.0f ? 1.0f : -1.0f;
+        for (std::size_t k = first; k < others->size(); ++k) {
+            const SolidFace& other = faces[(*others)[k]];
+            const float nxB = other.nx;
+            const float aB = other.a;
+            const float pB = other.p;
             // g(t) = nxB·p(t) − pB(t)·nx, on the inner side where (front
             // first) g ≥ 0, (back first) g ≤ 0.
             // The depth terms cancel in g; what rounding leaves of them in
@@ -261,7 +289,6 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
             float det = nxB * a - aB * nx;
             if (std::fabs(det) <= kCancelledSlope * (std::fabs(nxB * a) + std::fabs(aB * nx))) det = 0.0f;
             const float g = nxB * p - pB * nx;
-            const float sign = nx < 0.0f ? 1.0f : -1.0f;
             if (!Clip(sign * g, sign * det, lo, hi)) return 0;
         }
     }
