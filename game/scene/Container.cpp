@@ -110,17 +110,14 @@ int Container::ComputeHiddenLines() {
         // undefined segment; for the others it is ApplyNearOccluder behind
         // the same tests.
         CLine& segment = *line;
-        if (!segment.visible || segment.IsUndefined()) continue;
+        // Without both ends ApplyNearOccluder does nothing for any pair.
+        if (!segment.visible || segment.IsUndefined() || !segment.start || !segment.end) continue;
         const Point3D& min = segment.lineMin;
         const Point3D& max = segment.lineMax;
-        bool read = false;
-        SegmentEnds ends;
+        const SegmentEnds& ends = segment.Ends();  // read by this frame's ResetHiddenParts
         occluderGrid.ForEachNear(min, max, [&](int i) {
-            if (undefined[static_cast<std::size_t>(i)] || ApartOrTouching{}(occluderGrid.BoundsOf(i), min, max))
-                return;
-            // Read once, and only for a segment that meets some occluder.
-            if (!read && segment.start && segment.end) ends = EndsOf(segment), read = true;
-            segment.ApplyNearOccluder(occluders[static_cast<std::size_t>(i)], ends);
+            if (!undefined[static_cast<std::size_t>(i)] && !ApartOrTouching{}(occluderGrid.BoundsOf(i), min, max))
+                segment.ApplyNearOccluder(occluders[static_cast<std::size_t>(i)], ends);
         });
     }
     for (const auto& face : faces) {

@@ -19,10 +19,11 @@ bool Finite(float v) { return std::isfinite(v); }
 
 int OccluderGrid::Axis::Cell(float v) const {
     if (cells == 1) return 0;
-    // Clamping before the conversion keeps infinities and far boxes in range;
-    // the mapping stays monotone, which is all the box argument needs.
-    const float cell = std::floor((v - origin) * perCell);
-    return static_cast<int>(std::clamp(cell, 0.0f, static_cast<float>(cells - 1)));
+    // Clamping before the conversion keeps infinities and far boxes in range
+    // (v is never NaN here); truncating a value clamped to 0 or more is
+    // rounding down. The mapping stays monotone, which is all the box
+    // argument needs.
+    return static_cast<int>(std::clamp((v - origin) * perCell, 0.0f, static_cast<float>(cells - 1)));
 }
 
 void OccluderGrid::Axis::Fill(const std::vector<float>& low, const std::vector<float>& high,

@@ -6,6 +6,7 @@
 #include "geometry/AxisRotation.h"
 #include "shapes/Face.h"
 #include "shapes/PointNormal.h"
+#include "shapes/PositionCache.h"
 
 namespace {
 Point3D OnScreenPlane(Point3D v) {
@@ -28,6 +29,16 @@ void CLine::SetEndpointsAt(const Point3D& a, const Point3D& b) {
 Point3D CLine::Direction() const {
     if (!start || !end) return Point3D(0, 0, 0, 0);
     return Subtract(end->Position(), start->Position());
+}
+
+const SegmentEnds& CLine::Ends() {
+    const PositionCache::Scope scope;
+    if (endsGeneration_ != scope.Generation()) {
+        const Point3D a = start->Position(), b = end->Position();
+        ends_ = SegmentEnds{a, b, Subtract(b, a)};
+        endsGeneration_ = scope.Generation();
+    }
+    return ends_;
 }
 
 int CLine::HasVisiblePart() const {
@@ -101,7 +112,9 @@ void CLine::DrawDashed(DC* dc, int selectionColour) {
 
 void CLine::UpdateBounds() {
     if (!start || !end) return;
-    const Point3D a = start->Position(), b = end->Position();
+    const SegmentEnds& ends = Ends();
+    const Point3D& a = ends.P1;
+    const Point3D& b = ends.P2;
     lineMin.x = std::min(std::min(kBoxStart, a.x), b.x);
     lineMin.y = std::min(std::min(kBoxStart, a.y), b.y);
     lineMin.z = std::min(std::min(kBoxStart, a.z), b.z);

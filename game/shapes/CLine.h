@@ -10,6 +10,12 @@ class Face;
 
 constexpr float kSegmentPickTolerance = 0.001f;  // squared distance in the screen plane
 
+// A segment's end positions and end − start, as one evaluation scope reads
+// them: the hidden-line pass tests a segment against many occluders.
+struct SegmentEnds {
+    Point3D P1, P2, h;
+};
+
 // A hidden stretch in segment parameters: 0 at start, 1 at end.
 struct HiddenInterval {
     float lo;
@@ -36,6 +42,9 @@ public:
     Point3D StartPosition() const { return start ? start->Position() : Point3D(); }
     // end − start, all four components; zero without both endpoints.
     Point3D Direction() const;
+    // Both ends and end − start, read once per evaluation scope (a frame's
+    // passes share one, and nothing moves within it). Needs both endpoints.
+    const SegmentEnds& Ends();
     // 0 without both endpoints, when both faces of a solid's edge face away,
     // or when one hidden stretch covers the whole segment; else 1.
     int HasVisiblePart() const;
@@ -56,7 +65,7 @@ public:
     // it and `other` are defined and their boxes meet (as ApplyOccluder
     // tests them). Same answer and effect as ApplyOccluder on such a pair.
     int ApplyNearOccluder(Shape* other);
-    // The same with the segment's ends as this pass read them (EndsOf).
+    // The same with the segment's ends as this scope read them (Ends).
     int ApplyNearOccluder(Shape* other, const SegmentEnds& ends);
     void Draw(DC* dc, int selectionColour) override;
     int RotateAbout(CLine* axis, int angle) override;
@@ -65,6 +74,8 @@ public:
     ~CLine() override;
 
 private:
+    SegmentEnds ends_;
+    std::uint64_t endsGeneration_ = 0;  // the scope ends_ was read in
     // Nodes of stretches no longer hidden, reused by the next frame's
     // stretches so that a frame allocates nothing once the figure is drawn.
     std::list<HiddenInterval> spareParts_;

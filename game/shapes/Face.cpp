@@ -114,8 +114,9 @@ void Face::UpdateSidePlanes() {
             outline.push_back(OutlineEdge{Point3D(), Point3D(0, 0, 0, 0), edge->sidePlane});
             continue;
         }
-        const Point3D e0 = edge->start->Position();
-        const Point3D D = edge->Direction();
+        const SegmentEnds& ends = edge->Ends();
+        const Point3D e0 = ends.P1;
+        const Point3D D = ends.h;
         Point3D s = Cross(D, kDepthDirection);
         s.w = 0.0f;
         s.w = -Dot(s, e0);

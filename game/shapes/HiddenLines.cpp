@@ -142,15 +142,9 @@ inline bool Clip(float v0, float slope, float& lo, float& hi) {
 }
 }  // namespace
 
-SegmentEnds EndsOf(CLine& S) {
-    const Point3D P1 = S.start->Position();
-    const Point3D P2 = S.end->Position();
-    return {P1, P2, Sub(P2, P1)};
-}
-
 int OccludeBehindFace(Face& face, CLine& S) {
     if (!S.visible || !face.visible || !S.start || !S.end) return 0;
-    return OccludeBehindFace(face, S, EndsOf(S));
+    return OccludeBehindFace(face, S, S.Ends());
 }
 
 int OccludeBehindFace(Face& face, CLine& S, const SegmentEnds& ends) {
@@ -183,7 +177,7 @@ int OccludeBehindFace(Face& face, CLine& S, const SegmentEnds& ends) {
 
 int OccludeBehindSolid(Polyhedron& solid, CLine& S) {
     if (!S.visible || !solid.visible || !S.start || !S.end) return 0;
-    return OccludeBehindSolid(solid, S, EndsOf(S));
+    return OccludeBehindSolid(solid, S, S.Ends());
 }
 
 int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {

@@ -11,8 +11,8 @@
 // its edges and the solid alike: an end on the plane counts as behind it,
 // a segment with both ends on or in front of it is not hidden.
 #include "geometry/Point3D.h"
+#include "shapes/CLine.h"
 
-class CLine;
 class Face;
 class Polyhedron;
 
@@ -26,19 +26,11 @@ constexpr float kSingularLimit = 0.000001f;    // smallest usable crossing deter
 // OccludeSegment calls made so far (faces and solids), for the frame benchmark.
 extern unsigned long occludeSegmentCalls;
 
-// A segment's end positions and end − start, read once for all the
-// occluders a pass tests the segment against (nothing moves during it).
-struct SegmentEnds {
-    Point3D P1, P2, h;
-};
-// The segment's ends now; the segment must have both endpoints.
-SegmentEnds EndsOf(CLine& segment);
-
 // Adds the stretch of the segment behind the face; 1 if one was added.
 // Reads the face's plane and its outline as of its last UpdateSidePlanes
 // (the frame's ResetHiddenParts), so corners moved since need that again.
 int OccludeBehindFace(Face& face, CLine& segment);
-// The same with the segment's ends as EndsOf gave them in this pass.
+// The same with the segment's ends as Ends gave them in this scope.
 int OccludeBehindFace(Face& face, CLine& segment, const SegmentEnds& ends);
 // Adds the stretch of the segment behind the solid; 1 if one was added.
 // Reads the face planes and outlines as the solid's last UpdatePlane and

@@ -54,7 +54,7 @@ public:
     // Called on a face or solid: hide the stretch of segment behind it.
     virtual int OccludeSegment(Shape* segment);
     // OccludeSegment with the segment's ends as this pass read them
-    // (EndsOf), for a pass that tests one segment against many occluders;
+    // (CLine::Ends), for a pass that tests one segment against many occluders;
     // same answer and effect.
     virtual int OccludeSegmentAt(CLine& segment, const SegmentEnds& ends);
     // Let `other` hide parts of this shape's segments; 1 if tested.
