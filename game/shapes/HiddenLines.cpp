@@ -53,8 +53,7 @@ inline int Inside(const std::vector<OutlineEdge>& outline, const Point3D& P) {
 // An end lies outside an edge when its side value plus the margin is below
 // 0 (v < −margin and v + margin < 0 are the same test for floats: the sum
 // is exact or keeps the sign of the exact sum, and is 0 only when that
-// is). Both ends are tried against four edges at a time first, which
-// settles the common cases: both ends inside, or both outside one edge.
+// is). Both ends are tried against four edges at a time.
 inline bool ScreenStretch(const Face& face, const Point3D& P1, const Point3D& P2, const Point3D& h, float& lo,
                           float& hi) {
     lo = 0.0f;
@@ -63,6 +62,12 @@ inline bool ScreenStretch(const Face& face, const Point3D& P1, const Point3D& P2
     const Lanes margin = Splat(kOutlineMargin);
     const Lanes zero = Splat(0.0f);
     unsigned outside1 = 0, outside2 = 0;
+    // The last edge the segment enters through and the first it leaves
+    // through, edge by edge in outline order, with the clipping value
+    // f1 / (f1 − f2) of each (lanes whose ends are both inside are unused).
+    float enter = 0.0f, leave = 1.0f;
+    const OutlineEdge* entering = nullptr;
+    const OutlineEdge* leaving = nullptr;
     for (std::size_t block = 0; block < face.sideLanes.size(); ++block) {
         const Lanes f1 = PlaneValues(face.sideLanes[block], P1) + margin;
         const Lanes f2 = PlaneValues(face.sideLanes[block], P2) + margin;
@@ -72,24 +77,19 @@ inline bool ScreenStretch(const Face& face, const Point3D& P1, const Point3D& P2
         if (out1 & out2) return false;  // wholly outside this edge
         outside1 |= out1;
         outside2 |= out2;
-    }
-    if (!outside1 && !outside2) return true;
-    // The segment crosses the outline: the last edge it enters through and
-    // the first it leaves through, edge by edge in outline order.
-    float enter = 0.0f, leave = 1.0f;
-    const OutlineEdge* entering = nullptr;
-    const OutlineEdge* leaving = nullptr;
-    for (const OutlineEdge& e : outline) {
-        const float f1 = Dot4(e.side, P1) + kOutlineMargin;
-        const float f2 = Dot4(e.side, P2) + kOutlineMargin;
-        if (f1 < 0.0f) {
-            const float t = f1 / (f1 - f2);
-            if (!entering || t > enter) enter = t, entering = &e;
-        } else if (f2 < 0.0f) {
-            const float t = f1 / (f1 - f2);
-            if (!leaving || t < leave) leave = t, leaving = &e;
+        if (!(out1 | out2)) continue;
+        const Lanes t = f1 / (f1 - f2);
+        for (unsigned bits = out1 | out2; bits; bits &= bits - 1) {
+            const unsigned lane = static_cast<unsigned>(__builtin_ctz(bits));
+            const OutlineEdge* e = &outline[block * kLaneCount + lane];
+            if (out1 & (1u << lane)) {
+                if (!entering || t[lane] > enter) enter = t[lane], entering = e;
+            } else {
+                if (!leaving || t[lane] < leave) leave = t[lane], leaving = e;
+            }
         }
     }
+    if (!outside1 && !outside2) return true;
     if (enter > leave) return false;
     if (outside1) lo = entering && LineCrossing(P1, h, entering->start, entering->direction, lo) ? lo : enter;
     if (outside2) hi = leaving && LineCrossing(P1, h, leaving->start, leaving->direction, hi) ? hi : leave;
