@@ -49,44 +49,32 @@ int CLine::HasVisiblePart() const {
     return 1;
 }
 
-std::list<HiddenInterval>::iterator CLine::InsertPart(std::list<HiddenInterval>::iterator before,
-                                                      HiddenInterval part) {
-    if (spareParts_.empty()) return hiddenParts.insert(before, part);
-    spareParts_.front() = part;
-    hiddenParts.splice(before, spareParts_, spareParts_.begin());
-    return std::prev(before);
-}
-
-std::list<HiddenInterval>::iterator CLine::ErasePart(std::list<HiddenInterval>::iterator part) {
-    const auto next = std::next(part);
-    spareParts_.splice(spareParts_.end(), hiddenParts, part);
-    return next;
-}
-
 void CLine::AddHiddenPart(float lo, float hi) {
-    auto node = hiddenParts.begin();
-    while (node != hiddenParts.end()) {
-        if (lo < node->lo) {
-            if (hi < node->lo) {
-                InsertPart(node, HiddenInterval{lo, hi});
+    std::size_t i = 0;
+    while (i < hiddenParts.size()) {
+        HiddenInterval& part = hiddenParts[i];
+        const auto at = hiddenParts.begin() + static_cast<std::ptrdiff_t>(i);
+        if (lo < part.lo) {
+            if (hi < part.lo) {
+                hiddenParts.insert(at, HiddenInterval{lo, hi});
                 return;
             }
-            if (hi <= node->hi) {
-                node->lo = lo;
+            if (hi <= part.hi) {
+                part.lo = lo;
                 return;
             }
-            node = ErasePart(node);  // the new stretch covers it
+            hiddenParts.erase(at);  // the new stretch covers it
         } else {
-            if (lo > node->hi) {
-                ++node;
+            if (lo > part.hi) {
+                ++i;
                 continue;
             }
-            if (hi <= node->hi) return;  // already covered
-            lo = node->lo;
-            node = ErasePart(node);
+            if (hi <= part.hi) return;  // already covered
+            lo = part.lo;
+            hiddenParts.erase(at);
         }
     }
-    InsertPart(hiddenParts.end(), HiddenInterval{lo, hi});
+    hiddenParts.push_back(HiddenInterval{lo, hi});
 }
 
 bool CLine::SameEdge(const CLine& other) const {
@@ -159,7 +147,7 @@ void CLine::SetGeometry(Point3D* records, int count) {
 
 void CLine::ResetHiddenParts() {
     if (!visible) return;
-    spareParts_.splice(spareParts_.end(), hiddenParts);
+    hiddenParts.clear();
     UpdateBounds();
 }
 

@@ -2,7 +2,7 @@
 // The segment between two points: the one drawn line primitive. Faces and
 // solids in front of it record which stretches are hidden; those are drawn
 // dashed.
-#include <list>
+#include <vector>
 
 #include "shapes/Point.h"
 
@@ -21,10 +21,13 @@ struct HiddenInterval {
     float lo;
     float hi;
 };
+// A segment's hidden stretches, sorted by lo and disjoint. A vector: a
+// segment has a few, and clearing it each frame keeps its storage.
+using HiddenParts = std::vector<HiddenInterval>;
 
 class CLine : public Shape {
 public:
-    std::list<HiddenInterval> hiddenParts;  // sorted by lo, disjoint
+    HiddenParts hiddenParts;
     boost::shared_ptr<Point> start;
     boost::shared_ptr<Point> end;
     boost::shared_ptr<Face> face1;  // the two faces of a polyhedron edge
@@ -76,12 +79,6 @@ public:
 private:
     SegmentEnds ends_;
     std::uint64_t endsGeneration_ = 0;  // the scope ends_ was read in
-    // Nodes of stretches no longer hidden, reused by the next frame's
-    // stretches so that a frame allocates nothing once the figure is drawn.
-    std::list<HiddenInterval> spareParts_;
-    // hiddenParts.insert and .erase, with nodes from and to spareParts_.
-    std::list<HiddenInterval>::iterator InsertPart(std::list<HiddenInterval>::iterator before, HiddenInterval part);
-    std::list<HiddenInterval>::iterator ErasePart(std::list<HiddenInterval>::iterator part);
 };
 
 using CLinePtr = boost::shared_ptr<CLine>;

@@ -41,7 +41,7 @@ public:
     struct Chord {
         Point3D from, to;
         bool dashed;
-        std::list<HiddenInterval> hidden;
+        HiddenParts hidden;
     };
 
     static bool ValidKind(int kind) { return kind >= kRoundCylinder && kind <= kRoundSphere; }

@@ -465,7 +465,7 @@ protected:
         return m;
     }
     // A segment at view positions; its hidden stretches after a frame.
-    std::list<HiddenInterval> Drawn(const Point3D& a, const Point3D& b) {
+    HiddenParts Drawn(const Point3D& a, const Point3D& b) {
         Select({At(a.x, a.y, a.z), At(b.x, b.y, b.z)});
         world->scene.ConstructLine();
         world->scene.ClearSelected();
