@@ -50,6 +50,12 @@ int CLine::HasVisiblePart() const {
 }
 
 void CLine::AddHiddenPart(float lo, float hi) {
+    // After every stretch there is (the common case): the loop below would
+    // pass them all.
+    if (hiddenParts.empty() || lo > hiddenParts.back().hi) {
+        hiddenParts.push_back(HiddenInterval{lo, hi});
+        return;
+    }
     std::size_t i = 0;
     while (i < hiddenParts.size()) {
         HiddenInterval& part = hiddenParts[i];

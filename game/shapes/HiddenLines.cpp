@@ -105,24 +105,14 @@ inline int AddStretch(CLine& S, float lo, float hi) {
     return 1;
 }
 
-// A face of a solid reduced to what the solid test reads.
-struct SolidFace {
-    float nx;    // x of the face's plane: toward the viewer when positive
-    float a, p;  // plane values of h and of P1
-};
-
-std::vector<SolidFace>& SolidScratch() {
-    static std::vector<SolidFace> faces;
-    return faces;
+// The solid test's plane values of h and of P1, four faces to a lane block.
+std::vector<Lanes>& SlopeScratch() {
+    static std::vector<Lanes> slopes;
+    return slopes;
 }
-// The solid test's front and back faces by index, in face order.
-std::vector<std::size_t>& FrontScratch() {
-    static std::vector<std::size_t> fronts;
-    return fronts;
-}
-std::vector<std::size_t>& BackScratch() {
-    static std::vector<std::size_t> backs;
-    return backs;
+std::vector<Lanes>& ValueScratch() {
+    static std::vector<Lanes> values;
+    return values;
 }
 
 // Relative size below which a difference of two products is rounding.
@@ -189,8 +179,11 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
     // Each face's plane values of P1, P2 and h, four faces at a time.
     const std::size_t count = solid.faces.size();
     if (solid.facePlanes.size() != (count + kLaneCount - 1) / kLaneCount) solid.PackFacePlanes();
-    std::vector<SolidFace>& faces = SolidScratch();
-    faces.resize(count);
+    // Each face's plane values of h and P1, kept in lanes for the face pairs.
+    std::vector<Lanes>& slopes = SlopeScratch();
+    std::vector<Lanes>& values = ValueScratch();
+    slopes.resize(solid.facePlanes.size());
+    values.resize(solid.facePlanes.size());
     const Lanes tolerance = Splat(kOnPlaneTolerance);
     const Lanes zero = Splat(0.0f);
     bool onAFace = false, inFront = false;
@@ -208,8 +201,8 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
         // view: the solid hides nothing of it. The tolerance is the face test's.
         const LaneMask front = (planes.x >= zero) & (p1 >= -tolerance) & (p1 + a >= -tolerance);
         inFront = inFront || (MaskBits(front) & live) != 0;
-        for (std::size_t lane = 0; lane < kLaneCount && block * kLaneCount + lane < count; ++lane)
-            faces[block * kLaneCount + lane] = SolidFace{planes.x[lane], a[lane], p1[lane]};
+        slopes[block] = a;
+        values[block] = p1;
     }
 
     // A segment drawn on a face: never hidden on a front face, wholly on a
@@ -233,22 +226,14 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
     // face along the view and of every strip behind a silhouette edge.
     // Faces are taken in order; after face i come its pairs with the later
     // faces turned the other way (front with back, back with front).
-    std::vector<std::size_t>& fronts = FrontScratch();
-    std::vector<std::size_t>& backs = BackScratch();
-    fronts.clear();
-    backs.clear();
-    for (std::size_t k = 0; k < count; ++k) {
-        if (faces[k].nx > 0.0f) fronts.push_back(k);
-        if (faces[k].nx < 0.0f) backs.push_back(k);
-    }
+    auto nxOf = [&solid](std::size_t k) { return solid.facePlanes[k / kLaneCount].x[k % kLaneCount]; };
+    auto aOf = [&slopes](std::size_t k) { return slopes[k / kLaneCount][k % kLaneCount]; };
+    auto pOf = [&values](std::size_t k) { return values[k / kLaneCount][k % kLaneCount]; };
     float lo = 0.0f, hi = 1.0f;
-    std::size_t laterFront = 0, laterBack = 0;  // the first front and back face after i
     for (std::size_t i = 0; i < count; ++i) {
-        const float a = faces[i].a;
-        const float nx = faces[i].nx;
-        const float p = faces[i].p;
-        while (laterFront < fronts.size() && fronts[laterFront] <= i) ++laterFront;
-        while (laterBack < backs.size() && backs[laterBack] <= i) ++laterBack;
+        const float a = aOf(i);
+        const float nx = nxOf(i);
+        const float p = pOf(i);
         if (nx > 0.0f) {
             // Behind this front face, cut where the segment comes out in
             // front of it; an end on its plane counts as behind.
@@ -266,15 +251,15 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
         // screen positions where the back plane lies behind the front one.
         const std::vector<std::size_t>* others = nullptr;
         std::size_t first = 0;
-        if (nx > 0.0f) others = &backs, first = laterBack;
-        if (nx < 0.0f) others = &fronts, first = laterFront;
+        if (nx > 0.0f) others = &solid.backFaces, first = solid.backsAfter[i];
+        if (nx < 0.0f) others = &solid.frontFaces, first = solid.frontsAfter[i];
         if (!others) continue;
         const float sign = nx < 0.0f ? 1.0f : -1.0f;
         for (std::size_t k = first; k < others->size(); ++k) {
-            const SolidFace& other = faces[(*others)[k]];
-            const float nxB = other.nx;
-            const float aB = other.a;
-            const float pB = other.p;
+            const std::size_t j = (*others)[k];
+            const float nxB = nxOf(j);
+            const float aB = aOf(j);
+            const float pB = pOf(j);
             // g(t) = nxB·p(t) − pB(t)·nx, on the inner side where (front
             // first) g ≥ 0, (back first) g ≤ 0.
             // The depth terms cancel in g; what rounding leaves of them in

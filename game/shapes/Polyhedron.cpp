@@ -140,6 +140,21 @@ void Polyhedron::PackFacePlanes() {
     PackPlanes(order.size(), [&order](std::size_t i) { return order[i]->plane; }, facePlanes);
     faceFacing.assign(facePlanes.size(), Splat(0.0f));
     for (std::size_t i = 0; i < order.size(); ++i) faceFacing[i / kLaneCount][i % kLaneCount] = order[i]->facing;
+    frontFaces.clear();
+    backFaces.clear();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i]->plane.x > 0.0f) frontFaces.push_back(i);
+        if (order[i]->plane.x < 0.0f) backFaces.push_back(i);
+    }
+    frontsAfter.assign(order.size(), 0);
+    backsAfter.assign(order.size(), 0);
+    std::size_t front = 0, back = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        while (front < frontFaces.size() && frontFaces[front] <= i) ++front;
+        while (back < backFaces.size() && backFaces[back] <= i) ++back;
+        frontsAfter[i] = front;
+        backsAfter[i] = back;
+    }
 }
 
 void Polyhedron::ResetHiddenParts() {

@@ -25,6 +25,11 @@ public:
     // and BuildHull. Not stored.
     std::vector<PlaneLanes> facePlanes;
     std::vector<Lanes> faceFacing;
+    // The faces turned toward the viewer (plane x > 0) and away (x < 0),
+    // by index in face order, and for each face the first of each list
+    // after it; packed with facePlanes.
+    std::vector<std::size_t> frontFaces, backFaces;
+    std::vector<std::size_t> frontsAfter, backsAfter;
 
     // An edge by its endpoints, lower address first (construction scratch).
     using EdgeKey = std::pair<const Point*, const Point*>;
