@@ -110,14 +110,20 @@ int Container::ComputeHiddenLines() {
         // undefined segment; for the others it is ApplyNearOccluder behind
         // the same tests.
         CLine& segment = *line;
-        // Without both ends ApplyNearOccluder does nothing for any pair.
-        if (!segment.visible || segment.IsUndefined() || !segment.start || !segment.end) continue;
+        // Without a visible part (both ends, not a back edge, not wholly
+        // hidden) ApplyNearOccluder does nothing for any pair; only a
+        // stretch it adds can take the visible part away.
+        if (!segment.visible || segment.IsUndefined() || !segment.HasVisiblePart()) continue;
         const Point3D& min = segment.lineMin;
         const Point3D& max = segment.lineMax;
         const SegmentEnds& ends = segment.Ends();  // read by this frame's ResetHiddenParts
+        bool visiblePart = true;
         occluderGrid.ForEachNear(min, max, [&](int i) {
-            if (!undefined[static_cast<std::size_t>(i)] && !ApartOrTouching{}(occluderGrid.BoundsOf(i), min, max))
-                segment.ApplyNearOccluder(occluders[static_cast<std::size_t>(i)], ends);
+            if (!visiblePart || undefined[static_cast<std::size_t>(i)] ||
+                ApartOrTouching{}(occluderGrid.BoundsOf(i), min, max))
+                return;
+            if (occluders[static_cast<std::size_t>(i)]->OccludeSegmentAt(segment, ends))
+                visiblePart = segment.HasVisiblePart();
         });
     }
     for (const auto& face : faces) {

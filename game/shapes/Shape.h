@@ -51,7 +51,8 @@ public:
     virtual void SetGeometry(Point3D* records, int count);
     virtual void UpdatePlane() {}
     virtual void ResetHiddenParts() {}
-    // Called on a face or solid: hide the stretch of segment behind it.
+    // Called on a face or solid: hide the stretch of segment behind it;
+    // answers 1 when it added a hidden stretch, else 0.
     virtual int OccludeSegment(Shape* segment);
     // OccludeSegment with the segment's ends as this pass read them
     // (CLine::Ends), for a pass that tests one segment against many occluders;
