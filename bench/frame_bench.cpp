@@ -39,6 +39,8 @@ public:
         world_->Init();
         world_->SetPixra(&pixra_);
         world_->Origin(400, 300);
+        // The frame targets are for one core; BM_FrameThreads shares the pass.
+        world_->scene.hiddenLinePass.threads = 1;
     }
 
     PointPtr Point(float x, float y, float z) {
@@ -256,6 +258,20 @@ void BM_FrameFacesAndSolids(benchmark::State& state) {
     RunFrames(state, scene);
 }
 
+// The large and the moonshot figures with the hidden-line pass shared out
+// among 1, 2, 4 and 8 threads (the argument; 10·scene + threads).
+void BM_FrameThreads(benchmark::State& state) {
+    const int scene = static_cast<int>(state.range(0) / 10), threads = static_cast<int>(state.range(0) % 10);
+    FrameScene figure(scene == 1 ? 3 : scene == 2 ? 4 : 5);
+    if (scene == 1)
+        figure.Random({2000, 100, 10, 2.0f});
+    else
+        figure.Random(Moonshot(10000, scene == 2 ? kShortSegment : kLongSegment));
+    figure.world().scene.hiddenLinePass.threads = threads;
+    state.SetLabel(scene == 1 ? "large" : scene == 2 ? "moonshot short" : "moonshot long");
+    RunFrames(state, figure);
+}
+
 // 重心 pressed N times on a triangle: each centre averages every point
 // before it, so 2^N paths lead to the last one, yet each point is computed
 // a few times per frame and the time grows with N, not 2^N.
@@ -297,6 +313,11 @@ BENCHMARK(BM_FrameTurning)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMoonshotShort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMoonshotLong)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameFacesAndSolids)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameThreads)
+    ->Args({11})->Args({12})->Args({14})->Args({18})
+    ->Args({21})->Args({22})->Args({24})->Args({28})
+    ->Args({31})->Args({32})->Args({34})->Args({38})
+    ->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameCentreChain)->Arg(10)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScalingShort)->RangeMultiplier(10)->Range(100, 10000)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScalingLong)->RangeMultiplier(10)->Range(100, 10000)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,5 @@
 #include "scene/Container.h"
 
-#include <typeinfo>
-
 #include "scene/CascadeDelete.h"
 #include "scene/Construction.h"
 #include "scene/SceneCommands.h"
@@ -9,7 +7,6 @@
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/Face.h"
-#include "shapes/HiddenLines.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/PositionCache.h"
 #include "shapes/RoundSolid.h"
@@ -27,18 +24,6 @@ void ForEachStructural(Container& c, F f) {
     for (const auto& s : c.otherShapes) f(*s);
 }
 
-bool IsRoundSolid(const Shape& s) { return dynamic_cast<const RoundSolid*>(&s) != nullptr; }
-
-// A against every face, every polyhedron, then every round solid among the
-// other shapes, skipping `self`.
-void AgainstOccluders(Container& c, Shape& a, const Shape* self) {
-    for (const auto& face : c.faces)
-        if (face.get() != self) a.ApplyOccluder(face.get());
-    for (const auto& solid : c.polyhedra)
-        if (solid.get() != self) a.ApplyOccluder(solid.get());
-    for (const auto& other : c.otherShapes)
-        if (other.get() != self && IsRoundSolid(*other)) a.ApplyOccluder(other.get());
-}
 }  // namespace
 
 void Container::UpdatePlanes() {
@@ -49,97 +34,14 @@ void Container::ResetHiddenParts() {
     ForEachStructural(*this, [](Shape& s) { s.ResetHiddenParts(); });
 }
 
-namespace {
-// A against the occluders the grid finds near its box min..max, in the
-// pass's order, skipping `self` and the occluders `apart` rejects. Only for
-// shapes whose ApplyOccluder is the plain one of their kind: the grid
-// mirrors its box test, and `apart` is that test itself, run on the grid's
-// copy of the occluder's box (a pair it rejects, ApplyOccluder answers 0
-// for without touching anything).
-template <class Apart>
-void AgainstNear(OccluderGrid& grid, const std::vector<Shape*>& occluders, Shape& a, const Point3D& min,
-                 const Point3D& max, const Shape* self, Apart apart) {
-    grid.ForEachNear(min, max, [&](int i) {
-        if (occluders[i] != self && !apart(grid.BoundsOf(i), min, max)) a.ApplyOccluder(occluders[i]);
-    });
-}
-
-// The box tests of CLine and Polyhedron ApplyOccluder (touching boxes are
-// apart) and of Face ApplyOccluder (touching boxes meet), operand for operand.
-// Function objects, so the pass's loops inline them.
-struct ApartOrTouching {
-    bool operator()(const OccluderGrid::Bounds& o, const Point3D& min, const Point3D& max) const {
-        return o.max.x <= min.x || o.max.y <= min.y || o.max.z <= min.z || o.min.y >= max.y ||
-               o.min.z >= max.z;
-    }
-};
-struct Apart {
-    bool operator()(const OccluderGrid::Bounds& o, const Point3D& min, const Point3D& max) const {
-        return o.max.x < min.x || o.max.y < min.y || o.max.z < min.z || o.min.y > max.y || o.min.z > max.z;
-    }
-};
-}  // namespace
-
 bool Container::HasRoundSolid() const {
     for (const auto& other : otherShapes)
-        if (IsRoundSolid(*other)) return true;
+        if (dynamic_cast<const RoundSolid*>(other.get())) return true;
     return false;
 }
 
 int Container::ComputeHiddenLines() {
-    if (faces.empty() && polyhedra.empty() && !HasRoundSolid()) return 1;
-    std::vector<Shape*>& occluders = frameOccluders;
-    occluders.clear();
-    for (const auto& face : faces) occluders.push_back(face.get());
-    for (const auto& solid : polyhedra) occluders.push_back(solid.get());
-    for (const auto& other : otherShapes)
-        if (IsRoundSolid(*other)) occluders.push_back(other.get());
-    occluderGrid.Build(occluders);
-    // Nothing moves during the pass, so definedness is settled once per
-    // occluder and once per segment instead of once per pair.
-    const PositionCache::Scope pass;
-    std::vector<char>& undefined = frameOccluderUndefined;
-    undefined.clear();
-    for (Shape* occluder : occluders) undefined.push_back(occluder->IsUndefined() ? 1 : 0);
-    for (const auto& line : lines) {
-        if (typeid(*line) != typeid(CLine)) {
-            AgainstOccluders(*this, *line, nullptr);
-            continue;
-        }
-        // CLine::ApplyOccluder answers 0 for every pair of a hidden or
-        // undefined segment; for the others it is ApplyNearOccluder behind
-        // the same tests.
-        CLine& segment = *line;
-        // Without a visible part (both ends, not a back edge, not wholly
-        // hidden) ApplyNearOccluder does nothing for any pair; only a
-        // stretch it adds can take the visible part away.
-        if (!segment.visible || segment.IsUndefined() || !segment.HasVisiblePart()) continue;
-        const Point3D& min = segment.lineMin;
-        const Point3D& max = segment.lineMax;
-        const SegmentEnds& ends = segment.Ends();  // read by this frame's ResetHiddenParts
-        bool visiblePart = true;
-        occluderGrid.ForEachNear(min, max, [&](int i) {
-            if (!visiblePart || undefined[static_cast<std::size_t>(i)] ||
-                ApartOrTouching{}(occluderGrid.BoundsOf(i), min, max))
-                return;
-            if (occluders[static_cast<std::size_t>(i)]->OccludeSegmentAt(segment, ends))
-                visiblePart = segment.HasVisiblePart();
-        });
-    }
-    for (const auto& face : faces) {
-        if (typeid(*face) == typeid(Face))
-            AgainstNear(occluderGrid, occluders, *face, face->boundsMin, face->boundsMax, face.get(), Apart{});
-        else
-            AgainstOccluders(*this, *face, face.get());
-    }
-    for (const auto& solid : polyhedra) {
-        if (typeid(*solid) == typeid(Polyhedron))
-            AgainstNear(occluderGrid, occluders, *solid, solid->boundsMin, solid->boundsMax, solid.get(),
-                        ApartOrTouching{});
-        else
-            AgainstOccluders(*this, *solid, solid.get());
-    }
-    for (const auto& other : otherShapes) AgainstOccluders(*this, *other, other.get());
+    hiddenLinePass.Run(*this);
     return 1;
 }
 

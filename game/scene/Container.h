@@ -10,7 +10,7 @@
 
 #include "geometry/Point3D.h"
 #include "scene/MembershipIndex.h"
-#include "scene/OccluderGrid.h"
+#include "scene/HiddenLinePass.h"
 #include "shapes/Shape.h"
 
 class Point;
@@ -86,7 +86,8 @@ public:
     // Frame passes, in the order the frame runs them.
     virtual void UpdatePlanes();
     virtual void ResetHiddenParts();
-    virtual int ComputeHiddenLines();  // always 1
+    virtual int ComputeHiddenLines();  // always 1; runs hiddenLinePass
+    HiddenLinePass hiddenLinePass;      // its settings and frame-to-frame memory
     // True when a round solid is among the other shapes (it hides lines).
     bool HasRoundSolid() const;
     virtual void DrawAll(DC* dc, int colour);
@@ -153,11 +154,6 @@ public:
 private:
     // Presence checks of the add operations; not part of the document.
     MembershipIndex allIndex, pointIndex, lineIndex, faceIndex, polyhedronIndex, otherIndex;
-    // The hidden-line pass's occluders (faces, then solids) and their grid,
-    // kept between frames only to reuse the memory.
-    std::vector<Shape*> frameOccluders;
-    std::vector<char> frameOccluderUndefined;  // per occluder: IsUndefined this frame
-    OccluderGrid occluderGrid;
 
     template <class T>
     bool AddSelected(List<T>& kind, MembershipIndex& index, List<T>& selection, const Handle<T>& h);

@@ -200,7 +200,6 @@ int Face::OccludeSegment(Shape* segment) {
 }
 
 int Face::OccludeSegmentAt(CLine& segment, const SegmentEnds& ends) {
-    ++occludeSegmentCalls;
     return OccludeBehindFace(*this, segment, ends);
 }
 

@@ -45,6 +45,7 @@ public:
     void ResetHiddenParts() override;
     int OccludeSegment(Shape* segment) override;
     int OccludeSegmentAt(CLine& segment, const SegmentEnds& ends) override;
+    bool OccludesConcurrently() const override { return true; }
     int ApplyOccluder(Shape* other) override;
     void Draw(DC* dc, int selectionColour) override;
     void SetColor(int colour) override;

@@ -105,15 +105,31 @@ inline int AddStretch(CLine& S, float lo, float hi) {
     return 1;
 }
 
-// The solid test's plane values of h and of P1, four faces to a lane block.
-std::vector<Lanes>& SlopeScratch() {
-    static std::vector<Lanes> slopes;
-    return slopes;
-}
-std::vector<Lanes>& ValueScratch() {
-    static std::vector<Lanes> values;
-    return values;
-}
+// The solid test's plane values of h and of P1, four faces to a lane block:
+// on the stack for solids of up to kStackBlocks blocks, else in this
+// thread's own buffers (the pass may test segments on several threads).
+constexpr std::size_t kStackBlocks = 16;
+class PlaneValueBuffers {
+public:
+    explicit PlaneValueBuffers(std::size_t blocks) {
+        if (blocks <= kStackBlocks) {
+            slopes = slopesHere;
+            values = valuesHere;
+            return;
+        }
+        thread_local std::vector<Lanes> slopesThere, valuesThere;
+        slopesThere.resize(blocks);
+        valuesThere.resize(blocks);
+        slopes = slopesThere.data();
+        values = valuesThere.data();
+    }
+    Lanes* slopes;
+    Lanes* values;
+
+private:
+    Lanes slopesHere[kStackBlocks];
+    Lanes valuesHere[kStackBlocks];
+};
 
 // Relative size below which a difference of two products is rounding.
 constexpr float kCancelledSlope = 0.000001f;
@@ -178,12 +194,11 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
 
     // Each face's plane values of P1, P2 and h, four faces at a time.
     const std::size_t count = solid.faces.size();
-    if (solid.facePlanes.size() != (count + kLaneCount - 1) / kLaneCount) solid.PackFacePlanes();
+    solid.Polyhedron::SettleForOcclusion();  // a frame's pass has settled it already
     // Each face's plane values of h and P1, kept in lanes for the face pairs.
-    std::vector<Lanes>& slopes = SlopeScratch();
-    std::vector<Lanes>& values = ValueScratch();
-    slopes.resize(solid.facePlanes.size());
-    values.resize(solid.facePlanes.size());
+    PlaneValueBuffers buffers(solid.facePlanes.size());
+    Lanes* const slopes = buffers.slopes;
+    Lanes* const values = buffers.values;
     const Lanes tolerance = Splat(kOnPlaneTolerance);
     const Lanes zero = Splat(0.0f);
     bool onAFace = false, inFront = false;
@@ -227,8 +242,8 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
     // Faces are taken in order; after face i come its pairs with the later
     // faces turned the other way (front with back, back with front).
     auto nxOf = [&solid](std::size_t k) { return solid.facePlanes[k / kLaneCount].x[k % kLaneCount]; };
-    auto aOf = [&slopes](std::size_t k) { return slopes[k / kLaneCount][k % kLaneCount]; };
-    auto pOf = [&values](std::size_t k) { return values[k / kLaneCount][k % kLaneCount]; };
+    auto aOf = [slopes](std::size_t k) { return slopes[k / kLaneCount][k % kLaneCount]; };
+    auto pOf = [values](std::size_t k) { return values[k / kLaneCount][k % kLaneCount]; };
     float lo = 0.0f, hi = 1.0f;
     for (std::size_t i = 0; i < count; ++i) {
         const float a = aOf(i);

@@ -23,7 +23,9 @@ constexpr float kOnPlaneTolerance = 0.0001f;   // |plane value| below this: on t
 constexpr float kParallelLimit = 0.00001f;     // smallest usable plane value of a direction
 constexpr float kSingularLimit = 0.000001f;    // smallest usable crossing determinant
 
-// OccludeSegment calls made so far (faces and solids), for the frame benchmark.
+// Exact tests of segments against faces and solids made so far, for the
+// frame benchmark: OccludeSegment calls, and the hidden-line pass's
+// OccludeSegmentAt calls on faces and solids.
 extern unsigned long occludeSegmentCalls;
 
 // Adds the stretch of the segment behind the face; 1 if one was added.

@@ -133,6 +133,10 @@ void Polyhedron::UpdatePlane() {
     PackFacePlanes();
 }
 
+void Polyhedron::SettleForOcclusion() {
+    if (facePlanes.size() != (faces.size() + kLaneCount - 1) / kLaneCount) PackFacePlanes();
+}
+
 void Polyhedron::PackFacePlanes() {
     std::vector<const Face*> order;
     order.reserve(faces.size());
@@ -172,7 +176,6 @@ int Polyhedron::OccludeSegment(Shape* segment) {
 }
 
 int Polyhedron::OccludeSegmentAt(CLine& segment, const SegmentEnds& ends) {
-    ++occludeSegmentCalls;
     return OccludeBehindSolid(*this, segment, ends);
 }
 

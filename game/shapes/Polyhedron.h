@@ -47,6 +47,8 @@ public:
     void ResetHiddenParts() override;
     int OccludeSegment(Shape* segment) override;
     int OccludeSegmentAt(CLine& segment, const SegmentEnds& ends) override;
+    void SettleForOcclusion() override;  // packs the face planes if the faces changed
+    bool OccludesConcurrently() const override { return true; }
     int ApplyOccluder(Shape* other) override;
     void Draw(DC* dc, int selectionColour) override;
     int RotateAbout(CLine* axis, int angle) override;

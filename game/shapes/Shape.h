@@ -58,6 +58,14 @@ public:
     // (CLine::Ends), for a pass that tests one segment against many occluders;
     // same answer and effect.
     virtual int OccludeSegmentAt(CLine& segment, const SegmentEnds& ends);
+    // Brings up to date whatever OccludeSegmentAt reads that the frame's
+    // passes may have left behind; the hidden-line pass calls it once per
+    // occluder before asking it about any segment.
+    virtual void SettleForOcclusion() {}
+    // True when OccludeSegmentAt, once settled, reads only this frame's
+    // settled values and changes nothing but the segment it is given, so
+    // several threads may ask it about different segments at once.
+    virtual bool OccludesConcurrently() const { return false; }
     // Let `other` hide parts of this shape's segments; 1 if tested.
     virtual int ApplyOccluder(Shape* other);
     virtual void Draw(DC* dc, int selectionColour) = 0;

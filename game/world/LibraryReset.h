@@ -7,7 +7,8 @@
 //   window: the origin (the program places it for each new figure);
 //   process: World's once-only flags (Init, Loop).
 // Scratch values set before every use (the rotation matrix of a turn, the
-// solid test's plane values) and counters kept for benchmarks are not state.
+// solid test's buffers of large solids) and counters kept for benchmarks
+// are not state.
 
 // The figure's values back to their start: NewFigure's part.
 void ResetFigureWideState();

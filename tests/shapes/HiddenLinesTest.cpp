@@ -709,20 +709,28 @@ protected:
         for (const auto& l : axes->axisLines) add(*l);
         return all;
     }
+    // The pass on one thread and shared out among four (whatever the
+    // figure's size) against every pair in turn, to the last bit.
     void ExpectSamePasses(Container& c, const std::string& scene) const {
         c.UpdatePlanes();
         c.ResetHiddenParts();
-        c.ComputeHiddenLines();
-        const auto fast = Stretches(c);
-        c.ResetHiddenParts();
         EveryPair(c);
         const auto slow = Stretches(c);
-        ASSERT_EQ(fast.size(), slow.size()) << scene;
-        for (std::size_t i = 0; i < fast.size(); ++i) {
-            ASSERT_EQ(fast[i].size(), slow[i].size()) << scene << " segment " << i;
-            for (std::size_t k = 0; k < fast[i].size(); ++k) {
-                EXPECT_EQ(fast[i][k].lo, slow[i][k].lo) << scene << " segment " << i;
-                EXPECT_EQ(fast[i][k].hi, slow[i][k].hi) << scene << " segment " << i;
+        for (const int threads : {1, 4}) {
+            c.hiddenLinePass.threads = threads;
+            c.hiddenLinePass.sharedFromPairs = 0;
+            c.ResetHiddenParts();
+            c.ComputeHiddenLines();
+            const auto fast = Stretches(c);
+            const std::string where = scene + ", " + std::to_string(threads) + " threads";
+            ASSERT_EQ(fast.size(), slow.size()) << where;
+            for (std::size_t i = 0; i < fast.size(); ++i) {
+                ASSERT_EQ(fast[i].size(), slow[i].size()) << where << " segment " << i;
+                for (std::size_t k = 0; k < fast[i].size(); ++k) {
+                    EXPECT_EQ(std::signbit(fast[i][k].lo), std::signbit(slow[i][k].lo)) << where << " segment " << i;
+                    EXPECT_EQ(fast[i][k].lo, slow[i][k].lo) << where << " segment " << i;
+                    EXPECT_EQ(fast[i][k].hi, slow[i][k].hi) << where << " segment " << i;
+                }
             }
         }
     }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "draw/DC.h"
 #include "scene/SolidBuilder.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
@@ -228,6 +229,32 @@ const ViewAngles kSphereViews[] = {{"Default", 195, 183}, {"Front", 0, 0},      
                              {"FromBelow", 1800, -300}, {"Oblique", -1, 0}};
 INSTANTIATE_TEST_SUITE_P(Views, SphereViewTest, ::testing::ValuesIn(kSphereViews),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Round solids among boxes and segments: the pass shared out among threads
+// asks the round solids on the calling thread after the faces and boxes,
+// as the one-thread pass does, and the frames are the same call for call.
+TEST_F(RoundSolidTest, SharedPassDrawsTheOneThreadFrame) {
+    const int kinds[] = {kSolidCylinder, kSolidCone, kSolidConeFrustum, kSolidSphere, kSolidPrism};
+    for (int i = 0; i < 10; ++i) {
+        const float at = static_cast<float>(i % 5) - 2.0f;
+        const SolidParams params{kinds[i % 5], 4, 0, 0.6f, 1.2f, 0.3f, 0.0f, 0.0f, 1};
+        ASSERT_TRUE(SolidBuilder(world->scene).Build(params, Point3D(at, at * 0.5f, static_cast<float>(i / 5), 1)));
+    }
+    for (int i = 0; i < 60; ++i) {
+        const float k = static_cast<float>(i);
+        AddPoint(std::sin(k) * 3, std::cos(k * 1.3f) * 3, std::sin(k * 0.7f) * 2);
+        AddPoint(std::cos(k * 2.1f) * 3, std::sin(k * 1.7f) * 3, std::cos(k * 0.3f) * 2);
+        world->scene.ConstructLine();
+    }
+    world->scene.ClearSelected();
+    world->scene.hiddenLinePass.threads = 1;
+    const std::vector<PixraCall> one = Frame();
+    world->scene.hiddenLinePass.threads = 4;
+    world->scene.hiddenLinePass.sharedFromPairs = 0;
+    const std::vector<PixraCall> shared = Frame();
+    EXPECT_EQ(shared, one);
+    EXPECT_GT(RecordingPixra::Only(one, PixraCall::kLine, RecordingPixra::kAny, DC::kDashed).size(), 50u);
+}
 
 TEST_F(RoundSolidTest, SphereEquatorHasItsBackHalfDashed) {
     ASSERT_TRUE(Build(kSolidSphere, 1.0f, 0.0f, 0.0f, 1));

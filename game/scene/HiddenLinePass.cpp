@@ -1,0 +1,164 @@
+#include "scene/HiddenLinePass.h"
+
+#include <algorithm>
+#include <atomic>
+#include <typeinfo>
+
+#include "scene/Container.h"
+#include "scene/WorkerPool.h"
+#include "shapes/CLine.h"
+#include "shapes/Face.h"
+#include "shapes/HiddenLines.h"
+#include "shapes/Polyhedron.h"
+#include "shapes/PositionCache.h"
+#include "shapes/RoundSolid.h"
+
+namespace {
+// Segments per piece of a shared pass: enough to pay for taking a piece,
+// few enough that the threads finish together.
+constexpr std::size_t kSegmentsPerPiece = 64;
+// More threads than this gain little: the pass is bounded by memory.
+constexpr int kMostThreads = 8;
+
+bool IsRoundSolid(const Shape& s) { return dynamic_cast<const RoundSolid*>(&s) != nullptr; }
+
+// A against every face, every polyhedron, then every round solid among the
+// other shapes, skipping `self`.
+void AgainstOccluders(Container& c, Shape& a, const Shape* self) {
+    for (const auto& face : c.faces)
+        if (face.get() != self) a.ApplyOccluder(face.get());
+    for (const auto& solid : c.polyhedra)
+        if (solid.get() != self) a.ApplyOccluder(solid.get());
+    for (const auto& other : c.otherShapes)
+        if (other.get() != self && IsRoundSolid(*other)) a.ApplyOccluder(other.get());
+}
+
+// A against the occluders the grid finds near its box min..max, in the
+// pass's order, skipping `self` and the occluders `apart` rejects. Only for
+// shapes whose ApplyOccluder is the plain one of their kind: the grid
+// mirrors its box test, and `apart` is that test itself, run on the grid's
+// copy of the occluder's box (a pair it rejects, ApplyOccluder answers 0
+// for without touching anything).
+template <class Apart>
+void AgainstNear(const OccluderGrid& grid, const std::vector<Shape*>& occluders, Shape& a, const Point3D& min,
+                 const Point3D& max, const Shape* self, Apart apart) {
+    grid.ForEachNear(min, max, [&](int i) {
+        if (occluders[i] != self && !apart(grid.BoundsOf(i), min, max)) a.ApplyOccluder(occluders[i]);
+    });
+}
+
+// The box tests of CLine and Polyhedron ApplyOccluder (touching boxes are
+// apart) and of Face ApplyOccluder (touching boxes meet), operand for operand.
+// Function objects, so the pass's loops inline them.
+struct ApartOrTouching {
+    bool operator()(const OccluderGrid::Bounds& o, const Point3D& min, const Point3D& max) const {
+        return o.max.x <= min.x || o.max.y <= min.y || o.max.z <= min.z || o.min.y >= max.y ||
+               o.min.z >= max.z;
+    }
+};
+struct Apart {
+    bool operator()(const OccluderGrid::Bounds& o, const Point3D& min, const Point3D& max) const {
+        return o.max.x < min.x || o.max.y < min.y || o.max.z < min.z || o.min.y > max.y || o.min.z > max.z;
+    }
+};
+}  // namespace
+
+HiddenLinePass::HiddenLinePass() = default;
+HiddenLinePass::~HiddenLinePass() = default;
+
+int HiddenLinePass::ThreadsFor(std::size_t pairs) const {
+    if (pairs < sharedFromPairs || threads == 1) return 1;
+    const int wanted = threads > 0 ? threads : WorkerPool::AvailableThreads();
+    return std::clamp(wanted, 1, kMostThreads);
+}
+
+unsigned long HiddenLinePass::Occlude(const Item& item, Which which) const {
+    CLine& segment = *item.segment;
+    // Only a stretch an occluder adds can take the visible part away.
+    bool visiblePart = segment.HasVisiblePart();
+    if (!visiblePart) return 0;
+    unsigned long asked = 0;
+    const Point3D& min = segment.lineMin;
+    const Point3D& max = segment.lineMax;
+    grid_.ForEachNear(min, max, [&](int i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        if (!visiblePart || undefined_[k] || (which != kEvery && (concurrent_[k] != 0) != (which == kConcurrent)) ||
+            ApartOrTouching{}(grid_.BoundsOf(i), min, max))
+            return;
+        asked += concurrent_[k];
+        if (occluders_[k]->OccludeSegmentAt(segment, *item.ends)) visiblePart = segment.HasVisiblePart();
+    });
+    return asked;
+}
+
+void HiddenLinePass::Run(Container& c) {
+    if (c.faces.empty() && c.polyhedra.empty() && !c.HasRoundSolid()) return;
+    occluders_.clear();
+    for (const auto& face : c.faces) occluders_.push_back(face.get());
+    for (const auto& solid : c.polyhedra) occluders_.push_back(solid.get());
+    for (const auto& other : c.otherShapes)
+        if (IsRoundSolid(*other)) occluders_.push_back(other.get());
+    grid_.Build(occluders_);
+    // Nothing moves during the pass, so definedness is settled once per
+    // occluder and once per segment instead of once per pair, and every
+    // occluder settles what it reads before any thread asks it.
+    const PositionCache::Scope pass;
+    undefined_.clear();
+    concurrent_.clear();
+    bool anyOther = false;
+    for (Shape* occluder : occluders_) {
+        undefined_.push_back(occluder->IsUndefined() ? 1 : 0);
+        occluder->SettleForOcclusion();
+        concurrent_.push_back(occluder->OccludesConcurrently() ? 1 : 0);
+        anyOther = anyOther || !concurrent_.back();
+    }
+
+    // The plain segments: CLine::ApplyOccluder answers 0 for every pair of
+    // a hidden or undefined segment or one without a visible part; for the
+    // others it is ApplyNearOccluder behind the same tests, as Occlude does.
+    // Each segment changes only itself, so they may go in any order.
+    items_.clear();
+    for (const auto& line : c.lines) {
+        if (typeid(*line) != typeid(CLine)) {
+            AgainstOccluders(c, *line, nullptr);
+            continue;
+        }
+        CLine& segment = *line;
+        if (!segment.visible || segment.IsUndefined() || !segment.HasVisiblePart()) continue;
+        items_.push_back(Item{&segment, &segment.Ends()});  // read by this frame's ResetHiddenParts
+    }
+    const int n = ThreadsFor(items_.size() * occluders_.size());
+    if (n <= 1) {
+        for (const Item& item : items_) occludeSegmentCalls += Occlude(item, kEvery);
+    } else {
+        // First the occluders several threads may ask at once, shared out;
+        // then, segment by segment, the others: they come after the former
+        // in the pass's order, so every segment meets its occluders in turn.
+        if (!pool_ || pool_->Threads() != n) pool_.reset(new WorkerPool(n));
+        std::atomic<unsigned long> calls{0};
+        pool_->Run((items_.size() + kSegmentsPerPiece - 1) / kSegmentsPerPiece, [&](std::size_t piece) {
+            unsigned long asked = 0;
+            const std::size_t end = std::min(items_.size(), (piece + 1) * kSegmentsPerPiece);
+            for (std::size_t i = piece * kSegmentsPerPiece; i < end; ++i) asked += Occlude(items_[i], kConcurrent);
+            calls.fetch_add(asked, std::memory_order_relaxed);
+        });
+        occludeSegmentCalls += calls.load(std::memory_order_relaxed);
+        if (anyOther)
+            for (const Item& item : items_) occludeSegmentCalls += Occlude(item, kOthers);
+    }
+
+    for (const auto& face : c.faces) {
+        if (typeid(*face) == typeid(Face))
+            AgainstNear(grid_, occluders_, *face, face->boundsMin, face->boundsMax, face.get(), Apart{});
+        else
+            AgainstOccluders(c, *face, face.get());
+    }
+    for (const auto& solid : c.polyhedra) {
+        if (typeid(*solid) == typeid(Polyhedron))
+            AgainstNear(grid_, occluders_, *solid, solid->boundsMin, solid->boundsMax, solid.get(),
+                        ApartOrTouching{});
+        else
+            AgainstOccluders(c, *solid, solid.get());
+    }
+    for (const auto& other : c.otherShapes) AgainstOccluders(c, *other, other.get());
+}
