@@ -1,5 +1,7 @@
 #include "persist/ReadState.h"
 
+#include <algorithm>
+
 #include <string>
 
 namespace {
@@ -9,6 +11,11 @@ thread_local ReadState* current = nullptr;
 ReadState::ReadState(std::istream& in, std::streamoff size, const LibraryState& start)
     : staged(start), in_(in), size_(size), previous_(current) {
     current = this;
+    // A document spends at least this many bytes on each object it holds,
+    // so the table is sized once instead of growing through every size.
+    constexpr std::streamoff kBytesPerObject = 48;
+    constexpr std::streamoff kMostReserved = std::streamoff{1} << 22;
+    objects_.reserve(static_cast<std::size_t>(std::clamp<std::streamoff>(size / kBytesPerObject, 0, kMostReserved)));
 }
 
 ReadState::~ReadState() {

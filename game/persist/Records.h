@@ -12,6 +12,7 @@
 // readers here replace the library's own ones: same bytes, but each count,
 // length, class number and object reference read is checked against the
 // file before it is used (see ReadState).
+#include <atomic>
 #include <list>
 #include <string>
 #include <type_traits>
@@ -116,7 +117,15 @@ bool IsOneOf(const std::type_info& t, KindList<C...>) {
 }
 template <class T>
 bool IsDocumentClassOf(const std::type_info& t) {
-    return IsOneOf<T>(t, FirstKinds{}) || IsOneOf<T>(t, LaterKinds{});
+    // A document refers to the same few classes over and over: the last
+    // class found to belong answers by address, before the comparisons of
+    // class names. Any read may set it; a class that once belonged always
+    // does.
+    static std::atomic<const std::type_info*> lastFound{nullptr};
+    if (lastFound.load(std::memory_order_relaxed) == &t) return true;
+    if (!IsOneOf<T>(t, FirstKinds{}) && !IsOneOf<T>(t, LaterKinds{})) return false;
+    lastFound.store(&t, std::memory_order_relaxed);
+    return true;
 }
 
 namespace persist {
