@@ -5,8 +5,10 @@
 namespace {
 std::atomic<std::uint64_t> lastGeneration{0};
 std::atomic<std::uint64_t> evaluations{0};
-// Per thread: a document is read and checked on a thread of its own.
-thread_local std::uint64_t openGeneration = 0;
+// Per thread: a document is read and checked on a thread of its own. Read
+// on every position query; the library is loaded with the program, so its
+// thread values can live in the initial block, reached without a call.
+thread_local std::uint64_t openGeneration __attribute__((tls_model("initial-exec"))) = 0;
 }  // namespace
 
 PositionCache::Scope::Scope() : outermost_(openGeneration == 0) {
