@@ -27,7 +27,8 @@ void ForEachStructural(Container& c, F f) {
 }  // namespace
 
 void Container::UpdatePlanes() {
-    ForEachStructural(*this, [](Shape& s) { s.UpdatePlane(); });
+    // Each list with its own type, so calls the kind settles are direct.
+    ForEachStructural(*this, [](auto& s) { s.UpdatePlane(); });
 }
 
 void Container::ResetHiddenParts() {

@@ -58,6 +58,9 @@ public:
     // Dashed from start to end (guide lines); nothing when hidden.
     void DrawDashed(DC* dc, int selectionColour);
 
+    // A segment has no plane of its own. Final, so the frame's plane pass
+    // over the segment list compiles to nothing.
+    void UpdatePlane() final {}
     void UpdateBounds() override;
     int Pick(Point3D position, int mode) override;
     void SetGeometry(Point3D* records, int count) override;
