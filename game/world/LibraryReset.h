@@ -8,7 +8,8 @@
 //   process: World's once-only flags (Init, Loop).
 // Scratch values set before every use (the rotation matrix of a turn, the
 // solid test's buffers of large solids) and counters kept for benchmarks
-// are not state.
+// are not state, nor is the count of living shapes that may lack an answer
+// (Shape::MayLackAnswer), which the shapes keep as they come and go.
 
 // The figure's values back to their start: NewFigure's part.
 void ResetFigureWideState();
