@@ -15,8 +15,6 @@ unsigned long occludeSegmentCalls = 0;
 // the results are the same floats to the last bit.
 namespace {
 inline Point3D Sub(const Point3D& a, const Point3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
-inline Point3D AddTo(const Point3D& a, const Point3D& b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
-inline Point3D Times(const Point3D& a, float t) { return {t * a.x, t * a.y, t * a.z, t * a.w}; }
 inline float Dot4(const Point3D& a, const Point3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
 // Determinant of the 3×3 matrix with columns a, b, c (x, y, z only).
@@ -36,6 +34,8 @@ inline bool LineCrossing(const Point3D& P1, const Point3D& h, const Point3D& E0,
     return true;
 }
 
+// 1 when P's screen position lies on the inner side of every edge of the
+// outline, within the outline margin.
 inline int Inside(const std::vector<OutlineEdge>& outline, const Point3D& P) {
     for (const OutlineEdge& e : outline)
         if (Dot4(e.side, P) < -kOutlineMargin) return 0;
