@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "shapes/Face.h"
@@ -105,30 +106,37 @@ inline int AddStretch(CLine& S, float lo, float hi) {
     return 1;
 }
 
-// The solid test's plane values of h and of P1, four faces to a lane block:
-// on the stack for solids of up to kStackBlocks blocks, else in this
-// thread's own buffers (the pass may test segments on several threads).
-constexpr std::size_t kStackBlocks = 16;
+// The solid test's plane values of h and of P1, face by face (four lanes
+// to a block, copied out): on the stack for solids of up to kStackFaces
+// faces, else in this thread's own buffers (the pass may test segments on
+// several threads).
+constexpr std::size_t kStackFaces = 64;
 class PlaneValueBuffers {
 public:
     explicit PlaneValueBuffers(std::size_t blocks) {
-        if (blocks <= kStackBlocks) {
+        const std::size_t faces = blocks * kLaneCount;
+        if (faces <= kStackFaces) {
             slopes = slopesHere;
             values = valuesHere;
             return;
         }
-        thread_local std::vector<Lanes> slopesThere, valuesThere;
-        slopesThere.resize(blocks);
-        valuesThere.resize(blocks);
+        thread_local std::vector<float> slopesThere, valuesThere;
+        slopesThere.resize(faces);
+        valuesThere.resize(faces);
         slopes = slopesThere.data();
         values = valuesThere.data();
     }
-    Lanes* slopes;
-    Lanes* values;
+    // Lanes of block `block` into both buffers.
+    void Keep(std::size_t block, const Lanes& slope, const Lanes& value) {
+        std::memcpy(slopes + block * kLaneCount, &slope, sizeof slope);
+        std::memcpy(values + block * kLaneCount, &value, sizeof value);
+    }
+    float* slopes;
+    float* values;
 
 private:
-    Lanes slopesHere[kStackBlocks];
-    Lanes valuesHere[kStackBlocks];
+    float slopesHere[kStackFaces];
+    float valuesHere[kStackFaces];
 };
 
 // Relative size below which a difference of two products is rounding.
@@ -197,8 +205,6 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
     solid.Polyhedron::SettleForOcclusion();  // a frame's pass has settled it already
     // Each face's plane values of h and P1, kept in lanes for the face pairs.
     PlaneValueBuffers buffers(solid.facePlanes.size());
-    Lanes* const slopes = buffers.slopes;
-    Lanes* const values = buffers.values;
     const Lanes tolerance = Splat(kOnPlaneTolerance);
     const Lanes zero = Splat(0.0f);
     bool onAFace = false, inFront = false;
@@ -216,8 +222,7 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
         // view: the solid hides nothing of it. The tolerance is the face test's.
         const LaneMask front = (planes.x >= zero) & (p1 >= -tolerance) & (p1 + a >= -tolerance);
         inFront = inFront || (MaskBits(front) & live) != 0;
-        slopes[block] = a;
-        values[block] = p1;
+        buffers.Keep(block, a, p1);
     }
 
     // A segment drawn on a face: never hidden on a front face, wholly on a
@@ -241,14 +246,14 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
     // face along the view and of every strip behind a silhouette edge.
     // Faces are taken in order; after face i come its pairs with the later
     // faces turned the other way (front with back, back with front).
-    auto nxOf = [&solid](std::size_t k) { return solid.facePlanes[k / kLaneCount].x[k % kLaneCount]; };
-    auto aOf = [slopes](std::size_t k) { return slopes[k / kLaneCount][k % kLaneCount]; };
-    auto pOf = [values](std::size_t k) { return values[k / kLaneCount][k % kLaneCount]; };
+    const float* const nxOf = solid.faceX.data();
+    const float* const aOf = buffers.slopes;
+    const float* const pOf = buffers.values;
     float lo = 0.0f, hi = 1.0f;
     for (std::size_t i = 0; i < count; ++i) {
-        const float a = aOf(i);
-        const float nx = nxOf(i);
-        const float p = pOf(i);
+        const float a = aOf[i];
+        const float nx = nxOf[i];
+        const float p = pOf[i];
         if (nx > 0.0f) {
             // Behind this front face, cut where the segment comes out in
             // front of it; an end on its plane counts as behind.
@@ -272,9 +277,9 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
         const float sign = nx < 0.0f ? 1.0f : -1.0f;
         for (std::size_t k = first; k < others->size(); ++k) {
             const std::size_t j = (*others)[k];
-            const float nxB = nxOf(j);
-            const float aB = aOf(j);
-            const float pB = pOf(j);
+            const float nxB = nxOf[j];
+            const float aB = aOf[j];
+            const float pB = pOf[j];
             // g(t) = nxB·p(t) − pB(t)·nx, on the inner side where (front
             // first) g ≥ 0, (back first) g ≤ 0.
             // The depth terms cancel in g; what rounding leaves of them in

@@ -144,6 +144,8 @@ void Polyhedron::PackFacePlanes() {
     PackPlanes(order.size(), [&order](std::size_t i) { return order[i]->plane; }, facePlanes);
     faceFacing.assign(facePlanes.size(), Splat(0.0f));
     for (std::size_t i = 0; i < order.size(); ++i) faceFacing[i / kLaneCount][i % kLaneCount] = order[i]->facing;
+    faceX.clear();
+    for (const Face* face : order) faceX.push_back(face->plane.x);
     frontFaces.clear();
     backFaces.clear();
     for (std::size_t i = 0; i < order.size(); ++i) {

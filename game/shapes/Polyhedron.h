@@ -25,6 +25,7 @@ public:
     // and BuildHull. Not stored.
     std::vector<PlaneLanes> facePlanes;
     std::vector<Lanes> faceFacing;
+    std::vector<float> faceX;  // each face's plane x, face by face
     // The faces turned toward the viewer (plane x > 0) and away (x < 0),
     // by index in face order, and for each face the first of each list
     // after it; packed with facePlanes.
