@@ -40,7 +40,7 @@ void AgainstOccluders(Container& c, Shape& a, const Shape* self) {
 // copy of the occluder's box (a pair it rejects, ApplyOccluder answers 0
 // for without touching anything).
 template <class Apart>
-void AgainstNear(const OccluderGrid& grid, const std::vector<Shape*>& occluders, Shape& a, const Point3D& min,
+void AgainstNear(const ScreenGrid& grid, const std::vector<Shape*>& occluders, Shape& a, const Point3D& min,
                  const Point3D& max, const Shape* self, Apart apart) {
     grid.ForEachNear(min, max, [&](int i) {
         if (occluders[i] != self && !apart(grid.BoundsOf(i), min, max)) a.ApplyOccluder(occluders[i]);
@@ -51,13 +51,13 @@ void AgainstNear(const OccluderGrid& grid, const std::vector<Shape*>& occluders,
 // apart) and of Face ApplyOccluder (touching boxes meet), operand for operand.
 // Function objects, so the pass's loops inline them.
 struct ApartOrTouching {
-    bool operator()(const OccluderGrid::Bounds& o, const Point3D& min, const Point3D& max) const {
+    bool operator()(const ScreenGrid::Bounds& o, const Point3D& min, const Point3D& max) const {
         return o.max.x <= min.x || o.max.y <= min.y || o.max.z <= min.z || o.min.y >= max.y ||
                o.min.z >= max.z;
     }
 };
 struct Apart {
-    bool operator()(const OccluderGrid::Bounds& o, const Point3D& min, const Point3D& max) const {
+    bool operator()(const ScreenGrid::Bounds& o, const Point3D& min, const Point3D& max) const {
         return o.max.x < min.x || o.max.y < min.y || o.max.z < min.z || o.min.y > max.y || o.min.z > max.z;
     }
 };

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "scene/OccluderGrid.h"
+#include "scene/ScreenGrid.h"
 
 class CLine;
 class Container;
@@ -53,6 +53,6 @@ private:
     std::vector<char> undefined_;   // per occluder: IsUndefined this frame
     std::vector<char> concurrent_;  // per occluder: may be asked from several threads
     std::vector<Item> items_;
-    OccluderGrid grid_;
+    ScreenGrid grid_;
     std::unique_ptr<WorkerPool> pool_;  // started by the first large pass
 };

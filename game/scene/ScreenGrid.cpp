@@ -1,4 +1,4 @@
-#include "scene/OccluderGrid.h"
+#include "scene/ScreenGrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,18 +6,18 @@
 #include "shapes/Shape.h"
 
 namespace {
-// Cells per axis: this many per square root of the occluders, capped so
-// that the bit sets stay small next to the figure. A query's cost does not
-// depend on the cells; finer cells only hand over fewer occluders.
+// Cells per axis: this many per square root of the boxes, capped so that
+// the bit sets stay small next to the figure. A query's cost does not
+// depend on the cells; finer cells only hand over fewer boxes.
 constexpr float kCellsPerOccluderRoot = 8.0f;
 constexpr int kMaxCellsPerAxis = 256;
-// Up to this many occluders every shape gets them all.
+// Up to this many boxes every query gets them all.
 constexpr std::size_t kWholeList = 8;
 
 bool Finite(float v) { return std::isfinite(v); }
 }  // namespace
 
-int OccluderGrid::Axis::Cell(float v) const {
+int ScreenGrid::Axis::Cell(float v) const {
     if (cells == 1) return 0;
     // Clamping before the conversion keeps infinities and far boxes in range
     // (v is never NaN here); truncating a value clamped to 0 or more is
@@ -26,7 +26,7 @@ int OccluderGrid::Axis::Cell(float v) const {
     return static_cast<int>(std::clamp((v - origin) * perCell, 0.0f, static_cast<float>(cells - 1)));
 }
 
-void OccluderGrid::Axis::Fill(const std::vector<float>& low, const std::vector<float>& high,
+void ScreenGrid::Axis::Fill(const std::vector<float>& low, const std::vector<float>& high,
                               const std::vector<char>& placed, std::size_t words) {
     // The span of the finite ends; infinite ends land in the edge cells.
     float lo = 0.0f, hi = 0.0f;
@@ -64,9 +64,19 @@ void OccluderGrid::Axis::Fill(const std::vector<float>& low, const std::vector<f
         for (std::size_t w = 0; w < words; ++w) highAfter[c * words + w] |= highAfter[(c + 1) * words + w];
 }
 
-void OccluderGrid::Build(const std::vector<Shape*>& occluders) {
-    const std::size_t count = occluders.size();
+void ScreenGrid::Build(const std::vector<Shape*>& occluders) {
     bounds.clear();
+    for (const Shape* occluder : occluders) bounds.push_back({occluder->boundsMin, occluder->boundsMax});
+    Place();
+}
+
+void ScreenGrid::Build(const std::vector<Bounds>& boxes) {
+    bounds = boxes;
+    Place();
+}
+
+void ScreenGrid::Place() {
+    const std::size_t count = bounds.size();
     lowY.clear();
     highY.clear();
     lowZ.clear();
@@ -75,9 +85,8 @@ void OccluderGrid::Build(const std::vector<Shape*>& occluders) {
     words = (count + kBitsPerWord - 1) / kBitsPerWord;
     unplaced.assign(words, 0);
     for (std::size_t i = 0; i < count; ++i) {
-        const Point3D& a = occluders[i]->boundsMin;
-        const Point3D& b = occluders[i]->boundsMax;
-        bounds.push_back({a, b});
+        const Point3D& a = bounds[i].min;
+        const Point3D& b = bounds[i].max;
         // Each pair ordered, whatever the box.
         lowY.push_back(std::min(a.y, b.y));
         highY.push_back(std::max(a.y, b.y));
@@ -87,17 +96,22 @@ void OccluderGrid::Build(const std::vector<Shape*>& occluders) {
         placed.push_back(nan ? 0 : 1);
         if (nan) unplaced[i / kBitsPerWord] |= std::uint64_t{1} << (i % kBitsPerWord);
     }
-    // A few occluders are cheaper to hand over whole than to look up.
+    // A few boxes are cheaper to hand over whole than to look up.
     whole = count <= kWholeList;
     if (whole) return;
     y.Fill(lowY, highY, placed, words);
     z.Fill(lowZ, highZ, placed, words);
 }
 
-OccluderGrid::Query OccluderGrid::Find(const Point3D& min, const Point3D& max) const {
-    if (whole || std::isnan(min.y) || std::isnan(max.y) || std::isnan(min.z) || std::isnan(max.z)) return {};
-    // An occluder is near when its low end is at or before the query's
-    // high end and its high end at or after the query's low end, on both axes.
-    return {y.LowBefore(y.Cell(std::max(min.y, max.y)), words), y.HighAfter(y.Cell(std::min(min.y, max.y)), words),
-            z.LowBefore(z.Cell(std::max(min.z, max.z)), words), z.HighAfter(z.Cell(std::min(min.z, max.z)), words)};
+ScreenGrid::Near ScreenGrid::NearTo(const Point3D& min, const Point3D& max) const {
+    Near near;
+    near.grid_ = this;
+    if (whole || std::isnan(min.y) || std::isnan(max.y) || std::isnan(min.z) || std::isnan(max.z)) return near;
+    // A box is near when its low end is at or before the query's high end
+    // and its high end at or after the query's low end, on both axes.
+    near.lowYBefore_ = y.LowBefore(y.Cell(std::max(min.y, max.y)), words);
+    near.highYAfter_ = y.HighAfter(y.Cell(std::min(min.y, max.y)), words);
+    near.lowZBefore_ = z.LowBefore(z.Cell(std::max(min.z, max.z)), words);
+    near.highZAfter_ = z.HighAfter(z.Cell(std::min(min.z, max.z)), words);
+    return near;
 }

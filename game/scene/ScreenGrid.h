@@ -1,0 +1,122 @@
+#pragma once
+// One frame's boxes on a screen grid (view y and z): the occluders (faces
+// and solids), or the segments, so that the hidden-line pass hands a shape
+// only the boxes that can pass its box test instead of every one.
+//
+// The shapes' box tests (CLine, Face and Polyhedron ApplyOccluder) all
+// require, on y and on z, other.boundsMax > this.min and other.boundsMin <
+// this.max (or ≥ and ≤). Either way the two closed intervals share a
+// point, so a box's low end lies in a column at or before the one of the
+// query's high end, and its high end in a column at or after the one of
+// the query's low end (and likewise in rows): a pair the grid leaves out
+// is a pair the box test rejects, whichever of the two is the query. NaN
+// bounds pass every test and are therefore never placed: such a box is
+// near every query, and a query with NaN bounds is near every box.
+//
+// Each column holds two bit sets over the boxes, those whose low end lies
+// in it or before and those whose high end lies in it or after, and each
+// row the same; a query ands four of them, so it costs the same for a long
+// segment as for a short one.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "geometry/Point3D.h"
+
+class Shape;
+
+class ScreenGrid {
+public:
+    struct Bounds {
+        Point3D min, max;
+    };
+    // Starts a frame: `occluders` in the pass's order; their boundsMin and
+    // boundsMax must be this frame's.
+    void Build(const std::vector<Shape*>& occluders);
+    // Starts a frame with these boxes (min, max as a shape's bounds).
+    void Build(const std::vector<Bounds>& boxes);
+
+    // The boxes near a query box, as a bit set read a word at a time.
+    class Near {
+    public:
+        // Word `word` of the set: bit b for box word·64 + b.
+        std::uint64_t Word(std::size_t word) const {
+            if (lowYBefore_)
+                return (lowYBefore_[word] & highYAfter_[word] & lowZBefore_[word] & highZAfter_[word]) |
+                       grid_->unplaced[word];
+            return grid_->Present(word);
+        }
+
+    private:
+        friend class ScreenGrid;
+        const ScreenGrid* grid_ = nullptr;
+        const std::uint64_t* lowYBefore_ = nullptr;
+        const std::uint64_t* highYAfter_ = nullptr;
+        const std::uint64_t* lowZBefore_ = nullptr;
+        const std::uint64_t* highZAfter_ = nullptr;
+    };
+    // The boxes that may pass a box test against the box min..max (y and z
+    // are read).
+    Near NearTo(const Point3D& min, const Point3D& max) const;
+    // Words of a bit set over this frame's boxes.
+    std::size_t Words() const { return words; }
+    static constexpr std::size_t kBitsPerWord = 64;
+
+    // Calls f(index) for every box, in ascending index order, near the box
+    // min..max.
+    template <class F>
+    void ForEachNear(const Point3D& min, const Point3D& max, F f) const {
+        const Near near = NearTo(min, max);
+        for (std::size_t word = 0; word < words; ++word) {
+            std::uint64_t bits = near.Word(word);
+            while (bits) {
+                const int bit = __builtin_ctzll(bits);
+                bits &= bits - 1;
+                f(static_cast<int>(word * kBitsPerWord) + bit);
+            }
+        }
+    }
+
+    // Box i as Build read it, so the shapes' own box tests can run on the
+    // flat array before any call.
+    const Bounds& BoundsOf(int i) const { return bounds[static_cast<std::size_t>(i)]; }
+
+private:
+    // Every box present in word `word` (the last word partly).
+    std::uint64_t Present(std::size_t word) const {
+        const std::size_t left = bounds.size() - word * kBitsPerWord;
+        return left >= kBitsPerWord ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
+    }
+
+    // One screen axis: `cells` cells from `origin`, `perCell` cells per
+    // unit; lowBefore[c] and highAfter[c] are the bit sets of cell c.
+    struct Axis {
+        float origin = 0.0f;
+        float perCell = 0.0f;
+        int cells = 1;
+        std::vector<std::uint64_t> lowBefore, highAfter;
+        // The cell of v, clamped to the axis (infinities included).
+        int Cell(float v) const;
+        // Sets from the boxes' ends on this axis (placed ones only).
+        void Fill(const std::vector<float>& low, const std::vector<float>& high, const std::vector<char>& placed,
+                  std::size_t words);
+        const std::uint64_t* LowBefore(int cell, std::size_t words) const {
+            return lowBefore.data() + static_cast<std::size_t>(cell) * words;
+        }
+        const std::uint64_t* HighAfter(int cell, std::size_t words) const {
+            return highAfter.data() + static_cast<std::size_t>(cell) * words;
+        }
+    };
+
+    std::vector<Bounds> bounds;
+    std::vector<std::uint64_t> unplaced;  // boxes with NaN bounds, near every query
+    std::size_t words = 0;                 // words of one bit set
+    bool whole = true;                     // every query gets every box
+    Axis y, z;
+    // Build's scratch: each box's ordered ends and whether it is placed.
+    std::vector<float> lowY, highY, lowZ, highZ;
+    std::vector<char> placed;
+
+    // Bit sets from `bounds`.
+    void Place();
+};
