@@ -75,19 +75,21 @@ int HiddenLinePass::ThreadsFor(std::size_t pairs) const {
 unsigned long HiddenLinePass::Occlude(const Item& item, Which which) const {
     CLine& segment = *item.segment;
     // Only a stretch an occluder adds can take the visible part away.
-    bool visiblePart = segment.HasVisiblePart();
-    if (!visiblePart) return 0;
+    if (!segment.HasVisiblePart()) return 0;
     unsigned long asked = 0;
     const Point3D& min = segment.lineMin;
     const Point3D& max = segment.lineMax;
-    grid_.ForEachNear(min, max, [&](int i) {
-        const std::size_t k = static_cast<std::size_t>(i);
-        if (!visiblePart || undefined_[k] || (which != kEvery && (concurrent_[k] != 0) != (which == kConcurrent)) ||
-            ApartOrTouching{}(grid_.BoundsOf(i), min, max))
-            return;
-        asked += concurrent_[k];
-        if (occluders_[k]->OccludeSegmentAt(segment, *item.ends)) visiblePart = segment.HasVisiblePart();
-    });
+    const ScreenGrid::Near near = grid_.NearTo(min, max);
+    const std::size_t words = grid_.Words();
+    const std::uint64_t* askable = askable_.data() + static_cast<std::size_t>(which) * words;
+    for (std::size_t word = 0; word < words; ++word) {
+        for (std::uint64_t bits = near.Word(word) & askable[word]; bits; bits &= bits - 1) {
+            const std::size_t k = word * ScreenGrid::kBitsPerWord + static_cast<std::size_t>(__builtin_ctzll(bits));
+            if (ApartOrTouching{}(grid_.BoundsOf(static_cast<int>(k)), min, max)) continue;
+            asked += concurrent_[k];
+            if (occluders_[k]->OccludeSegmentAt(segment, *item.ends) && !segment.HasVisiblePart()) return asked;
+        }
+    }
     return asked;
 }
 
@@ -103,14 +105,22 @@ void HiddenLinePass::Run(Container& c) {
     // occluder and once per segment instead of once per pair, and every
     // occluder settles what it reads before any thread asks it.
     const PositionCache::Scope pass;
-    undefined_.clear();
     concurrent_.clear();
+    const std::size_t words = grid_.Words();
+    askable_.assign(kWhichCount * words, 0);
     bool anyOther = false;
-    for (Shape* occluder : occluders_) {
-        undefined_.push_back(occluder->IsUndefined() ? 1 : 0);
+    for (std::size_t k = 0; k < occluders_.size(); ++k) {
+        Shape* occluder = occluders_[k];
+        const bool defined = !occluder->IsUndefined();
         occluder->SettleForOcclusion();
-        concurrent_.push_back(occluder->OccludesConcurrently() ? 1 : 0);
-        anyOther = anyOther || !concurrent_.back();
+        const bool concurrent = occluder->OccludesConcurrently();
+        concurrent_.push_back(concurrent ? 1 : 0);
+        anyOther = anyOther || !concurrent;
+        if (!defined) continue;
+        const std::uint64_t bit = std::uint64_t{1} << (k % ScreenGrid::kBitsPerWord);
+        const std::size_t word = k / ScreenGrid::kBitsPerWord;
+        askable_[kEvery * words + word] |= bit;
+        askable_[(concurrent ? kConcurrent : kOthers) * words + word] |= bit;
     }
 
     // The plain segments: CLine::ApplyOccluder answers 0 for every pair of

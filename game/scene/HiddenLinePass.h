@@ -6,6 +6,7 @@
 // large figure are shared out among a few threads; either way every shape
 // gets the very hidden stretches of the pass that tries every pair in turn.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,7 @@ private:
         CLine* segment;
         const SegmentEnds* ends;
     };
-    enum Which { kEvery, kConcurrent, kOthers };
+    enum Which { kEvery, kConcurrent, kOthers, kWhichCount };
     // Item's segment against its near occluders: every one, those that may
     // be asked from several threads at once, or the others. Answers how
     // many faces and solids it asked (the frame benchmark's count).
@@ -50,8 +51,10 @@ private:
     int ThreadsFor(std::size_t pairs) const;
 
     std::vector<Shape*> occluders_;
-    std::vector<char> undefined_;   // per occluder: IsUndefined this frame
     std::vector<char> concurrent_;  // per occluder: may be asked from several threads
+    // For each Which, a bit set over the occluders (ScreenGrid::Words() words
+    // each): the defined ones Occlude asks for it.
+    std::vector<std::uint64_t> askable_;
     std::vector<Item> items_;
     ScreenGrid grid_;
     std::unique_ptr<WorkerPool> pool_;  // started by the first large pass
