@@ -14,9 +14,9 @@
 #include "shapes/RoundSolid.h"
 
 namespace {
-// Segments per piece of a shared pass: enough to pay for taking a piece,
-// few enough that the threads finish together.
-constexpr std::size_t kSegmentsPerPiece = 64;
+// Words of segments (64 each) per piece of a shared pass: enough to pay
+// for taking a piece, few enough that the threads finish together.
+constexpr std::size_t kWordsPerPiece = 1;
 // More threads than this gain little: the pass is bounded by memory.
 constexpr int kMostThreads = 8;
 
@@ -72,22 +72,55 @@ int HiddenLinePass::ThreadsFor(std::size_t pairs) const {
     return std::clamp(wanted, 1, kMostThreads);
 }
 
-unsigned long HiddenLinePass::Occlude(const Item& item, Which which) const {
-    CLine& segment = *item.segment;
-    // Only a stretch an occluder adds can take the visible part away.
-    if (!segment.HasVisiblePart()) return 0;
+void HiddenLinePass::Settle(std::size_t index) {
+    if (segments_[index]->HasVisiblePart()) return;
+    visible_[index / ScreenGrid::kBitsPerWord] &= ~(std::uint64_t{1} << (index % ScreenGrid::kBitsPerWord));
+}
+
+unsigned long HiddenLinePass::OccludeWords(std::size_t first, std::size_t last, Which which) {
     unsigned long asked = 0;
-    const Point3D& min = segment.lineMin;
-    const Point3D& max = segment.lineMax;
-    const ScreenGrid::Near near = grid_.NearTo(min, max);
-    const std::size_t words = grid_.Words();
-    const std::uint64_t* askable = askable_.data() + static_cast<std::size_t>(which) * words;
-    for (std::size_t word = 0; word < words; ++word) {
-        for (std::uint64_t bits = near.Word(word) & askable[word]; bits; bits &= bits - 1) {
-            const std::size_t k = word * ScreenGrid::kBitsPerWord + static_cast<std::size_t>(__builtin_ctzll(bits));
-            if (ApartOrTouching{}(grid_.BoundsOf(static_cast<int>(k)), min, max)) continue;
-            asked += concurrent_[k];
-            if (occluders_[k]->OccludeSegmentAt(segment, *item.ends) && !segment.HasVisiblePart()) return asked;
+    const std::size_t occluderWords = grid_.Words();
+    const std::uint64_t* askable = askable_.data() + static_cast<std::size_t>(which) * occluderWords;
+    // A face's near segments four at a time.
+    FaceBatch batch;
+    CLine* waiting[kLaneCount];
+    const SegmentEnds* waitingEnds[kLaneCount];
+    std::size_t waitingIndex[kLaneCount];
+    for (std::size_t occluderWord = 0; occluderWord < occluderWords; ++occluderWord) {
+        for (std::uint64_t occluderBits = askable[occluderWord]; occluderBits; occluderBits &= occluderBits - 1) {
+            const std::size_t k =
+                occluderWord * ScreenGrid::kBitsPerWord + static_cast<std::size_t>(__builtin_ctzll(occluderBits));
+            const ScreenGrid::Bounds& box = grid_.BoundsOf(static_cast<int>(k));
+            const ScreenGrid::Near& near = nearSegments_[k];
+            const Face* face = faces_[k];
+            bool prepared = false;  // the batch holds this face (once a segment waits)
+            const unsigned concurrent = static_cast<unsigned char>(concurrent_[k]);
+            std::size_t count = 0;
+            auto occludeWaiting = [&] {
+                const unsigned added = batch.Occlude(waiting, waitingEnds, count);
+                for (std::size_t lane = 0; lane < count; ++lane)
+                    if (added & (1u << lane)) Settle(waitingIndex[lane]);
+                count = 0;
+            };
+            for (std::size_t word = first; word < last; ++word) {
+                for (std::uint64_t bits = near.Word(word) & visible_[word]; bits; bits &= bits - 1) {
+                    const std::size_t index =
+                        word * ScreenGrid::kBitsPerWord + static_cast<std::size_t>(__builtin_ctzll(bits));
+                    const ScreenGrid::Bounds& segment = segmentGrid_.BoundsOf(static_cast<int>(index));
+                    if (ApartOrTouching{}(box, segment.min, segment.max)) continue;
+                    asked += concurrent;
+                    if (!face) {
+                        if (occluders_[k]->OccludeSegmentAt(*segments_[index], ends_[index])) Settle(index);
+                        continue;
+                    }
+                    if (!prepared) batch.Prepare(*face), prepared = true;
+                    waiting[count] = segments_[index];
+                    waitingEnds[count] = &ends_[index];
+                    waitingIndex[count] = index;
+                    if (++count == kLaneCount) occludeWaiting();
+                }
+            }
+            if (count) occludeWaiting();
         }
     }
     return asked;
@@ -105,29 +138,34 @@ void HiddenLinePass::Run(Container& c) {
     // occluder and once per segment instead of once per pair, and every
     // occluder settles what it reads before any thread asks it.
     const PositionCache::Scope pass;
+    faces_.clear();
     concurrent_.clear();
-    const std::size_t words = grid_.Words();
-    askable_.assign(kWhichCount * words, 0);
+    const std::size_t occluderWords = grid_.Words();
+    askable_.assign(kWhichCount * occluderWords, 0);
     bool anyOther = false;
     for (std::size_t k = 0; k < occluders_.size(); ++k) {
         Shape* occluder = occluders_[k];
         const bool defined = !occluder->IsUndefined();
         occluder->SettleForOcclusion();
+        faces_.push_back(dynamic_cast<const Face*>(occluder));
         const bool concurrent = occluder->OccludesConcurrently();
         concurrent_.push_back(concurrent ? 1 : 0);
         anyOther = anyOther || !concurrent;
         if (!defined) continue;
         const std::uint64_t bit = std::uint64_t{1} << (k % ScreenGrid::kBitsPerWord);
         const std::size_t word = k / ScreenGrid::kBitsPerWord;
-        askable_[kEvery * words + word] |= bit;
-        askable_[(concurrent ? kConcurrent : kOthers) * words + word] |= bit;
+        askable_[kEvery * occluderWords + word] |= bit;
+        askable_[(concurrent ? kConcurrent : kOthers) * occluderWords + word] |= bit;
     }
 
     // The plain segments: CLine::ApplyOccluder answers 0 for every pair of
     // a hidden or undefined segment or one without a visible part; for the
-    // others it is ApplyNearOccluder behind the same tests, as Occlude does.
-    // Each segment changes only itself, so they may go in any order.
-    items_.clear();
+    // others it is ApplyNearOccluder behind the same tests, as OccludeWords
+    // does. Each segment changes only itself, so they may go in any order.
+    segments_.clear();
+    ends_.clear();
+    std::vector<ScreenGrid::Bounds>& segmentBounds = segmentGrid_.Boxes();
+    segmentBounds.clear();
     for (const auto& line : c.lines) {
         if (typeid(*line) != typeid(CLine)) {
             AgainstOccluders(c, *line, nullptr);
@@ -135,26 +173,37 @@ void HiddenLinePass::Run(Container& c) {
         }
         CLine& segment = *line;
         if (!segment.visible || segment.IsUndefined() || !segment.HasVisiblePart()) continue;
-        items_.push_back(Item{&segment, &segment.Ends()});  // read by this frame's ResetHiddenParts
+        segments_.push_back(&segment);
+        ends_.push_back(segment.Ends());  // read by this frame's ResetHiddenParts
+        segmentBounds.push_back({segment.lineMin, segment.lineMax});
     }
-    const int n = ThreadsFor(items_.size() * occluders_.size());
+    segmentGrid_.Build();
+    const std::size_t words = segmentGrid_.Words();
+    visible_.assign(words, ~std::uint64_t{0});
+    if (segments_.size() % ScreenGrid::kBitsPerWord)
+        visible_.back() = (std::uint64_t{1} << (segments_.size() % ScreenGrid::kBitsPerWord)) - 1;
+    nearSegments_.clear();
+    for (std::size_t k = 0; k < occluders_.size(); ++k) {
+        const ScreenGrid::Bounds& box = grid_.BoundsOf(static_cast<int>(k));
+        nearSegments_.push_back(segmentGrid_.NearTo(box.min, box.max));
+    }
+
+    const int n = ThreadsFor(segments_.size() * occluders_.size());
     if (n <= 1) {
-        for (const Item& item : items_) occludeSegmentCalls += Occlude(item, kEvery);
+        occludeSegmentCalls += OccludeWords(0, words, kEvery);
     } else {
-        // First the occluders several threads may ask at once, shared out;
-        // then, segment by segment, the others: they come after the former
+        // First the occluders several threads may ask at once, shared out
+        // by words of segments; then the others: they come after the former
         // in the pass's order, so every segment meets its occluders in turn.
         if (!pool_ || pool_->Threads() != n) pool_.reset(new WorkerPool(n));
         std::atomic<unsigned long> calls{0};
-        pool_->Run((items_.size() + kSegmentsPerPiece - 1) / kSegmentsPerPiece, [&](std::size_t piece) {
-            unsigned long asked = 0;
-            const std::size_t end = std::min(items_.size(), (piece + 1) * kSegmentsPerPiece);
-            for (std::size_t i = piece * kSegmentsPerPiece; i < end; ++i) asked += Occlude(items_[i], kConcurrent);
+        pool_->Run((words + kWordsPerPiece - 1) / kWordsPerPiece, [&](std::size_t piece) {
+            const unsigned long asked =
+                OccludeWords(piece * kWordsPerPiece, std::min(words, (piece + 1) * kWordsPerPiece), kConcurrent);
             calls.fetch_add(asked, std::memory_order_relaxed);
         });
         occludeSegmentCalls += calls.load(std::memory_order_relaxed);
-        if (anyOther)
-            for (const Item& item : items_) occludeSegmentCalls += Occlude(item, kOthers);
+        if (anyOther) occludeSegmentCalls += OccludeWords(0, words, kOthers);
     }
 
     for (const auto& face : c.faces) {

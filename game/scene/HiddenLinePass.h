@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "scene/ScreenGrid.h"
+#include "shapes/CLine.h"
 
-class CLine;
 class Container;
+class Face;
 class Shape;
 class WorkerPool;
-struct SegmentEnds;
 
 class HiddenLinePass {
 public:
@@ -38,24 +38,36 @@ public:
     void Run(Container& scene);
 
 private:
-    // A plain segment with a visible part, and its ends as this frame read them.
-    struct Item {
-        CLine* segment;
-        const SegmentEnds* ends;
-    };
     enum Which { kEvery, kConcurrent, kOthers, kWhichCount };
-    // Item's segment against its near occluders: every one, those that may
-    // be asked from several threads at once, or the others. Answers how
-    // many faces and solids it asked (the frame benchmark's count).
-    unsigned long Occlude(const Item& item, Which which) const;
+    // The plain segments of words first .. last − 1 of the segment bit sets
+    // against the occluders of `which` (every one, those that may be asked
+    // from several threads at once, or the others): occluder by occluder in
+    // the pass's order, and for each its near segments in the scene's order,
+    // so every segment meets its occluders in turn. Answers how many faces
+    // and solids passed the box test (the frame benchmark's count).
+    unsigned long OccludeWords(std::size_t first, std::size_t last, Which which);
+    // After a stretch was added to segment `index`: drops it from the
+    // visible set once it has no visible part left.
+    void Settle(std::size_t index);
     int ThreadsFor(std::size_t pairs) const;
 
     std::vector<Shape*> occluders_;
-    std::vector<char> concurrent_;  // per occluder: may be asked from several threads
-    // For each Which, a bit set over the occluders (ScreenGrid::Words() words
-    // each): the defined ones Occlude asks for it.
+    std::vector<const Face*> faces_;  // per occluder: the face it is, or null
+    std::vector<char> concurrent_;    // per occluder: may be asked from several threads
+    // For each Which, a bit set over the occluders (grid_.Words() words
+    // each): the defined ones OccludeWords asks for it.
     std::vector<std::uint64_t> askable_;
-    std::vector<Item> items_;
-    ScreenGrid grid_;
+    ScreenGrid grid_;  // the occluders' boxes
+
+    // The plain segments with a visible part, in the scene's order: each
+    // one's ends as this frame read them, its box (in the grid of their
+    // boxes, which is asked once per occluder), and (a bit set) whether it
+    // still has a visible part.
+    std::vector<CLine*> segments_;
+    std::vector<SegmentEnds> ends_;
+    ScreenGrid segmentGrid_{ScreenGrid::kCoarse};
+    std::vector<std::uint64_t> visible_;
+    std::vector<ScreenGrid::Near> nearSegments_;  // per occluder: its near segments
+
     std::unique_ptr<WorkerPool> pool_;  // started by the first large pass
 };

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "shapes/Shape.h"
 
 namespace {
-// Cells per axis: this many per square root of the boxes, capped so that
-// the bit sets stay small next to the figure. A query's cost does not
-// depend on the cells; finer cells only hand over fewer boxes.
-constexpr float kCellsPerOccluderRoot = 8.0f;
-constexpr int kMaxCellsPerAxis = 256;
 // Up to this many boxes every query gets them all.
 constexpr std::size_t kWholeList = 8;
 
@@ -26,37 +22,37 @@ int ScreenGrid::Axis::Cell(float v) const {
     return static_cast<int>(std::clamp((v - origin) * perCell, 0.0f, static_cast<float>(cells - 1)));
 }
 
-void ScreenGrid::Axis::Fill(const std::vector<float>& low, const std::vector<float>& high,
-                              const std::vector<char>& placed, std::size_t words) {
+void ScreenGrid::Axis::Fill(const std::vector<Bounds>& boxes, float Point3D::*coordinate,
+                            const std::vector<std::uint64_t>& unplaced, std::size_t words, Fineness fineness) {
+    const auto placed = [&unplaced](std::size_t i) { return !((unplaced[i / kBitsPerWord] >> (i % kBitsPerWord)) & 1); };
     // The span of the finite ends; infinite ends land in the edge cells.
-    float lo = 0.0f, hi = 0.0f;
-    bool any = false;
-    for (std::size_t i = 0; i < low.size(); ++i) {
-        if (!placed[i]) continue;
-        for (const float v : {low[i], high[i]}) {
+    float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!placed(i)) continue;
+        for (const float v : {boxes[i].min.*coordinate, boxes[i].max.*coordinate}) {
             if (!Finite(v)) continue;
-            lo = any ? std::min(lo, v) : v;
-            hi = any ? std::max(hi, v) : v;
-            any = true;
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
         }
     }
-    const int side = std::clamp(static_cast<int>(std::ceil(kCellsPerOccluderRoot *
-                                                           std::sqrt(static_cast<float>(low.size())))),
-                                1, kMaxCellsPerAxis);
+    const int side = std::clamp(static_cast<int>(std::ceil(fineness.cellsPerRoot *
+                                                           std::sqrt(static_cast<float>(boxes.size())))),
+                                1, fineness.mostCells);
     origin = lo;
-    perCell = any && hi > lo ? static_cast<float>(side) / (hi - lo) : 0.0f;
+    perCell = hi > lo ? static_cast<float>(side) / (hi - lo) : 0.0f;
     cells = perCell > 0.0f && Finite(perCell) ? side : 1;
 
-    // Each occluder's bit in the cell of its low end and of its high end,
-    // then running unions: up the cells for the low ends, down for the high.
+    // Each box's bit in the cell of its low end and of its high end, then
+    // running unions: up the cells for the low ends, down for the high.
     const std::size_t size = static_cast<std::size_t>(cells) * words;
     lowBefore.assign(size, 0);
     highAfter.assign(size, 0);
-    for (std::size_t i = 0; i < low.size(); ++i) {
-        if (!placed[i]) continue;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!placed(i)) continue;
+        const float a = boxes[i].min.*coordinate, b = boxes[i].max.*coordinate;
         const std::uint64_t bit = std::uint64_t{1} << (i % kBitsPerWord);
-        lowBefore[static_cast<std::size_t>(Cell(low[i])) * words + i / kBitsPerWord] |= bit;
-        highAfter[static_cast<std::size_t>(Cell(high[i])) * words + i / kBitsPerWord] |= bit;
+        lowBefore[static_cast<std::size_t>(Cell(std::min(a, b))) * words + i / kBitsPerWord] |= bit;
+        highAfter[static_cast<std::size_t>(Cell(std::max(a, b))) * words + i / kBitsPerWord] |= bit;
     }
     for (std::size_t c = 1; c < static_cast<std::size_t>(cells); ++c)
         for (std::size_t w = 0; w < words; ++w) lowBefore[c * words + w] |= lowBefore[(c - 1) * words + w];
@@ -67,40 +63,24 @@ void ScreenGrid::Axis::Fill(const std::vector<float>& low, const std::vector<flo
 void ScreenGrid::Build(const std::vector<Shape*>& occluders) {
     bounds.clear();
     for (const Shape* occluder : occluders) bounds.push_back({occluder->boundsMin, occluder->boundsMax});
-    Place();
+    Build();
 }
 
-void ScreenGrid::Build(const std::vector<Bounds>& boxes) {
-    bounds = boxes;
-    Place();
-}
-
-void ScreenGrid::Place() {
+void ScreenGrid::Build() {
     const std::size_t count = bounds.size();
-    lowY.clear();
-    highY.clear();
-    lowZ.clear();
-    highZ.clear();
-    placed.clear();
     words = (count + kBitsPerWord - 1) / kBitsPerWord;
     unplaced.assign(words, 0);
     for (std::size_t i = 0; i < count; ++i) {
         const Point3D& a = bounds[i].min;
         const Point3D& b = bounds[i].max;
-        // Each pair ordered, whatever the box.
-        lowY.push_back(std::min(a.y, b.y));
-        highY.push_back(std::max(a.y, b.y));
-        lowZ.push_back(std::min(a.z, b.z));
-        highZ.push_back(std::max(a.z, b.z));
-        const bool nan = std::isnan(a.y) || std::isnan(b.y) || std::isnan(a.z) || std::isnan(b.z);
-        placed.push_back(nan ? 0 : 1);
-        if (nan) unplaced[i / kBitsPerWord] |= std::uint64_t{1} << (i % kBitsPerWord);
+        if (std::isnan(a.y) || std::isnan(b.y) || std::isnan(a.z) || std::isnan(b.z))
+            unplaced[i / kBitsPerWord] |= std::uint64_t{1} << (i % kBitsPerWord);
     }
     // A few boxes are cheaper to hand over whole than to look up.
     whole = count <= kWholeList;
     if (whole) return;
-    y.Fill(lowY, highY, placed, words);
-    z.Fill(lowZ, highZ, placed, words);
+    y.Fill(bounds, &Point3D::y, unplaced, words, fineness_);
+    z.Fill(bounds, &Point3D::z, unplaced, words, fineness_);
 }
 
 ScreenGrid::Near ScreenGrid::NearTo(const Point3D& min, const Point3D& max) const {

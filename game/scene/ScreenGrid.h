@@ -30,11 +30,26 @@ public:
     struct Bounds {
         Point3D min, max;
     };
+    // How finely the screen is cut: cells per axis for each square root of
+    // the boxes, and at most so many. Finer cells hand a query fewer boxes,
+    // coarser ones cost less to build, so a grid asked few queries (one per
+    // occluder, of a grid of the segments) is kept coarse.
+    struct Fineness {
+        float cellsPerRoot;
+        int mostCells;
+    };
+    static constexpr Fineness kFine{8.0f, 256};
+    static constexpr Fineness kCoarse{2.0f, 64};
+    explicit ScreenGrid(Fineness fineness = kFine) : fineness_(fineness) {}
+
     // Starts a frame: `occluders` in the pass's order; their boundsMin and
     // boundsMax must be this frame's.
     void Build(const std::vector<Shape*>& occluders);
-    // Starts a frame with these boxes (min, max as a shape's bounds).
-    void Build(const std::vector<Bounds>& boxes);
+    // The boxes (min, max as a shape's bounds) of the next Build(): filled
+    // in place, so a frame's boxes are not copied.
+    std::vector<Bounds>& Boxes() { return bounds; }
+    // Starts a frame with the boxes in Boxes().
+    void Build();
 
     // The boxes near a query box, as a bit set read a word at a time.
     class Near {
@@ -97,9 +112,10 @@ private:
         std::vector<std::uint64_t> lowBefore, highAfter;
         // The cell of v, clamped to the axis (infinities included).
         int Cell(float v) const;
-        // Sets from the boxes' ends on this axis (placed ones only).
-        void Fill(const std::vector<float>& low, const std::vector<float>& high, const std::vector<char>& placed,
-                  std::size_t words);
+        // Sets from the boxes' ends on this axis (the placed ones: those
+        // without a bit in `unplaced`).
+        void Fill(const std::vector<Bounds>& boxes, float Point3D::*coordinate,
+                  const std::vector<std::uint64_t>& unplaced, std::size_t words, Fineness fineness);
         const std::uint64_t* LowBefore(int cell, std::size_t words) const {
             return lowBefore.data() + static_cast<std::size_t>(cell) * words;
         }
@@ -108,15 +124,10 @@ private:
         }
     };
 
+    Fineness fineness_;
     std::vector<Bounds> bounds;
     std::vector<std::uint64_t> unplaced;  // boxes with NaN bounds, near every query
     std::size_t words = 0;                 // words of one bit set
     bool whole = true;                     // every query gets every box
     Axis y, z;
-    // Build's scratch: each box's ordered ends and whether it is placed.
-    std::vector<float> lowY, highY, lowZ, highZ;
-    std::vector<char> placed;
-
-    // Bit sets from `bounds`.
-    void Place();
 };

@@ -44,7 +44,8 @@ public:
     void UpdatePlane() override;
     void ResetHiddenParts() override;
     int OccludeSegment(Shape* segment) override;
-    int OccludeSegmentAt(CLine& segment, const SegmentEnds& ends) override;
+    // Final: the hidden-line pass runs the same test through FaceBatch.
+    int OccludeSegmentAt(CLine& segment, const SegmentEnds& ends) final;
     bool OccludesConcurrently() const override { return true; }
     int ApplyOccluder(Shape* other) override;
     void Draw(DC* dc, int selectionColour) override;

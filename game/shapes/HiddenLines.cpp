@@ -43,6 +43,18 @@ inline int Inside(const std::vector<OutlineEdge>& outline, const Point3D& P) {
     return 1;
 }
 
+// The end of ScreenStretch once the segment meets the outline: lo and hi
+// where its line crosses the line of the edge it enters through and of the
+// one it leaves through, or their clipping values where the crossing is
+// singular; 0 and 1 for an end inside (a null edge).
+inline void InsideStretch(const Point3D& P1, const Point3D& h, const OutlineEdge* entering, float enter,
+                          const OutlineEdge* leaving, float leave, float& lo, float& hi) {
+    lo = 0.0f;
+    hi = 1.0f;
+    if (entering) lo = LineCrossing(P1, h, entering->start, entering->direction, lo) ? lo : enter;
+    if (leaving) hi = LineCrossing(P1, h, leaving->start, leaving->direction, hi) ? hi : leave;
+}
+
 // The stretch [lo, hi] of the segment whose screen position lies inside
 // the outline: 0 and 1 where an end is inside (on the inner side of every
 // edge, within the outline margin), otherwise where the segment's line
@@ -92,8 +104,8 @@ inline bool ScreenStretch(const Face& face, const Point3D& P1, const Point3D& P2
     }
     if (!outside1 && !outside2) return true;
     if (enter > leave) return false;
-    if (outside1) lo = entering && LineCrossing(P1, h, entering->start, entering->direction, lo) ? lo : enter;
-    if (outside2) hi = leaving && LineCrossing(P1, h, leaving->start, leaving->direction, hi) ? hi : leave;
+    // An end outside some edge has the edge it enters or leaves through.
+    InsideStretch(P1, h, entering, enter, leaving, leave, lo, hi);
     return true;
 }
 
@@ -187,6 +199,127 @@ int OccludeBehindFace(Face& face, CLine& S, const SegmentEnds& ends) {
     float in0 = 0.0f, in1 = 1.0f;
     if (!ScreenStretch(face, P1, P2, h, in0, in1)) return 0;
     return AddStretch(S, std::max(lo, in0), std::min(hi, in1));
+}
+
+namespace {
+// One coordinate of four points, one point per lane.
+struct PointLanes {
+    Lanes x, y, z, w;
+};
+
+// The points *point(0) .. *point(3), one per lane.
+template <class PointAt>
+PointLanes Transposed(PointAt point) {
+#if defined(__SSE__)
+    __m128 x = _mm_loadu_ps(&point(0)->x), y = _mm_loadu_ps(&point(1)->x);
+    __m128 z = _mm_loadu_ps(&point(2)->x), w = _mm_loadu_ps(&point(3)->x);
+    _MM_TRANSPOSE4_PS(x, y, z, w);
+    return {reinterpret_cast<Lanes>(x), reinterpret_cast<Lanes>(y), reinterpret_cast<Lanes>(z),
+            reinterpret_cast<Lanes>(w)};
+#else
+    const Point3D &a = *point(0), &b = *point(1), &c = *point(2), &d = *point(3);
+    return {Lanes{a.x, b.x, c.x, d.x}, Lanes{a.y, b.y, c.y, d.y}, Lanes{a.z, b.z, c.z, d.z},
+            Lanes{a.w, b.w, c.w, d.w}};
+#endif
+}
+
+Lanes Select(LaneMask where, Lanes yes, Lanes no) { return where ? yes : no; }
+
+// |v| in every lane, as std::fabs: the sign bit cleared.
+Lanes Abs(Lanes v) {
+    constexpr int kAllButSign = 0x7fffffff;
+    const LaneMask magnitude = reinterpret_cast<LaneMask>(v) & LaneMask{kAllButSign, kAllButSign, kAllButSign, kAllButSign};
+    return reinterpret_cast<Lanes>(magnitude);
+}
+}  // namespace
+
+void FaceBatch::Prepare(const Face& face) {
+    face_ = &face;
+    plane_ = {Splat(face.plane.x), Splat(face.plane.y), Splat(face.plane.z), Splat(face.plane.w)};
+    const std::size_t count = face.outline.size();
+    sides_.resize(count);
+    for (std::size_t j = 0; j < count; ++j) {
+        const PlaneLanes& block = face.sideLanes[j / kLaneCount];
+        const std::size_t lane = j % kLaneCount;
+        sides_[j] = {Splat(block.x[lane]), Splat(block.y[lane]), Splat(block.z[lane]), Splat(block.w[lane])};
+    }
+}
+
+unsigned FaceBatch::Occlude(CLine* const (&segments)[kLaneCount], const SegmentEnds* const (&ends)[kLaneCount],
+                            std::size_t count) const {
+    const Face& face = *face_;
+    if (!face.visible) return 0;
+    static_assert(sizeof(Point3D) == kLaneCount * sizeof(float), "a point fills one register");
+    // Lanes past `count` repeat the first segment; their answers are dropped.
+    const auto at = [&ends, count](std::size_t i) { return ends[i < count ? i : 0]; };
+    const PointLanes P1 = Transposed([&at](std::size_t i) { return &at(i)->P1; });
+    const PointLanes P2 = Transposed([&at](std::size_t i) { return &at(i)->P2; });
+    const PointLanes h = Transposed([&at](std::size_t i) { return &at(i)->h; });
+    // Dot4(plane, P) of the four points: the same sum in the same order.
+    const auto dot = [](const PlaneSplat& p, const PointLanes& P) {
+        return p.x * P.x + p.y * P.y + p.z * P.z + p.w * P.w;
+    };
+    const Lanes tolerance = Splat(kOnPlaneTolerance);
+    const Lanes zero = Splat(0.0f);
+    const Lanes one = Splat(1.0f);
+
+    // OccludeBehindFace's plane part: nothing behind, or behind up to
+    // where the segment comes out in front, unless it runs along the plane.
+    const Lanes d1 = dot(plane_, P1);
+    const Lanes d2 = dot(plane_, P2);
+    const LaneMask front = (d1 >= -tolerance) & (d2 >= -tolerance);
+    const LaneMask firstInFront = d1 > tolerance;
+    const LaneMask crosses = firstInFront | (d2 > tolerance);
+    const Lanes N = dot(plane_, h);
+    const LaneMask parallel = crosses & ~(Abs(N) > Splat(kParallelLimit));
+    const Lanes t = d1 / -N;
+    const Lanes lo = Select(crosses & firstInFront, t, zero);
+    const Lanes hi = Select(crosses & ~firstInFront, t, one);
+
+    // ScreenStretch's clipping, edge by edge in outline order: an edge with
+    // both ends outside it, or the last entering edge after the first
+    // leaving one, misses the outline.
+    const Lanes margin = Splat(kOutlineMargin);
+    LaneMask bothOut = front & ~front, anyOut = bothOut, entered = bothOut, left = bothOut;
+    LaneMask entering = bothOut, leaving = bothOut;  // edge indices, where entered and left
+    Lanes enter = zero, leave = one;
+    for (std::size_t j = 0; j < sides_.size(); ++j) {
+        const PlaneSplat& side = sides_[j];
+        const Lanes f1 = dot(side, P1) + margin;
+        const Lanes f2 = dot(side, P2) + margin;
+        const LaneMask out1 = f1 < zero;
+        const LaneMask out2 = f2 < zero;
+        const LaneMask only2 = out2 & ~out1;
+        bothOut |= out1 & out2;
+        anyOut |= out1 | out2;
+        const Lanes clip = f1 / (f1 - f2);
+        const LaneMask enters = out1 & (~entered | (clip > enter));
+        const LaneMask leaves = only2 & (~left | (clip < leave));
+        const int edge = static_cast<int>(j);
+        const LaneMask edges{edge, edge, edge, edge};
+        enter = Select(enters, clip, enter);
+        leave = Select(leaves, clip, leave);
+        entering = enters ? edges : entering;
+        leaving = leaves ? edges : leaving;
+        entered |= out1;
+        left |= only2;
+    }
+    const unsigned missed = MaskBits(front | parallel | bothOut | (anyOut & (enter > leave)));
+
+    // The rest one segment at a time, as OccludeBehindFace ends.
+    const std::vector<OutlineEdge>& outline = face.outline;
+    const unsigned enteredBits = MaskBits(entered), leftBits = MaskBits(left);
+    unsigned added = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned bit = 1u << i;
+        if (missed & bit) continue;
+        const OutlineEdge* in = enteredBits & bit ? &outline[static_cast<std::size_t>(entering[i])] : nullptr;
+        const OutlineEdge* out = leftBits & bit ? &outline[static_cast<std::size_t>(leaving[i])] : nullptr;
+        float in0 = 0.0f, in1 = 1.0f;
+        InsideStretch(ends[i]->P1, ends[i]->h, in, enter[i], out, leave[i], in0, in1);
+        if (AddStretch(*segments[i], std::max(lo[i], in0), std::min(hi[i], in1))) added |= bit;
+    }
+    return added;
 }
 
 int OccludeBehindSolid(Polyhedron& solid, CLine& S) {

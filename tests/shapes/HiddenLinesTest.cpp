@@ -2,6 +2,7 @@
 // intervals themselves, the box tests that decide who is tested, and the
 // same figures as the user sees them (dashed lines in the frame).
 #include <cmath>
+#include <limits>
 #include <list>
 #include <random>
 #include <string>
@@ -677,6 +678,80 @@ TEST_F(HiddenLinesTest, FastPathGivesTheStepByStepIntervalsOnRandomScenes) {
     }
     EXPECT_EQ(compared, 40 * 150 * 6);
     EXPECT_GT(hidden, 40 * 150 / 4);  // the scenes do hide things
+}
+
+// FaceBatch runs OccludeBehindFace on four segments at once, one per lane,
+// for the pass; each segment must get the stretch and the answer of the
+// one-segment test, whatever its lane, with one to four segments in a
+// batch, on faces with three to many edges, for ends on corners, edges and
+// faces, along the line of sight, and with infinite and NaN coordinates.
+TEST_F(HiddenLinesTest, FaceBatchGivesEachSegmentTheOneSegmentStretch) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    int compared = 0, hidden = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        RandomScene scene(seed);
+        std::vector<FacePtr> faces;
+        std::vector<PointPtr> corners;
+        for (int i = 0; i < 3; ++i) faces.push_back(scene.RandomFace());
+        const PolyhedronPtr solid = scene.RandomSolid();
+        faces.insert(faces.end(), solid->faces.begin(), solid->faces.end());
+        for (const auto& f : faces) corners.insert(corners.end(), f->vertices.begin(), f->vertices.end());
+        for (const auto& f : faces) {
+            f->UpdatePlane();
+            f->ResetHiddenParts();
+        }
+        std::vector<std::pair<Point3D, Point3D>> ends;
+        for (int k = 0; k < 120; ++k) {
+            const Point3D a = scene.End(corners, faces);
+            const Point3D b = k % 10 == 0 ? Add(a, Point3D(scene.Uniform(-3, 3), 0, 0, 0)) : scene.End(corners, faces);
+            ends.emplace_back(a, b);
+        }
+        ends.emplace_back(Point3D(0, 0, 0, 1), Point3D(0, 0, 0, 1));      // a point
+        ends.emplace_back(Point3D(-inf, 0, 0, 1), Point3D(1, 0.2f, 0, 1));  // from infinitely far behind
+        ends.emplace_back(Point3D(0, -inf, 0, 1), Point3D(0, inf, 0, 1));   // across the whole screen
+        ends.emplace_back(Point3D(0, nan, 0, 1), Point3D(0, 1, 1, 1));
+
+        for (const FacePtr& face : faces) {
+            FaceBatch batch;
+            batch.Prepare(*face);
+            std::size_t next = 0;
+            for (std::size_t size = 1; next < ends.size(); size = size % kLaneCount + 1) {
+                const std::size_t count = std::min(size, ends.size() - next);
+                CLinePtr one[kLaneCount], four[kLaneCount];
+                CLine* lanes[kLaneCount] = {};
+                const SegmentEnds* laneEnds[kLaneCount] = {};
+                for (std::size_t i = 0; i < count; ++i) {
+                    const auto& [a, b] = ends[next + i];
+                    one[i] = Segment({a.x, a.y, a.z}, {b.x, b.y, b.z});
+                    four[i] = Segment({a.x, a.y, a.z}, {b.x, b.y, b.z});
+                    one[i]->ResetHiddenParts();
+                    four[i]->ResetHiddenParts();
+                    lanes[i] = four[i].get();
+                    laneEnds[i] = &four[i]->Ends();
+                }
+                const unsigned added = batch.Occlude(lanes, laneEnds, count);
+                for (std::size_t i = 0; i < count; ++i) {
+                    const std::string where = "seed " + std::to_string(seed) + " segment " + std::to_string(next + i) +
+                                              " in lane " + std::to_string(i) + " of " + std::to_string(count);
+                    const int want = OccludeBehindFace(*face, *one[i], one[i]->Ends());
+                    ASSERT_EQ((added >> i) & 1u, static_cast<unsigned>(want)) << where;
+                    ASSERT_EQ(four[i]->hiddenParts.size(), one[i]->hiddenParts.size()) << where;
+                    for (std::size_t k = 0; k < one[i]->hiddenParts.size(); ++k) {
+                        EXPECT_EQ(std::signbit(four[i]->hiddenParts[k].lo), std::signbit(one[i]->hiddenParts[k].lo))
+                            << where;
+                        EXPECT_EQ(four[i]->hiddenParts[k].lo, one[i]->hiddenParts[k].lo) << where;
+                        EXPECT_EQ(four[i]->hiddenParts[k].hi, one[i]->hiddenParts[k].hi) << where;
+                    }
+                    hidden += want;
+                    ++compared;
+                }
+                next += count;
+            }
+        }
+    }
+    EXPECT_GT(compared, 30 * 4 * 124);
+    EXPECT_GT(hidden, compared / 20);  // the faces do hide things
 }
 
 // The scene's pass finds the occluders near each shape with a screen grid;
