@@ -81,8 +81,9 @@ unsigned long HiddenLinePass::OccludeWords(std::size_t first, std::size_t last, 
     unsigned long asked = 0;
     const std::size_t occluderWords = grid_.Words();
     const std::uint64_t* askable = askable_.data() + static_cast<std::size_t>(which) * occluderWords;
-    // A face's near segments four at a time.
-    FaceBatch batch;
+    // A face's or a solid's near segments four at a time.
+    FaceBatch faceBatch;
+    SolidBatch solidBatch;
     CLine* waiting[kLaneCount];
     const SegmentEnds* waitingEnds[kLaneCount];
     std::size_t waitingIndex[kLaneCount];
@@ -93,11 +94,13 @@ unsigned long HiddenLinePass::OccludeWords(std::size_t first, std::size_t last, 
             const ScreenGrid::Bounds& box = grid_.BoundsOf(static_cast<int>(k));
             const ScreenGrid::Near& near = nearSegments_[k];
             const Face* face = faces_[k];
-            bool prepared = false;  // the batch holds this face (once a segment waits)
+            Polyhedron* solid = solids_[k];
+            bool prepared = false;  // the batch holds this occluder (once a segment waits)
             const unsigned concurrent = static_cast<unsigned char>(concurrent_[k]);
             std::size_t count = 0;
             auto occludeWaiting = [&] {
-                const unsigned added = batch.Occlude(waiting, waitingEnds, count);
+                const unsigned added = face ? faceBatch.Occlude(waiting, waitingEnds, count)
+                                            : solidBatch.Occlude(waiting, waitingEnds, count);
                 for (std::size_t lane = 0; lane < count; ++lane)
                     if (added & (1u << lane)) Settle(waitingIndex[lane]);
                 count = 0;
@@ -109,11 +112,15 @@ unsigned long HiddenLinePass::OccludeWords(std::size_t first, std::size_t last, 
                     const ScreenGrid::Bounds& segment = segmentGrid_.BoundsOf(static_cast<int>(index));
                     if (ApartOrTouching{}(box, segment.min, segment.max)) continue;
                     asked += concurrent;
-                    if (!face) {
+                    if (!face && !solid) {
                         if (occluders_[k]->OccludeSegmentAt(*segments_[index], ends_[index])) Settle(index);
                         continue;
                     }
-                    if (!prepared) batch.Prepare(*face), prepared = true;
+                    if (!prepared) {
+                        if (face) faceBatch.Prepare(*face);
+                        if (solid) solidBatch.Prepare(*solid);
+                        prepared = true;
+                    }
                     waiting[count] = segments_[index];
                     waitingEnds[count] = &ends_[index];
                     waitingIndex[count] = index;
@@ -139,6 +146,7 @@ void HiddenLinePass::Run(Container& c) {
     // occluder settles what it reads before any thread asks it.
     const PositionCache::Scope pass;
     faces_.clear();
+    solids_.clear();
     concurrent_.clear();
     const std::size_t occluderWords = grid_.Words();
     askable_.assign(kWhichCount * occluderWords, 0);
@@ -148,6 +156,7 @@ void HiddenLinePass::Run(Container& c) {
         const bool defined = !occluder->IsUndefined();
         occluder->SettleForOcclusion();
         faces_.push_back(dynamic_cast<const Face*>(occluder));
+        solids_.push_back(dynamic_cast<Polyhedron*>(occluder));
         const bool concurrent = occluder->OccludesConcurrently();
         concurrent_.push_back(concurrent ? 1 : 0);
         anyOther = anyOther || !concurrent;

@@ -15,6 +15,7 @@
 
 class Container;
 class Face;
+class Polyhedron;
 class Shape;
 class WorkerPool;
 
@@ -52,7 +53,8 @@ private:
     int ThreadsFor(std::size_t pairs) const;
 
     std::vector<Shape*> occluders_;
-    std::vector<const Face*> faces_;  // per occluder: the face it is, or null
+    std::vector<const Face*> faces_;   // per occluder: the face it is, or null
+    std::vector<Polyhedron*> solids_;  // per occluder: the solid it is, or null
     std::vector<char> concurrent_;    // per occluder: may be asked from several threads
     // For each Which, a bit set over the occluders (grid_.Words() words
     // each): the defined ones OccludeWords asks for it.

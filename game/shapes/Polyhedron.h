@@ -47,7 +47,8 @@ public:
     void UpdatePlane() override;
     void ResetHiddenParts() override;
     int OccludeSegment(Shape* segment) override;
-    int OccludeSegmentAt(CLine& segment, const SegmentEnds& ends) override;
+    // Final: the hidden-line pass runs the same test through SolidBatch.
+    int OccludeSegmentAt(CLine& segment, const SegmentEnds& ends) final;
     void SettleForOcclusion() override;  // packs the face planes if the faces changed
     bool OccludesConcurrently() const override { return true; }
     int ApplyOccluder(Shape* other) override;

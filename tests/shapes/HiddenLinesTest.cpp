@@ -680,31 +680,83 @@ TEST_F(HiddenLinesTest, FastPathGivesTheStepByStepIntervalsOnRandomScenes) {
     EXPECT_GT(hidden, 40 * 150 / 4);  // the scenes do hide things
 }
 
-// FaceBatch runs OccludeBehindFace on four segments at once, one per lane,
-// for the pass; each segment must get the stretch and the answer of the
-// one-segment test, whatever its lane, with one to four segments in a
-// batch, on faces with three to many edges, for ends on corners, edges and
-// faces, along the line of sight, and with infinite and NaN coordinates.
-TEST_F(HiddenLinesTest, FaceBatchGivesEachSegmentTheOneSegmentStretch) {
+// The batches run the face and the solid test on four segments at once,
+// one per lane, for the pass; each segment must get the stretch and the
+// answer of the one-segment test, whatever its lane, with one to four
+// segments in a batch, on faces with three to many edges and on solids, for
+// ends on corners, edges and faces (a solid's too), along the line of
+// sight, and with infinite and NaN coordinates.
+class Batches : public HiddenLinesTest {
+protected:
+    // Runs `batch` on every segment from `ends`, in batches of 1, 2, 3, 4,
+    // 1, … against `one` on a copy of each.
+    template <class Batch, class One>
+    void ExpectOneSegmentStretches(Batch& batch, One one, const std::vector<std::pair<Point3D, Point3D>>& ends,
+                                   const std::string& what) {
+        std::size_t next = 0;
+        for (std::size_t size = 1; next < ends.size(); size = size % kLaneCount + 1) {
+            const std::size_t count = std::min(size, ends.size() - next);
+            CLinePtr alone[kLaneCount], batched[kLaneCount];
+            CLine* lanes[kLaneCount] = {};
+            const SegmentEnds* laneEnds[kLaneCount] = {};
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto& [a, b] = ends[next + i];
+                alone[i] = Segment({a.x, a.y, a.z}, {b.x, b.y, b.z});
+                batched[i] = Segment({a.x, a.y, a.z}, {b.x, b.y, b.z});
+                alone[i]->ResetHiddenParts();
+                batched[i]->ResetHiddenParts();
+                lanes[i] = batched[i].get();
+                laneEnds[i] = &batched[i]->Ends();
+            }
+            const unsigned added = batch.Occlude(lanes, laneEnds, count);
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::string where = what + " segment " + std::to_string(next + i) + " in lane " +
+                                          std::to_string(i) + " of " + std::to_string(count);
+                const int want = one(*alone[i]);
+                ASSERT_EQ((added >> i) & 1u, static_cast<unsigned>(want)) << where;
+                const HiddenParts& got = batched[i]->hiddenParts;
+                const HiddenParts& expected = alone[i]->hiddenParts;
+                ASSERT_EQ(got.size(), expected.size()) << where;
+                for (std::size_t k = 0; k < expected.size(); ++k) {
+                    EXPECT_EQ(std::signbit(got[k].lo), std::signbit(expected[k].lo)) << where;
+                    EXPECT_EQ(got[k].lo, expected[k].lo) << where;
+                    EXPECT_EQ(got[k].hi, expected[k].hi) << where;
+                }
+                hidden += want;
+                ++compared;
+            }
+            next += count;
+        }
+    }
+    int compared = 0, hidden = 0;
+};
+
+TEST_F(Batches, GiveEachSegmentTheOneSegmentStretch) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    int compared = 0, hidden = 0;
     for (unsigned seed = 1; seed <= 30; ++seed) {
         RandomScene scene(seed);
         std::vector<FacePtr> faces;
-        std::vector<PointPtr> corners;
         for (int i = 0; i < 3; ++i) faces.push_back(scene.RandomFace());
-        const PolyhedronPtr solid = scene.RandomSolid();
-        faces.insert(faces.end(), solid->faces.begin(), solid->faces.end());
-        for (const auto& f : faces) corners.insert(corners.end(), f->vertices.begin(), f->vertices.end());
+        std::vector<PolyhedronPtr> solids;
+        for (int i = 0; i < 3; ++i) solids.push_back(scene.RandomSolid());
+        std::vector<FacePtr> allFaces = faces;
+        for (const auto& p : solids) allFaces.insert(allFaces.end(), p->faces.begin(), p->faces.end());
+        std::vector<PointPtr> corners;
+        for (const auto& f : allFaces) corners.insert(corners.end(), f->vertices.begin(), f->vertices.end());
         for (const auto& f : faces) {
             f->UpdatePlane();
             f->ResetHiddenParts();
         }
+        for (const auto& p : solids) {
+            p->UpdatePlane();
+            p->ResetHiddenParts();
+        }
         std::vector<std::pair<Point3D, Point3D>> ends;
         for (int k = 0; k < 120; ++k) {
-            const Point3D a = scene.End(corners, faces);
-            const Point3D b = k % 10 == 0 ? Add(a, Point3D(scene.Uniform(-3, 3), 0, 0, 0)) : scene.End(corners, faces);
+            const Point3D a = scene.End(corners, allFaces);
+            const Point3D b =
+                k % 10 == 0 ? Add(a, Point3D(scene.Uniform(-3, 3), 0, 0, 0)) : scene.End(corners, allFaces);
             ends.emplace_back(a, b);
         }
         ends.emplace_back(Point3D(0, 0, 0, 1), Point3D(0, 0, 0, 1));      // a point
@@ -712,46 +764,24 @@ TEST_F(HiddenLinesTest, FaceBatchGivesEachSegmentTheOneSegmentStretch) {
         ends.emplace_back(Point3D(0, -inf, 0, 1), Point3D(0, inf, 0, 1));   // across the whole screen
         ends.emplace_back(Point3D(0, nan, 0, 1), Point3D(0, 1, 1, 1));
 
-        for (const FacePtr& face : faces) {
+        const std::string where = "seed " + std::to_string(seed);
+        // The solids' own faces as faces too: many edges, facing set.
+        for (const FacePtr& face : allFaces) {
             FaceBatch batch;
             batch.Prepare(*face);
-            std::size_t next = 0;
-            for (std::size_t size = 1; next < ends.size(); size = size % kLaneCount + 1) {
-                const std::size_t count = std::min(size, ends.size() - next);
-                CLinePtr one[kLaneCount], four[kLaneCount];
-                CLine* lanes[kLaneCount] = {};
-                const SegmentEnds* laneEnds[kLaneCount] = {};
-                for (std::size_t i = 0; i < count; ++i) {
-                    const auto& [a, b] = ends[next + i];
-                    one[i] = Segment({a.x, a.y, a.z}, {b.x, b.y, b.z});
-                    four[i] = Segment({a.x, a.y, a.z}, {b.x, b.y, b.z});
-                    one[i]->ResetHiddenParts();
-                    four[i]->ResetHiddenParts();
-                    lanes[i] = four[i].get();
-                    laneEnds[i] = &four[i]->Ends();
-                }
-                const unsigned added = batch.Occlude(lanes, laneEnds, count);
-                for (std::size_t i = 0; i < count; ++i) {
-                    const std::string where = "seed " + std::to_string(seed) + " segment " + std::to_string(next + i) +
-                                              " in lane " + std::to_string(i) + " of " + std::to_string(count);
-                    const int want = OccludeBehindFace(*face, *one[i], one[i]->Ends());
-                    ASSERT_EQ((added >> i) & 1u, static_cast<unsigned>(want)) << where;
-                    ASSERT_EQ(four[i]->hiddenParts.size(), one[i]->hiddenParts.size()) << where;
-                    for (std::size_t k = 0; k < one[i]->hiddenParts.size(); ++k) {
-                        EXPECT_EQ(std::signbit(four[i]->hiddenParts[k].lo), std::signbit(one[i]->hiddenParts[k].lo))
-                            << where;
-                        EXPECT_EQ(four[i]->hiddenParts[k].lo, one[i]->hiddenParts[k].lo) << where;
-                        EXPECT_EQ(four[i]->hiddenParts[k].hi, one[i]->hiddenParts[k].hi) << where;
-                    }
-                    hidden += want;
-                    ++compared;
-                }
-                next += count;
-            }
+            ExpectOneSegmentStretches(
+                batch, [&face](CLine& s) { return OccludeBehindFace(*face, s, s.Ends()); }, ends, where + " face");
+        }
+        for (const PolyhedronPtr& solid : solids) {
+            solid->SettleForOcclusion();
+            SolidBatch batch;
+            batch.Prepare(*solid);
+            ExpectOneSegmentStretches(
+                batch, [&solid](CLine& s) { return OccludeBehindSolid(*solid, s, s.Ends()); }, ends, where + " solid");
         }
     }
-    EXPECT_GT(compared, 30 * 4 * 124);
-    EXPECT_GT(hidden, compared / 20);  // the faces do hide things
+    EXPECT_GT(compared, 30 * 124 * 6);
+    EXPECT_GT(hidden, compared / 20);  // the occluders do hide things
 }
 
 // The scene's pass finds the occluders near each shape with a screen grid;
