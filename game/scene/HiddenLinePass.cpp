@@ -136,17 +136,22 @@ unsigned long HiddenLinePass::OccludeWords(std::size_t first, std::size_t last, 
 void HiddenLinePass::Run(Container& c) {
     if (c.faces.empty() && c.polyhedra.empty() && !c.HasRoundSolid()) return;
     occluders_.clear();
-    for (const auto& face : c.faces) occluders_.push_back(face.get());
-    for (const auto& solid : c.polyhedra) occluders_.push_back(solid.get());
+    faces_.clear();
+    solids_.clear();
+    auto add = [this](Shape* occluder, const Face* face, Polyhedron* solid) {
+        occluders_.push_back(occluder);
+        faces_.push_back(face);
+        solids_.push_back(solid);
+    };
+    for (const auto& face : c.faces) add(face.get(), face.get(), nullptr);
+    for (const auto& solid : c.polyhedra) add(solid.get(), nullptr, solid.get());
     for (const auto& other : c.otherShapes)
-        if (IsRoundSolid(*other)) occluders_.push_back(other.get());
+        if (IsRoundSolid(*other)) add(other.get(), nullptr, nullptr);
     grid_.Build(occluders_);
     // Nothing moves during the pass, so definedness is settled once per
     // occluder and once per segment instead of once per pair, and every
     // occluder settles what it reads before any thread asks it.
     const PositionCache::Scope pass;
-    faces_.clear();
-    solids_.clear();
     concurrent_.clear();
     const std::size_t occluderWords = grid_.Words();
     askable_.assign(kWhichCount * occluderWords, 0);
@@ -155,8 +160,6 @@ void HiddenLinePass::Run(Container& c) {
         Shape* occluder = occluders_[k];
         const bool defined = !occluder->IsUndefined();
         occluder->SettleForOcclusion();
-        faces_.push_back(dynamic_cast<const Face*>(occluder));
-        solids_.push_back(dynamic_cast<Polyhedron*>(occluder));
         const bool concurrent = occluder->OccludesConcurrently();
         concurrent_.push_back(concurrent ? 1 : 0);
         anyOther = anyOther || !concurrent;

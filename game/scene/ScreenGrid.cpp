@@ -23,17 +23,18 @@ int ScreenGrid::Axis::Cell(float v) const {
 }
 
 void ScreenGrid::Axis::Fill(const std::vector<Bounds>& boxes, float Point3D::*coordinate,
-                            const std::vector<std::uint64_t>& unplaced, std::size_t words, Fineness fineness) {
-    const auto placed = [&unplaced](std::size_t i) { return !((unplaced[i / kBitsPerWord] >> (i % kBitsPerWord)) & 1); };
+                            const std::vector<std::uint64_t>& unplaced, bool anyUnplaced, std::size_t words,
+                            Fineness fineness) {
+    const auto placed = [&unplaced, anyUnplaced](std::size_t i) {
+        return !anyUnplaced || !((unplaced[i / kBitsPerWord] >> (i % kBitsPerWord)) & 1);
+    };
     // The span of the finite ends; infinite ends land in the edge cells.
     float lo = std::numeric_limits<float>::infinity(), hi = -lo;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!placed(i)) continue;
-        for (const float v : {boxes[i].min.*coordinate, boxes[i].max.*coordinate}) {
-            if (!Finite(v)) continue;
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
-        }
+        const float a = boxes[i].min.*coordinate, b = boxes[i].max.*coordinate;
+        if (Finite(a)) lo = std::min(lo, a), hi = std::max(hi, a);
+        if (Finite(b)) lo = std::min(lo, b), hi = std::max(hi, b);
     }
     const int side = std::clamp(static_cast<int>(std::ceil(fineness.cellsPerRoot *
                                                            std::sqrt(static_cast<float>(boxes.size())))),
@@ -70,17 +71,22 @@ void ScreenGrid::Build() {
     const std::size_t count = bounds.size();
     words = (count + kBitsPerWord - 1) / kBitsPerWord;
     unplaced.assign(words, 0);
+    bool anyUnplaced = false;
     for (std::size_t i = 0; i < count; ++i) {
         const Point3D& a = bounds[i].min;
         const Point3D& b = bounds[i].max;
-        if (std::isnan(a.y) || std::isnan(b.y) || std::isnan(a.z) || std::isnan(b.z))
+        // A NaN makes the sum NaN; this one test instead of four per box.
+        if (!std::isnan(a.y + b.y + a.z + b.z)) continue;
+        if (std::isnan(a.y) || std::isnan(b.y) || std::isnan(a.z) || std::isnan(b.z)) {
             unplaced[i / kBitsPerWord] |= std::uint64_t{1} << (i % kBitsPerWord);
+            anyUnplaced = true;
+        }
     }
     // A few boxes are cheaper to hand over whole than to look up.
     whole = count <= kWholeList;
     if (whole) return;
-    y.Fill(bounds, &Point3D::y, unplaced, words, fineness_);
-    z.Fill(bounds, &Point3D::z, unplaced, words, fineness_);
+    y.Fill(bounds, &Point3D::y, unplaced, anyUnplaced, words, fineness_);
+    z.Fill(bounds, &Point3D::z, unplaced, anyUnplaced, words, fineness_);
 }
 
 ScreenGrid::Near ScreenGrid::NearTo(const Point3D& min, const Point3D& max) const {

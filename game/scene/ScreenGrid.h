@@ -115,7 +115,8 @@ private:
         // Sets from the boxes' ends on this axis (the placed ones: those
         // without a bit in `unplaced`).
         void Fill(const std::vector<Bounds>& boxes, float Point3D::*coordinate,
-                  const std::vector<std::uint64_t>& unplaced, std::size_t words, Fineness fineness);
+                  const std::vector<std::uint64_t>& unplaced, bool anyUnplaced, std::size_t words,
+                  Fineness fineness);
         const std::uint64_t* LowBefore(int cell, std::size_t words) const {
             return lowBefore.data() + static_cast<std::size_t>(cell) * words;
         }
