@@ -1,10 +1,13 @@
 #pragma once
 // The frame's hidden-line pass over a scene: every segment, face, solid and
 // other shape against the faces and solids (and round solids) that can hide
-// part of it, in the scene's order. Occluders near a shape come from a
-// screen grid instead of trying every pair, and the plain segments of a
-// large figure are shared out among a few threads; either way every shape
-// gets the very hidden stretches of the pass that tries every pair in turn.
+// part of it, in the scene's order. Screen grids of the boxes find the pairs
+// that can meet instead of trying every pair. The plain segments go
+// occluder by occluder, a face's or a solid's near segments four at a time
+// through its batch test, and on a large figure they are shared out among a
+// few threads; either way every shape gets the very hidden stretches of the
+// pass that tries every pair in turn, each segment meeting its occluders in
+// the pass's order.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
