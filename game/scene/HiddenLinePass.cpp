@@ -33,20 +33,6 @@ void AgainstOccluders(Container& c, Shape& a, const Shape* self) {
         if (other.get() != self && IsRoundSolid(*other)) a.ApplyOccluder(other.get());
 }
 
-// A against the occluders the grid finds near its box min..max, in the
-// pass's order, skipping `self` and the occluders `apart` rejects. Only for
-// shapes whose ApplyOccluder is the plain one of their kind: the grid
-// mirrors its box test, and `apart` is that test itself, run on the grid's
-// copy of the occluder's box (a pair it rejects, ApplyOccluder answers 0
-// for without touching anything).
-template <class Apart>
-void AgainstNear(const ScreenGrid& grid, const std::vector<Shape*>& occluders, Shape& a, const Point3D& min,
-                 const Point3D& max, const Shape* self, Apart apart) {
-    grid.ForEachNear(min, max, [&](int i) {
-        if (occluders[i] != self && !apart(grid.BoundsOf(i), min, max)) a.ApplyOccluder(occluders[i]);
-    });
-}
-
 // The box tests of CLine and Polyhedron ApplyOccluder (touching boxes are
 // apart) and of Face ApplyOccluder (touching boxes meet), operand for operand.
 // Function objects, so the pass's loops inline them.
@@ -60,6 +46,54 @@ struct Apart {
     bool operator()(const ScreenGrid::Bounds& o, const Point3D& min, const Point3D& max) const {
         return o.max.x < min.x || o.max.y < min.y || o.max.z < min.z || o.min.y > max.y || o.min.z > max.z;
     }
+};
+
+// Segments waiting for one face's or one solid's batch test, run four at a
+// time; each has a tag, handed back for every segment that got a stretch.
+class BatchQueue {
+public:
+    // Starts on a face or a solid (one of the two); its batch is prepared
+    // when the first segment comes.
+    void Start(const Face* face, Polyhedron* solid) {
+        face_ = face;
+        solid_ = solid;
+        prepared_ = false;
+        count_ = 0;
+    }
+    // Queues a visible segment with both ends, by its ends of this scope.
+    template <class Added>
+    void Push(CLine* segment, const SegmentEnds* ends, std::size_t tag, Added added) {
+        if (!prepared_) {
+            if (face_) faceBatch_.Prepare(*face_);
+            if (solid_) solidBatch_.Prepare(*solid_);
+            prepared_ = true;
+        }
+        segments_[count_] = segment;
+        ends_[count_] = ends;
+        tags_[count_] = tag;
+        if (++count_ == kLaneCount) Flush(added);
+    }
+    // Runs the segments still waiting.
+    template <class Added>
+    void Flush(Added added) {
+        if (!count_) return;
+        const unsigned stretched = face_ ? faceBatch_.Occlude(segments_, ends_, count_)
+                                         : solidBatch_.Occlude(segments_, ends_, count_);
+        for (std::size_t lane = 0; lane < count_; ++lane)
+            if (stretched & (1u << lane)) added(tags_[lane]);
+        count_ = 0;
+    }
+
+private:
+    const Face* face_ = nullptr;
+    Polyhedron* solid_ = nullptr;
+    bool prepared_ = false;
+    FaceBatch faceBatch_;
+    SolidBatch solidBatch_;
+    CLine* segments_[kLaneCount] = {};
+    const SegmentEnds* ends_[kLaneCount] = {};
+    std::size_t tags_[kLaneCount] = {};
+    std::size_t count_ = 0;
 };
 }  // namespace
 
@@ -81,30 +115,17 @@ unsigned long HiddenLinePass::OccludeWords(std::size_t first, std::size_t last, 
     unsigned long asked = 0;
     const std::size_t occluderWords = grid_.Words();
     const std::uint64_t* askable = askable_.data() + static_cast<std::size_t>(which) * occluderWords;
-    // A face's or a solid's near segments four at a time.
-    FaceBatch faceBatch;
-    SolidBatch solidBatch;
-    CLine* waiting[kLaneCount];
-    const SegmentEnds* waitingEnds[kLaneCount];
-    std::size_t waitingIndex[kLaneCount];
+    BatchQueue queue;
+    const auto settle = [this](std::size_t index) { Settle(index); };
     for (std::size_t occluderWord = 0; occluderWord < occluderWords; ++occluderWord) {
         for (std::uint64_t occluderBits = askable[occluderWord]; occluderBits; occluderBits &= occluderBits - 1) {
             const std::size_t k =
                 occluderWord * ScreenGrid::kBitsPerWord + static_cast<std::size_t>(__builtin_ctzll(occluderBits));
             const ScreenGrid::Bounds& box = grid_.BoundsOf(static_cast<int>(k));
             const ScreenGrid::Near& near = nearSegments_[k];
-            const Face* face = faces_[k];
-            Polyhedron* solid = solids_[k];
-            bool prepared = false;  // the batch holds this occluder (once a segment waits)
+            const bool batched = faces_[k] || solids_[k];
+            queue.Start(faces_[k], solids_[k]);
             const unsigned concurrent = static_cast<unsigned char>(concurrent_[k]);
-            std::size_t count = 0;
-            auto occludeWaiting = [&] {
-                const unsigned added = face ? faceBatch.Occlude(waiting, waitingEnds, count)
-                                            : solidBatch.Occlude(waiting, waitingEnds, count);
-                for (std::size_t lane = 0; lane < count; ++lane)
-                    if (added & (1u << lane)) Settle(waitingIndex[lane]);
-                count = 0;
-            };
             for (std::size_t word = first; word < last; ++word) {
                 for (std::uint64_t bits = near.Word(word) & visible_[word]; bits; bits &= bits - 1) {
                     const std::size_t index =
@@ -112,25 +133,66 @@ unsigned long HiddenLinePass::OccludeWords(std::size_t first, std::size_t last, 
                     const ScreenGrid::Bounds& segment = segmentGrid_.BoundsOf(static_cast<int>(index));
                     if (ApartOrTouching{}(box, segment.min, segment.max)) continue;
                     asked += concurrent;
-                    if (!face && !solid) {
-                        if (occluders_[k]->OccludeSegmentAt(*segments_[index], ends_[index])) Settle(index);
-                        continue;
-                    }
-                    if (!prepared) {
-                        if (face) faceBatch.Prepare(*face);
-                        if (solid) solidBatch.Prepare(*solid);
-                        prepared = true;
-                    }
-                    waiting[count] = segments_[index];
-                    waitingEnds[count] = &ends_[index];
-                    waitingIndex[count] = index;
-                    if (++count == kLaneCount) occludeWaiting();
+                    if (batched)
+                        queue.Push(segments_[index], &ends_[index], index, settle);
+                    else if (occluders_[k]->OccludeSegmentAt(*segments_[index], ends_[index]))
+                        Settle(index);
                 }
             }
-            if (count) occludeWaiting();
+            queue.Flush(settle);
         }
     }
     return asked;
+}
+
+void HiddenLinePass::OccludeOwnedEdges() {
+    const std::size_t words = grid_.Words();
+    const std::uint64_t* askable = askable_.data() + static_cast<std::size_t>(kEvery) * words;
+    BatchQueue queue;
+    const auto nothing = [](std::size_t) {};
+    for (std::size_t occluderWord = 0; occluderWord < words; ++occluderWord) {
+        for (std::uint64_t occluderBits = askable[occluderWord]; occluderBits; occluderBits &= occluderBits - 1) {
+            const std::size_t k =
+                occluderWord * ScreenGrid::kBitsPerWord + static_cast<std::size_t>(__builtin_ctzll(occluderBits));
+            const ScreenGrid::Bounds& box = grid_.BoundsOf(static_cast<int>(k));
+            const ScreenGrid::Near near = grid_.NearTo(box.min, box.max);
+            const bool batched = faces_[k] || solids_[k];
+            queue.Start(faces_[k], solids_[k]);
+            for (std::size_t word = 0; word < words; ++word) {
+                for (std::uint64_t bits = near.Word(word) & owners_[word]; bits; bits &= bits - 1) {
+                    const std::size_t o =
+                        word * ScreenGrid::kBitsPerWord + static_cast<std::size_t>(__builtin_ctzll(bits));
+                    if (o == k) continue;
+                    // The owner's own box test (Face and Polyhedron ApplyOccluder).
+                    const ScreenGrid::Bounds& owner = grid_.BoundsOf(static_cast<int>(o));
+                    if (faces_[o] ? Apart{}(box, owner.min, owner.max) : ApartOrTouching{}(box, owner.min, owner.max))
+                        continue;
+                    ReadEdgeEnds(o);
+                    const std::size_t end = firstEdge_[o + 1];
+                    if (batched) occludeSegmentCalls += end - firstEdge_[o];  // as OccludeSegment counts
+                    for (std::size_t e = firstEdge_[o]; e < end; ++e) {
+                        if (!batched)
+                            occluders_[k]->OccludeSegment(edges_[e]);
+                        else if (edgeEndsRead_[e])
+                            queue.Push(edges_[e], &edgeEnds_[e], e, nothing);
+                    }
+                }
+            }
+            queue.Flush(nothing);
+        }
+    }
+}
+
+void HiddenLinePass::ReadEdgeEnds(std::size_t owner) {
+    if (ownerRead_[owner]) return;
+    ownerRead_[owner] = 1;
+    for (std::size_t e = firstEdge_[owner]; e < firstEdge_[owner + 1]; ++e) {
+        CLine& edge = *edges_[e];
+        // The one-segment tests answer 0 for the others without a look.
+        if (!edge.visible || !edge.start || !edge.end) continue;
+        edgeEnds_[e] = edge.Ends();
+        edgeEndsRead_[e] = 1;
+    }
 }
 
 void HiddenLinePass::Run(Container& c) {
@@ -218,18 +280,33 @@ void HiddenLinePass::Run(Container& c) {
         if (anyOther) occludeSegmentCalls += OccludeWords(0, words, kOthers);
     }
 
-    for (const auto& face : c.faces) {
-        if (typeid(*face) == typeid(Face))
-            AgainstNear(grid_, occluders_, *face, face->boundsMin, face->boundsMax, face.get(), Apart{});
-        else
-            AgainstOccluders(c, *face, face.get());
-    }
-    for (const auto& solid : c.polyhedra) {
-        if (typeid(*solid) == typeid(Polyhedron))
-            AgainstNear(grid_, occluders_, *solid, solid->boundsMin, solid->boundsMax, solid.get(),
-                        ApartOrTouching{});
-        else
-            AgainstOccluders(c, *solid, solid.get());
-    }
+    // Faces and solids: the plain ones' edges occluder by occluder, each
+    // face's or solid's near segments four at a time as for the segments;
+    // the others through their own ApplyOccluder. Each edge belongs to one
+    // shape and changes only itself.
+    edges_.clear();
+    firstEdge_.clear();
+    owners_.assign(occluderWords, 0);
+    ownerRead_.assign(occluders_.size(), 0);
+    // Occluder k's edges, or none for a face or solid that is not plain (it
+    // goes through its own ApplyOccluder) or that ApplyOccluder would leave
+    // alone (hidden or undefined).
+    std::size_t k = 0;
+    auto own = [&](Shape& shape, bool plain, const std::list<boost::shared_ptr<CLine>>& edges) {
+        firstEdge_.push_back(edges_.size());
+        if (!plain)
+            AgainstOccluders(c, shape, &shape);
+        else if (shape.visible && !shape.IsUndefined()) {
+            owners_[k / ScreenGrid::kBitsPerWord] |= std::uint64_t{1} << (k % ScreenGrid::kBitsPerWord);
+            for (const auto& edge : edges) edges_.push_back(edge.get());
+        }
+        ++k;
+    };
+    for (const auto& face : c.faces) own(*face, typeid(*face) == typeid(Face), face->edges);
+    for (const auto& solid : c.polyhedra) own(*solid, typeid(*solid) == typeid(Polyhedron), solid->edges);
+    for (; k <= occluders_.size(); ++k) firstEdge_.push_back(edges_.size());  // round solids, and the end
+    edgeEnds_.resize(edges_.size());
+    edgeEndsRead_.assign(edges_.size(), 0);
+    OccludeOwnedEdges();
     for (const auto& other : c.otherShapes) AgainstOccluders(c, *other, other.get());
 }

@@ -53,6 +53,11 @@ private:
     // After a stretch was added to segment `index`: drops it from the
     // visible set once it has no visible part left.
     void Settle(std::size_t index);
+    // The edges of the plain faces and solids against their near occluders,
+    // occluder by occluder, as Face and Polyhedron ApplyOccluder give them.
+    void OccludeOwnedEdges();
+    // Reads the ends of the edges of occluder `owner` once a frame.
+    void ReadEdgeEnds(std::size_t owner);
     int ThreadsFor(std::size_t pairs) const;
 
     std::vector<Shape*> occluders_;
@@ -73,6 +78,16 @@ private:
     ScreenGrid segmentGrid_{ScreenGrid::kCoarse};
     std::vector<std::uint64_t> visible_;
     std::vector<ScreenGrid::Near> nearSegments_;  // per occluder: its near segments
+
+    // The edges of the plain faces and solids: occluder o's are
+    // edges_[firstEdge_[o] .. firstEdge_[o + 1]) (none for the others), with
+    // their ends, read once a frame where a test will look at them.
+    std::vector<std::uint64_t> owners_;  // bit set over the occluders: whose edges go here
+    std::vector<CLine*> edges_;
+    std::vector<std::size_t> firstEdge_;
+    std::vector<char> ownerRead_;
+    std::vector<SegmentEnds> edgeEnds_;
+    std::vector<char> edgeEndsRead_;
 
     std::unique_ptr<WorkerPool> pool_;  // started by the first large pass
 };

@@ -77,21 +77,6 @@ public:
     std::size_t Words() const { return words; }
     static constexpr std::size_t kBitsPerWord = 64;
 
-    // Calls f(index) for every box, in ascending index order, near the box
-    // min..max.
-    template <class F>
-    void ForEachNear(const Point3D& min, const Point3D& max, F f) const {
-        const Near near = NearTo(min, max);
-        for (std::size_t word = 0; word < words; ++word) {
-            std::uint64_t bits = near.Word(word);
-            while (bits) {
-                const int bit = __builtin_ctzll(bits);
-                bits &= bits - 1;
-                f(static_cast<int>(word * kBitsPerWord) + bit);
-            }
-        }
-    }
-
     // Box i as Build read it, so the shapes' own box tests can run on the
     // flat array before any call.
     const Bounds& BoundsOf(int i) const { return bounds[static_cast<std::size_t>(i)]; }

@@ -863,8 +863,9 @@ protected:
 
 // Clusters of faces, solids and segments spread over a wide screen, with
 // long segments across them, faces crossing faces and solids crossing
-// solids, touching boxes from the quarter grid, a hidden face, a face on
-// collinear corners and one on a single line of sight.
+// solids, touching boxes from the quarter grid, a hidden face, hidden
+// edges of a shown face and solid, a face on collinear corners and one on a
+// single line of sight.
 TEST_F(HiddenLinePass, GridPassGivesTheEveryPairStretchesOnRandomScenes) {
     int hidden = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -899,6 +900,8 @@ TEST_F(HiddenLinePass, GridPassGivesTheEveryPairStretchesOnRandomScenes) {
             c.AddLine(Segment({a.x, a.y, a.z}, {b.x, b.y, b.z}));
         }
         c.faces.front()->visible = 0;
+        c.faces.back()->edges.front()->visible = 0;  // a hidden edge of a shown face
+        c.polyhedra.back()->edges.front()->visible = 0;
         const PointPtr p = FreeAtView(0, 0, 0), q = FreeAtView(0, 1, 1), r = FreeAtView(0, 2, 2);
         FacePtr flat(new Face());
         for (const auto& v : {p, q, r}) flat->AddVertex(v);
