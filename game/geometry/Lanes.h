@@ -28,6 +28,35 @@ inline unsigned MaskBits(LaneMask m) {
 #endif
 }
 
+// A comparison's choice in every lane: yes where `where` is set, else no.
+inline Lanes Select(LaneMask where, Lanes yes, Lanes no) { return where ? yes : no; }
+
+// |v| in every lane, as std::fabs: the sign bit cleared.
+inline Lanes Abs(Lanes v) {
+    constexpr int kAllButSign = 0x7fffffff;
+    const LaneMask magnitude = reinterpret_cast<LaneMask>(v) & LaneMask{kAllButSign, kAllButSign, kAllButSign, kAllButSign};
+    return reinterpret_cast<Lanes>(magnitude);
+}
+
+// Four points, one per lane: each coordinate a register.
+struct PointLanes {
+    Lanes x, y, z, w;
+};
+
+// The points a, b, c, d in lanes 0 to 3.
+inline PointLanes Transposed(const Point3D& a, const Point3D& b, const Point3D& c, const Point3D& d) {
+    static_assert(sizeof(Point3D) == kLaneCount * sizeof(float), "a point fills one register");
+#if defined(__SSE__)
+    __m128 x = _mm_loadu_ps(&a.x), y = _mm_loadu_ps(&b.x), z = _mm_loadu_ps(&c.x), w = _mm_loadu_ps(&d.x);
+    _MM_TRANSPOSE4_PS(x, y, z, w);
+    return {reinterpret_cast<Lanes>(x), reinterpret_cast<Lanes>(y), reinterpret_cast<Lanes>(z),
+            reinterpret_cast<Lanes>(w)};
+#else
+    return {Lanes{a.x, b.x, c.x, d.x}, Lanes{a.y, b.y, c.y, d.y}, Lanes{a.z, b.z, c.z, d.z},
+            Lanes{a.w, b.w, c.w, d.w}};
+#endif
+}
+
 // Four planes (a, b, c, d), one per lane.
 struct PlaneLanes {
     Lanes x, y, z, w;

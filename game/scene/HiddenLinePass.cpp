@@ -8,10 +8,12 @@
 #include "scene/WorkerPool.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
+#include "shapes/FaceBatch.h"
 #include "shapes/HiddenLines.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/PositionCache.h"
 #include "shapes/RoundSolid.h"
+#include "shapes/SolidBatch.h"
 
 namespace {
 // Words of segments (64 each) per piece of a shared pass: enough to pay

@@ -6,34 +6,17 @@
 #include <vector>
 
 #include "shapes/Face.h"
+#include "shapes/HiddenLineSteps.h"
 #include "shapes/Polyhedron.h"
 
 unsigned long occludeSegmentCalls = 0;
 
-// The tests run for every segment/occluder pair of every frame, so the
-// vector arithmetic is written out here where the compiler can inline it.
-// Every expression keeps the operand order of the kernel's operations, so
-// the results are the same floats to the last bit.
+// The tests run for every segment/occluder pair of every frame, so their
+// steps are inline here and in HiddenLineSteps.h, where the compiler can
+// fold them into the loops.
+using namespace occlusion;
+
 namespace {
-inline Point3D Sub(const Point3D& a, const Point3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
-inline float Dot4(const Point3D& a, const Point3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-
-// Determinant of the 3×3 matrix with columns a, b, c (x, y, z only).
-inline float Det3(const Point3D& a, const Point3D& b, const Point3D& c) {
-    return a.x * (b.y * c.z - b.z * c.y) - b.x * (a.y * c.z - a.z * c.y) + c.x * (a.y * b.z - a.z * b.y);
-}
-
-// Where the segment's line crosses the line of the edge from E0 along D on
-// screen, from the crossing system P1 + t·h + s·X = E0 + w·D solved for t
-// alone. False when the system is singular (parallel on screen).
-inline bool LineCrossing(const Point3D& P1, const Point3D& h, const Point3D& E0, const Point3D& D, float& t) {
-    const Point3D minusD(-D.x, -D.y, -D.z, 0.0f);
-    const Point3D r = Sub(E0, P1);
-    const float det = Det3(h, kDepthDirection, minusD);
-    if (std::fabs(det) < kSingularLimit) return false;
-    t = Det3(r, kDepthDirection, minusD) / det;
-    return true;
-}
 
 // 1 when P's screen position lies on the inner side of every edge of the
 // outline, within the outline margin.
@@ -41,18 +24,6 @@ inline int Inside(const std::vector<OutlineEdge>& outline, const Point3D& P) {
     for (const OutlineEdge& e : outline)
         if (Dot4(e.side, P) < -kOutlineMargin) return 0;
     return 1;
-}
-
-// The end of ScreenStretch once the segment meets the outline: lo and hi
-// where its line crosses the line of the edge it enters through and of the
-// one it leaves through, or their clipping values where the crossing is
-// singular; 0 and 1 for an end inside (a null edge).
-inline void InsideStretch(const Point3D& P1, const Point3D& h, const OutlineEdge* entering, float enter,
-                          const OutlineEdge* leaving, float leave, float& lo, float& hi) {
-    lo = 0.0f;
-    hi = 1.0f;
-    if (entering) lo = LineCrossing(P1, h, entering->start, entering->direction, lo) ? lo : enter;
-    if (leaving) hi = LineCrossing(P1, h, leaving->start, leaving->direction, hi) ? hi : leave;
 }
 
 // The stretch [lo, hi] of the segment whose screen position lies inside
@@ -109,15 +80,6 @@ inline bool ScreenStretch(const Face& face, const Point3D& P1, const Point3D& P2
     return true;
 }
 
-// Adds [lo, hi] cut to the segment when it is not empty; 1 if added.
-inline int AddStretch(CLine& S, float lo, float hi) {
-    lo = std::max(lo, 0.0f);
-    hi = std::min(hi, 1.0f);
-    if (!(hi > lo)) return 0;
-    S.AddHiddenPart(lo, hi);
-    return 1;
-}
-
 // The solid test's plane values of h and of P1, face by face (four lanes
 // to a block, copied out): on the stack for solids of up to kStackFaces
 // faces, else in this thread's own buffers (the pass may test segments on
@@ -150,9 +112,6 @@ private:
     float slopesHere[kStackFaces];
     float valuesHere[kStackFaces];
 };
-
-// Relative size below which a difference of two products is rounding.
-constexpr float kCancelledSlope = 0.000001f;
 
 // Cuts [lo, hi] by the condition v0 + t·slope ≤ 0 (its root is −v0 /
 // slope). False when no t satisfies it.
@@ -199,127 +158,6 @@ int OccludeBehindFace(Face& face, CLine& S, const SegmentEnds& ends) {
     float in0 = 0.0f, in1 = 1.0f;
     if (!ScreenStretch(face, P1, P2, h, in0, in1)) return 0;
     return AddStretch(S, std::max(lo, in0), std::min(hi, in1));
-}
-
-namespace {
-// One coordinate of four points, one point per lane.
-struct PointLanes {
-    Lanes x, y, z, w;
-};
-
-// The points *point(0) .. *point(3), one per lane.
-template <class PointAt>
-PointLanes Transposed(PointAt point) {
-#if defined(__SSE__)
-    __m128 x = _mm_loadu_ps(&point(0)->x), y = _mm_loadu_ps(&point(1)->x);
-    __m128 z = _mm_loadu_ps(&point(2)->x), w = _mm_loadu_ps(&point(3)->x);
-    _MM_TRANSPOSE4_PS(x, y, z, w);
-    return {reinterpret_cast<Lanes>(x), reinterpret_cast<Lanes>(y), reinterpret_cast<Lanes>(z),
-            reinterpret_cast<Lanes>(w)};
-#else
-    const Point3D &a = *point(0), &b = *point(1), &c = *point(2), &d = *point(3);
-    return {Lanes{a.x, b.x, c.x, d.x}, Lanes{a.y, b.y, c.y, d.y}, Lanes{a.z, b.z, c.z, d.z},
-            Lanes{a.w, b.w, c.w, d.w}};
-#endif
-}
-
-Lanes Select(LaneMask where, Lanes yes, Lanes no) { return where ? yes : no; }
-
-// |v| in every lane, as std::fabs: the sign bit cleared.
-Lanes Abs(Lanes v) {
-    constexpr int kAllButSign = 0x7fffffff;
-    const LaneMask magnitude = reinterpret_cast<LaneMask>(v) & LaneMask{kAllButSign, kAllButSign, kAllButSign, kAllButSign};
-    return reinterpret_cast<Lanes>(magnitude);
-}
-}  // namespace
-
-void FaceBatch::Prepare(const Face& face) {
-    face_ = &face;
-    plane_ = {Splat(face.plane.x), Splat(face.plane.y), Splat(face.plane.z), Splat(face.plane.w)};
-    const std::size_t count = face.outline.size();
-    sides_.resize(count);
-    for (std::size_t j = 0; j < count; ++j) {
-        const PlaneLanes& block = face.sideLanes[j / kLaneCount];
-        const std::size_t lane = j % kLaneCount;
-        sides_[j] = {Splat(block.x[lane]), Splat(block.y[lane]), Splat(block.z[lane]), Splat(block.w[lane])};
-    }
-}
-
-unsigned FaceBatch::Occlude(CLine* const (&segments)[kLaneCount], const SegmentEnds* const (&ends)[kLaneCount],
-                            std::size_t count) const {
-    const Face& face = *face_;
-    if (!face.visible) return 0;
-    static_assert(sizeof(Point3D) == kLaneCount * sizeof(float), "a point fills one register");
-    // Lanes past `count` repeat the first segment; their answers are dropped.
-    const auto at = [&ends, count](std::size_t i) { return ends[i < count ? i : 0]; };
-    const PointLanes P1 = Transposed([&at](std::size_t i) { return &at(i)->P1; });
-    const PointLanes P2 = Transposed([&at](std::size_t i) { return &at(i)->P2; });
-    const PointLanes h = Transposed([&at](std::size_t i) { return &at(i)->h; });
-    // Dot4(plane, P) of the four points: the same sum in the same order.
-    const auto dot = [](const PlaneSplat& p, const PointLanes& P) {
-        return p.x * P.x + p.y * P.y + p.z * P.z + p.w * P.w;
-    };
-    const Lanes tolerance = Splat(kOnPlaneTolerance);
-    const Lanes zero = Splat(0.0f);
-    const Lanes one = Splat(1.0f);
-
-    // OccludeBehindFace's plane part: nothing behind, or behind up to
-    // where the segment comes out in front, unless it runs along the plane.
-    const Lanes d1 = dot(plane_, P1);
-    const Lanes d2 = dot(plane_, P2);
-    const LaneMask front = (d1 >= -tolerance) & (d2 >= -tolerance);
-    const LaneMask firstInFront = d1 > tolerance;
-    const LaneMask crosses = firstInFront | (d2 > tolerance);
-    const Lanes N = dot(plane_, h);
-    const LaneMask parallel = crosses & ~(Abs(N) > Splat(kParallelLimit));
-    const Lanes t = d1 / -N;
-    const Lanes lo = Select(crosses & firstInFront, t, zero);
-    const Lanes hi = Select(crosses & ~firstInFront, t, one);
-
-    // ScreenStretch's clipping, edge by edge in outline order: an edge with
-    // both ends outside it, or the last entering edge after the first
-    // leaving one, misses the outline.
-    const Lanes margin = Splat(kOutlineMargin);
-    LaneMask bothOut = front & ~front, anyOut = bothOut, entered = bothOut, left = bothOut;
-    LaneMask entering = bothOut, leaving = bothOut;  // edge indices, where entered and left
-    Lanes enter = zero, leave = one;
-    for (std::size_t j = 0; j < sides_.size(); ++j) {
-        const PlaneSplat& side = sides_[j];
-        const Lanes f1 = dot(side, P1) + margin;
-        const Lanes f2 = dot(side, P2) + margin;
-        const LaneMask out1 = f1 < zero;
-        const LaneMask out2 = f2 < zero;
-        const LaneMask only2 = out2 & ~out1;
-        bothOut |= out1 & out2;
-        anyOut |= out1 | out2;
-        const Lanes clip = f1 / (f1 - f2);
-        const LaneMask enters = out1 & (~entered | (clip > enter));
-        const LaneMask leaves = only2 & (~left | (clip < leave));
-        const int edge = static_cast<int>(j);
-        const LaneMask edges{edge, edge, edge, edge};
-        enter = Select(enters, clip, enter);
-        leave = Select(leaves, clip, leave);
-        entering = enters ? edges : entering;
-        leaving = leaves ? edges : leaving;
-        entered |= out1;
-        left |= only2;
-    }
-    const unsigned missed = MaskBits(front | parallel | bothOut | (anyOut & (enter > leave)));
-
-    // The rest one segment at a time, as OccludeBehindFace ends.
-    const std::vector<OutlineEdge>& outline = face.outline;
-    const unsigned enteredBits = MaskBits(entered), leftBits = MaskBits(left);
-    unsigned added = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const unsigned bit = 1u << i;
-        if (missed & bit) continue;
-        const OutlineEdge* in = enteredBits & bit ? &outline[static_cast<std::size_t>(entering[i])] : nullptr;
-        const OutlineEdge* out = leftBits & bit ? &outline[static_cast<std::size_t>(leaving[i])] : nullptr;
-        float in0 = 0.0f, in1 = 1.0f;
-        InsideStretch(ends[i]->P1, ends[i]->h, in, enter[i], out, leave[i], in0, in1);
-        if (AddStretch(*segments[i], std::max(lo[i], in0), std::min(hi[i], in1))) added |= bit;
-    }
-    return added;
 }
 
 int OccludeBehindSolid(Polyhedron& solid, CLine& S) {
@@ -425,107 +263,4 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
         }
     }
     return AddStretch(S, lo, hi);
-}
-
-namespace {
-// Clip of four lanes: cuts [lo, hi] by v0 + t·slope ≤ 0 where the lane is
-// not dead, and marks dead the lanes where no t satisfies it.
-void ClipLanes(Lanes v0, Lanes slope, Lanes& lo, Lanes& hi, LaneMask& dead) {
-    const Lanes zero = Splat(0.0f);
-    const Lanes root = -v0 / slope;
-    const LaneMask rising = slope > zero;
-    const LaneMask falling = slope < zero;
-    hi = Select(rising & (root < hi), root, hi);   // std::min(hi, root)
-    lo = Select(falling & (lo < root), root, lo);  // std::max(lo, root)
-    dead |= ~rising & ~falling & (v0 > zero);
-}
-}  // namespace
-
-void SolidBatch::Prepare(Polyhedron& solid) { solid_ = &solid; }
-
-unsigned SolidBatch::Occlude(CLine* const (&segments)[kLaneCount], const SegmentEnds* const (&ends)[kLaneCount],
-                             std::size_t count) {
-    Polyhedron& solid = *solid_;
-    if (!solid.visible) return 0;
-    solid.Polyhedron::SettleForOcclusion();  // a frame's pass has settled it already
-    const auto at = [&ends, count](std::size_t i) { return ends[i < count ? i : 0]; };
-    const PointLanes P1 = Transposed([&at](std::size_t i) { return &at(i)->P1; });
-    const PointLanes P2 = Transposed([&at](std::size_t i) { return &at(i)->P2; });
-    const PointLanes h = Transposed([&at](std::size_t i) { return &at(i)->h; });
-    const Lanes tolerance = Splat(kOnPlaneTolerance);
-    const Lanes zero = Splat(0.0f);
-
-    // Each face's plane values of P1, P2 and h, as OccludeBehindSolid's
-    // lanes over faces give them.
-    const std::size_t faces = solid.faces.size();
-    values_.resize(faces);
-    slopes_.resize(faces);
-    LaneMask onAFace = zero < zero, inFront = onAFace;
-    for (std::size_t f = 0; f < faces; ++f) {
-        const PlaneLanes& block = solid.facePlanes[f / kLaneCount];
-        const std::size_t lane = f % kLaneCount;
-        const Lanes px = Splat(block.x[lane]), py = Splat(block.y[lane]), pz = Splat(block.z[lane]),
-                    pw = Splat(block.w[lane]);
-        const Lanes p1 = px * P1.x + py * P1.y + pz * P1.z + pw * P1.w;
-        const Lanes p2 = px * P2.x + py * P2.y + pz * P2.z + pw * P2.w;
-        const Lanes a = px * h.x + py * h.y + pz * h.z + pw * h.w;
-        if (solid.faceFacing[f / kLaneCount][lane] != 0.0f)
-            onAFace |= (p1 <= tolerance) & (p1 >= -tolerance) & (p2 <= tolerance) & (p2 >= -tolerance);
-        if (block.x[lane] >= 0.0f) inFront |= (p1 >= -tolerance) & (p1 + a >= -tolerance);
-        values_[f] = p1;
-        slopes_[f] = a;
-    }
-    const unsigned live = (1u << count) - 1u;
-    unsigned added = 0;
-    // A segment on a face: the one-segment test decides it all.
-    const unsigned onBits = MaskBits(onAFace) & live;
-    for (unsigned bits = onBits; bits; bits &= bits - 1) {
-        const unsigned i = static_cast<unsigned>(__builtin_ctz(bits));
-        if (OccludeBehindSolid(solid, *segments[i], *ends[i])) added |= 1u << i;
-    }
-    unsigned left = live & ~onBits & ~MaskBits(inFront);
-    if (!left) return added;
-
-    // OccludeBehindSolid's face loop, every lane alike.
-    const float* const nxOf = solid.faceX.data();
-    Lanes lo = zero, hi = Splat(1.0f);
-    LaneMask dead = zero < zero;
-    for (std::size_t i = 0; i < faces; ++i) {
-        const Lanes a = slopes_[i];
-        const Lanes p = values_[i];
-        const float nx = nxOf[i];
-        if (nx > 0.0f) {
-            const LaneMask firstBehind = p > tolerance;
-            const LaneMask cut = firstBehind | (p + a > tolerance);
-            const Lanes t = -p / a;
-            lo = Select(cut & firstBehind & (lo < t), t, lo);   // std::max(lo, t)
-            hi = Select(cut & ~firstBehind & (t < hi), t, hi);  // std::min(hi, t)
-        } else if (nx == 0.0f) {
-            ClipLanes(p, a, lo, hi, dead);
-        }
-        const std::vector<std::size_t>* others = nullptr;
-        std::size_t first = 0;
-        if (nx > 0.0f) others = &solid.backFaces, first = solid.backsAfter[i];
-        if (nx < 0.0f) others = &solid.frontFaces, first = solid.frontsAfter[i];
-        if (!others) continue;
-        const Lanes sign = Splat(nx < 0.0f ? 1.0f : -1.0f);
-        const Lanes nxA = Splat(nx);
-        for (std::size_t k = first; k < others->size(); ++k) {
-            const std::size_t j = (*others)[k];
-            const Lanes nxB = Splat(nxOf[j]);
-            const Lanes aB = slopes_[j];
-            const Lanes pB = values_[j];
-            Lanes det = nxB * a - aB * nxA;
-            det = Select(Abs(det) <= Splat(kCancelledSlope) * (Abs(nxB * a) + Abs(aB * nxA)), zero, det);
-            const Lanes g = nxB * p - pB * nxA;
-            ClipLanes(sign * g, sign * det, lo, hi, dead);
-        }
-        if (!(left & ~MaskBits(dead))) return added;
-    }
-    left &= ~MaskBits(dead);
-    for (; left; left &= left - 1) {
-        const unsigned i = static_cast<unsigned>(__builtin_ctz(left));
-        if (AddStretch(*segments[i], lo[i], hi[i])) added |= 1u << i;
-    }
-    return added;
 }

@@ -10,9 +10,6 @@
 // kOnPlaneTolerance on plane values, says what is on a plane for the face,
 // its edges and the solid alike: an end on the plane counts as behind it,
 // a segment with both ends on or in front of it is not hidden.
-#include <vector>
-
-#include "geometry/Lanes.h"
 #include "geometry/Point3D.h"
 #include "shapes/CLine.h"
 
@@ -37,53 +34,6 @@ extern unsigned long occludeSegmentCalls;
 int OccludeBehindFace(Face& face, CLine& segment);
 // The same with the segment's ends as Ends gave them in this scope.
 int OccludeBehindFace(Face& face, CLine& segment, const SegmentEnds& ends);
-// OccludeBehindFace of one face on four segments at a time, for a pass
-// that tries a face against many segments: the plane and the outline
-// clipping in lanes, one segment per lane, then the crossings of those
-// that meet the outline one by one. Every lane does the one-segment test's
-// own arithmetic, so each segment gets the very stretch that test adds.
-class FaceBatch {
-public:
-    // Takes the face's plane and side planes as OccludeBehindFace would
-    // read them now.
-    void Prepare(const Face& face);
-    // OccludeBehindFace(face, *segments[i], *ends[i]) for i < count ≤ 4, on
-    // visible segments with both ends, by the ends Ends gave them in this
-    // scope; bit i set where a stretch was added.
-    unsigned Occlude(CLine* const (&segments)[kLaneCount], const SegmentEnds* const (&ends)[kLaneCount],
-                     std::size_t count) const;
-
-private:
-    struct PlaneSplat {
-        Lanes x, y, z, w;  // one coefficient in every lane
-    };
-    const Face* face_ = nullptr;
-    PlaneSplat plane_;
-    std::vector<PlaneSplat> sides_;  // outline order
-};
-
-// OccludeBehindSolid of one solid on four segments at a time, as FaceBatch
-// does for a face: the face planes, the front faces and the strips behind
-// silhouette edges in lanes, one segment per lane (the solid's faces steer
-// every lane alike), and the stretch added one by one. A segment lying on
-// a face of the solid takes the one-segment test instead. Every lane does
-// that test's own arithmetic, so each segment gets the very stretch it adds.
-class SolidBatch {
-public:
-    // Takes the solid's packed faces as OccludeBehindSolid would read them
-    // now (after the solid's SettleForOcclusion).
-    void Prepare(Polyhedron& solid);
-    // OccludeBehindSolid(solid, *segments[i], *ends[i]) for i < count ≤ 4,
-    // on visible segments with both ends, by the ends Ends gave them in
-    // this scope; bit i set where a stretch was added.
-    unsigned Occlude(CLine* const (&segments)[kLaneCount], const SegmentEnds* const (&ends)[kLaneCount],
-                     std::size_t count);
-
-private:
-    Polyhedron* solid_ = nullptr;
-    std::vector<Lanes> values_, slopes_;  // per face: plane values of P1 and of h
-};
-
 // Adds the stretch of the segment behind the solid; 1 if one was added.
 // Reads the face planes and outlines as the solid's last UpdatePlane and
 // ResetHiddenParts left them.

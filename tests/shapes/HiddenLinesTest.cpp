@@ -12,10 +12,12 @@
 
 #include "scene/Container.h"
 #include "shapes/CCoordinate.h"
+#include "shapes/FaceBatch.h"
 #include "shapes/PointNormal.h"
 #include "shapes/HiddenLines.h"
 #include "shapes/OcclusionReference.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/SolidBatch.h"
 #include "support/Fixtures.h"
 #include "scene/Construction.h"
 #include "support/TestPoints.h"
