@@ -43,6 +43,12 @@ struct PointLanes {
     Lanes x, y, z, w;
 };
 
+// The point p in every lane.
+inline PointLanes Splat(const Point3D& p) { return {Splat(p.x), Splat(p.y), Splat(p.z), Splat(p.w)}; }
+
+// Dot(a, b) lane by lane, with Dot's operand order.
+inline Lanes Dot(const PointLanes& a, const PointLanes& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+
 // The points a, b, c, d in lanes 0 to 3.
 inline PointLanes Transposed(const Point3D& a, const Point3D& b, const Point3D& c, const Point3D& d) {
     static_assert(sizeof(Point3D) == kLaneCount * sizeof(float), "a point fills one register");

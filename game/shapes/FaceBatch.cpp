@@ -8,13 +8,13 @@ using namespace occlusion;
 
 void FaceBatch::Prepare(const Face& face) {
     face_ = &face;
-    plane_ = {Splat(face.plane.x), Splat(face.plane.y), Splat(face.plane.z), Splat(face.plane.w)};
+    plane_ = Splat(face.plane);
     const std::size_t count = face.outline.size();
     sides_.resize(count);
     for (std::size_t j = 0; j < count; ++j) {
         const PlaneLanes& block = face.sideLanes[j / kLaneCount];
         const std::size_t lane = j % kLaneCount;
-        sides_[j] = {Splat(block.x[lane]), Splat(block.y[lane]), Splat(block.z[lane]), Splat(block.w[lane])};
+        sides_[j] = Splat(Point3D(block.x[lane], block.y[lane], block.z[lane], block.w[lane]));
     }
 }
 
@@ -26,22 +26,18 @@ unsigned FaceBatch::Occlude(CLine* const (&segments)[kLaneCount], const SegmentE
     const PointLanes& P1 = lanes.P1;
     const PointLanes& P2 = lanes.P2;
     const PointLanes& h = lanes.h;
-    // Dot4(plane, P) of the four points: the same sum in the same order.
-    const auto dot = [](const PlaneSplat& p, const PointLanes& P) {
-        return p.x * P.x + p.y * P.y + p.z * P.z + p.w * P.w;
-    };
     const Lanes tolerance = Splat(kOnPlaneTolerance);
     const Lanes zero = Splat(0.0f);
     const Lanes one = Splat(1.0f);
 
     // OccludeBehindFace's plane part: nothing behind, or behind up to
     // where the segment comes out in front, unless it runs along the plane.
-    const Lanes d1 = dot(plane_, P1);
-    const Lanes d2 = dot(plane_, P2);
+    const Lanes d1 = Dot(plane_, P1);
+    const Lanes d2 = Dot(plane_, P2);
     const LaneMask front = (d1 >= -tolerance) & (d2 >= -tolerance);
     const LaneMask firstInFront = d1 > tolerance;
     const LaneMask crosses = firstInFront | (d2 > tolerance);
-    const Lanes N = dot(plane_, h);
+    const Lanes N = Dot(plane_, h);
     const LaneMask parallel = crosses & ~(Abs(N) > Splat(kParallelLimit));
     const Lanes t = d1 / -N;
     const Lanes lo = Select(crosses & firstInFront, t, zero);
@@ -51,13 +47,12 @@ unsigned FaceBatch::Occlude(CLine* const (&segments)[kLaneCount], const SegmentE
     // both ends outside it, or the last entering edge after the first
     // leaving one, misses the outline.
     const Lanes margin = Splat(kOutlineMargin);
-    LaneMask bothOut = front & ~front, anyOut = bothOut, entered = bothOut, left = bothOut;
-    LaneMask entering = bothOut, leaving = bothOut;  // edge indices, where entered and left
+    LaneMask bothOut{}, anyOut{}, entered{}, left{};
+    LaneMask entering{}, leaving{};  // edge indices, where entered and left
     Lanes enter = zero, leave = one;
     for (std::size_t j = 0; j < sides_.size(); ++j) {
-        const PlaneSplat& side = sides_[j];
-        const Lanes f1 = dot(side, P1) + margin;
-        const Lanes f2 = dot(side, P2) + margin;
+        const Lanes f1 = Dot(sides_[j], P1) + margin;
+        const Lanes f2 = Dot(sides_[j], P2) + margin;
         const LaneMask out1 = f1 < zero;
         const LaneMask out2 = f2 < zero;
         const LaneMask only2 = out2 & ~out1;

@@ -24,10 +24,7 @@ public:
                      std::size_t count) const;
 
 private:
-    struct PlaneSplat {
-        Lanes x, y, z, w;  // one coefficient in every lane
-    };
     const Face* face_ = nullptr;
-    PlaneSplat plane_;
-    std::vector<PlaneSplat> sides_;  // outline order
+    PointLanes plane_;               // the plane in every lane
+    std::vector<PointLanes> sides_;  // the side planes, outline order
 };

@@ -17,7 +17,6 @@ unsigned long occludeSegmentCalls = 0;
 using namespace occlusion;
 
 namespace {
-
 // 1 when P's screen position lies on the inner side of every edge of the
 // outline, within the outline margin.
 inline int Inside(const std::vector<OutlineEdge>& outline, const Point3D& P) {
@@ -171,10 +170,10 @@ int OccludeBehindSolid(Polyhedron& solid, CLine& S, const SegmentEnds& ends) {
     const Point3D& P2 = ends.P2;
     const Point3D& h = ends.h;
 
-    // Each face's plane values of P1, P2 and h, four faces at a time.
     const std::size_t count = solid.faces.size();
     solid.Polyhedron::SettleForOcclusion();  // a frame's pass has settled it already
-    // Each face's plane values of h and P1, kept in lanes for the face pairs.
+    // Each face's plane values of P1, P2 and h, four faces at a time; those
+    // of h and P1 are kept for the face pairs.
     PlaneValueBuffers buffers(solid.facePlanes.size());
     const Lanes tolerance = Splat(kOnPlaneTolerance);
     const Lanes zero = Splat(0.0f);

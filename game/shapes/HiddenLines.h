@@ -24,8 +24,8 @@ constexpr float kParallelLimit = 0.00001f;     // smallest usable plane value of
 constexpr float kSingularLimit = 0.000001f;    // smallest usable crossing determinant
 
 // Exact tests of segments against faces and solids made so far, for the
-// frame benchmark: OccludeSegment calls, and the hidden-line pass's
-// OccludeSegmentAt calls on faces and solids.
+// frame benchmark: OccludeSegment calls, and the segment–occluder pairs the
+// hidden-line pass hands to a face's or solid's test.
 extern unsigned long occludeSegmentCalls;
 
 // Adds the stretch of the segment behind the face; 1 if one was added.

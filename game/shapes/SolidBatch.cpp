@@ -19,13 +19,15 @@ void ClipLanes(Lanes v0, Lanes slope, Lanes& lo, Lanes& hi, LaneMask& dead) {
 }
 }  // namespace
 
-void SolidBatch::Prepare(Polyhedron& solid) { solid_ = &solid; }
+void SolidBatch::Prepare(Polyhedron& solid) {
+    solid_ = &solid;
+    solid.Polyhedron::SettleForOcclusion();  // a frame's pass has settled it already
+}
 
 unsigned SolidBatch::Occlude(CLine* const (&segments)[kLaneCount], const SegmentEnds* const (&ends)[kLaneCount],
                              std::size_t count) {
     Polyhedron& solid = *solid_;
     if (!solid.visible) return 0;
-    solid.Polyhedron::SettleForOcclusion();  // a frame's pass has settled it already
     const SegmentLanes lanes(ends, count);
     const PointLanes& P1 = lanes.P1;
     const PointLanes& P2 = lanes.P2;
@@ -38,15 +40,14 @@ unsigned SolidBatch::Occlude(CLine* const (&segments)[kLaneCount], const Segment
     const std::size_t faces = solid.faces.size();
     values_.resize(faces);
     slopes_.resize(faces);
-    LaneMask onAFace = zero < zero, inFront = onAFace;
+    LaneMask onAFace{}, inFront{};
     for (std::size_t f = 0; f < faces; ++f) {
         const PlaneLanes& block = solid.facePlanes[f / kLaneCount];
         const std::size_t lane = f % kLaneCount;
-        const Lanes px = Splat(block.x[lane]), py = Splat(block.y[lane]), pz = Splat(block.z[lane]),
-                    pw = Splat(block.w[lane]);
-        const Lanes p1 = px * P1.x + py * P1.y + pz * P1.z + pw * P1.w;
-        const Lanes p2 = px * P2.x + py * P2.y + pz * P2.z + pw * P2.w;
-        const Lanes a = px * h.x + py * h.y + pz * h.z + pw * h.w;
+        const PointLanes plane = Splat(Point3D(block.x[lane], block.y[lane], block.z[lane], block.w[lane]));
+        const Lanes p1 = Dot(plane, P1);
+        const Lanes p2 = Dot(plane, P2);
+        const Lanes a = Dot(plane, h);
         if (solid.faceFacing[f / kLaneCount][lane] != 0.0f)
             onAFace |= (p1 <= tolerance) & (p1 >= -tolerance) & (p2 <= tolerance) & (p2 >= -tolerance);
         if (block.x[lane] >= 0.0f) inFront |= (p1 >= -tolerance) & (p1 + a >= -tolerance);
@@ -67,7 +68,7 @@ unsigned SolidBatch::Occlude(CLine* const (&segments)[kLaneCount], const Segment
     // OccludeBehindSolid's face loop, every lane alike.
     const float* const nxOf = solid.faceX.data();
     Lanes lo = zero, hi = Splat(1.0f);
-    LaneMask dead = zero < zero;
+    LaneMask dead{};
     for (std::size_t i = 0; i < faces; ++i) {
         const Lanes a = slopes_[i];
         const Lanes p = values_[i];

@@ -16,7 +16,7 @@ class Polyhedron;
 class SolidBatch {
 public:
     // Takes the solid's packed faces as OccludeBehindSolid would read them
-    // now (after the solid's SettleForOcclusion).
+    // now (settling them first, as that test does).
     void Prepare(Polyhedron& solid);
     // OccludeBehindSolid(solid, *segments[i], *ends[i]) for i < count ≤ 4,
     // on visible segments with both ends, by the ends Ends gave them in
