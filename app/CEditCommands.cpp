@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "GameApi.h"
+#include "Utf8Text.h"
 
 namespace {
 constexpr int kFreePoint = 1;
@@ -15,8 +16,6 @@ constexpr double kLargestGridStep = 10.0;
 constexpr int kGridDecimals = 3;
 constexpr unsigned kRgbMask = 0xFFFFFFu;
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
 
 // A coordinate as the dialog shows it (CPointDialog's decimals).
 double AtDialogPrecision(float v) {
@@ -61,7 +60,7 @@ void CEditCommands::NameNewPoints() { GetGame().NameUnnamedPoints(); }
 
 QString CEditCommands::CheckName(const PointFields& fields, const QString& ownName) const {
     if (fields.name.isEmpty()) return Utf8("名称不能为空。");
-    if (fields.name != ownName && GetGame().IsPointNameUsed(Bytes(fields.name).c_str()))
+    if (fields.name != ownName && GetGame().IsPointNameUsed(Utf8Bytes(fields.name).c_str()))
         return Utf8("名称“%1”已被图中另一个点使用，请换一个名称。").arg(fields.name);
     return QString();
 }
@@ -94,9 +93,9 @@ void CEditCommands::Properties() {
     const bool moved = fields.hasCoordinates && (fields.x != shown.x || fields.y != shown.y || fields.z != shown.z);
     if (moved) {
         GetGame().ReSetP(static_cast<float>(fields.x), static_cast<float>(fields.y), static_cast<float>(fields.z),
-                         Bytes(fields.name).c_str());
+                         Utf8Bytes(fields.name).c_str());
     } else if (fields.name != own) {
-        GetGame().RenameCurrentPoint(Bytes(fields.name).c_str());
+        GetGame().RenameCurrentPoint(Utf8Bytes(fields.name).c_str());
     }
 }
 
@@ -113,7 +112,7 @@ void CEditCommands::CoordinatePoint() {
         return;
     }
     GetGame().CreatePN(static_cast<float>(fields.x), static_cast<float>(fields.y), static_cast<float>(fields.z),
-                       Bytes(fields.name).c_str());
+                       Utf8Bytes(fields.name).c_str());
 }
 
 void CEditCommands::PointOnSegment() {

@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include "Utf8Text.h"
+
 namespace {
 
 struct FormatChoice {
@@ -33,7 +35,6 @@ constexpr double kScaleStep = 0.5;
 constexpr double kLineWidthStep = 0.25;
 constexpr int kPathWidth = 320;  // pixels, so a whole file name fits
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // The file dialog's type of a format, e.g. "PNG 图像 (*.png)".
 QString Filter(const FormatChoice& c) {

@@ -36,6 +36,7 @@
 #include "FigureExport.h"
 #include "GameApi.h"
 #include "ToolbarIcons.h"
+#include "Utf8Text.h"
 
 namespace {
 // The fold dialog: 90° to start with, a whole turn either way, hundredths.
@@ -58,7 +59,6 @@ constexpr int kIndicatorPadding = 8;
 // The status bar shows the cursor to a hundredth of a model unit.
 constexpr int kCursorDecimals = 2;
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // The status bar's cursor pane: model x, y, z.
 // Where the view looks along the horizontal plane a click finds no place:

@@ -200,7 +200,6 @@ public:
     // built, when the dimensions make no such solid.
     int ConstructSolid(const SolidParams& params);
 
-
     // Editing a figure. Point names run A … Z, A1 … Z1, A2 … (see
     // PointNames); a name is a point's label text.
     // The first name of that sequence no point of the figure carries.

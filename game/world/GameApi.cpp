@@ -7,7 +7,6 @@
 #include "geometry/Projection.h"
 #include "measure/MeasureReport.h"
 #include "measure/SelectionMeasures.h"
-
 #include "scene/PointNames.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/ConstructedPoint.h"
@@ -158,8 +157,6 @@ int GameApi::DrawFigure(IPixra* renderer, int scale, int axes) {
     return Quiet().DrawFigure(renderer, scale, axes);
 }
 int GameApi::ConstructSolid(const SolidParams& params) { return W().ConstructSolid(params); }
-
-
 
 void GameApi::NextPointName(std::string& name) { name = PointNames::NextFree(W().scene); }
 int GameApi::IsPointNameUsed(const char* name) {

@@ -432,22 +432,25 @@ float World::Snap(float v) const {
     return static_cast<float>(std::round(v / step) * step);
 }
 
+void World::SnapAndHold(float& x, float& y) const {
+    x = HeldCoordinate(Snap(x));
+    y = HeldCoordinate(Snap(y));
+}
+
 void World::CursorAt(int x, int y, float& px, float& py, float& pz) {
     if (buttonDown) {
         px = cursorX;
         py = cursorY;
     } else {
         UnprojectAtHeight(x, y, cursorZ, px, py);
-        px = HeldCoordinate(Snap(px));
-        py = HeldCoordinate(Snap(py));
+        SnapAndHold(px, py);
     }
     pz = cursorZ;
 }
 
 void World::MoveFootTo(int x, int y, float& px, float& py, float& pz) {
     UnprojectAtHeight(x, y, cursorZ, px, py);
-    px = HeldCoordinate(Snap(px));
-    py = HeldCoordinate(Snap(py));
+    SnapAndHold(px, py);
     cursorX = px;
     cursorY = py;
     pz = cursorZ;
@@ -484,8 +487,7 @@ void World::OnLButtonUp(int x, int y, float& px, float& py, float& pz) {
     buttonDown = 0;
     UnprojectAtHeight(x, y, cursorZ, px, py);
     // On the grid too, so a point made at the reported point lands on it.
-    px = HeldCoordinate(Snap(px));
-    py = HeldCoordinate(Snap(py));
+    SnapAndHold(px, py);
     pz = cursorZ;
     UpdateGuideLines();
 }

@@ -132,6 +132,8 @@ public:
     void RenameCurrentPoint(const char* name);
     // v on the grid of snapStep (v itself while snapping is off).
     float Snap(float v) const;
+    // A mouse position's horizontal coordinates on the grid, then held.
+    void SnapAndHold(float& x, float& y) const;
     // The view and projection of the figure as LoadFile reports them.
     void ReportState(State& state) const;
 
