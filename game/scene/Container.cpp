@@ -2,6 +2,7 @@
 
 #include "scene/CascadeDelete.h"
 #include "scene/Construction.h"
+#include "scene/ListAhead.h"
 #include "scene/SceneCommands.h"
 #include "scene/Selection.h"
 #include "shapes/Button.h"
@@ -20,7 +21,7 @@ template <class F>
 void ForEachStructural(Container& c, F f) {
     for (const auto& s : c.polyhedra) f(*s);
     for (const auto& s : c.faces) f(*s);
-    for (const auto& s : c.lines) f(*s);
+    ForEachAhead(c.lines, [&f](const auto& s) { f(*s); });
     for (const auto& s : c.otherShapes) f(*s);
 }
 
@@ -49,7 +50,7 @@ int Container::ComputeHiddenLines() {
 void Container::DrawAll(DC* dc, int colour) {
     {
         const PositionCache::Scope drawing;  // nothing moves until Animate
-        for (const auto& shape : allShapes) shape->Draw(dc, highlightColor);
+        ForEachAhead(allShapes, [this, dc](const Handle<Shape>& shape) { shape->Draw(dc, highlightColor); });
         DrawSelection(dc, colour);
     }
     Animate(dc, colour);

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "scene/Container.h"
+#include "scene/ListAhead.h"
 #include "scene/WorkerPool.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
@@ -242,17 +243,17 @@ void HiddenLinePass::Run(Container& c) {
     ends_.clear();
     std::vector<ScreenGrid::Bounds>& segmentBounds = segmentGrid_.Boxes();
     segmentBounds.clear();
-    for (const auto& line : c.lines) {
+    ForEachAhead(c.lines, [&](const boost::shared_ptr<CLine>& line) {
         if (typeid(*line) != typeid(CLine)) {
             AgainstOccluders(c, *line, nullptr);
-            continue;
+            return;
         }
         CLine& segment = *line;
-        if (!segment.visible || segment.IsUndefined() || !segment.HasVisiblePart()) continue;
+        if (!segment.visible || segment.IsUndefined() || !segment.HasVisiblePart()) return;
         segments_.push_back(&segment);
         ends_.push_back(segment.Ends());  // read by this frame's ResetHiddenParts
         segmentBounds.push_back({segment.lineMin, segment.lineMax});
-    }
+    });
     segmentGrid_.Build();
     const std::size_t words = segmentGrid_.Words();
     visible_.assign(words, ~std::uint64_t{0});
