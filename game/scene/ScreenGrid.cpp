@@ -24,7 +24,7 @@ int ScreenGrid::Axis::Cell(float v) const {
 
 void ScreenGrid::Axis::Fill(const std::vector<Bounds>& boxes, float Point3D::*coordinate,
                             const std::vector<std::uint64_t>& unplaced, bool anyUnplaced, std::size_t words,
-                            Fineness fineness) {
+                            Fineness fineness, bool highs) {
     const auto placed = [&unplaced, anyUnplaced](std::size_t i) {
         return !anyUnplaced || !((unplaced[i / kBitsPerWord] >> (i % kBitsPerWord)) & 1);
     };
@@ -47,16 +47,17 @@ void ScreenGrid::Axis::Fill(const std::vector<Bounds>& boxes, float Point3D::*co
     // running unions: up the cells for the low ends, down for the high.
     const std::size_t size = static_cast<std::size_t>(cells) * words;
     lowBefore.assign(size, 0);
-    highAfter.assign(size, 0);
+    highAfter.assign(highs ? size : 0, 0);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!placed(i)) continue;
         const float a = boxes[i].min.*coordinate, b = boxes[i].max.*coordinate;
         const std::uint64_t bit = std::uint64_t{1} << (i % kBitsPerWord);
         lowBefore[static_cast<std::size_t>(Cell(std::min(a, b))) * words + i / kBitsPerWord] |= bit;
-        highAfter[static_cast<std::size_t>(Cell(std::max(a, b))) * words + i / kBitsPerWord] |= bit;
+        if (highs) highAfter[static_cast<std::size_t>(Cell(std::max(a, b))) * words + i / kBitsPerWord] |= bit;
     }
     for (std::size_t c = 1; c < static_cast<std::size_t>(cells); ++c)
         for (std::size_t w = 0; w < words; ++w) lowBefore[c * words + w] |= lowBefore[(c - 1) * words + w];
+    if (!highs) return;
     for (std::size_t c = static_cast<std::size_t>(cells) - 1; c-- > 0;)
         for (std::size_t w = 0; w < words; ++w) highAfter[c * words + w] |= highAfter[(c + 1) * words + w];
 }
@@ -69,6 +70,7 @@ void ScreenGrid::Build(const std::vector<Shape*>& occluders) {
 
 void ScreenGrid::Build() {
     const std::size_t count = bounds.size();
+    depthNow_ = depth_ && count >= kDepthFromBoxes;
     words = (count + kBitsPerWord - 1) / kBitsPerWord;
     unplaced.assign(words, 0);
     bool anyUnplaced = false;
@@ -76,8 +78,10 @@ void ScreenGrid::Build() {
         const Point3D& a = bounds[i].min;
         const Point3D& b = bounds[i].max;
         // A NaN makes the sum NaN; this one test instead of four per box.
-        if (!std::isnan(a.y + b.y + a.z + b.z)) continue;
-        if (std::isnan(a.y) || std::isnan(b.y) || std::isnan(a.z) || std::isnan(b.z)) {
+        const float depth = depthNow_ ? a.x + b.x : 0.0f;
+        if (!std::isnan(a.y + b.y + a.z + b.z + depth)) continue;
+        if (std::isnan(a.y) || std::isnan(b.y) || std::isnan(a.z) || std::isnan(b.z) ||
+            (depthNow_ && (std::isnan(a.x) || std::isnan(b.x)))) {
             unplaced[i / kBitsPerWord] |= std::uint64_t{1} << (i % kBitsPerWord);
             anyUnplaced = true;
         }
@@ -87,6 +91,7 @@ void ScreenGrid::Build() {
     if (whole) return;
     y.Fill(bounds, &Point3D::y, unplaced, anyUnplaced, words, fineness_);
     z.Fill(bounds, &Point3D::z, unplaced, anyUnplaced, words, fineness_);
+    if (depthNow_) x.Fill(bounds, &Point3D::x, unplaced, anyUnplaced, words, fineness_, false);
 }
 
 ScreenGrid::Near ScreenGrid::NearTo(const Point3D& min, const Point3D& max) const {
@@ -99,5 +104,9 @@ ScreenGrid::Near ScreenGrid::NearTo(const Point3D& min, const Point3D& max) cons
     near.highYAfter_ = y.HighAfter(y.Cell(std::min(min.y, max.y)), words);
     near.lowZBefore_ = z.LowBefore(z.Cell(std::max(min.z, max.z)), words);
     near.highZAfter_ = z.HighAfter(z.Cell(std::min(min.z, max.z)), words);
+    // Boxes whose low depth end is at or before the query's high one; a
+    // NaN there passes every depth test.
+    if (depthNow_ && !std::isnan(min.x) && !std::isnan(max.x))
+        near.lowXBefore_ = x.LowBefore(x.Cell(std::max(min.x, max.x)), words);
     return near;
 }

@@ -17,6 +17,13 @@
 // in it or before and those whose high end lies in it or after, and each
 // row the same; a query ands four of them, so it costs the same for a long
 // segment as for a short one.
+//
+// A grid of the segments may also sort them by depth (view x): those box
+// tests also require the occluder's boundsMax.x > the segment's min.x, so
+// a segment whose low depth end lies in a depth cell after the one of the
+// query's high end is left out as well (the occluders' own x is never
+// tested against a segment's high end: a shape wholly in front still
+// hides). A box with a NaN depth end is then unplaced too.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -40,7 +47,14 @@ public:
     };
     static constexpr Fineness kFine{8.0f, 256};
     static constexpr Fineness kCoarse{2.0f, 64};
-    explicit ScreenGrid(Fineness fineness = kFine) : fineness_(fineness) {}
+    // Depth: whether queries also leave out the boxes behind them, as a
+    // grid of segments asked by occluders may (see above).
+    enum class Depth { kIgnored, kSorted };
+    // Below this many boxes a grid that may sort by depth does not: the few
+    // boxes it would leave out cost less to test than the depth sets to build.
+    static constexpr std::size_t kDepthFromBoxes = 512;
+    explicit ScreenGrid(Fineness fineness = kFine, Depth depth = Depth::kIgnored)
+        : fineness_(fineness), depth_(depth == Depth::kSorted) {}
 
     // Starts a frame: `occluders` in the pass's order; their boundsMin and
     // boundsMax must be this frame's.
@@ -56,10 +70,10 @@ public:
     public:
         // Word `word` of the set: bit b for box word·64 + b.
         std::uint64_t Word(std::size_t word) const {
-            if (lowYBefore_)
-                return (lowYBefore_[word] & highYAfter_[word] & lowZBefore_[word] & highZAfter_[word]) |
-                       grid_->unplaced[word];
-            return grid_->Present(word);
+            if (!lowYBefore_) return grid_->Present(word);
+            std::uint64_t near = lowYBefore_[word] & highYAfter_[word] & lowZBefore_[word] & highZAfter_[word];
+            if (lowXBefore_) near &= lowXBefore_[word];
+            return near | grid_->unplaced[word];
         }
 
     private:
@@ -69,9 +83,10 @@ public:
         const std::uint64_t* highYAfter_ = nullptr;
         const std::uint64_t* lowZBefore_ = nullptr;
         const std::uint64_t* highZAfter_ = nullptr;
+        const std::uint64_t* lowXBefore_ = nullptr;  // only on a grid that sorts by depth
     };
     // The boxes that may pass a box test against the box min..max (y and z
-    // are read).
+    // are read, and x on a grid that sorts by depth).
     Near NearTo(const Point3D& min, const Point3D& max) const;
     // Words of a bit set over this frame's boxes.
     std::size_t Words() const { return words; }
@@ -98,10 +113,10 @@ private:
         // The cell of v, clamped to the axis (infinities included).
         int Cell(float v) const;
         // Sets from the boxes' ends on this axis (the placed ones: those
-        // without a bit in `unplaced`).
+        // without a bit in `unplaced`); the high ends' only if `highs`.
         void Fill(const std::vector<Bounds>& boxes, float Point3D::*coordinate,
                   const std::vector<std::uint64_t>& unplaced, bool anyUnplaced, std::size_t words,
-                  Fineness fineness);
+                  Fineness fineness, bool highs = true);
         const std::uint64_t* LowBefore(int cell, std::size_t words) const {
             return lowBefore.data() + static_cast<std::size_t>(cell) * words;
         }
@@ -111,9 +126,12 @@ private:
     };
 
     Fineness fineness_;
+    bool depth_;
+    bool depthNow_ = false;  // this frame's: depth_ and boxes enough to pay for it
     std::vector<Bounds> bounds;
     std::vector<std::uint64_t> unplaced;  // boxes with NaN bounds, near every query
     std::size_t words = 0;                 // words of one bit set
     bool whole = true;                     // every query gets every box
     Axis y, z;
+    Axis x;  // low ends only, on a grid that sorts by depth
 };

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "scene/Container.h"
+#include "scene/ScreenGrid.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/FaceBatch.h"
 #include "shapes/PointNormal.h"
@@ -896,10 +897,24 @@ TEST_F(HiddenLinePass, GridPassGivesTheEveryPairStretchesOnRandomScenes) {
             }
         }
         for (auto& f : allFaces) f->UpdatePlane();  // the corners moved: ends inside faces need the new centroids
-        for (int k = 0; k < 40 * clusters; ++k) {
+        // The larger scenes have segments enough for the grid's depth sets.
+        const int segments = seed % 4 == 3 ? static_cast<int>(ScreenGrid::kDepthFromBoxes) + 40 : 40 * clusters;
+        for (int k = 0; k < segments; ++k) {
             const Point3D a = scene.End(corners, allFaces);
             const Point3D b = k % 10 == 0 ? Add(a, Point3D(scene.Uniform(-3, 3), 0, 0, 0)) : scene.End(corners, allFaces);
             c.AddLine(Segment({a.x, a.y, a.z}, {b.x, b.y, b.z}));
+        }
+        // Ends infinitely far in front and behind, not a number, and in one
+        // scene far in front and behind (their depths then fill the grid's
+        // depth cells, so the other scenes go without them).
+        const float inf = std::numeric_limits<float>::infinity();
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        std::vector<float> depths = {-inf, inf, nan};
+        if (seed == 11) depths.insert(depths.end(), {-1e30f, 1e30f});
+        for (const float depth : depths) {
+            const Point3D a = scene.End(corners, allFaces);
+            c.AddLine(Segment({depth, a.y, a.z}, {a.x, a.y + 1, a.z}));
+            c.AddLine(Segment({a.x, a.y, a.z}, {depth, a.y - 1, a.z + 1}));
         }
         c.faces.front()->visible = 0;
         c.faces.back()->edges.front()->visible = 0;  // a hidden edge of a shown face
@@ -937,6 +952,13 @@ TEST_F(HiddenLinePass, GridPassGivesTheEveryPairStretchesWhenOccludersShareAScre
             }());
             c.AddLine(Segment({-2, k * step.y - 1, k * step.z + 0.5f}, {3, k * step.y + 2, k * step.z + 0.5f}));
             c.AddLine(Segment({-2, 0.5f, -1}, {-2, 0.5f, 9}));
+        }
+        // Short segments at every depth through the row, enough for the
+        // grid's depth sets.
+        for (std::size_t i = 0; i < ScreenGrid::kDepthFromBoxes; ++i) {
+            const float k = static_cast<float>(i % 48) / 4.0f - 0.5f;
+            c.AddLine(Segment({k * step.x + k * 0.1f, k * step.y + 0.25f, k * step.z + 0.3f},
+                              {k * step.x - 0.5f, k * step.y + 0.75f, k * step.z + 0.6f}));
         }
         ExpectSamePasses(c, name);
         EXPECT_GT(HiddenCount(c), 0) << name;
