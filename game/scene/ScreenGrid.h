@@ -18,12 +18,13 @@
 // row the same; a query ands four of them, so it costs the same for a long
 // segment as for a short one.
 //
-// A grid of the segments may also sort them by depth (view x): those box
-// tests also require the occluder's boundsMax.x > the segment's min.x, so
-// a segment whose low depth end lies in a depth cell after the one of the
-// query's high end is left out as well (the occluders' own x is never
-// tested against a segment's high end: a shape wholly in front still
-// hides). A box with a NaN depth end is then unplaced too.
+// A grid of the segments may also hold low-end sets by depth (view x,
+// larger in front): those box tests also require the occluder's
+// boundsMax.x > the segment's min.x, so a segment whose low depth end lies
+// in a depth cell after the one of the query's high end, wholly in front
+// of the occluder, is left out as well. (The occluder's low end is never
+// tested against the segment's high end: a shape wholly in front still
+// hides.) A box with a NaN depth end is then unplaced too.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,8 +48,9 @@ public:
     };
     static constexpr Fineness kFine{8.0f, 256};
     static constexpr Fineness kCoarse{2.0f, 64};
-    // Depth: whether queries also leave out the boxes behind them, as a
-    // grid of segments asked by occluders may (see above).
+    // Depth: whether queries also leave out the boxes wholly in front of
+    // the query's box, as a grid of segments asked by occluders may (see
+    // above).
     enum class Depth { kIgnored, kSorted };
     // Below this many boxes a grid that may sort by depth does not: the few
     // boxes it would leave out cost less to test than the depth sets to build.
