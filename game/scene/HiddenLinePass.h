@@ -75,7 +75,7 @@ private:
     // still has a visible part.
     std::vector<CLine*> segments_;
     std::vector<SegmentEnds> ends_;
-    ScreenGrid segmentGrid_{ScreenGrid::kCoarse, ScreenGrid::Depth::kSorted};
+    ScreenGrid segmentGrid_{ScreenGrid::kCoarse, ScreenGrid::Depth::kUsed};
     std::vector<std::uint64_t> visible_;
     std::vector<ScreenGrid::Near> nearSegments_;  // per occluder: its near segments
 

@@ -1,7 +1,8 @@
 #pragma once
-// One frame's boxes on a screen grid (view y and z): the occluders (faces
-// and solids), or the segments, so that the hidden-line pass hands a shape
-// only the boxes that can pass its box test instead of every one.
+// One frame's boxes on a screen grid (view y and z, and for segments also
+// depth): the occluders (faces and solids), or the segments, so that the
+// hidden-line pass hands a shape only the boxes that can pass its box test
+// instead of every one.
 //
 // The shapes' box tests (CLine, Face and Polyhedron ApplyOccluder) all
 // require, on y and on z, other.boundsMax > this.min and other.boundsMin <
@@ -51,12 +52,12 @@ public:
     // Depth: whether queries also leave out the boxes wholly in front of
     // the query's box, as a grid of segments asked by occluders may (see
     // above).
-    enum class Depth { kIgnored, kSorted };
-    // Below this many boxes a grid that may sort by depth does not: the few
+    enum class Depth { kIgnored, kUsed };
+    // Below this many boxes a grid that may use depth does not: the few
     // boxes it would leave out cost less to test than the depth sets to build.
     static constexpr std::size_t kDepthFromBoxes = 512;
     explicit ScreenGrid(Fineness fineness = kFine, Depth depth = Depth::kIgnored)
-        : fineness_(fineness), depth_(depth == Depth::kSorted) {}
+        : fineness_(fineness), depth_(depth == Depth::kUsed) {}
 
     // Starts a frame: `occluders` in the pass's order; their boundsMin and
     // boundsMax must be this frame's.
@@ -85,10 +86,10 @@ public:
         const std::uint64_t* highYAfter_ = nullptr;
         const std::uint64_t* lowZBefore_ = nullptr;
         const std::uint64_t* highZAfter_ = nullptr;
-        const std::uint64_t* lowXBefore_ = nullptr;  // only on a grid that sorts by depth
+        const std::uint64_t* lowXBefore_ = nullptr;  // only on a grid that uses depth
     };
     // The boxes that may pass a box test against the box min..max (y and z
-    // are read, and x on a grid that sorts by depth).
+    // are read, and x on a grid that uses depth).
     Near NearTo(const Point3D& min, const Point3D& max) const;
     // Words of a bit set over this frame's boxes.
     std::size_t Words() const { return words; }
@@ -135,5 +136,5 @@ private:
     std::size_t words = 0;                 // words of one bit set
     bool whole = true;                     // every query gets every box
     Axis y, z;
-    Axis x;  // low ends only, on a grid that sorts by depth
+    Axis x;  // low ends only, on a grid that uses depth
 };
