@@ -117,6 +117,23 @@ void BM_UndoRestoreSegments(benchmark::State& state) {
     game.NewFigure();
 }
 
+// Naming the points of a figure whose points have none (the first 点 on
+// such a document names them all): N points, two to a segment.
+void BM_NameUnnamedPoints(benchmark::State& state) {
+    GameApi& game = GetGame();
+    const int points = static_cast<int>(state.range(0));
+    const std::string bytes = FigureSnapshot(game, points / 2, 5);
+    State loaded{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!game.LoadFromBuffer(bytes, loaded)) state.SkipWithError("cannot read the snapshot");
+        state.ResumeTiming();
+        if (game.NameUnnamedPoints() != points) state.SkipWithError("not every point was named");
+    }
+    state.SetItemsProcessed(state.iterations() * points);
+    game.NewFigure();
+}
+
 }  // namespace
 
 BENCHMARK(BM_BuildSegments)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
@@ -128,6 +145,7 @@ BENCHMARK(BM_SnapshotSegments)->RangeMultiplier(10)->Range(100, 10000)->Unit(ben
 // under 10 ms at 1 000 segments.
 BENCHMARK(BM_UndoStepSegments)->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRestoreSegments)->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameUnnamedPoints)->Arg(2240)->Arg(22400)->Unit(benchmark::kMillisecond);
 
 // build_bench --figure PATH writes the moonshot document (10 000 segments,
 // 500 faces) for timing the program on it; otherwise the benchmarks run.

@@ -1,5 +1,8 @@
 // The names the program gives points: A … Z, then A1 … Z1, A2 …; the first
 // name no point carries, so a freed name is given again.
+#include <set>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "scene/PointNames.h"
@@ -53,6 +56,41 @@ TEST_F(PointNamesTest, NameUnnamedNamesOnlyPointsWithoutALabelInListOrder) {
     EXPECT_EQ(second->label->text, "C");
     EXPECT_EQ(blank->label->text, "");
     EXPECT_EQ(PointNames::NameUnnamed(world->scene), 0);
+}
+
+// The names given must be those of the plain rule, a scan of the sequence
+// from A for each point, whatever texts the named points already carry:
+// names of the sequence with holes among them, texts it never gives
+// (leading zeros, "A0", lower case, subscript digits, overlong rounds), and
+// names far beyond the figure's size.
+TEST_F(PointNamesTest, NameUnnamedGivesTheNamesOfAScanFromTheStartForEachPoint) {
+    const std::vector<std::string> carried = {"A",  "C",   "A1", "A0",  "B01", "a",   "AB",  "C1x", "D₁", "",
+                                              "Z2", "E3",  "P",  "Q40", "F9",  "G00", "H1",  "Y",   "Z",  "B1",
+                                              "A99999999999999999999999", "K-1", "L+2", " M", "N ", "E"};
+    std::vector<boost::shared_ptr<Point>> unnamed;
+    std::set<std::string> used;
+    for (std::size_t i = 0; i < carried.size(); ++i) {
+        AddPoint(static_cast<float>(i), 0, 0, carried[i].c_str());
+        const auto point = world->scene.points.back();
+        if (!point->label) point->label.reset(new Label(point, carried[i]));
+        used.insert(carried[i]);
+        for (std::size_t k = 0; k < i % 4; ++k) unnamed.push_back(AddPoint(static_cast<float>(i), 1, 0));
+    }
+    for (int i = 0; i < 40; ++i) unnamed.push_back(AddPoint(0, 0, static_cast<float>(i)));
+
+    const auto firstFree = [&used] {
+        long n = 0;
+        while (used.count(PointNames::Nth(n))) ++n;
+        return PointNames::Nth(n);
+    };
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < unnamed.size(); ++i) expected.push_back(*used.insert(firstFree()).first);
+    EXPECT_EQ(PointNames::NameUnnamed(world->scene), static_cast<int>(unnamed.size()));
+    for (std::size_t i = 0; i < unnamed.size(); ++i) {
+        ASSERT_TRUE(unnamed[i]->label) << i;
+        EXPECT_EQ(unnamed[i]->label->text, expected[i]) << i;
+    }
+    EXPECT_EQ(Next(), firstFree());
 }
 
 }  // namespace
