@@ -64,6 +64,7 @@ QString CMeasurePanel::Line(const MeasureItem& item) {
         {kMeasureAngleLines, "直线所成角", true},     {kMeasureAngleLineFace, "线面角", true},
         {kMeasureDihedral, "二面角", true},           {kMeasureArea, "面积", false},
         {kMeasureSurface, "表面积", false},           {kMeasureVolume, "体积", false},
+        {kMeasureParallelLines, "平行直线的距离", false},
     };
     const QString name = Name(item);
     // A named segment reads "|AC| = …".

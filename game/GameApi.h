@@ -23,13 +23,14 @@ enum MeasureKind {
     kMeasureLength = 2,      // a segment
     kMeasurePointLine = 3,   // a point to a segment's line
     kMeasurePointPlane = 4,  // a point to a face's plane
-    kMeasureLineLine = 5,    // two lines that do not meet
+    kMeasureLineLine = 5,    // two skew lines (neither parallel nor meeting)
     kMeasureAngleLines = 6,  // two segments' lines, 0° to 90°
     kMeasureAngleLineFace = 7,
     kMeasureDihedral = 8,    // two faces, on their common edge or between their planes
     kMeasureArea = 9,        // a face
     kMeasureSurface = 10,    // a solid's surface area
     kMeasureVolume = 11,     // a solid's volume
+    kMeasureParallelLines = 12,  // two distinct parallel lines
 };
 
 // One measurement: its value in model units (angles in degrees), the names

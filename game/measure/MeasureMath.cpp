@@ -57,6 +57,12 @@ double DistanceLines(const Vec3& a1, const Vec3& d1, const Vec3& a2, const Vec3&
     return DistancePointPlane(a2, a1, n);
 }
 
+bool Parallel(const Vec3& d1, const Vec3& d2, double noise) {
+    // Each factor of d1 × d2 moves by up to `noise` per component, so the
+    // product by up to about noise · (|d1| + |d2|).
+    return Norm(CrossOf(d1, d2)) <= noise * (Norm(d1) + Norm(d2));
+}
+
 AngleValue AngleLines(const Vec3& d1, const Vec3& d2) { return Between(d1, d2, true); }
 
 AngleValue AngleLinePlane(const Vec3& d, const Vec3& normal) {

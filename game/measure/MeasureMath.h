@@ -38,6 +38,10 @@ double DistancePointLine(const Vec3& p, const Vec3& a, const Vec3& direction);
 double DistancePointPlane(const Vec3& p, const Vec3& onPlane, const Vec3& normal);
 // The common perpendicular of two lines; the distance of parallel lines.
 double DistanceLines(const Vec3& a1, const Vec3& d1, const Vec3& a2, const Vec3& d2);
+// True when two directions are parallel as far as components known to
+// within `noise` (an absolute error of each) can tell: their cross product
+// is no larger than that noise can make it.
+bool Parallel(const Vec3& d1, const Vec3& d2, double noise);
 // The angle between two lines, 0° to 90°.
 AngleValue AngleLines(const Vec3& d1, const Vec3& d2);
 // The angle between a line and a plane, 0° to 90°.

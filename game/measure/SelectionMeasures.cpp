@@ -28,6 +28,16 @@ Line LineOf(CLine& line) {
     return Line{a, b - a};
 }
 
+// Parallel lines: from the longer segment's line, whose direction the
+// rounding tilts least, to the other's end nearer its start, where the tilt
+// moves the line least.
+double DistanceParallel(const Line& l, const Line& m) {
+    const Line& along = Norm(l.d) >= Norm(m.d) ? l : m;
+    const Line& other = &along == &l ? m : l;
+    const Vec3 near = Norm(other.a - along.a) <= Norm(other.a + other.d - along.a) ? other.a : other.a + other.d;
+    return DistancePointLine(near, along.a, along.d);
+}
+
 std::string Both(const std::string& a, const std::string& b) {
     return a.empty() || b.empty() ? std::string() : a + ", " + b;
 }
@@ -146,8 +156,13 @@ std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
         const std::string subject = Both(SM::NameOf(first), SM::NameOf(second));
         const double scale = ScaleOf({l.a, l.a + l.d, m.a, m.a + m.d});
         out.Angle(kMeasureAngleLines, AngleLines(l.d, m.d), subject, scale, std::fmin(Norm(l.d), Norm(m.d)));
-        const double gap = DistanceLines(l.a, l.d, m.a, m.d);
-        if (gap > SM::Tolerance(scale, kLength)) out.Size(kMeasureLineLine, gap, subject, scale, kLength);
+        // Parallel lines first, with the positions' own rounding as the
+        // test: otherwise the noise in two parallel directions spans a
+        // meaningless common normal and the skew formula reads nonsense.
+        const double noise = SM::Tolerance(scale, kLength);
+        const bool parallel = Parallel(l.d, m.d, noise);
+        const double gap = parallel ? DistanceParallel(l, m) : DistanceLines(l.a, l.d, m.a, m.d);
+        if (gap > noise) out.Size(parallel ? kMeasureParallelLines : kMeasureLineLine, gap, subject, scale, kLength);
     }
     if (!lines.empty() && !faces.empty()) {
         const Line l = LineOf(*lines.front());

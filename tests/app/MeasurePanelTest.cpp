@@ -44,6 +44,7 @@ TEST(MeasurePanelLine, NamesEachKindWithItsDecimalAndExactForm) {
         {kMeasureAngleLineFace, 12.5, "", "", "线面角 ≈ 12.5000°"},
         {kMeasureVolume, 0.117851, "ABCD", "√2/12", "体积 (ABCD) = 0.1179 = √2/12"},
         {kMeasureLength, 2.5, "", "5/2", "线段长 = 2.5000 = 5/2"},
+        {kMeasureParallelLines, 1.414214, "AB, C1D1", "√2", "平行直线的距离 (AB, C1D1) = 1.4142 = √2"},
     };
     for (const LineCase& c : cases) {
         MeasureItem item{};

@@ -162,4 +162,101 @@ TEST_F(SelectionMeasuresEdgeTest, NearMissHasNoExactForm) {
     EXPECT_NEAR(r[0].value, std::sqrt(1.001 * 1.001 + 2), 1e-5);
     EXPECT_EQ(r[0].exact, "");
 }
+
+// Two segments on parallel lines, in a cube of edge 2 placed off the
+// origin: the distance of the lines, in every kind of view. Float rounding
+// of the turned positions must not make the lines skew.
+struct ParallelCase {
+    const char* first;
+    const char* second;
+    double value;
+    std::string exact;
+};
+
+const ParallelCase kParallel[] = {
+    {"AB", "A1B1", 2.0, "2"},
+    {"AB", "C1D1", 2.0 * std::sqrt(2.0), "2" + kRoot + "2"},
+    {"AA1", "CC1", 2.0 * std::sqrt(2.0), "2" + kRoot + "2"},
+    {"AC", "A1C1", 2.0, "2"},
+    {"BD", "B1D1", 2.0, "2"},
+    {"AD1", "BC1", 2.0, "2"},
+};
+
+// Azimuth and elevation in tenths of a degree; negative for the oblique view.
+struct ViewCase {
+    const char* name;
+    int a, b;
+};
+const ViewCase kViews[] = {
+    {"starting", 195, 183}, {"front", 0, 0}, {"top", 0, 900}, {"side", 2700, 0}, {"turned", 373, 617}, {"oblique", -1, -1},
+};
+
+class ParallelLinesTest : public SelectionMeasuresTest {
+protected:
+    void BuildCube(float edge, float x0) {
+        const char* names[] = {"A", "B", "C", "D", "A1", "B1", "C1", "D1"};
+        const float xy[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 8; ++i)
+            named[names[i]] = AddPoint(x0 + edge * xy[i % 4][0], edge * xy[i % 4][1], i < 4 ? 0.0f : edge, names[i]);
+        world->scene.ClearSelected();
+    }
+};
+
+TEST_F(ParallelLinesTest, GivesTheDistanceOfTheLinesInEveryView) {
+    for (const ViewCase& view : kViews) {
+        for (const ParallelCase& c : kParallel) {
+            SCOPED_TRACE(std::string(view.name) + " " + c.first + ", " + c.second);
+            world->NewFigure();
+            named.clear();
+            if (view.a < 0) {
+                world->SetOblique();
+            } else {
+                world->SetView(view.a, view.b);
+            }
+            BuildCube(2.0f, 0.5f);
+            Select(std::string("s:") + c.first);
+            Select(std::string("s:") + c.second);
+            int found = 0;
+            for (const Measurement& r : SelectionMeasures::Of(world->scene)) {
+                EXPECT_NE(r.kind, kMeasureLineLine);
+                if (r.kind == kMeasureAngleLines) {
+                    EXPECT_EQ(r.exact, "0\xC2\xB0");
+                }
+                if (r.kind != kMeasureParallelLines) continue;
+                ++found;
+                EXPECT_NEAR(r.value, c.value, 1e-5);
+                EXPECT_EQ(r.exact, c.exact);
+            }
+            EXPECT_EQ(found, 1);
+        }
+    }
+}
+
+// Segments on one line have no distance; a figure built in one view and
+// measured in another keeps its parallel distance.
+TEST_F(ParallelLinesTest, CollinearSegmentsAndATurnedFigure) {
+    BuildCube(2.0f, 0.5f);
+    named["E"] = AddPoint(3.5f, 0, 0, "E");
+    named["F"] = AddPoint(5.5f, 0, 0, "F");
+    world->scene.ClearSelected();
+    Select("s:AB");
+    Select("s:EF");
+    for (const Measurement& r : SelectionMeasures::Of(world->scene)) {
+        EXPECT_NE(r.kind, kMeasureLineLine);
+        EXPECT_NE(r.kind, kMeasureParallelLines);
+    }
+    world->scene.ClearSelected();
+    world->SetView(373, 617);
+    world->SetView(1234, 3279);
+    Select("s:AB");
+    Select("s:C1D1");
+    bool found = false;
+    for (const Measurement& r : SelectionMeasures::Of(world->scene)) {
+        if (r.kind != kMeasureParallelLines) continue;
+        found = true;
+        EXPECT_NEAR(r.value, 2.0 * std::sqrt(2.0), 1e-5);
+        EXPECT_EQ(r.exact, "2" + kRoot + "2");
+    }
+    EXPECT_TRUE(found);
+}
 }  // namespace
