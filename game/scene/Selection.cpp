@@ -58,10 +58,12 @@ int SelectFirstHit(Container& c, const std::list<boost::shared_ptr<T>>& kind,
 }
 
 // The first part a composite shape of `kind` reports as a segment in
-// segment mode; true once one was appended, or once a shape that answers
-// for itself (a button, which toggles inside its Pick) took the click.
+// segment mode; true once one was appended, once a shape hit as a whole (a
+// round solid) was appended to `wholes`, or once a shape that answers for
+// itself (a button, which toggles inside its Pick) took the click.
 template <class T>
-bool SelectFirstEdge(Container& c, const std::list<boost::shared_ptr<T>>& kind, const Point3D& p, int& result) {
+bool SelectFirstEdge(Container& c, const std::list<boost::shared_ptr<T>>& kind, const Point3D& p, int& result,
+                     std::list<boost::shared_ptr<T>>* wholes = nullptr) {
     for (const auto& s : kind) {
         const int hit = s->Pick(p, kPickSegments);
         if (hit == kNoHit) continue;
@@ -71,6 +73,11 @@ bool SelectFirstEdge(Container& c, const std::list<boost::shared_ptr<T>>& kind, 
                 result = kHitSegment;
                 return true;
             }
+        if (hit == kHitWhole && wholes) {
+            AppendUnlessPresent(*wholes, s);
+            result = kHitWhole;
+            return true;
+        }
         result = kNoHit;
         return true;
     }
@@ -160,7 +167,7 @@ int Selection::ClickInOrder(const Point3D& p) {
     int result = kNoHit;
     if (SelectFirstEdge(c, c.faces, p, result) || SelectFirstEdge(c, c.polyhedra, p, result)) return result;
     if (DeselectFirstHit(c.selectedOthers, p, kPickSegments)) return 1;
-    if (SelectFirstEdge(c, c.otherShapes, p, result)) return result;
+    if (SelectFirstEdge(c, c.otherShapes, p, result, &c.selectedOthers)) return result;
     return ToggleFrontFace(p);
 }
 

@@ -1,9 +1,14 @@
 // The measuring dock on the real library: it shows the selection's values
 // with their exact forms and follows a point that moves.
+#include <cmath>
+
 #include <QLabel>
+#include <QTest>
 
 #include "AppFixture.h"
 #include "CMeasurePanel.h"
+#include "CStereonView.h"
+#include "CommandIds.h"
 #include "GameApi.h"
 
 namespace {
@@ -27,6 +32,45 @@ TEST_F(MeasurePanelTest, ShowsTheSelectionAndFollowsAMovedPoint) {
     game.ReSetP(1, 1, 1, "C");  // the current point, C, moves up to C1
     panel->Refresh();
     EXPECT_TRUE(panel->Text().contains(QStringLiteral("|AC| = 1.7321 = √3"))) << panel->Text().toStdString();
+}
+
+// A round solid picked by a click on its outline in the view shows its
+// surface area and volume, as a selected polyhedron does.
+struct RoundPanelCase {
+    SolidParams params;
+    const char* text;
+};
+
+TEST_F(MeasurePanelTest, AClickedRoundSolidShowsItsSurfaceAndVolume) {
+    const RoundPanelCase cases[] = {
+        {{kSolidCylinder, 0, 0, 1, 2, 0, 0, 0, 0}, "表面积 (OO₁) = 18.8496 = 6π\n体积 (OO₁) = 6.2832 = 2π"},
+        {{kSolidCone, 0, 0, 3, 4, 0, 0, 0, 0}, "表面积 (OP) = 75.3982 = 24π\n体积 (OP) = 37.6991 = 12π"},
+        {{kSolidConeFrustum, 0, 0, 2, 4, 1, 0, 0, 0},
+         "表面积 (OO₁) = 54.5673 = (5+3√17)π\n体积 (OO₁) = 29.3215 = 28π/3"},
+        {{kSolidSphere, 0, 0, 2, 0, 0, 0, 0, 1}, "表面积 (O) = 50.2655 = 16π\n体积 (O) = 33.5103 = 32π/3"},
+    };
+    GameApi& game = GetGame();
+    CMeasurePanel* panel = frame->MeasurePanel();
+    ASSERT_NE(panel, nullptr);
+    for (const RoundPanelCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        game.NewFigure();
+        // From above every kind's outline is its base circle about the
+        // cursor, at the model origin; the click is off the axes.
+        Command(cmd::kViewTop);
+        ASSERT_EQ(game.ConstructSolid(c.params), 1);
+        game.ClearSelected();
+        Frame();
+        State view{};
+        game.GetView(view);
+        const double offset = c.params.size * view.unitX * std::sqrt(0.5);
+        const QPoint pixel(static_cast<int>(std::lround(view.originX + offset)),
+                           static_cast<int>(std::lround(view.originY - offset)));
+        QTest::mousePress(frame->View(), Qt::LeftButton, {}, pixel);
+        QTest::mouseRelease(frame->View(), Qt::LeftButton, {}, pixel);
+        panel->Refresh();
+        EXPECT_EQ(panel->Text().toStdString(), c.text);
+    }
 }
 
 struct LineCase {
