@@ -15,8 +15,13 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   poppler-utils librsvg2-bin
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info
+  emscripten chromium
   "$@"
 )
+# node and npm for the browser tests: Debian's unless the machine has its
+# own node already (whose npm comes with it and conflicts with Debian's).
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,7 +30,16 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# The browser build compiles Boost.Serialization from Debian's source
+# package (scripts/boost-source.sh): apt needs a deb-src entry for the
+# archive the machine already uses.
+deb_src_file=/etc/apt/sources.list.d/stereon-deb-src.sources
+need_deb_src=0
+if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  need_deb_src=1
+fi
+
+if [ ${#missing[@]} -eq 0 ] && [ $need_deb_src -eq 0 ]; then
   exit 0
 fi
 
@@ -38,6 +52,17 @@ else
   exit 1
 fi
 
-echo "deps: installing ${missing[*]}"
+if [ $need_deb_src -eq 1 ]; then
+  echo "deps: adding the source entries of the machine's archive ($deb_src_file)"
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources
+  else
+    sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list
+  fi | "${run[@]}" tee "$deb_src_file" >/dev/null
+fi
+
 "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "deps: installing ${missing[*]}"
+  "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -17,7 +17,10 @@ if [ "${STEREON_SKIP_SANITIZE:-0}" = "1" ]; then
   exit 0
 fi
 sanitize="${STEREON_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
-cmake -S "$root" -B "$sanitize" -DCMAKE_BUILD_TYPE=Debug -DSTEREON_SANITIZE=ON >/dev/null
+# The browser engine is not instrumented: the sanitizer tree uses the first
+# tree's module.
+cmake -S "$root" -B "$sanitize" -DCMAKE_BUILD_TYPE=Debug -DSTEREON_SANITIZE=ON \
+  -DSTEREON_WASM_DIR="$build/wasm" >/dev/null
 cmake --build "$sanitize" -j "$(nproc)"
 # Leaks are findings too; the suppressions name what system libraries keep.
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=0:abort_on_error=0"

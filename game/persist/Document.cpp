@@ -24,7 +24,7 @@ namespace {
 constexpr std::streamoff kMaxDocumentBytes = 64 * 1024 * 1024;
 // Reading and checking run on a thread with this much stack, so that the
 // nesting a valid file may have never meets the caller's stack limit.
-constexpr std::size_t kReaderStack = 512u * 1024u * 1024u;
+[[maybe_unused]] constexpr std::size_t kReaderStack = 512u * 1024u * 1024u;
 
 // Where a document registers the classes its first handles cannot: the
 // plain layout first, which every figure without the later kinds uses.
@@ -269,6 +269,15 @@ bool ReadAny(const std::string& bytes, World* world) {
 // as deep in the writer as in the reader.
 template <class F>
 bool OnLargeStack(F job) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser module without threads runs the job on its own stack, made
+    // large for it when the module is linked (web/CMakeLists.txt).
+    try {
+        job();
+    } catch (...) {
+    }
+    return true;
+#else
     struct Call {
         F* job;
         static void* Run(void* arg) {
@@ -288,6 +297,7 @@ bool OnLargeStack(F job) {
     if (started != 0) return false;
     pthread_join(thread, nullptr);
     return true;
+#endif
 }
 
 }  // namespace

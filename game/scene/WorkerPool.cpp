@@ -20,7 +20,10 @@ WorkerPool::~WorkerPool() {
 }
 
 int WorkerPool::AvailableThreads() {
-#if defined(__linux__)
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser module built without threads can start none.
+    return 1;
+#elif defined(__linux__)
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
 #endif
