@@ -1,5 +1,6 @@
 #include "measure/SelectionMeasures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -68,16 +69,27 @@ public:
 
 double ScaleOf(std::initializer_list<Vec3> points) { return SM::ScaleOf(Polygon(points)); }
 
-// The corners two faces share, by identity of their points.
-std::vector<Point*> CommonCorners(const Face& f, const Face& g) {
-    std::vector<Point*> common;
-    for (const auto& p : f.vertices)
-        for (const auto& q : g.vertices)
-            if (p && p == q) {
-                bool seen = false;
-                for (Point* c : common) seen = seen || c == p.get();
-                if (!seen) common.push_back(p.get());
-            }
+// The corners two outlines share: the places where a corner of one lies
+// within `near` of a corner of the other, whether the faces share the point
+// itself or carry separate points there. Each place counts once, up to
+// three. The second outline is sorted by x, so each corner of the first
+// looks only at the corners of the other within its reach.
+std::vector<Vec3> CommonCorners(const Polygon& f, const Polygon& g, double near) {
+    Polygon byX = g;
+    std::sort(byX.begin(), byX.end(), [](const Vec3& a, const Vec3& b) { return a.x < b.x; });
+    std::vector<Vec3> common;
+    // A third common place already rules out a common edge.
+    constexpr std::size_t kEnough = 3;
+    for (const Vec3& p : f) {
+        if (common.size() == kEnough) break;
+        auto it = std::lower_bound(byX.begin(), byX.end(), p.x - near, [](const Vec3& q, double x) { return q.x < x; });
+        bool shared = false;
+        for (; it != byX.end() && it->x <= p.x + near && !shared; ++it) shared = Norm(*it - p) <= near;
+        if (!shared) continue;
+        bool seen = false;
+        for (const Vec3& c : common) seen = seen || Norm(c - p) <= near;
+        if (!seen) common.push_back(p);
+    }
     return common;
 }
 
@@ -100,9 +112,11 @@ void Dihedral(Collector& out, const Face& f, const Face& g) {
     if (pf.size() < 3 || pg.size() < 3) return;
     const double scale = std::fmax(SM::ScaleOf(pf), SM::ScaleOf(pg));
     const std::string subject = Both(SM::NameOf(f), SM::NameOf(g));
-    const std::vector<Point*> common = CommonCorners(f, g);
+    // Two common corners make a common edge: the angle of the half-planes
+    // from it through each face's farthest corner, 0° to 180°.
+    const std::vector<Vec3> common = CommonCorners(pf, pg, SM::Tolerance(scale, kLength));
     if (common.size() == 2) {
-        const Vec3 e0 = SM::PositionOf(*common[0]), e1 = SM::PositionOf(*common[1]);
+        const Vec3 e0 = common[0], e1 = common[1];
         out.Angle(kMeasureDihedral, DihedralOnEdge(e0, e1, FarthestFrom(pf, e0, e1), FarthestFrom(pg, e0, e1)),
                   subject, scale, std::fmin(Norm(e1 - e0), std::sqrt(std::fmin(PolygonArea(pf), PolygonArea(pg)))));
         return;

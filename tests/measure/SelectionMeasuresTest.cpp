@@ -1,12 +1,14 @@
 // Measurements of the selection on the unit cube ABCD-A1B1C1D1 and the
 // regular tetrahedron of edge 1, against their textbook answers.
 #include <cmath>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "geometry/Projection.h"
 #include "measure/SelectionMeasures.h"
 #include "shapes/Face.h"
 #include "shapes/Polyhedron.h"
@@ -191,8 +193,20 @@ const ViewCase kViews[] = {
     {"starting", 195, 183}, {"front", 0, 0}, {"top", 0, 900}, {"side", 2700, 0}, {"turned", 373, 617}, {"oblique", -1, -1},
 };
 
-class ParallelLinesTest : public SelectionMeasuresTest {
+// Figures measured under each kind of view.
+class InViewsTest : public SelectionMeasuresTest {
 protected:
+    // A new figure under the view.
+    void StartIn(const ViewCase& view) {
+        world->NewFigure();
+        named.clear();
+        if (view.a < 0) {
+            world->SetOblique();
+        } else {
+            world->SetView(view.a, view.b);
+        }
+    }
+
     void BuildCube(float edge, float x0) {
         const char* names[] = {"A", "B", "C", "D", "A1", "B1", "C1", "D1"};
         const float xy[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -202,17 +216,13 @@ protected:
     }
 };
 
+using ParallelLinesTest = InViewsTest;
+
 TEST_F(ParallelLinesTest, GivesTheDistanceOfTheLinesInEveryView) {
     for (const ViewCase& view : kViews) {
         for (const ParallelCase& c : kParallel) {
             SCOPED_TRACE(std::string(view.name) + " " + c.first + ", " + c.second);
-            world->NewFigure();
-            named.clear();
-            if (view.a < 0) {
-                world->SetOblique();
-            } else {
-                world->SetView(view.a, view.b);
-            }
+            StartIn(view);
             BuildCube(2.0f, 0.5f);
             Select(std::string("s:") + c.first);
             Select(std::string("s:") + c.second);
@@ -258,5 +268,94 @@ TEST_F(ParallelLinesTest, CollinearSegmentsAndATurnedFigure) {
         EXPECT_EQ(r.exact, "2" + kRoot + "2");
     }
     EXPECT_TRUE(found);
+}
+
+// Dihedral angles on a common edge, up to 180°, decided by the half-planes
+// through each face's far corner (A-BD-C1 is obtuse though the planes meet
+// at 54.7°), whether the faces share their corner points or carry separate
+// points at the same places.
+struct DihedralCase {
+    const char* first;
+    const char* second;
+    double degrees;
+    std::string exact;
+};
+
+const std::string kMinus = "\xE2\x88\x92";
+const std::string kDegree = "\xC2\xB0";
+const DihedralCase kDihedrals[] = {
+    {"ABD", "C1BD", 180.0 - std::acos(std::sqrt(3.0) / 3.0) * 180 / kPi, kCos + kMinus + kRoot + "3/3"},
+    {"A1BD", "C1BD", std::acos(1.0 / 3.0) * 180 / kPi, kCos + "1/3"},
+    {"ABCD", "ABB1A1", 90.0, "90" + kDegree},
+    {"ABCD", "ABEF", 120.0, "120" + kDegree},
+    {"ABCD", "ABGH", 135.0, "135" + kDegree},
+    {"ABCD", "ABC1D1", 45.0, "45" + kDegree},
+    {"ABCD", "A1B1C1D1", 0.0, "0" + kDegree},  // no common edge: the planes
+};
+
+class DihedralTest : public InViewsTest {
+protected:
+    // The unit cube with E, F and G, H: ABEF leans out at 120° from ABCD,
+    // ABGH at 135°.
+    void BuildFigure() {
+        Build("cube");
+        const float h = static_cast<float>(std::sqrt(3.0) / 2.0);
+        named["E"] = AddPoint(1, -0.5f, h, "E");
+        named["F"] = AddPoint(0, -0.5f, h, "F");
+        named["G"] = AddPoint(1, -1, 1, "G");
+        named["H"] = AddPoint(0, -1, 1, "H");
+        world->scene.ClearSelected();
+    }
+
+    // The face on separate points at the places of the named ones.
+    void SelectOnCopies(const std::string& names) {
+        boost::shared_ptr<Face> face(new Face());
+        for (const auto& p : Points(names)) {
+            Point3D model = p->Position();
+            ToModel(model);
+            face->AddVertex(AddPoint(model.x, model.y, model.z));
+        }
+        face->BuildEdges();
+        world->scene.ClearSelected();
+        world->scene.selectedFaces = selected;
+        world->scene.selectedFaces.push_back(face);
+    }
+
+    static void ToModel(Point3D& p) {
+        if (IsObliqueMatrix()) {
+            ToMetric(p);
+        } else {
+            Unrotate(p);
+        }
+    }
+
+    std::list<boost::shared_ptr<Face>> selected;
+};
+
+TEST_F(DihedralTest, DecidesByTheHalfPlanesOnSharedAndSeparatePoints) {
+    for (const ViewCase& view : {kViews[0], kViews[4], kViews[5]}) {
+        for (const DihedralCase& c : kDihedrals) {
+            for (const bool separate : {false, true}) {
+                SCOPED_TRACE(std::string(view.name) + " " + c.first + ", " + c.second + (separate ? " separate" : ""));
+                StartIn(view);
+                BuildFigure();
+                Select(std::string("f:") + c.first);
+                if (separate) {
+                    selected = world->scene.selectedFaces;
+                    SelectOnCopies(c.second);
+                } else {
+                    Select(std::string("f:") + c.second);
+                }
+                int found = 0;
+                for (const Measurement& r : SelectionMeasures::Of(world->scene)) {
+                    if (r.kind != kMeasureDihedral) continue;
+                    ++found;
+                    EXPECT_NEAR(r.value, c.degrees, 1e-4);
+                    EXPECT_EQ(r.exact, c.exact);
+                }
+                EXPECT_EQ(found, 1);
+            }
+        }
+    }
 }
 }  // namespace
