@@ -123,6 +123,35 @@ void BM_RotatingMoonshot(benchmark::State& state) {
     game.NewFigure();
 }
 
+// Turning the moonshot document as a drag does, half a degree (one pixel of
+// drag) a frame, each frame painted; argument 1 with every point named first
+// (22 000 labels), 0 without names.
+void BM_TurningMoonshot(benchmark::State& state) {
+    ProgramFrames program;
+    GameApi& game = GetGame();
+    if (!program.LoadAndShow()) {
+        state.SkipWithError("cannot read the document");
+        return;
+    }
+    if (state.range(0) == 1) game.NameUnnamedPoints();
+    constexpr int kTurnPerFrame = 5;  // tenths of a degree
+    constexpr int kFullTurn = 3600;
+    State view{};
+    game.GetView(view);
+    int azimuth = view.viewAzimuth;
+    const int painted = program.Renderer().PaintedFrames();
+    for (auto _ : state) {
+        azimuth = (azimuth + kTurnPerFrame) % kFullTurn;
+        game.SetView(azimuth, view.viewElevation, 0);
+        game.Go();
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["painted"] = static_cast<double>(program.Renderer().PaintedFrames() - painted);
+    state.SetLabel(state.range(0) == 1 ? "named" : "unnamed");
+    game.SetPixra(nullptr);
+    game.NewFigure();
+}
+
 }  // namespace
 
 BENCHMARK(BM_PaintLines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -130,6 +159,7 @@ BENCHMARK(BM_PaintSmallFigure)->Unit(benchmark::kMicrosecond);
 // The reader runs on a thread of its own: wall time.
 BENCHMARK(BM_FirstPaintedFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RotatingMoonshot)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurningMoonshot)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 
+#include "LabelGlyphs.h"
 #include "PixelLines.h"
 
 namespace {
@@ -114,6 +115,13 @@ void PixraFrame::Marker(int left, int top, int right, int bottom, int colour) {
 void PixraFrame::PaintOn(QPainter& painter) const { PaintOn(painter, PixraStyle::Screen()); }
 
 void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
+    // On the raster engine labels are painted from glyphs shaped in an
+    // earlier frame; vector engines keep drawText, which they turn into text
+    // of their own. The two fonts a style gives are looked up once a frame.
+    const bool shapedLabels = LabelGlyphs::Applies(painter);
+    LabelGlyphs* glyphs[2] = {nullptr, nullptr};  // slanted as the style says, upright
+    std::size_t ordinals[2] = {0, 0};
+    const QRectF visible = shapedLabels ? LabelGlyphs::Visible(painter) : QRectF();
     const long lines = std::count_if(commands.begin(), commands.end(),
                                      [](const PixraCommand& c) { return c.kind == PixraCommand::kLine; });
     QImage* pixels = lines >= kPixelLinesFrom && PlainPixelStyle(style) ? PixelLines::Target(painter) : nullptr;
@@ -157,9 +165,16 @@ void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
         }
         case PixraCommand::kText: {
             painter.setRenderHint(QPainter::TextAntialiasing, true);
-            const QString text = QString::fromUtf8(cmd.text.c_str());
-            painter.setFont(style.LabelFontFor(text));
             painter.setPen(ToColour(cmd.colour));
+            const QString text = QString::fromUtf8(cmd.text.c_str());
+            if (shapedLabels) {
+                const bool upright = style.UprightLabel(text);
+                LabelGlyphs*& shaped = glyphs[upright];
+                if (!shaped) shaped = &LabelGlyphs::For(style.LabelFontFor(text), painter.device());
+                shaped->Paint(painter, TextBox(style, cmd).topLeft(), cmd.text, ordinals[upright]++, visible);
+                break;
+            }
+            painter.setFont(style.LabelFontFor(text));
             painter.drawText(TextBox(style, cmd), kTextFlags, text);
             break;
         }

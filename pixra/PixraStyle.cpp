@@ -25,15 +25,18 @@ constexpr char16_t kLastLatin = 0x024F;
 
 }  // namespace
 
-QFont PixraStyle::LabelFontFor(const QString& text) const {
-    if (!uprightNonLatin || !labelFont.italic()) return labelFont;
+bool PixraStyle::UprightLabel(const QString& text) const {
+    if (!uprightNonLatin || !labelFont.italic()) return false;
     for (const QChar ch : text)
-        if (ch.isLetter() && ch.unicode() > kLastLatin) {
-            QFont upright = labelFont;
-            upright.setItalic(false);
-            return upright;
-        }
-    return labelFont;
+        if (ch.isLetter() && ch.unicode() > kLastLatin) return true;
+    return false;
+}
+
+QFont PixraStyle::LabelFontFor(const QString& text) const {
+    if (!UprightLabel(text)) return labelFont;
+    QFont upright = labelFont;
+    upright.setItalic(false);
+    return upright;
 }
 
 PixraStyle PixraStyle::Screen() {

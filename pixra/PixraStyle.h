@@ -32,8 +32,10 @@ struct PixraStyle {
     // Italic only for names in Latin letters (A, B₁, M'): Chinese names
     // stand upright, as in print.
     bool uprightNonLatin = false;
-    // The font a label is painted in.
+    // The font a label is painted in: labelFont, or labelFont made upright
+    // when UprightLabel(text).
     QFont LabelFontFor(const QString& text) const;
+    bool UprightLabel(const QString& text) const;
     // The frame's Clear fills with its colour; a transparent background
     // leaves the device as it is instead.
     bool transparentBackground = false;

@@ -1,5 +1,6 @@
 // The renderer: the exported factory, what a frame looks like in the back
 // buffer, and that a frame equal to the one on screen is not painted again.
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLibrary>
 #include <QPainter>
 #include <QWidget>
@@ -183,6 +185,60 @@ TEST_F(PixraFrameTest, WidgetShowsTheBackBuffer) {
     const QImage shown = widget.grab().toImage();
     const qreal r = shown.devicePixelRatio();
     EXPECT_EQ(shown.pixel(int(100 * r), int(20 * r)), qRgb(255, 0, 0));
+}
+
+// Labels on the raster engine are painted from glyphs shaped once: the
+// pixels must be those drawText gives, in the screen's style and the
+// textbook one (fractional positions, italic Latin beside upright Chinese),
+// at one and two device pixels per pixel, the first time and from the cache.
+TEST(PixraLabels, ShapedOnceTheyPaintTheSamePixelsAsDrawText) {
+    const std::vector<std::string> texts = {"A", "B₁", "Z₁₂", "M'", "点P", "中点", "A₁₀₀", "", "W W", "fi ff"};
+    const struct {
+        const char* name;
+        PixraStyle style;
+    } styles[] = {{"screen", PixraStyle::Screen()},
+                  {"textbook", PixraStyle::Textbook(16, 1.37, 1.25, 1.0, true)},
+                  {"textbook large", PixraStyle::Textbook(16, 2.9, 2.0, 1.5, false)}};
+    constexpr int kSide = 160;
+    constexpr int kStep = 17;
+    for (const auto& [name, style] : styles) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            PixraFrame frame;
+            frame.Clear(-1);
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                frame.Text(int(i * kStep % 97), int(i * kStep), texts[i].c_str(), i % 3 ? 0 : 0x2040C0);
+            // Labels across the image's edges, partly seen, and one beyond it.
+            for (const QPointF at : {QPointF(-9, 60), QPointF(150, 155), QPointF(155, -8), QPointF(-40, 20)})
+                frame.Text(int(std::lround((at.x() - style.offset.x() - style.labelOffset.x()) / style.scale)),
+                           int(std::lround((at.y() - style.offset.y() - style.labelOffset.y()) / style.scale)),
+                           "W₁点", 0);
+            QImage expected(QSize(kSide, kSide) * ratio, QImage::Format_RGB32);
+            expected.setDevicePixelRatio(ratio);
+            {
+                QPainter painter(&expected);
+                painter.fillRect(painter.window(), Qt::white);
+                painter.setRenderHint(QPainter::TextAntialiasing, true);
+                for (const PixraCommand& cmd : frame.commands) {
+                    if (cmd.kind != PixraCommand::kText) continue;
+                    const QString text = QString::fromUtf8(cmd.text.c_str());
+                    painter.setFont(style.LabelFontFor(text));
+                    painter.setPen(QColor::fromRgb(PixraRgb(cmd.colour)));
+                    const QPointF corner(cmd.a * style.scale + style.offset.x(), cmd.b * style.scale + style.offset.y());
+                    painter.drawText(QRectF(corner + style.labelOffset, QSizeF(1000, 100)),
+                                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+                }
+            }
+            for (const char* pass : {"shaped", "cached"}) {
+                QImage painted(expected.size(), QImage::Format_RGB32);
+                painted.setDevicePixelRatio(ratio);
+                {
+                    QPainter painter(&painted);
+                    frame.PaintOn(painter, style);
+                }
+                EXPECT_TRUE(painted == expected) << name << " at " << ratio << ", " << pass;
+            }
+        }
+    }
 }
 
 }  // namespace
