@@ -99,6 +99,18 @@ void CEditCommands::Properties() {
     }
 }
 
+QString CEditCommands::RenameCurrent(const QString& name) {
+    float x = 0, y = 0, z = 0;
+    std::string own;
+    if (GetGame().CurrentPoint(x, y, z, own) == 0) return Utf8("没有当前点。");
+    PointFields fields;
+    fields.name = name;
+    const QString problem = CheckName(fields, QString::fromStdString(own));
+    if (problem.isEmpty() && name != QString::fromStdString(own))
+        GetGame().RenameCurrentPoint(Utf8Bytes(name).c_str());
+    return problem;
+}
+
 void CEditCommands::CoordinatePoint() {
     PointFields fields;
     std::string next;

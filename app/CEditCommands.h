@@ -35,6 +35,9 @@ public:
     void NameNewPoints();
     // The current point's dialog: name, and x, y, z for a free point.
     void Properties();
+    // Gives the current point `name` with the dialog's checks; answers why
+    // it was refused, or an empty text (renamed, or the name it had).
+    QString RenameCurrent(const QString& name);
     // A new free point at typed coordinates.
     void CoordinatePoint();
     // A point on the first selected segment at a typed ratio (½ by default).

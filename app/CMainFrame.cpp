@@ -19,6 +19,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
@@ -28,6 +29,7 @@
 #include "CExportDlg.h"
 #include "CMeasurePanel.h"
 #include "CEditCommands.h"
+#include "CPointNameField.h"
 #include "CStereonDoc.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
@@ -48,6 +50,7 @@ const char* const kAppTitle = "Stereon";
 const char* const kFileFilter = "Stereon Files (*.stn)";
 const char* const kDefaultSuffix = "stn";
 const char* const kRecentFilesKey = "Recent File List";
+const char* const kLastFolderKey = "Last Folder";
 // How long "opened" and "saved" stay in the status bar.
 constexpr int kStatusMessageMs = 2000;
 // How long the hint of a command that changed nothing stays.
@@ -58,6 +61,19 @@ constexpr qreal kPreviewShareOfScreen = 0.8;
 constexpr int kIndicatorPadding = 8;
 // The status bar shows the cursor to a hundredth of a model unit.
 constexpr int kCursorDecimals = 2;
+// How long the status bar names what a click selected.
+constexpr int kClickMessageMs = 6000;
+
+// What GameApi::LastClick's kinds are called, from 1.
+const char* const kShapeKinds[] = {"点", "线段", "面", "多面体"};
+
+// The commands of the 构造 menu that build from the selection. The others
+// place free points (which join the selection, so points can be placed in
+// a row and then joined) or a ready-made solid (selected with its points).
+bool BuildsFromSelection(const Command& command) {
+    return command.menu == Menu::kConstruct && command.id != cmd::kConstructPoint &&
+           command.id != cmd::kConstructCoordinatePoint && command.id != cmd::kConstructSolid;
+}
 
 
 // The status bar's cursor pane: model x, y, z.
@@ -117,6 +133,9 @@ CMainFrame::CMainFrame(QWidget* parent)
             });
     connect(edit, &CEditCommands::figureRestored, document, &CStereonDoc::CompareWithSaved);
     connect(view, &CStereonView::pointDoubleClicked, this, &CMainFrame::pointProperties);
+    connect(view, &CStereonView::selectionClicked, this, &CMainFrame::showClickedShape);
+    connect(nameField, &CPointNameField::nameEntered, this, &CMainFrame::nameNewPoint);
+    connect(nameField, &CPointNameField::withdrawn, view, [this] { view->setFocus(Qt::OtherFocusReason); });
     connect(view, &CStereonView::cursorMoved, this, [this](float x, float y, float z) {
         cursorPosition->setText(CursorText(x, y, z));
     });
@@ -218,6 +237,8 @@ void CMainFrame::createStatusBar() {
     auto* ready = new QLabel(Utf8("就绪"), bar);
     ready->setObjectName(QStringLiteral("idleMessage"));
     bar->addWidget(ready, 1);
+    nameField = new CPointNameField(bar);
+    bar->addWidget(nameField);
     // The status bar hides it under a message only if it is already on
     // screen; a message shown before the window (a document opened from the
     // command line) would otherwise be drawn over it. One at a time.
@@ -247,11 +268,21 @@ void CMainFrame::syncToggleChecks() {
 void CMainFrame::runCommand(const Command& command) {
     if (!command.run) return;
     if (command.effect == Effect::kMayChangeFigure) {
+        nameField->Withdraw();
+        int newPoints = 0;
         const bool changed = document->RunFigureCommand([&] {
+            const int tally = GetGame().ShapeTally();
             command.run(*this);
             // Points a command built get the next free names.
             edit->NameNewPoints();
+            if (BuildsFromSelection(command)) newPoints = GetGame().SelectOnlyAdded(tally);
         });
+        if (newPoints > 0) {
+            float x = 0, y = 0, z = 0;
+            std::string name;
+            GetGame().CurrentPoint(x, y, z, name);
+            nameField->Offer(QString::fromStdString(name));
+        }
         if (!changed && command.unchangedHint)
             statusBar()->showMessage(Utf8(command.unchangedHint), kUnchangedHintMs);
     } else {
@@ -260,21 +291,61 @@ void CMainFrame::runCommand(const Command& command) {
     syncToggleChecks();
 }
 
+void CMainFrame::nameNewPoint(const QString& name) {
+    QString problem;
+    document->RunFigureCommand([&] { problem = edit->RenameCurrent(name); });
+    if (problem.isEmpty()) {
+        nameField->Withdraw(view);
+        return;
+    }
+    reportError(problem);
+    float x = 0, y = 0, z = 0;
+    std::string own;
+    GetGame().CurrentPoint(x, y, z, own);
+    nameField->Offer(QString::fromStdString(own));
+}
+
+void CMainFrame::showClickedShape() {
+    std::string name;
+    int place = 0, count = 0;
+    const int kind = GetGame().LastClick(name, place, count);
+    if (count == 0) return;
+    if (kind < 1 || kind > static_cast<int>(std::size(kShapeKinds))) {
+        statusBar()->showMessage(tr("此处没有选中的对象；再单击一次从头选起"), kClickMessageMs);
+        return;
+    }
+    QString text = tr("已选中%1 %2").arg(Utf8(kShapeKinds[kind - 1]), QString::fromStdString(name)).trimmed();
+    if (count > 1) text += tr("（此处共 %1 个对象中的第 %2 个；再单击同一处选下一个）").arg(count).arg(place);
+    statusBar()->showMessage(text, kClickMessageMs);
+}
+
+QString CMainFrame::dialogFolder() const {
+    if (!document->PathName().isEmpty()) return QFileInfo(document->PathName()).absolutePath();
+    const QString last = QSettings().value(QLatin1String(kLastFolderKey)).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void CMainFrame::rememberFolder(const QString& path) {
+    QSettings().setValue(QLatin1String(kLastFolderKey), QFileInfo(path).absolutePath());
+}
+
 void CMainFrame::newFile() {
     if (!maybeSave()) return;
+    nameField->Withdraw();
     document->OnNewDocument();
     edit->ClearHistory();
     view->ReapplyToggles();
     view->ResetLastPoint();
     view->Navigation().ForgetOrigin();
     document->TakeSavedSnapshot();
+    cursorPosition->setText(CursorText(0, 0, 0));
     setCurrentFile(QString());
 }
 
 void CMainFrame::open() {
     if (!maybeSave()) return;
-    const QString path = QFileDialog::getOpenFileName(
-        this, Utf8("打开"), QFileInfo(document->PathName()).absolutePath(), Utf8(kFileFilter));
+    const QString path = QFileDialog::getOpenFileName(this, Utf8("打开"), dialogFolder(), Utf8(kFileFilter));
     if (!path.isEmpty()) loadFile(path);
 }
 
@@ -286,7 +357,8 @@ bool CMainFrame::save() {
 bool CMainFrame::saveAs() {
     // An untitled figure is proposed as "无标题.stn".
     const QString proposed = document->PathName().isEmpty()
-                                 ? document->Title() + QLatin1Char('.') + Utf8(kDefaultSuffix)
+                                 ? QDir(dialogFolder()).filePath(document->Title() + QLatin1Char('.') +
+                                                                 Utf8(kDefaultSuffix))
                                  : document->PathName();
     QFileDialog dialog(this, Utf8("另存为"), proposed, Utf8(kFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -309,6 +381,8 @@ bool CMainFrame::loadFile(const QString& path) {
     view->ReadAxesFlag();
     view->Navigation().ForgetOrigin();
     edit->ClearHistory();
+    nameField->Withdraw();
+    rememberFolder(document->PathName());
     setCurrentFile(document->PathName());
     statusBar()->showMessage(tr("已打开 %1").arg(document->Title()), kStatusMessageMs);
     return true;
@@ -322,6 +396,7 @@ bool CMainFrame::saveFile(const QString& path) {
                         .arg(QDir::toNativeSeparators(path)));
         return false;
     }
+    rememberFolder(document->PathName());
     setCurrentFile(document->PathName());
     statusBar()->showMessage(tr("已保存 %1").arg(document->Title()), kStatusMessageMs);
     return true;

@@ -15,6 +15,7 @@ class CEditCommands;
 class CStereonDoc;
 class CStereonView;
 class CMeasurePanel;
+class CPointNameField;
 class QAction;
 struct ExportOptions;
 class QLabel;
@@ -36,6 +37,7 @@ public:
     QAction* Action(int id) const;
     QToolBar* ToolBar() const { return toolBar; }
     CMeasurePanel* MeasurePanel() const { return measurePanel; }
+    CPointNameField* NameField() const { return nameField; }
     QStringList RecentFiles() const;
 
     // File commands. The *File functions do the work without dialogs.
@@ -88,8 +90,18 @@ private:
     void openRecentFile(int index);
     void syncToggleChecks();
     // Runs a row of the command table; one that may change the figure runs
-    // between the document's snapshots, which set the modified flag.
+    // between the document's snapshots, which set the modified flag. A
+    // construction from the selection leaves what it built alone selected
+    // and offers a point it made for naming.
     void runCommand(const Command& command);
+    // The name field's Enter: renames the current point, or says why not.
+    void nameNewPoint(const QString& name);
+    // The status bar says what the last click selected.
+    void showClickedShape();
+    // Where the open and save dialogs start: the folder of the document,
+    // else the last one used, else the user's documents.
+    QString dialogFolder() const;
+    void rememberFolder(const QString& path);
 
     CStereonDoc* document;
     CStereonView* view;
@@ -97,6 +109,7 @@ private:
     QLabel* cursorPosition = nullptr;  // the 3D cursor's x, y, z
     QToolBar* toolBar = nullptr;
     CMeasurePanel* measurePanel = nullptr;
+    CPointNameField* nameField = nullptr;
     std::map<int, QAction*> actions;
     QAction* recentPlaceholder = nullptr;
     QAction* recentFileActs[kMaxRecentFiles] = {};

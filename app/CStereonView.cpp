@@ -193,6 +193,7 @@ void CStereonView::mousePressEvent(QMouseEvent* event) {
         // click of the program picks point, segment, face, solid.
         GetGame().SetSelType(facade::kPickInOrder);
         GetGame().OnLButtonDown(p.x(), p.y(), lastX, lastY, lastZ, name);
+        emit selectionClicked();
     } else if (event->button() == Qt::RightButton) {
         GetGame().OnRButtonDown(p.x(), p.y(), lastX, lastY, lastZ);
     }

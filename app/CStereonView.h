@@ -95,6 +95,9 @@ signals:
     void cursorMoved(float x, float y, float z);
     // A left double-click hit a point, which is now the current point.
     void pointDoubleClicked();
+    // A left click went to the figure's selection (GameApi::LastClick says
+    // what it did).
+    void selectionClicked();
 
 protected:
     // A left press selects or toggles an on-screen button, both of which

@@ -249,6 +249,19 @@ public:
     void GetOriginExact(float& x, float& y);
     // Puts the origin at (x, y), held to what documents take.
     void SetOriginExact(float x, float y);
+    // The selection after a construction: ShapeTally counts the figure's
+    // shapes; SelectOnlyAdded(tally) then leaves selected only the shapes
+    // added since (nothing changes when none was) and answers how many of
+    // them are points, the last of which is the current point.
+    int ShapeTally();
+    int SelectOnlyAdded(int tally);
+    // What the last left click of the in-order pick did: the kind of the
+    // shape it selected (1 point, 2 segment, 3 face, 4 solid; 0 when it
+    // selected nothing or took a selection back), its name ("A", "AB",
+    // "ABCD"; empty when unnamed), its place among the shapes under the
+    // cursor (from 1) and their count. A click on the same shapes again
+    // selects the next of them.
+    int LastClick(std::string& name, int& place, int& count);
 };
 
 GAME_EXPORT GameApi& GetGame();

@@ -11,6 +11,7 @@
 #include "geometry/Point3D.h"
 #include "scene/MembershipIndex.h"
 #include "scene/HiddenLinePass.h"
+#include "scene/Selection.h"
 #include "shapes/Shape.h"
 
 class Point;
@@ -79,6 +80,8 @@ public:
     List<Button> rotationGroups;
     int highlightColor = kHighlightColour;
     int selType = kDefaultSelType;
+    // What the clicks of kPickInOrder went through last; not in documents.
+    ClickCycle clickCycle;
 
     Container();
     virtual ~Container();

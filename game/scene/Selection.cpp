@@ -1,6 +1,11 @@
 #include "scene/Selection.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include <boost/pointer_cast.hpp>
 
@@ -147,64 +152,190 @@ int Selection::Click(const Point3D& p) {
     return selected;
 }
 
-int Selection::ClickInOrder(const Point3D& p) {
-    Container& c = scene_;
-    if (DeselectFirstHit(c.selectedPoints, p, kPickSegments) || DeselectFirstHit(c.selectedLines, p, kPickSegments))
-        return 1;
-    for (const auto& point : c.points) {
-        if (point->Pick(p, kPickSegments)) {
-            c.currentPoint = point;
-            AppendUnlessPresent(c.selectedPoints, point);
-            return 1;
-        }
+namespace {
+// The selected flags a hit test may set, put back when the keeper goes:
+// building the stack asks every shape under the cursor, but only the one
+// selected may show it.
+class FlagKeeper {
+public:
+    template <class T>
+    void Keep(const std::list<boost::shared_ptr<T>>& shapes) {
+        for (const auto& s : shapes) kept_.emplace_back(s.get(), s->selected);
     }
-    for (const auto& line : c.lines) {
-        if (line->Pick(p, kPickSegments)) {
-            AppendUnlessPresent(c.selectedLines, line);
-            return kHitSegment;
-        }
+    ~FlagKeeper() {
+        for (const auto& [shape, flag] : kept_) shape->selected = flag;
     }
-    int result = kNoHit;
-    if (SelectFirstEdge(c, c.faces, p, result) || SelectFirstEdge(c, c.polyhedra, p, result)) return result;
-    if (DeselectFirstHit(c.selectedOthers, p, kPickSegments)) return 1;
-    if (SelectFirstEdge(c, c.otherShapes, p, result, &c.selectedOthers)) return result;
-    return ToggleFrontFace(p);
+
+private:
+    std::vector<std::pair<Shape*, unsigned char>> kept_;
+};
+
+void Push(ClickCycle& stack, const boost::shared_ptr<Shape>& shape, int kind) {
+    stack.stack.push_back(shape);
+    stack.kinds.push_back(kind);
 }
 
-int Selection::ToggleFrontFace(const Point3D& p) {
+// True when the stack already holds a segment between the same two points
+// (a face's edge over one of the scene's segments is one line to a user).
+bool HasSegmentBetween(const ClickCycle& stack, const CLine& line) {
+    for (std::size_t i = 0; i < stack.stack.size(); ++i) {
+        if (stack.kinds[i] != kHitSegment) continue;
+        const auto other = boost::static_pointer_cast<CLine>(stack.stack[i].lock());
+        if (other && ((other->start == line.start && other->end == line.end) ||
+                      (other->start == line.end && other->end == line.start)))
+            return true;
+    }
+    return false;
+}
+
+// The edge a face or solid reports under the cursor in segment mode.
+template <class T>
+void StackEdges(const std::list<boost::shared_ptr<T>>& kind, const Point3D& p, ClickCycle& stack) {
+    for (const auto& s : kind) {
+        if (s->Pick(p, kPickSegments) != kHitSegment) continue;
+        const auto edge = boost::dynamic_pointer_cast<CLine>(s->pickedPart);
+        if (edge && !HasSegmentBetween(stack, *edge)) Push(stack, edge, kHitSegment);
+    }
+}
+
+bool SameShapes(const ClickCycle& a, const ClickCycle& b) {
+    if (a.stack.size() != b.stack.size()) return false;
+    for (std::size_t i = 0; i < a.stack.size(); ++i) {
+        const auto shape = a.stack[i].lock();
+        if (!shape || shape != b.stack[i].lock()) return false;
+    }
+    return true;
+}
+
+// Adds a shape of the stack to the selection list of its kind, or takes
+// it out; `on` tells which.
+void SetInSelection(Container& c, const boost::shared_ptr<Shape>& shape, int kind, bool on) {
+    auto apply = [&](auto& selection, const auto& typed) {
+        typed->SetSelected(on ? 1 : 0);
+        if (on) AppendUnlessPresent(selection, typed);
+        else RemoveEntries(selection, typed);
+    };
+    switch (kind) {
+        case kHitPoint: {
+            const auto point = boost::static_pointer_cast<Point>(shape);
+            apply(c.selectedPoints, point);
+            if (on) c.currentPoint = point;
+            break;
+        }
+        case kHitSegment: apply(c.selectedLines, boost::static_pointer_cast<CLine>(shape)); break;
+        case kHitFace: apply(c.selectedFaces, boost::static_pointer_cast<Face>(shape)); break;
+        default: apply(c.selectedPolyhedra, boost::static_pointer_cast<Polyhedron>(shape)); break;
+    }
+}
+
+bool InSelection(const Container& c, const boost::shared_ptr<Shape>& shape, int kind) {
+    switch (kind) {
+        case kHitPoint: return Contains(c.selectedPoints, shape);
+        case kHitSegment: return Contains(c.selectedLines, shape);
+        case kHitFace: return Contains(c.selectedFaces, shape);
+        default: return Contains(c.selectedPolyhedra, shape);
+    }
+}
+}  // namespace
+
+int Selection::ClickInOrder(const Point3D& p) {
     Container& c = scene_;
-    boost::shared_ptr<Face> front;
-    boost::shared_ptr<Polyhedron> owner;
-    float nearest = 0.0f;
+    ClickCycle now;
+    {
+        FlagKeeper keeper;
+        keeper.Keep(c.points);
+        keeper.Keep(c.lines);
+        for (const auto& face : c.faces) keeper.Keep(face->edges);
+        for (const auto& solid : c.polyhedra) keeper.Keep(solid->edges);
+        for (const auto& point : c.points)
+            if (point->Pick(p, kPickSegments)) Push(now, point, kHitPoint);
+        for (const auto& line : c.lines)
+            if (line->Pick(p, kPickSegments)) Push(now, line, kHitSegment);
+        StackEdges(c.faces, p, now);
+        StackEdges(c.polyhedra, p, now);
+    }
+    if (now.stack.empty()) {
+        // Buttons toggle inside their Pick; the axes give a segment.
+        int result = 1;
+        if (DeselectFirstHit(c.selectedOthers, p, kPickSegments) || SelectFirstEdge(c, c.otherShapes, p, result, &c.selectedOthers)) {
+            c.clickCycle = ClickCycle();
+            return result;
+        }
+    }
+    StackFaces(p, now);
+    if (now.stack.empty()) {
+        c.clickCycle = ClickCycle();
+        return kNoHit;
+    }
+
+    ClickCycle& last = c.clickCycle;
+    std::size_t next = 0;
+    if (last.holding && SameShapes(last, now) && InSelection(c, now.stack[last.at].lock(), now.kinds[last.at])) {
+        SetInSelection(c, now.stack[last.at].lock(), now.kinds[last.at], false);
+        next = last.at + 1;
+    } else if (InSelection(c, now.stack.front().lock(), now.kinds.front())) {
+        SetInSelection(c, now.stack.front().lock(), now.kinds.front(), false);
+        next = now.stack.size();
+    }
+    now.holding = next < now.stack.size();
+    now.at = now.holding ? next : 0;
+    last = now;
+    if (!now.holding) return 1;
+    SetInSelection(c, now.stack[next].lock(), now.kinds[next], true);
+    return now.kinds[next] == kHitPoint ? 1 : now.kinds[next];
+}
+
+void Selection::StackFaces(const Point3D& p, ClickCycle& stack) {
+    Container& c = scene_;
+    struct Hit {
+        float depth;
+        boost::shared_ptr<Face> face;
+        boost::shared_ptr<Polyhedron> solid;
+    };
+    std::vector<Hit> hits;
     auto consider = [&](const boost::shared_ptr<Face>& face, const boost::shared_ptr<Polyhedron>& solid) {
         float depth = 0.0f;
-        if (!DepthInside(*face, p, depth) || (front && depth <= nearest)) return;
-        front = face;
-        owner = solid;
-        nearest = depth;
+        if (DepthInside(*face, p, depth)) hits.push_back(Hit{depth, face, solid});
     };
     for (const auto& face : c.faces) consider(face, nullptr);
     for (const auto& solid : c.polyhedra)
         if (solid->visible)
             for (const auto& face : solid->faces) consider(face, solid);
-    if (!front) return kNoHit;
+    // Nearest first (larger depth is nearer); equal depths keep list order.
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
+    for (const Hit& hit : hits) Push(stack, hit.face, kHitFace);
+    for (const Hit& hit : hits) {
+        if (!hit.solid) continue;
+        bool stacked = false;
+        for (std::size_t i = 0; i < stack.stack.size() && !stacked; ++i)
+            stacked = stack.kinds[i] == kHitWhole && stack.stack[i].lock() == hit.solid;
+        if (!stacked) Push(stack, hit.solid, kHitWhole);
+    }
+}
 
-    if (owner && Contains(c.selectedPolyhedra, owner)) {
-        owner->SetSelected(0);
-        RemoveEntries(c.selectedPolyhedra, owner);
-        return 1;
-    }
-    if (Contains(c.selectedFaces, front)) {
-        front->SetSelected(0);
-        RemoveEntries(c.selectedFaces, front);
-        if (!owner) return 1;
-        owner->SetSelected(1);
-        c.selectedPolyhedra.push_back(owner);
-        return kHitWhole;
-    }
-    front->SetSelected(1);
-    c.selectedFaces.push_back(front);
-    return kHitFace;
+int Selection::SelectOnlyAdded(std::size_t tally) {
+    Container& c = scene_;
+    if (c.allShapes.size() <= tally) return 0;
+    std::unordered_set<const Shape*> added;
+    for (auto it = c.allShapes.rbegin(); added.size() < c.allShapes.size() - tally; ++it) added.insert(it->get());
+    c.ClearSelected();
+    // New shapes are at the ends of their lists.
+    auto reselect = [&added](const auto& kind, auto& selection) {
+        auto from = kind.end();
+        while (from != kind.begin() && added.count(std::prev(from)->get())) --from;
+        for (auto it = from; it != kind.end(); ++it) {
+            (*it)->SetSelected(1);
+            selection.push_back(*it);
+        }
+        return static_cast<int>(std::distance(from, kind.end()));
+    };
+    const int points = reselect(c.points, c.selectedPoints);
+    reselect(c.lines, c.selectedLines);
+    reselect(c.faces, c.selectedFaces);
+    reselect(c.polyhedra, c.selectedPolyhedra);
+    reselect(c.otherShapes, c.selectedOthers);
+    if (points > 0) c.currentPoint = c.selectedPoints.back();
+    return points;
 }
 
 void Selection::SelectAll() {

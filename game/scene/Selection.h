@@ -1,9 +1,25 @@
 #pragma once
 // Builds and clears the selection of a scene: the toggling left click and
 // SelectAll. Every hit test is the shape's own Pick.
+#include <cstddef>
+#include <vector>
+
+#include <boost/weak_ptr.hpp>
+
 #include "geometry/Point3D.h"
 
 class Container;
+class Shape;
+
+// The shapes under the cursor at the last click of kPickInOrder, front to
+// back, and which of them that click selected, so that the next click on
+// the same shapes selects the one after it.
+struct ClickCycle {
+    std::vector<boost::weak_ptr<Shape>> stack;
+    std::vector<int> kinds;  // the hit code each is selected as
+    std::size_t at = 0;      // the one the last click selected
+    bool holding = false;    // false: the last click selected nothing here
+};
 
 class Selection {
 public:
@@ -14,18 +30,26 @@ public:
     // Answers 0 when nothing changed, else the kind selected (1 also for a
     // deselection).
     int Click(const Point3D& position);
-    // The click of kPickInOrder, as a user expects it: a point, else a
-    // segment (the scene's own, then edges of faces, solids and axes),
-    // else a button or the axes, else the frontmost face whose inside is
-    // under the cursor (a face of a solid counts). Each toggles; a second
-    // click on a selected face of a solid selects the solid instead, a
-    // third deselects it. Answers like Click.
+    // The click of kPickInOrder, as a user expects it. The shapes under the
+    // cursor are stacked front to back: points, segments (the scene's own,
+    // then edges of faces and solids), faces whose inside is there (a face
+    // of a solid counts) from the nearest, then the solids of those faces.
+    // A click selects the first of the stack, or takes it back when it was
+    // selected already; the next click on the same stack takes back what
+    // the last one selected and selects the shape after it, and after the
+    // last one nothing. With no point or segment there, buttons and the
+    // axes come before the faces, as single toggles. Answers like Click.
     int ClickInOrder(const Point3D& position);
+    // Leaves selected only the shapes added to the scene since it held
+    // `tally` shapes in all (allShapes), in their lists' order; nothing
+    // changes when none was added. Answers how many of them are points.
+    int SelectOnlyAdded(std::size_t tally);
     // Selects every shape of the kind lists, in list order.
     void SelectAll();
 
 private:
     int DeselectHit(const Point3D& position);
-    int ToggleFrontFace(const Point3D& position);
+    // The faces and their solids of the stack, appended nearest first.
+    void StackFaces(const Point3D& position, ClickCycle& stack);
     Container& scene_;
 };

@@ -7,9 +7,12 @@
 #include "geometry/Projection.h"
 #include "measure/MeasureReport.h"
 #include "measure/SelectionMeasures.h"
+#include "measure/ShapeMeasures.h"
 #include "scene/PointNames.h"
+#include "scene/Selection.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/ConstructedPoint.h"
+#include "shapes/Face.h"
 #include "world/LoopEvents.h"
 #include "world/World.h"
 
@@ -172,3 +175,30 @@ void GameApi::ConstructPointOnSegment(float t) { W().scene.ConstructPointOnSegme
 void GameApi::DeleteWithDependants() { W().scene.DeleteWithDependants(); }
 void GameApi::SetSnapStep(float step) { W().snapStep = step > 0.0f ? step : 0.0f; }
 void GameApi::CursorAt(int x, int y, float& px, float& py, float& pz) { W().CursorAt(x, y, px, py, pz); }
+
+int GameApi::ShapeTally() { return static_cast<int>(Quiet().scene.allShapes.size()); }
+
+int GameApi::SelectOnlyAdded(int tally) {
+    World& w = World::Get();
+    if (tally < 0 || w.scene.allShapes.size() <= static_cast<std::size_t>(tally)) return 0;
+    w.MarkChanged();
+    return Selection(w.scene).SelectOnlyAdded(static_cast<std::size_t>(tally));
+}
+
+int GameApi::LastClick(std::string& name, int& place, int& count) {
+    const ClickCycle& cycle = Quiet().scene.clickCycle;
+    name.clear();
+    place = 0;
+    count = static_cast<int>(cycle.stack.size());
+    const boost::shared_ptr<Shape> shape = cycle.holding ? cycle.stack[cycle.at].lock() : nullptr;
+    if (!shape) return 0;
+    place = static_cast<int>(cycle.at) + 1;
+    const int kind = cycle.kinds[cycle.at];
+    switch (kind) {
+        case kHitPoint: name = ShapeMeasures::NameOf(static_cast<const Point&>(*shape)); break;
+        case kHitSegment: name = ShapeMeasures::NameOf(static_cast<const CLine&>(*shape)); break;
+        case kHitFace: name = ShapeMeasures::NameOf(static_cast<const Face&>(*shape)); break;
+        default: name = ShapeMeasures::NameOfSolid(*shape); break;
+    }
+    return kind;
+}

@@ -41,9 +41,13 @@ std::vector<PixraCall> AppFixture::Frame() {
     return pixra.LastFrame();
 }
 
-void AppFixture::PointAt(QPoint pixel) {
+void AppFixture::Click(QPoint pixel) {
     QTest::mousePress(frame->View(), Qt::LeftButton, {}, pixel);
     QTest::mouseRelease(frame->View(), Qt::LeftButton, {}, pixel);
+}
+
+void AppFixture::PointAt(QPoint pixel) {
+    Click(pixel);
     Command(cmd::kConstructPoint);
 }
 

@@ -25,6 +25,8 @@ protected:
     std::vector<PixraCall> Lines(int colour = RecordingPixra::kAny) {
         return RecordingPixra::Only(Frame(), PixraCall::kLine, colour);
     }
+    // A left click at a client pixel of the view.
+    void Click(QPoint pixel);
     // A left click at a client pixel of the view, then the menu's "点".
     void PointAt(QPoint pixel);
     void Command(int id);

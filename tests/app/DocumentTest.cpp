@@ -175,8 +175,8 @@ TEST_P(SavePrompt, NewOnAModifiedDocumentAsksFirst) {
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(!Markers().empty(), GetParam().figureKept);
     ASSERT_TRUE(frame->loadFile(path));
-    // Three selected points, each drawn three times a frame, or none.
-    EXPECT_EQ(Markers().size(), GetParam().saved ? 9u : 0u);
+    // Three points, not selected (the segments on them are), or none.
+    EXPECT_EQ(Markers().size(), GetParam().saved ? 3u : 0u);
 }
 
 const PromptRow kPromptRows[] = {

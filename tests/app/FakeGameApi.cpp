@@ -202,3 +202,11 @@ int GameApi::ConstructSolid(const SolidParams& params) {
     Record("ConstructSolid", params.kind, params.sides);
     return params.size > 0.0f ? 1 : 0;
 }
+// The fake holds no shapes: a construction adds none to select.
+int GameApi::ShapeTally() { return 0; }
+int GameApi::SelectOnlyAdded(int) { return 0; }
+int GameApi::LastClick(std::string& name, int& place, int& count) {
+    name.clear();
+    place = count = 0;
+    return 0;
+}

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -47,24 +48,27 @@ const std::vector<MenuRows>& ExpectedMenus() {
          {{57643, "撤消(&U)", "Ctrl+Z"}, {32850, "重做(&R)", "Ctrl+Y"}, kSep,
           {57635, "剪切(&T)", "Ctrl+X", false, false, false},
           {57634, "复制(&C)", "Ctrl+C"},
-          {57637, "粘贴(&P)", "Ctrl+V", false, false, false}, {32786, "删除", "Del"}, kSep,
-          {32784, "全选"}, {32783, "全清", "Esc"}, kSep, {32851, "属性(&I)..."}, {32852, "颜色(&O)..."}}},
+          {57637, "粘贴(&P)", "Ctrl+V", false, false, false}, {32786, "删除(&D)", "Del"}, kSep,
+          {32784, "全选(&A)", "Ctrl+A"}, {32783, "全清(&L)", "Esc"}, kSep, {32851, "属性(&I)..."},
+          {32852, "颜色(&O)..."}}},
         {"显示(&V)",
          {{59392, "工具栏(&T)", "", true, true}, {57649, "状态栏(&S)", "", true, true},
-          {32830, "度量", "", true, true}, kSep,
-          {32801, "坐标系", "", true, true}, kSep, {32802, "隐藏"}, {32803, "显示"},
-          {32805, "显示全部"}, {32806, "隐藏按钮"}, kSep, {32807, "运动"},
-          {32810, "停止运动"}, {32811, "停止全部运动"}, {32820, "运动按钮"}, kSep,
-          {32813, "转动"}, {32817, "停止转动"}, {32818, "停止全部转动"}, {32819, "转动按钮"}, kSep,
-          {32833, "转动到…"}, {32834, "转回"}, kSep,
-          {32840, "复位视图", "Home"}, {32841, "正视图"}, {32842, "俯视图"}, {32843, "侧视图"},
-          {32844, "斜二测画法", "", true, false}, {32845, "视角(&A)..."}, {32846, "适合窗口"}}},
+          {32830, "度量(&M)", "", true, true}, kSep,
+          {32801, "坐标系(&X)", "", true, true}, kSep, {32802, "隐藏(&H)"}, {32803, "显示(&W)"},
+          {32805, "显示全部(&L)"}, {32806, "隐藏按钮(&J)"}, kSep, {32807, "运动(&D)"},
+          {32810, "停止运动(&P)"}, {32811, "停止全部运动(&K)"}, {32820, "运动按钮(&N)"}, kSep,
+          {32813, "转动(&R)"}, {32817, "停止转动(&O)"}, {32818, "停止全部转动(&Q)"}, {32819, "转动按钮(&U)"}, kSep,
+          {32833, "转动到(&G)…"}, {32834, "转回(&B)"}, kSep,
+          {32840, "复位视图(&E)", "Home"}, {32841, "正视图(&F)"}, {32842, "俯视图(&V)"}, {32843, "侧视图(&C)"},
+          {32844, "斜二测画法(&Y)", "", true, false}, {32845, "视角(&A)..."}, {32846, "适合窗口(&Z)"}}},
         {"构造(&C)",
-         {{32788, "点", "P"}, {32799, "线段", "L"}, {32791, "面", "F"}, {32775, "多面体", "B"},
-          {32853, "坐标点..."}, kSep, {32790, "线上点", "M"}, {32797, "点＋Ｎ个向量"}, kSep, {32796, "线面交点"},
-          {32795, "线线交点"}, kSep, {32798, "重心"}, kSep, {32900, "常用立体…"}, kSep,
-          {32831, "垂足"}, {32832, "截面"}}},
-        {"功能(&U)", {{32776, "画点", "", true, false}, kSep, {32854, "对齐网格", "", true, true}, {32855, "网格步长..."}}},
+         {{32788, "点(&P)", "P"}, {32799, "线段(&L)", "L"}, {32791, "面(&F)", "F"}, {32775, "多面体(&B)", "B"},
+          {32853, "坐标点(&C)..."}, kSep, {32790, "线上点(&M)", "M"}, {32797, "点＋Ｎ个向量(&N)"}, kSep,
+          {32796, "线面交点(&I)"}, {32795, "线线交点(&X)"}, kSep, {32798, "重心(&G)"}, kSep,
+          {32900, "常用立体(&S)…"}, kSep, {32831, "垂足(&Z)"}, {32832, "截面(&J)"}}},
+        {"功能(&U)",
+         {{32776, "画点(&D)", "", true, false}, kSep, {32854, "对齐网格(&G)", "", true, true},
+          {32855, "网格步长(&S)..."}}},
         {"帮助(&H)", {{57664, "关于 Stereon(&A)..."}}},
     };
     return menus;
@@ -108,6 +112,20 @@ TEST_F(FrameTest, MenuTreeMatchesItemByItem) {
     }
 }
 
+// Alt and a letter reach every item of an open menu: each item has its own.
+TEST_F(FrameTest, EveryMenuItemHasAMnemonicOfItsOwn) {
+    for (const QAction* title : frame.menuBar()->actions()) {
+        QSet<QString> letters;
+        for (const QAction* a : title->menu()->actions()) {
+            if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
+            EXPECT_FALSE(mnemonic.isEmpty()) << a->text().toStdString();
+            EXPECT_FALSE(letters.contains(mnemonic.toString())) << a->text().toStdString();
+            letters.insert(mnemonic.toString());
+        }
+    }
+}
+
 struct Accelerator {
     const char* keys;
     int id;
@@ -120,7 +138,7 @@ TEST_F(FrameTest, AcceleratorsReachTheirCommands) {
         {"Ctrl+C", 57634},        {"Ctrl+V", 57637},         {"Alt+Backspace", 57643},
         {"Shift+Del", 57635},     {"Ctrl+Ins", 57634},       {"Shift+Ins", 57637},
         {"F6", 57680},            {"Shift+F6", 57681},       {"Del", 32786},
-        {"Ctrl+E", 32860},
+        {"Ctrl+E", 32860},        {"Ctrl+A", 32784},
     };
     for (const Accelerator& acc : table) {
         QAction* action = frame.Action(acc.id);

@@ -53,7 +53,9 @@ protected:
         PointAt({400, 150});
         if (start == Start::kTwoPoints) return;
         PointAt({300, 300});
-        Command(cmd::kConstructLine);  // three points and two segments, all selected
+        Command(cmd::kConstructLine);  // the two segments, alone selected
+        // Three points and two segments, all selected.
+        for (const QPoint pixel : {QPoint(200, 150), QPoint(400, 150), QPoint(300, 300)}) Click(pixel);
         if (start == Start::kNothingSelected) Command(cmd::kEditClearSelection);
         if (start == Start::kHiddenGroup) Command(cmd::kViewHide);
     }
@@ -107,6 +109,7 @@ TEST_F(ModifiedTest, RunningMotionMovesPointsWithoutMarkingTheDocument) {
     PointAt({200, 150});
     PointAt({400, 150});
     Command(cmd::kConstructLine);
+    Click({200, 150});  // a point and the segment it moves along
     Command(cmd::kViewMove);
     Command(cmd::kEditClearSelection);
     Frame();
@@ -168,6 +171,7 @@ TEST_P(UnchangedHint, ShownOnlyWhenNothingWasBuilt) {
         PointAt({200, 150});
         PointAt({400, 150});
         Command(cmd::kConstructLine);
+        Click({200, 150});
     }
     frame->statusBar()->clearMessage();
     Command(row.command);

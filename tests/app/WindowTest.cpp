@@ -113,7 +113,9 @@ TEST_F(WindowTest, PointsSegmentsAndFaceAppearWhereTheViewMathPutsThem) {
         at[i] = PixelOfClick(clicks[i]);
     }
     Command(cmd::kConstructLine);
+    Command(cmd::kEditSelectAll);
     Command(cmd::kConstructFace);
+    Command(cmd::kEditSelectAll);
     const QPoint mids[] = {(at[0] + at[1]) / 2, (at[1] + at[2]) / 2};
 
     const QImage selected = Screen();

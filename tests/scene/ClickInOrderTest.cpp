@@ -31,21 +31,77 @@ protected:
     }
 };
 
-TEST_F(ClickInOrderTest, FrontFaceThenItsSolidThenNothing) {
+// Clicks on one spot go through what is under it, front to back: each
+// takes back what the last one selected; after the solid comes nothing,
+// and the next click starts again at the front.
+TEST_F(ClickInOrderTest, RepeatedClicksGoThroughTheFacesFrontToBackThenTheSolid) {
     const auto cube = Cube();
-    ASSERT_EQ(ClickAt(0.5f, 0.5f), kHitFace);
-    ASSERT_EQ(scene().selectedFaces.size(), 1u);
-    EXPECT_FLOAT_EQ(FaceDepth(scene().selectedFaces.front()), 1.0f);  // the front one
-    EXPECT_TRUE(scene().selectedPolyhedra.empty());
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(ClickAt(0.5f, 0.5f), kHitFace);
+        ASSERT_EQ(scene().selectedFaces.size(), 1u);
+        EXPECT_FLOAT_EQ(FaceDepth(scene().selectedFaces.front()), 1.0f);  // the front one
 
-    EXPECT_EQ(ClickAt(0.5f, 0.5f), kHitWhole);
-    EXPECT_TRUE(scene().selectedFaces.empty());
-    ASSERT_EQ(scene().selectedPolyhedra.size(), 1u);
-    EXPECT_EQ(scene().selectedPolyhedra.front(), cube);
+        ASSERT_EQ(ClickAt(0.5f, 0.5f), kHitFace);
+        ASSERT_EQ(scene().selectedFaces.size(), 1u);
+        EXPECT_FLOAT_EQ(FaceDepth(scene().selectedFaces.front()), 0.0f);  // the one behind it
+        EXPECT_TRUE(scene().selectedPolyhedra.empty());
 
-    EXPECT_EQ(ClickAt(0.5f, 0.5f), 1);
-    EXPECT_FALSE(scene().HasSelection());
+        EXPECT_EQ(ClickAt(0.5f, 0.5f), kHitWhole);
+        EXPECT_TRUE(scene().selectedFaces.empty());
+        ASSERT_EQ(scene().selectedPolyhedra.size(), 1u);
+        EXPECT_EQ(scene().selectedPolyhedra.front(), cube);
+
+        EXPECT_EQ(ClickAt(0.5f, 0.5f), 1);
+        EXPECT_FALSE(scene().HasSelection());
+    }
     EXPECT_EQ(ClickAt(3.0f, 3.0f), kNoHit);  // empty space
+}
+
+// A point on a segment in front of a face: the point, the segment, the
+// face; a face's edge over the scene's own segment is met once. Shapes the
+// cycle passed over keep no selection mark.
+TEST_F(ClickInOrderTest, PointThenSegmentThenFaceUnderOneSpot) {
+    const auto a = Free(1, 0, 0, "A");
+    const auto b = Free(1, 2, 0, "B");
+    scene().ConstructLine();
+    const auto ab = scene().lines.front();
+    Free(0, 0, 2, "C");
+    scene().ClearSelected();
+    scene().selectedPoints = {a, b, scene().points.back()};
+    scene().ConstructFace();
+    const auto face = scene().faces.front();
+    scene().ClearSelected();
+    const auto m = Free(1, 1, 0.02f, "M");  // near AB's middle, inside the face
+    scene().ClearSelected();
+
+    EXPECT_EQ(ClickAt(1.0f, 0.02f), 1);
+    EXPECT_EQ(scene().selectedPoints, std::list<boost::shared_ptr<Point>>{m});
+    EXPECT_FALSE(ab->selected);
+    EXPECT_EQ(ClickAt(1.0f, 0.02f), kHitSegment);
+    EXPECT_TRUE(scene().selectedPoints.empty());
+    EXPECT_FALSE(m->selected);
+    EXPECT_EQ(scene().selectedLines, std::list<boost::shared_ptr<CLine>>{ab});
+    EXPECT_EQ(ClickAt(1.0f, 0.02f), kHitFace);
+    EXPECT_TRUE(scene().selectedLines.empty());
+    EXPECT_EQ(scene().selectedFaces, std::list<boost::shared_ptr<Face>>{face});
+    EXPECT_FALSE(ab->selected);
+    EXPECT_EQ(ClickAt(1.0f, 0.02f), 1);
+    EXPECT_FALSE(scene().HasSelection());
+}
+
+// A fresh click on a selected shape takes it back, as before; a click
+// elsewhere in between ends the cycle.
+TEST_F(ClickInOrderTest, AClickElsewhereEndsTheCycle) {
+    const auto a = Free(0, 0, 0, "A");
+    const auto b = Free(0, 2, 0, "B");
+    scene().ConstructLine();
+    scene().ClearSelected();
+    ASSERT_EQ(ClickAt(0.0f, 0.0f), 1);  // A
+    ASSERT_EQ(ClickAt(2.0f, 0.0f), 1);  // B, A stays
+    EXPECT_EQ(scene().selectedPoints, (std::list<boost::shared_ptr<Point>>{a, b}));
+    EXPECT_EQ(ClickAt(0.0f, 0.0f), 1);  // A again, not its segment: taken back
+    EXPECT_EQ(scene().selectedPoints, std::list<boost::shared_ptr<Point>>{b});
+    EXPECT_TRUE(scene().selectedLines.empty());
 }
 
 TEST_F(ClickInOrderTest, PointsThenSegmentsComeBeforeFaces) {
