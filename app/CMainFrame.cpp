@@ -315,7 +315,10 @@ void CMainFrame::showClickedShape() {
         return;
     }
     QString text = tr("已选中%1 %2").arg(Utf8(kShapeKinds[kind - 1]), QString::fromStdString(name)).trimmed();
-    if (count > 1) text += tr("（此处共 %1 个对象中的第 %2 个；再单击同一处选下一个）").arg(count).arg(place);
+    if (count > 1 && place < count)
+        text += tr("（此处共 %1 个对象中的第 %2 个；再单击同一处选下一个）").arg(count).arg(place);
+    else if (count > 1)
+        text += tr("（此处共 %1 个对象中的最后一个；再单击同一处取消选择）").arg(count);
     statusBar()->showMessage(text, kClickMessageMs);
 }
 

@@ -49,6 +49,10 @@ public:
     bool saveFile(const QString& path);
     // Asks whether to save a modified document; false means "cancel".
     bool maybeSave();
+    // Where the open and save dialogs start: the folder of the document,
+    // else the last one a document was opened from or saved in, else the
+    // user's documents.
+    QString dialogFolder() const;
 
     void about();
     // The properties of the current point ("编辑→属性…", a double-click).
@@ -98,9 +102,6 @@ private:
     void nameNewPoint(const QString& name);
     // The status bar says what the last click selected.
     void showClickedShape();
-    // Where the open and save dialogs start: the folder of the document,
-    // else the last one used, else the user's documents.
-    QString dialogFolder() const;
     void rememberFolder(const QString& path);
 
     CStereonDoc* document;

@@ -10,6 +10,7 @@
 #include <boost/pointer_cast.hpp>
 
 #include "scene/Container.h"
+#include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
 #include "shapes/Polyhedron.h"
@@ -158,9 +159,10 @@ namespace {
 // selected may show it.
 class FlagKeeper {
 public:
-    template <class T>
-    void Keep(const std::list<boost::shared_ptr<T>>& shapes) {
-        for (const auto& s : shapes) kept_.emplace_back(s.get(), s->selected);
+    template <class List>
+    void Keep(const List& shapes) {
+        for (const auto& s : shapes)
+            if (s) kept_.emplace_back(s.get(), s->selected);
     }
     ~FlagKeeper() {
         for (const auto& [shape, flag] : kept_) shape->selected = flag;
@@ -247,12 +249,14 @@ int Selection::ClickInOrder(const Point3D& p) {
         keeper.Keep(c.lines);
         for (const auto& face : c.faces) keeper.Keep(face->edges);
         for (const auto& solid : c.polyhedra) keeper.Keep(solid->edges);
+        if (c.axes) keeper.Keep(c.axes->axisLines);
         for (const auto& point : c.points)
             if (point->Pick(p, kPickSegments)) Push(now, point, kHitPoint);
         for (const auto& line : c.lines)
             if (line->Pick(p, kPickSegments)) Push(now, line, kHitSegment);
         StackEdges(c.faces, p, now);
         StackEdges(c.polyhedra, p, now);
+        if (c.axes && Contains(c.otherShapes, c.axes)) StackEdges(std::list<boost::shared_ptr<CCoordinate>>{c.axes}, p, now);
     }
     if (now.stack.empty()) {
         // Buttons toggle inside their Pick; the axes give a segment.

@@ -32,13 +32,13 @@ public:
     int Click(const Point3D& position);
     // The click of kPickInOrder, as a user expects it. The shapes under the
     // cursor are stacked front to back: points, segments (the scene's own,
-    // then edges of faces and solids), faces whose inside is there (a face
+    // then edges of faces and solids, then the axes), faces whose inside is there (a face
     // of a solid counts) from the nearest, then the solids of those faces.
     // A click selects the first of the stack, or takes it back when it was
     // selected already; the next click on the same stack takes back what
     // the last one selected and selects the shape after it, and after the
-    // last one nothing. With no point or segment there, buttons and the
-    // axes come before the faces, as single toggles. Answers like Click.
+    // last one nothing. With no point or segment there, a button comes
+    // before the faces, as a single toggle. Answers like Click.
     int ClickInOrder(const Point3D& position);
     // Leaves selected only the shapes added to the scene since it held
     // `tally` shapes in all (allShapes), in their lists' order; nothing
