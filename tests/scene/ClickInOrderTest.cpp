@@ -61,31 +61,31 @@ TEST_F(ClickInOrderTest, RepeatedClicksGoThroughTheFacesFrontToBackThenTheSolid)
 // face; a face's edge over the scene's own segment is met once. Shapes the
 // cycle passed over keep no selection mark.
 TEST_F(ClickInOrderTest, PointThenSegmentThenFaceUnderOneSpot) {
-    const auto a = Free(1, 0, 0, "A");
-    const auto b = Free(1, 2, 0, "B");
+    const auto a = Free(1, 0, 1, "A");
+    const auto b = Free(1, 2, 1, "B");
     scene().ConstructLine();
     const auto ab = scene().lines.front();
-    Free(0, 0, 2, "C");
+    Free(0, 0, 3, "C");
     scene().ClearSelected();
     scene().selectedPoints = {a, b, scene().points.back()};
     scene().ConstructFace();
     const auto face = scene().faces.front();
     scene().ClearSelected();
-    const auto m = Free(1, 1, 0.02f, "M");  // near AB's middle, inside the face
+    const auto m = Free(1, 1, 1.02f, "M");  // near AB's middle, inside the face
     scene().ClearSelected();
 
-    EXPECT_EQ(ClickAt(1.0f, 0.02f), 1);
+    EXPECT_EQ(ClickAt(1.0f, 1.02f), 1);
     EXPECT_EQ(scene().selectedPoints, std::list<boost::shared_ptr<Point>>{m});
     EXPECT_FALSE(ab->selected);
-    EXPECT_EQ(ClickAt(1.0f, 0.02f), kHitSegment);
+    EXPECT_EQ(ClickAt(1.0f, 1.02f), kHitSegment);
     EXPECT_TRUE(scene().selectedPoints.empty());
     EXPECT_FALSE(m->selected);
     EXPECT_EQ(scene().selectedLines, std::list<boost::shared_ptr<CLine>>{ab});
-    EXPECT_EQ(ClickAt(1.0f, 0.02f), kHitFace);
+    EXPECT_EQ(ClickAt(1.0f, 1.02f), kHitFace);
     EXPECT_TRUE(scene().selectedLines.empty());
     EXPECT_EQ(scene().selectedFaces, std::list<boost::shared_ptr<Face>>{face});
     EXPECT_FALSE(ab->selected);
-    EXPECT_EQ(ClickAt(1.0f, 0.02f), 1);
+    EXPECT_EQ(ClickAt(1.0f, 1.02f), 1);
     EXPECT_FALSE(scene().HasSelection());
 }
 
