@@ -1,5 +1,6 @@
 // The measuring panel's refresh (what it asks ten times a second) and the
-// cost a section adds to a frame, on a prism of many corners.
+// cost a section adds to a frame, on a prism of many corners; the panel and
+// the answer key on one face of 30 000 corners.
 #include <cmath>
 #include <memory>
 
@@ -89,6 +90,44 @@ void BM_Report(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(MeasureReport::Of(scene.world().scene));
 }
 BENCHMARK(BM_Report)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// One face of many corners on a circle, selected: the panel's question and
+// the answer key, whose outline, names and area are all of that face.
+class LargeFaceScene {
+public:
+    explicit LargeFaceScene(int corners) {
+        World::initPending = 1;
+        world_.reset(new World());
+        world_->Init();
+        world_->SetPixra(&pixra_);
+        for (int i = 0; i < corners; ++i) {
+            const double a = 2 * kPi * i / corners;
+            world_->CreatePN(static_cast<float>(3 * std::cos(a)), static_cast<float>(3 * std::sin(a)), 0.0f, "");
+        }
+        Container& c = world_->scene;
+        c.ConstructFace();
+        c.ClearSelected();
+        c.selectedFaces.push_back(c.faces.back());
+    }
+
+    Container& scene() { return world_->scene; }
+
+private:
+    std::unique_ptr<World> world_;
+    NullPixra pixra_;
+};
+
+void BM_LargeFaceMeasure(benchmark::State& state) {
+    LargeFaceScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(SelectionMeasures::Of(scene.scene()));
+}
+BENCHMARK(BM_LargeFaceMeasure)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+void BM_LargeFaceReport(benchmark::State& state) {
+    LargeFaceScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(MeasureReport::Of(scene.scene()));
+}
+BENCHMARK(BM_LargeFaceReport)->Arg(30000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "geometry/Projection.h"
@@ -88,14 +89,30 @@ std::string ShapeMeasures::NameOf(const CLine& line) {
 
 std::string ShapeMeasures::NameOf(const Face& face) {
     // The names follow the outline: each outline corner is named after the
-    // first vertex found there.
+    // first vertex found there (the first named one, in the order of the
+    // list), looked up by place in a sorted table.
+    struct ByPlace {
+        bool operator()(const Vec3& a, const Vec3& b) const {
+            if (a.x != b.x) return a.x < b.x;
+            if (a.y != b.y) return a.y < b.y;
+            return a.z < b.z;
+        }
+    };
+    std::map<Vec3, std::string, ByPlace> names;
+    for (const auto& v : face.vertices) {
+        if (!v) continue;
+        const Vec3 p = PositionOf(*v);
+        // A place that is no number names no corner (and would break the order).
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
+        std::string& name = names[p];
+        if (name.empty()) name = NameOf(*v);
+    }
     std::string text;
     for (const Vec3& corner : OutlineOf(face)) {
-        std::string name;
-        for (const auto& v : face.vertices)
-            if (v && name.empty() && Norm(PositionOf(*v) - corner) == 0.0) name = NameOf(*v);
-        if (name.empty()) return std::string();
-        text += name;
+        if (!std::isfinite(corner.x) || !std::isfinite(corner.y) || !std::isfinite(corner.z)) return std::string();
+        const auto it = names.find(corner);
+        if (it == names.end() || it->second.empty()) return std::string();
+        text += it->second;
     }
     return text;
 }
