@@ -1,6 +1,7 @@
 #pragma once
 // Figures the benchmarks build through the facade, as the program builds them.
 #include <random>
+#include <utility>
 
 #include "GameApi.h"
 
@@ -32,3 +33,23 @@ inline void BuildFigure(GameApi& game, int segments, unsigned seed) {
 
 // The moonshot document: 10 000 segments and 500 faces.
 inline void BuildMoonshotDocument(GameApi& game) { BuildFigure(game, kMoonshotSegments, 3); }
+
+constexpr int kDenseSolids = 50;
+
+// The dense document: the moonshot document and 50 boxes up to a unit and a
+// half wide, built as 多面体 on their eight corners.
+inline void BuildDenseDocument(GameApi& game) {
+    BuildMoonshotDocument(game);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> where(-15.0f, 13.5f), edge(0.5f, 1.5f);
+    for (int i = 0; i < kDenseSolids; ++i) {
+        const float x = where(random), y = where(random), z = where(random), e = edge(random);
+        game.ClearSelected();
+        for (const float dz : {0.0f, e})
+            for (const auto& [dx, dy] : {std::pair{0.0f, 0.0f}, {e, 0.0f}, {e, e}, {0.0f, e}})
+                game.CreatePN(x + dx, y + dy, z + dz, "");
+        game.CreatePolyhedron();
+    }
+    game.ClearSelected();
+}
+

@@ -134,6 +134,35 @@ void BM_NameUnnamedPoints(benchmark::State& state) {
     game.NewFigure();
 }
 
+// Ctrl+S on the dense document (10 000 segments, 500 faces, 50 solids): the
+// file written whole and renamed over the old one.
+void BM_SaveDense(benchmark::State& state) {
+    GameApi& game = GetGame();
+    game.Init();
+    game.NewFigure();
+    BuildDenseDocument(game);
+    const std::string path = "build_bench_dense.stn";
+    for (auto _ : state)
+        if (!game.SaveFile(path.c_str(), 0)) state.SkipWithError("cannot write the document");
+    std::remove(path.c_str());
+    game.NewFigure();
+}
+
+// Opening the dense document in the engine (the first frame: paint_bench).
+void BM_OpenDense(benchmark::State& state) {
+    GameApi& game = GetGame();
+    game.Init();
+    game.NewFigure();
+    BuildDenseDocument(game);
+    const std::string path = "build_bench_dense_open.stn";
+    if (!game.SaveFile(path.c_str(), 0)) state.SkipWithError("cannot write the document");
+    State loaded{};
+    for (auto _ : state)
+        if (!game.LoadFile(path.c_str(), loaded)) state.SkipWithError("cannot read the document");
+    std::remove(path.c_str());
+    game.NewFigure();
+}
+
 }  // namespace
 
 BENCHMARK(BM_BuildSegments)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
@@ -145,6 +174,9 @@ BENCHMARK(BM_SnapshotSegments)->RangeMultiplier(10)->Range(100, 10000)->Unit(ben
 // under 10 ms at 1 000 segments.
 BENCHMARK(BM_UndoStepSegments)->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRestoreSegments)->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The writer and the reader run on a thread of their own: wall time.
+BENCHMARK(BM_SaveDense)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDense)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameUnnamedPoints)->Arg(2240)->Arg(22400)->Unit(benchmark::kMillisecond);
 
 // build_bench --figure PATH writes the moonshot document (10 000 segments,

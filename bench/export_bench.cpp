@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include "BenchFigures.h"
 #include "FigureExport.h"
 #include "GameApi.h"
 
@@ -57,6 +58,17 @@ void BM_ExportSegments(benchmark::State& state) {
     game.NewFigure();
 }
 
+// The dense document (10 000 segments, 500 faces, 50 solids), its points
+// unnamed as the generator leaves them.
+void BM_ExportDense(benchmark::State& state) {
+    GameApi& game = GetGame();
+    game.Init();
+    game.NewFigure();
+    BuildDenseDocument(game);
+    RunExport(state, ExportOptions::Format(state.range(0)));
+    game.NewFigure();
+}
+
 const std::vector<int64_t> kFormats = {
     int64_t(ExportOptions::Format::kPng), int64_t(ExportOptions::Format::kSvg),
     int64_t(ExportOptions::Format::kPdf), int64_t(ExportOptions::Format::kTikz)};
@@ -65,6 +77,7 @@ const std::vector<int64_t> kFormats = {
 
 BENCHMARK(BM_ExportCube)->ArgsProduct({kFormats})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportSegments)->ArgsProduct({kFormats, {1000}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportDense)->ArgsProduct({kFormats})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

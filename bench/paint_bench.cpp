@@ -59,13 +59,13 @@ void BM_PaintSmallFigure(benchmark::State& state) { PaintFrame(state, Lines(40, 
 // written once for the benchmarks below.
 class ProgramFrames {
 public:
-    ProgramFrames() : renderer(&window) {
+    explicit ProgramFrames(void (*build)(GameApi&) = BuildMoonshotDocument) : renderer(&window) {
         window.resize(kWidth, kHeight);
         renderer.SetViewport({0, 0, kWidth, kHeight});
         GameApi& game = GetGame();
         game.Init();
         game.NewFigure();
-        BuildMoonshotDocument(game);
+        build(game);
         saved = game.SaveFile(kDocument, 0) == 1;
         game.NewFigure();
     }
@@ -89,9 +89,10 @@ private:
     bool saved = false;
 };
 
-// From reading the document to its first frame painted in the back buffer.
+// From reading the document to its first frame painted in the back buffer:
+// the moonshot document (argument 0) or the dense one with its 50 solids (1).
 void BM_FirstPaintedFrame(benchmark::State& state) {
-    ProgramFrames program;
+    ProgramFrames program(state.range(0) == 1 ? BuildDenseDocument : BuildMoonshotDocument);
     GameApi& game = GetGame();
     for (auto _ : state) {
         state.PauseTiming();
@@ -157,7 +158,7 @@ void BM_TurningMoonshot(benchmark::State& state) {
 BENCHMARK(BM_PaintLines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintSmallFigure)->Unit(benchmark::kMicrosecond);
 // The reader runs on a thread of its own: wall time.
-BENCHMARK(BM_FirstPaintedFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPaintedFrame)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RotatingMoonshot)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurningMoonshot)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
