@@ -289,6 +289,43 @@ void BM_FrameCentreChain(benchmark::State& state) {
         static_cast<double>(PositionCache::Evaluations() - before) / static_cast<double>(state.iterations() + 1);
 }
 
+// The dense scenes: 10 000 segments, 500 faces and 50 solids, with faces
+// and boxes large enough to cover much of the screen. Crowded: segments up
+// to the region's width, so each meets many occluders; local: the same
+// occluders and segments a tenth as long. N scales them at that density.
+constexpr float kDenseSpread = 6.0f;
+constexpr float kLocalShare = 0.1f;
+
+SceneSize Dense(int segments, float lengthShare) {
+    const float spread = kDenseSpread * std::sqrt(static_cast<float>(segments) / 10000.0f);
+    const float unit = 1.0f / spread;  // sizes in model units whatever N
+    return {segments, segments / 20, segments / 200, spread, 2.0f * spread * lengthShare, 3.5f * unit,
+            2.0f * unit, 5.0f * unit};
+}
+
+void BM_FrameCrowded(benchmark::State& state) {
+    FrameScene scene(9);
+    scene.Random(Dense(static_cast<int>(state.range(0)), 1.0f));
+    RunFrames(state, scene);
+}
+
+void BM_FrameLocal(benchmark::State& state) {
+    FrameScene scene(10);
+    scene.Random(Dense(static_cast<int>(state.range(0)), kLocalShare));
+    RunFrames(state, scene);
+}
+
+// The dense scenes with the pass shared among 1, 2, 4 and 8 threads
+// (10·scene + threads; scene 1 crowded, 2 local).
+void BM_DenseThreads(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0) / 10), threads = static_cast<int>(state.range(0) % 10);
+    FrameScene scene(kind == 1 ? 9 : 10);
+    scene.Random(Dense(10000, kind == 1 ? 1.0f : kLocalShare));
+    scene.world().scene.hiddenLinePass.threads = threads;
+    state.SetLabel(kind == 1 ? "crowded" : "local");
+    RunFrames(state, scene);
+}
+
 // The scaling curve: N segments, N/20 faces, N/200 solids at the moonshot's
 // density. Fit the exponent with scripts/bench-exponent.
 void BM_ScalingShort(benchmark::State& state) {
@@ -319,6 +356,12 @@ BENCHMARK(BM_FrameThreads)
     ->Args({31})->Args({32})->Args({34})->Args({38})
     ->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameCentreChain)->Arg(10)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameCrowded)->Arg(10000)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameLocal)->Arg(10000)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DenseThreads)
+    ->Args({11})->Args({12})->Args({14})->Args({18})
+    ->Args({21})->Args({22})->Args({24})->Args({28})
+    ->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScalingShort)->RangeMultiplier(10)->Range(100, 10000)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScalingLong)->RangeMultiplier(10)->Range(100, 10000)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
