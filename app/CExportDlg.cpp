@@ -13,21 +13,10 @@
 #include <QSettings>
 #include <QStringList>
 
+#include "ExportFormat.h"
 #include "Utf8Text.h"
 
 namespace {
-
-struct FormatChoice {
-    ExportOptions::Format format;
-    const char* name;  // in the combo box and the file dialog's types
-};
-
-const FormatChoice kFormatChoices[] = {
-    {ExportOptions::Format::kPng, "PNG 图像"},
-    {ExportOptions::Format::kSvg, "SVG 矢量图"},
-    {ExportOptions::Format::kPdf, "PDF 文档"},
-    {ExportOptions::Format::kTikz, "TikZ 图（LaTeX）"},
-};
 
 const char* const kFormatKey = "Export/format";
 constexpr int kScaleDecimals = 2;
@@ -37,8 +26,8 @@ constexpr int kPathWidth = 320;  // pixels, so a whole file name fits
 
 
 // The file dialog's type of a format, e.g. "PNG 图像 (*.png)".
-QString Filter(const FormatChoice& c) {
-    return Utf8(c.name) + QStringLiteral(" (*.") + ExportOptions::SuffixOf(c.format) + QLatin1Char(')');
+QString Filter(const ExportFormat& c) {
+    return Utf8(c.label) + QStringLiteral(" (*.") + QLatin1String(c.suffix) + QLatin1Char(')');
 }
 
 QString WithSuffix(const QString& path, ExportOptions::Format format) {
@@ -67,7 +56,7 @@ CExportDlg::CExportDlg(const QString& suggestedPath, QWidget* parent)
     ExportOptions options;
     options.Load(settings);
 
-    for (const FormatChoice& c : kFormatChoices) format->addItem(Utf8(c.name), int(c.format));
+    for (const ExportFormat& c : ExportFormat::All()) format->addItem(Utf8(c.label), int(c.format));
     const int lastFormat = settings.value(QLatin1String(kFormatKey), int(ExportOptions::Format::kSvg)).toInt();
     const int formatIndex = format->findData(lastFormat);
     format->setCurrentIndex(formatIndex >= 0 ? formatIndex : 0);
@@ -149,7 +138,7 @@ void CExportDlg::Remember() const {
 void CExportDlg::browse() {
     QStringList filters;
     QString selected;
-    for (const FormatChoice& c : kFormatChoices) {
+    for (const ExportFormat& c : ExportFormat::All()) {
         filters << Filter(c);
         if (c.format == ChosenFormat()) selected = Filter(c);
     }
@@ -157,7 +146,7 @@ void CExportDlg::browse() {
                                                         filters.join(QLatin1String(";;")), &selected);
     if (chosen.isEmpty()) return;
     // The type chosen in the file dialog is the format, whatever the name says.
-    for (const FormatChoice& c : kFormatChoices)
+    for (const ExportFormat& c : ExportFormat::All())
         if (Filter(c) == selected) format->setCurrentIndex(format->findData(int(c.format)));
     path->setText(WithSuffix(chosen, ChosenFormat()));
     browsedPath = Path();

@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "CMainFrame.h"
+#include "CommandLine.h"
 #include "ToolbarIcons.h"
 #include "Version.h"
 
@@ -50,10 +51,10 @@ void CStereonApp::InstallQtTranslations() {
 bool CStereonApp::InitInstance() {
     SetApplicationIdentity();
     frame = std::make_unique<CMainFrame>();
-    const QStringList args = arguments();
     // A document that cannot be opened is reported, and the program starts
     // with an empty figure instead of quitting.
-    if (args.size() > 1) frame->loadFile(args.at(1));
+    const QString document = CommandLine::DocumentToOpen(arguments());
+    if (!document.isEmpty()) frame->loadFile(document);
     // Fill the screen first: without a window manager (a bare X server) the
     // maximised state alone would leave the window at its default size.
     if (QScreen* screen = frame->screen()) frame->setGeometry(screen->availableGeometry());

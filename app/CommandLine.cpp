@@ -1,18 +1,20 @@
 #include "CommandLine.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
 
+#include "ExportFormat.h"
 #include "ExportOptions.h"
 #include "FigureExport.h"
 #include "GameApi.h"
+#include "Messages.h"
+#include "OutputFile.h"
 #include "Version.h"
 
 namespace {
@@ -34,10 +36,14 @@ struct Request {
 using Apply = bool (*)(Request&, const QStringList& values, QString* error);
 using RunMode = int (*)(const Request&, QTextStream& out, QTextStream& err);
 
+// An option: the word after "--", whether it takes a value (the first of
+// its operands), how many operands follow as plain arguments (a mode's),
+// and what it does.
 struct OptionRow {
     const char* name;
-    const char* operands;  // shown by --help
-    int operandCount;
+    const char* operands;  // shown by --help and in the message of a missing one
+    bool takesValue;
+    int positionalCount;  // a mode's operands after the value, anywhere among the arguments
     const char* help;
     RunMode run;  // set for a mode
     Apply apply;  // set for a setting
@@ -62,7 +68,7 @@ bool ParseNumber(const QString& text, double low, double high, double* value) {
 bool ApplyScale(Request& r, const QStringList& v, QString* error) {
     if (ParseNumber(v[0], ExportOptions::kMinScale, ExportOptions::kMaxScale, &r.exportOptions.scale))
         return true;
-    *error = QStringLiteral("--scale 需要 %1 到 %2 之间的数，而不是“%3”")
+    *error = Messages::Text(Messages::kBadScale)
                  .arg(ExportOptions::kMinScale)
                  .arg(ExportOptions::kMaxScale)
                  .arg(v[0]);
@@ -76,7 +82,7 @@ bool ApplySize(Request& r, const QStringList& v, QString* error) {
         r.exportOptions.size = n;
         return true;
     }
-    *error = QStringLiteral("--size 需要 %1 到 %2 之间的整数（像素），而不是“%3”")
+    *error = Messages::Text(Messages::kBadSize)
                  .arg(ExportOptions::kMinSize)
                  .arg(ExportOptions::kMaxSize)
                  .arg(v[0]);
@@ -89,7 +95,7 @@ bool ApplyAxes(Request& r, const QStringList& v, QString* error) {
     } else if (v[0] == QLatin1String("off")) {
         r.exportOptions.axes = ExportOptions::Axes::kOff;
     } else {
-        *error = QStringLiteral("--axes 需要 on 或 off，而不是“%1”").arg(v[0]);
+        *error = Messages::Text(Messages::kBadAxes).arg(v[0]);
         return false;
     }
     return true;
@@ -110,7 +116,7 @@ bool ApplyView(Request& r, const QStringList& v, QString* error) {
         r.view = std::make_pair(Tenths(a), Tenths(b));
         return true;
     }
-    *error = QStringLiteral("--view 需要两个以逗号分开的角度（度），如 19.5,18.3，而不是“%1”").arg(v[0]);
+    *error = Messages::Text(Messages::kBadView).arg(v[0]);
     return false;
 }
 
@@ -121,49 +127,86 @@ bool ApplyOblique(Request& r, const QStringList&, QString*) {
 
 // Every option, in the order --help lists them.
 const OptionRow kOptions[] = {
-    {"--export", "OUT IN.stn", 2,
-     "把 IN.stn 的图形按教材样式导出到 OUT；格式由 OUT 的扩展名决定：.png、.svg、.pdf 或 .tex（TikZ）",
+    {"export", "OUT IN.stn", true, 1,
+     "把 IN.stn 的图形按教材样式导出到 OUT；格式由 OUT 的扩展名决定：%1",
      RunExport, nullptr,
-     "writes the figure of IN.stn to OUT in textbook style; the format follows OUT's extension: "
-     ".png, .svg, .pdf or .tex (TikZ)"},
-    {"--measure", "IN.stn", 1,
+     "writes the figure of IN.stn to OUT in textbook style; the format follows OUT's extension: %1"},
+    {"measure", "IN.stn", false, 1,
      "以 JSON 打印 IN.stn 的度量：具名点的坐标，线段的长度、面的面积、多面体的表面积与体积，能写成精确值的附上精确值",
      RunMeasure, nullptr,
      "prints the measures of IN.stn as JSON: named points with their coordinates, the lengths of "
      "segments, areas of faces, surface areas and volumes of solids, with exact forms where there are"},
-    {"--scale", "K", 1, "导出时放大 K 倍（0.1 到 16，默认 1，即屏幕上的大小）", nullptr, ApplyScale,
+    {"scale", "K", true, 0, "导出时放大 K 倍（0.1 到 16，默认 1，即屏幕上的大小）", nullptr, ApplyScale,
      "enlarges the export K times (0.1 to 16; 1, the default, is the size on screen)"},
-    {"--size", "N", 1, "导出图形的长边为 N 像素（代替 --scale）", nullptr, ApplySize,
+    {"size", "N", true, 0, "导出图形的长边为 N 像素（代替 --scale）", nullptr, ApplySize,
      "makes the export's longer side N pixels (instead of --scale)"},
-    {"--axes", "on|off", 1, "导出时画出或略去坐标系（默认与文档相同）", nullptr, ApplyAxes,
+    {"axes", "on|off", true, 0, "导出时画出或略去坐标系（默认与文档相同）", nullptr, ApplyAxes,
      "draws or leaves out the coordinate axes (by default as in the document)"},
-    {"--view", "A,B", 1, "导出时使用视角 A、B（度）", nullptr, ApplyView,
+    {"view", "A,B", true, 0, "导出时使用视角 A、B（度）", nullptr, ApplyView,
      "exports in the view of the angles A and B (degrees)"},
-    {"--oblique", "", 0, "导出时使用斜二测画法（在 --view 之后生效）", nullptr, ApplyOblique,
+    {"oblique", "", false, 0, "导出时使用斜二测画法（在 --view 之后生效）", nullptr, ApplyOblique,
      "exports in the textbook oblique projection (applied after --view)"},
-    {"--thumbnail", "SIZE IN.stn OUT.png", 3,
+    {"thumbnail", "SIZE IN.stn OUT.png", true, 2,
      "把 IN.stn 的图形画成长边 SIZE 像素的 PNG 缩略图（供文件管理器使用；失败时不输出任何内容）",
      RunThumbnail, nullptr,
      "writes a PNG thumbnail of IN.stn, SIZE pixels on its longer side (for file managers; "
      "silent on failure)"},
-    {"--version", "", 0, "显示版本号", RunVersion, nullptr, "prints the program's version"},
-    {"--help", "", 0, "列出这些选项", RunHelp, nullptr, "lists these options"},
+    {"version", "", false, 0, "显示版本号", RunVersion, nullptr, "prints the program's version"},
+    {"help", "", false, 0, "列出这些选项", RunHelp, nullptr, "lists these options"},
 };
 
-const OptionRow* FindOption(const QString& name) {
-    for (const OptionRow& row : kOptions)
-        if (name == QLatin1String(row.name)) return &row;
-    return nullptr;
+// The options Qt's application object takes for itself (with one dash or
+// two); those with a value take the next argument unless given as
+// "--name=value". They never make a run headless.
+const char* const kQtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowtitle", "title", "qwindowicon", "icon", "style", "stylesheet", "session", "display",
+    "name", "visual", "dialogs", "fontengine", "qmljsdebugger",
+};
+const char* const kQtFlags[] = {
+    "reverse", "widgetcount", "testability", "nograb", "dograb", "sync",
+};
+
+QString OptionName(const OptionRow& row) { return QStringLiteral("--") + QLatin1String(row.name); }
+
+// The parser of the program's options, in "--name" form (a single dash
+// reads the same), ending at "--"; with `qt` Qt's own options are known
+// too, so that they are not unknown.
+void AddOptions(QCommandLineParser& parser, bool qt) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    for (const OptionRow& row : kOptions) {
+        QCommandLineOption option{QString::fromLatin1(row.name)};
+        if (row.takesValue) option.setValueName(QString::fromLatin1(row.operands).section(QLatin1Char(' '), 0, 0));
+        parser.addOption(option);
+    }
+    if (!qt) return;
+    for (const char* name : kQtValueOptions) {
+        QCommandLineOption option{QString::fromLatin1(name)};
+        option.setValueName(QStringLiteral("value"));
+        parser.addOption(option);
+    }
+    for (const char* name : kQtFlags) parser.addOption(QCommandLineOption{QString::fromLatin1(name)});
 }
 
 // --help speaks the user's language: Chinese under a Chinese locale,
 // English otherwise.
 constexpr int kHelpColumn = 22;  // width of the option column of --help
 
-bool ChineseLocale() { return QLocale::system().language() == QLocale::Chinese; }
+// The export formats for --help: ".png、.svg、.pdf 或 .tex（TikZ 图（LaTeX））".
+QString FormatList(bool chinese) {
+    QString list;
+    for (const ExportFormat& row : ExportFormat::All()) {
+        if (!list.isEmpty()) list += chinese ? QStringLiteral("，") : QStringLiteral(", ");
+        list += QLatin1Char('.') + QLatin1String(row.suffix) +
+                (chinese ? QStringLiteral("（%1）") : QStringLiteral(" (%1)"))
+                    .arg(QString::fromUtf8(chinese ? row.label : row.labelEnglish));
+    }
+    return list;
+}
 
 int RunHelp(const Request&, QTextStream& out, QTextStream&) {
-    const bool chinese = ChineseLocale();
+    const bool chinese = Messages::Chinese();
     const char* const exportUsage =
         " --export OUT IN.stn [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique]\n";
     const char* const measureUsage = " --measure IN.stn\n";
@@ -180,12 +223,13 @@ int RunHelp(const Request&, QTextStream& out, QTextStream&) {
                "display and never change the document they read:\n";
     }
     for (const OptionRow& row : kOptions) {
-        QString head = QString::fromLatin1(row.name);
+        QString head = OptionName(row);
         if (*row.operands) head += QLatin1Char(' ') + QString::fromLatin1(row.operands);
-        const char* help = !chinese && row.helpEnglish ? row.helpEnglish : row.help;
+        QString help = QString::fromUtf8(!chinese && row.helpEnglish ? row.helpEnglish : row.help);
+        if (help.contains(QLatin1String("%1"))) help = help.arg(FormatList(chinese));
         // A long option head puts its text on the next line, in the column.
         if (head.size() > kHelpColumn) head += QLatin1Char('\n') + QString(kHelpColumn + 2, QLatin1Char(' '));
-        out << "  " << head.leftJustified(kHelpColumn) << ' ' << QString::fromUtf8(help) << '\n';
+        out << "  " << head.leftJustified(kHelpColumn) << ' ' << help << '\n';
     }
     if (chinese)
         out << "\n成功时除 --measure 的 JSON 外不输出任何内容，退出码为 0；失败时在标准错误输出一行原因，退出码非零"
@@ -208,16 +252,20 @@ int Fail(QTextStream& err, int status, const QString& message) {
     return status;
 }
 
+// True when writing `out` would overwrite the document `in`: the document
+// is only ever read.
+bool IsTheDocument(const QString& out, const QString& in) {
+    const QFileInfo input(in), output(out);
+    return input.isFile() && output.exists() && output.canonicalFilePath() == input.canonicalFilePath();
+}
+
 int RunExport(const Request& request, QTextStream&, QTextStream& err) {
     const QString out = request.operands[0], in = request.operands[1];
-    if (ExportOptions::FormatOf(out) == ExportOptions::Format::kNone)
+    if (!ExportFormat::ForPath(out))
         return Fail(err, CommandLine::kExitUsage,
-                    QStringLiteral("无法识别“%1”的格式：扩展名应为 .png、.svg、.pdf 或 .tex").arg(out));
-    const QFileInfo input(in);
-    // The document is only ever read: writing the picture over it is refused.
-    if (input.isFile() && QFileInfo(out).exists() && QFileInfo(out).canonicalFilePath() == input.canonicalFilePath())
-        return Fail(err, CommandLine::kExitUsage,
-                    QStringLiteral("输出文件“%1”就是读入的文档；请换一个文件名").arg(out));
+                    Messages::Text(Messages::kUnknownFormat).arg(out, ExportFormat::SuffixList(Messages::Chinese())));
+    if (IsTheDocument(out, in))
+        return Fail(err, CommandLine::kExitUsage, Messages::Text(Messages::kOutputIsDocument).arg(out));
     int status = CommandLine::kExitOk;
     if (!LoadDocument(in, err, &status)) return status;
     GameApi& game = GetGame();
@@ -225,7 +273,7 @@ int RunExport(const Request& request, QTextStream&, QTextStream& err) {
     if (request.oblique) game.SetOblique();
     FigureExport figure(request.exportOptions);
     if (!figure.Capture())
-        return Fail(err, CommandLine::kExitDocument, QStringLiteral("无法绘制文档“%1”").arg(in));
+        return Fail(err, CommandLine::kExitDocument, Messages::Text(Messages::kCannotDraw).arg(in));
     QString error;
     if (!figure.Write(out, &error)) return Fail(err, CommandLine::kExitOutput, error);
     return CommandLine::kExitOk;
@@ -235,15 +283,14 @@ int RunExport(const Request& request, QTextStream&, QTextStream& err) {
 bool LoadDocument(const QString& in, QTextStream& err, int* status) {
     const QFileInfo input(in);
     if (!input.isFile() || !input.isReadable()) {
-        *status = Fail(err, CommandLine::kExitDocument, QStringLiteral("无法读取文档“%1”：文件不存在或不可读").arg(in));
+        *status = Fail(err, CommandLine::kExitDocument, Messages::Text(Messages::kDocumentUnreadable).arg(in));
         return false;
     }
     GameApi& game = GetGame();
     game.Init();
     State state{};
     if (!game.LoadFile(QFile::encodeName(in).constData(), state)) {
-        *status = Fail(err, CommandLine::kExitDocument,
-                       QStringLiteral("无法打开文档“%1”：不是有效的 Stereon 文档").arg(in));
+        *status = Fail(err, CommandLine::kExitDocument, Messages::Text(Messages::kDocumentInvalid).arg(in));
         return false;
     }
     return true;
@@ -268,6 +315,7 @@ int RunThumbnail(const Request& request, QTextStream&, QTextStream&) {
     if (!ok || size < ExportOptions::kMinSize || size > ExportOptions::kMaxSize)
         return CommandLine::kExitUsage;
     const QString in = request.operands[1], out = request.operands[2];
+    if (IsTheDocument(out, in)) return CommandLine::kExitUsage;
     if (!QFileInfo(in).isFile()) return CommandLine::kExitDocument;
     GameApi& game = GetGame();
     game.Init();
@@ -279,10 +327,10 @@ int RunThumbnail(const Request& request, QTextStream&, QTextStream&) {
     if (options.axes == ExportOptions::Axes::kAsShown) options.axes = ExportOptions::Axes::kOff;
     FigureExport figure(options);
     if (!figure.Capture()) return CommandLine::kExitDocument;
-    const QByteArray png = figure.Bytes(ExportOptions::Format::kPng);
-    QSaveFile file(out);
-    if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() ||
-        !file.commit())
+    const QByteArray png = figure.Png();
+    // A thumbnail host hands over a file it holds open and reads back: an
+    // existing file is written in place.
+    if (png.isEmpty() || !OutputFile::Write(out, png, OutputFile::Mode::kInPlace, nullptr))
         return CommandLine::kExitOutput;
     return CommandLine::kExitOk;
 }
@@ -295,9 +343,24 @@ void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 }  // namespace
 
 bool CommandLine::IsHeadless(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (argv[i][0] == '-' && argv[i][1] == '-') return true;
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    AddOptions(parser, true);
+    // Anything the window would not understand (an unknown option, a
+    // missing value) is for the headless run to report.
+    if (!parser.parse(args)) return true;
+    for (const OptionRow& row : kOptions)
+        if (parser.isSet(QLatin1String(row.name))) return true;
     return false;
+}
+
+QString CommandLine::DocumentToOpen(const QStringList& arguments) {
+    QCommandLineParser parser;
+    AddOptions(parser, true);
+    parser.parse(arguments);
+    const QStringList documents = parser.positionalArguments();
+    return documents.isEmpty() ? QString() : documents.first();
 }
 
 int CommandLine::Run(int argc, char** argv) {
@@ -306,48 +369,75 @@ int CommandLine::Run(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", kOffscreen);
     qInstallMessageHandler(Quiet);
     QGuiApplication app(argc, argv);
+    Messages::SetChinese(Messages::LocaleIsChinese());
+    // Qt has taken its own options out of the arguments.
     QStringList args = app.arguments();
     args.removeFirst();
     QTextStream out(stdout), err(stderr);
-    const int status = Execute(args, out, err);
+    int status = Execute(args, out, err);
     out.flush();
+    // What went to standard output counts only once it is out: a full
+    // disk or a closed pipe there is a failed run.
+    const bool written = out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written && status == kExitOk)
+        status = Fail(err, kExitOutput, Messages::Text(Messages::kStandardOutput).arg(Messages::ErrorText(errno)));
     err.flush();
     return status;
 }
 
 int CommandLine::Execute(const QStringList& args, QTextStream& out, QTextStream& err) {
-    Request request;
-    for (int i = 0; i < args.size(); ++i) {
-        const OptionRow* row = FindOption(args[i]);
-        if (!row)
-            return Fail(err, kExitUsage,
-                        args[i].startsWith(QLatin1String("-"))
-                            ? QStringLiteral("未知选项“%1”（用 --help 查看选项）").arg(args[i])
-                            : QStringLiteral("多余的参数“%1”（用 --help 查看选项）").arg(args[i]));
-        const QStringList values = args.mid(i + 1, row->operandCount);
-        const bool missing = values.size() < row->operandCount ||
-                             std::any_of(values.begin(), values.end(), [](const QString& v) {
-                                 return v.startsWith(QLatin1String("--"));
-                             });
-        if (missing)
-            return Fail(err, kExitUsage,
-                        QStringLiteral("%1 需要参数 %2")
-                            .arg(QString::fromLatin1(row->name), QString::fromLatin1(row->operands)));
-        i += row->operandCount;
-        if (row->run) {
-            if (request.mode)
-                return Fail(err, kExitUsage,
-                            QStringLiteral("%1 与 %2 不能同时使用")
-                                .arg(QString::fromLatin1(request.mode->name), QString::fromLatin1(row->name)));
-            request.mode = row;
-            request.operands = values;
-        } else {
-            QString error;
-            if (!row->apply(request, values, &error)) return Fail(err, kExitUsage, error);
+    QCommandLineParser parser;
+    AddOptions(parser, false);
+    if (!parser.parse(QStringList(QLatin1String(kProgram)) + args)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            // The option as it was typed, with its dashes.
+            QString typed = QStringLiteral("--") + unknown.first();
+            for (const QString& arg : args)
+                if (arg.startsWith(QLatin1Char('-')) && arg.contains(unknown.first())) {
+                    typed = arg.section(QLatin1Char('='), 0, 0);
+                    break;
+                }
+            return Fail(err, kExitUsage, Messages::Text(Messages::kUnknownOption).arg(typed));
         }
+        // The only other failure: an option's value is missing at the end.
+        for (const OptionRow& row : kOptions)
+            if (row.takesValue && !args.isEmpty() && args.last().endsWith(QLatin1String(row.name)))
+                return Fail(err, kExitUsage,
+                            Messages::Text(Messages::kMissingOperands)
+                                .arg(OptionName(row), QString::fromLatin1(row.operands)));
+        return Fail(err, kExitUsage, parser.errorText());
     }
-    if (!request.mode)
+    Request request;
+    for (const OptionRow& row : kOptions) {
+        if (!parser.isSet(QLatin1String(row.name))) continue;
+        const QString value = row.takesValue ? parser.value(QLatin1String(row.name)) : QString();
+        if (!row.run) {
+            QString error;
+            if (!row.apply(request, {value}, &error)) return Fail(err, kExitUsage, error);
+            continue;
+        }
+        if (request.mode)
+            return Fail(err, kExitUsage, Messages::Text(Messages::kTwoModes).arg(OptionName(*request.mode), OptionName(row)));
+        request.mode = &row;
+        // A value that is another option means the operand was left out.
+        if (row.takesValue && value.startsWith(QLatin1String("--")))
+            return Fail(err, kExitUsage,
+                        Messages::Text(Messages::kMissingOperands).arg(OptionName(row), QString::fromLatin1(row.operands)));
+        if (row.takesValue) request.operands << value;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (!request.mode) {
+        if (!positional.isEmpty())
+            return Fail(err, kExitUsage, Messages::Text(Messages::kStrayArgument).arg(positional.first()));
+        return Fail(err, kExitUsage, Messages::Text(Messages::kNoMode));
+    }
+    const OptionRow& mode = *request.mode;
+    if (positional.size() < mode.positionalCount)
         return Fail(err, kExitUsage,
-                    QStringLiteral("缺少 --export OUT IN.stn 或 --measure IN.stn（用 --help 查看选项）"));
-    return request.mode->run(request, out, err);
+                    Messages::Text(Messages::kMissingOperands).arg(OptionName(mode), QString::fromLatin1(mode.operands)));
+    if (positional.size() > mode.positionalCount)
+        return Fail(err, kExitUsage, Messages::Text(Messages::kStrayArgument).arg(positional[mode.positionalCount]));
+    request.operands << positional;
+    return mode.run(request, out, err);
 }

@@ -1,21 +1,10 @@
 #include "ExportOptions.h"
 
-#include <QFileInfo>
 #include <QSettings>
 
+#include "ExportFormat.h"
+
 namespace {
-
-struct FormatRow {
-    ExportOptions::Format format;
-    const char* suffix;
-};
-
-const FormatRow kFormats[] = {
-    {ExportOptions::Format::kPng, "png"},
-    {ExportOptions::Format::kSvg, "svg"},
-    {ExportOptions::Format::kPdf, "pdf"},
-    {ExportOptions::Format::kTikz, "tex"},
-};
 
 const char* const kScaleKey = "Export/scale";
 const char* const kLineWidthKey = "Export/lineWidth";
@@ -30,16 +19,13 @@ double InRange(double value, double low, double high, double fallback) {
 }  // namespace
 
 ExportOptions::Format ExportOptions::FormatOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    for (const FormatRow& row : kFormats)
-        if (suffix == QLatin1String(row.suffix)) return row.format;
-    return Format::kNone;
+    const ExportFormat* row = ExportFormat::ForPath(path);
+    return row ? row->format : Format::kNone;
 }
 
 QString ExportOptions::SuffixOf(Format format) {
-    for (const FormatRow& row : kFormats)
-        if (row.format == format) return QLatin1String(row.suffix);
-    return QString();
+    const ExportFormat* row = ExportFormat::Of(format);
+    return row ? QLatin1String(row->suffix) : QString();
 }
 
 void ExportOptions::Load(const QSettings& settings) {

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "ExportFormat.h"
 #include "GameApi.h"
+#include "Messages.h"
+#include "OutputFile.h"
 #include "PixraRecorder.h"
-#include "TikzWriter.h"
 
 namespace {
 
@@ -173,35 +173,25 @@ QByteArray FigureExport::Pdf() const {
 }
 
 QByteArray FigureExport::Bytes(ExportOptions::Format format) const {
-    switch (format) {
-    case ExportOptions::Format::kPng: return Png();
-    case ExportOptions::Format::kSvg: return Svg();
-    case ExportOptions::Format::kPdf: return Pdf();
-    case ExportOptions::Format::kTikz: return TikzWriter::Picture(frame, layout.style, layout.size);
-    case ExportOptions::Format::kNone: break;
-    }
-    return QByteArray();
+    const ExportFormat* row = ExportFormat::Of(format);
+    return row ? row->write(*this) : QByteArray();
 }
 
 bool FigureExport::Write(const QString& path, QString* error) const {
-    const ExportOptions::Format format = ExportOptions::FormatOf(path);
+    const ExportFormat* row = ExportFormat::ForPath(path);
     const auto fail = [&](const QString& why) {
         if (error) *error = why;
         return false;
     };
-    if (format == ExportOptions::Format::kNone)
-        return fail(QStringLiteral("“%1”的扩展名不是 .png、.svg、.pdf 或 .tex").arg(path));
-    if (format == ExportOptions::Format::kPng && ImageTooLarge())
-        return fail(QStringLiteral("PNG 图片过大（%1×%2 像素，最多 %3 万像素）：请减小放大倍数或长边")
+    if (!row)
+        return fail(Messages::Text(Messages::kUnknownFormat)
+                        .arg(path, ExportFormat::SuffixList(Messages::Chinese())));
+    if (row->format == ExportOptions::Format::kPng && ImageTooLarge())
+        return fail(Messages::Text(Messages::kPngTooLarge)
                         .arg(PixelSize().width())
                         .arg(PixelSize().height())
                         .arg(kMaxImagePixels / 10000));
-    const QByteArray bytes = Bytes(format);
-    if (bytes.isEmpty()) return fail(QStringLiteral("无法生成图形"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("无法写入“%1”：%2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(QStringLiteral("无法写入“%1”：%2").arg(path, file.errorString()));
-    return true;
+    const QByteArray bytes = row->write(*this);
+    if (bytes.isEmpty()) return fail(Messages::Text(Messages::kCannotRender));
+    return OutputFile::Write(path, bytes, OutputFile::Mode::kReplace, error);
 }

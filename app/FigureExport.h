@@ -57,9 +57,15 @@ public:
     // and the PNG bytes empty.
     bool ImageTooLarge() const;
     QImage Image() const;
+    // The file's bytes in a format (the writer of its ExportFormat row);
+    // empty on failure.
     QByteArray Bytes(ExportOptions::Format format) const;
-    // Writes the file in the format of its extension; the file is replaced
-    // only once complete. False, with a one-line reason, on failure.
+    QByteArray Png() const;
+    QByteArray Svg() const;
+    QByteArray Pdf() const;
+    // Writes the file in the format of its extension through OutputFile
+    // (replaced only once complete). False, with a one-line reason, on
+    // failure.
     bool Write(const QString& path, QString* error) const;
 
 private:
@@ -70,9 +76,6 @@ private:
     // The style and crop at a magnification of the figure's geometry and
     // of its line widths, labels and markers.
     Layout LayoutAt(qreal geometry, qreal sizes) const;
-    QByteArray Png() const;
-    QByteArray Svg() const;
-    QByteArray Pdf() const;
 
     ExportOptions options;
     PixraFrame frame;

@@ -64,6 +64,14 @@ const Invocation kInvocations[] = {
     {"MeasureInvalidDocument", "--measure {bad}", "", CommandLine::kExitDocument, "bad.stn"},
     {"MeasureWithoutDocument", "--measure", "", CommandLine::kExitUsage, "IN.stn"},
     {"MeasureAndExport", "--measure {in} --export {out} {in}", "a.png", CommandLine::kExitUsage, "--export"},
+    // Options and operands in any order; "--" ends the options.
+    {"ScaleBeforeExport", "--scale 2 --export {out} {in}", "a.png", CommandLine::kExitOk, ""},
+    {"ScaleBetweenOperands", "--export {out} --scale 2 {in}", "a.png", CommandLine::kExitOk, ""},
+    {"OptionWithEquals", "--export={out} --size=200 {in}", "a.png", CommandLine::kExitOk, ""},
+    {"DocumentAfterEndOfOptions", "--export {out} -- {dash}", "a.svg", CommandLine::kExitOk, ""},
+    {"DocumentLikeAnOption", "--export {out} {dash}", "a.svg", CommandLine::kExitUsage, "--cube.stn"},
+    {"ExportAsOperand", "--export {out} -- --export", "a.png", CommandLine::kExitDocument, "--export"},
+    {"ValueMissingAtTheEnd", "--export {out} {in} --scale", "a.png", CommandLine::kExitUsage, "--scale"},
 };
 
 class CommandLineTest : public ::testing::TestWithParam<Invocation> {
@@ -76,6 +84,8 @@ protected:
         QDir(dir.path()).mkdir(QStringLiteral("sub.png"));
         // A document whose name looks like a picture.
         QFile::copy(In(), dir.filePath(QStringLiteral("doc.svg")));
+        // A document whose name looks like an option.
+        QFile::copy(In(), dir.filePath(QStringLiteral("--cube.stn")));
     }
     void TearDown() override { GetGame().NewFigure(); }
     QString In() const { return dir.filePath(QStringLiteral("cube.stn")); }
@@ -102,12 +112,17 @@ TEST_P(CommandLineTest, ExitStatusMessageAndFiles) {
         arg.replace(QLatin1String("{missing}"), dir.filePath(QStringLiteral("missing.stn")));
         arg.replace(QLatin1String("{nodir}"), dir.filePath(QStringLiteral("no/such/folder/a.png")));
         arg.replace(QLatin1String("{dir}"), dir.path());
+        if (arg == QLatin1String("{dash}")) arg = QStringLiteral("--cube.stn");
         args << arg;
     }
     const QByteArray document = Bytes(In());
     QString stdoutText, stderrText;
     QTextStream outStream(&stdoutText), errStream(&stderrText);
+    // {dash} names a document in the scratch folder by a relative name.
+    const QString workingFolder = QDir::currentPath();
+    QDir::setCurrent(dir.path());
     EXPECT_EQ(CommandLine::Execute(args, outStream, errStream), row.status);
+    QDir::setCurrent(workingFolder);
     outStream.flush();
     errStream.flush();
     EXPECT_TRUE(stdoutText.isEmpty()) << stdoutText.toStdString();
@@ -127,7 +142,7 @@ TEST_P(CommandLineTest, ExitStatusMessageAndFiles) {
     const QStringList left = QDir(dir.path()).entryList(QDir::Files);
     for (const QString& name : left)
         EXPECT_TRUE(name == QLatin1String("cube.stn") || name == QLatin1String("bad.stn") ||
-                    name == QLatin1String("doc.svg") ||
+                    name == QLatin1String("doc.svg") || name == QLatin1String("--cube.stn") ||
                     name == QString::fromUtf8(row.outName))
             << name.toStdString();
 }
@@ -264,14 +279,19 @@ TEST_P(ThumbnailTest, WritesThePictureOrNothingQuietly) {
 INSTANTIATE_TEST_SUITE_P(Thumbnails, ThumbnailTest, ::testing::ValuesIn(kThumbnailRuns),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// --help in the user's language, --version from the build's one number.
+// --help and the messages in the user's language, --version from the
+// build's one number.
 TEST(CommandLineProgram, HelpFollowsTheLocaleAndVersionNamesTheBuild) {
     struct Language {
         const char* lang;
         const char* usage;
+        const char* missingDocument;  // part of the message of a document that is not there
+        const char* badAxes;
     };
-    for (const Language& language : {Language{"C", "Usage:"}, Language{"en_GB.UTF-8", "Usage:"},
-                                     Language{"zh_CN.UTF-8", "用法："}}) {
+    for (const Language& language :
+         {Language{"C", "Usage:", "cannot read the document", "--axes needs on or off"},
+          Language{"en_GB.UTF-8", "Usage:", "cannot read the document", "--axes needs on or off"},
+          Language{"zh_CN.UTF-8", "用法：", "无法读取文档", "--axes 需要 on 或 off"}}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("LC_ALL"));
         env.remove(QStringLiteral("LC_MESSAGES"));
@@ -284,12 +304,84 @@ TEST(CommandLineProgram, HelpFollowsTheLocaleAndVersionNamesTheBuild) {
         const QString help = QString::fromUtf8(p.readAllStandardOutput());
         EXPECT_TRUE(help.startsWith(QString::fromUtf8(language.usage))) << language.lang;
         EXPECT_TRUE(help.contains(QLatin1String("--thumbnail")) && help.contains(QLatin1String("--version")));
+        for (const auto& [args, message] :
+             {std::pair<QStringList, const char*>{{QStringLiteral("--export"), QStringLiteral("a.png"),
+                                                   QStringLiteral("/nonexistent/missing.stn")},
+                                                  language.missingDocument},
+              std::pair<QStringList, const char*>{{QStringLiteral("--measure"), QStringLiteral("x.stn"),
+                                                   QStringLiteral("--axes"), QStringLiteral("maybe")},
+                                                  language.badAxes}}) {
+            p.start(QStringLiteral(STEREON_PROGRAM), args);
+            ASSERT_TRUE(p.waitForFinished());
+            const QString error = QString::fromUtf8(p.readAllStandardError());
+            EXPECT_TRUE(error.contains(QString::fromUtf8(message))) << language.lang << ": " << error.toStdString();
+        }
     }
     QProcess p;
     p.start(QStringLiteral(STEREON_PROGRAM), {QStringLiteral("--version")});
     ASSERT_TRUE(p.waitForFinished());
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_EQ(p.readAllStandardOutput().toStdString(), std::string("Stereon ") + STEREON_VERSION + "\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Which runs open the window: Qt's own options and a document do, the
+// program's options and anything unknown do not; "--" ends the options.
+TEST(CommandLineChoice, WindowOrHeadlessAndTheDocumentOpened) {
+    struct Row {
+        std::vector<const char*> args;  // after the program's name
+        bool headless;
+        const char* document;  // the window's document, "" for none
+    } rows[] = {
+        {{"doc.stn"}, false, "doc.stn"},
+        {{}, false, ""},
+        {{"--style=Fusion", "doc.stn"}, false, "doc.stn"},
+        {{"--style", "Fusion"}, false, ""},
+        {{"-platform", "offscreen", "doc.stn"}, false, "doc.stn"},
+        {{"--platform", "offscreen", "-reverse"}, false, ""},
+        {{"--", "--export"}, false, "--export"},
+        {{"--export", "a.png", "doc.stn"}, true, ""},
+        {{"--style=Fusion", "--measure", "doc.stn"}, true, ""},
+        {{"--scale=2"}, true, ""},
+        {{"--nonsense"}, true, ""},
+        {{"--help"}, true, ""},
+    };
+    for (const Row& row : rows) {
+        std::vector<QByteArray> storage{QByteArray("Stereon")};
+        for (const char* arg : row.args) storage.emplace_back(arg);
+        std::vector<char*> argv;
+        QStringList list;
+        for (QByteArray& arg : storage) {
+            argv.push_back(arg.data());
+            list << QString::fromUtf8(arg);
+        }
+        const std::string where = list.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(CommandLine::IsHeadless(int(argv.size()), argv.data()), row.headless) << where;
+        if (!row.headless) EXPECT_EQ(CommandLine::DocumentToOpen(list), QString::fromUtf8(row.document)) << where;
+    }
+}
+
+// Qt's --style leaves the window to open: the program is still running,
+// with its window, long after a headless run would have ended.
+TEST(CommandLineProgram, QtStyleOptionOpensTheWindow) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QTemporaryDir home;
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(STEREON_PROGRAM),
+            {QStringLiteral("--style=Fusion"), QStringLiteral(STEREON_SOURCE_DIR "/examples/cube-diagonals.stn")});
+    ASSERT_TRUE(p.waitForStarted());
+    constexpr int kHeadlessWouldHaveEndedMs = 3000;
+    EXPECT_FALSE(p.waitForFinished(kHeadlessWouldHaveEndedMs))
+        << "exited with " << p.exitCode() << ": " << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished();
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The one table of export formats: the enum value, the file suffix, the
+// names the dialog and --help show, and the writer that makes the bytes.
+// The export dialog, the command line and FigureExport all read it, so a
+// new format is one row here.
+#include <QByteArray>
+#include <QString>
+
+#include "ExportOptions.h"
+
+class FigureExport;
+
+struct ExportFormat {
+    ExportOptions::Format format;
+    const char* suffix;        // without the dot, lower case
+    const char* label;         // the dialog's name of the format (UTF-8)
+    const char* labelEnglish;  // the same outside a Chinese locale
+    QByteArray (*write)(const FigureExport& figure);  // empty bytes on failure
+
+    // Every format, in the order the dialog lists them.
+    struct Rows {
+        const ExportFormat* first;
+        const ExportFormat* last;  // one past the end
+        const ExportFormat* begin() const { return first; }
+        const ExportFormat* end() const { return last; }
+    };
+    static Rows All();
+    // The row of a format, or of a file name's suffix (case ignored);
+    // null for kNone and for any other suffix.
+    static const ExportFormat* Of(ExportOptions::Format format);
+    static const ExportFormat* ForPath(const QString& path);
+    // ".png、.svg、.pdf 或 .tex" / ".png, .svg, .pdf or .tex", for messages.
+    static QString SuffixList(bool chinese);
+};
