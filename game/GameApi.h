@@ -69,6 +69,23 @@ struct SolidParams {
     int equator;      // a sphere's equator is drawn
 };
 
+// The outcome of a statement of the construction language (RunStatement,
+// RunScript, EvaluateExpression). On an error: its line (RunScript) and
+// column (1-based, in characters), a code from game/script's ScriptCode and
+// the message, in Chinese or English. For a measure statement: measured = 1
+// with the measurement as MeasureSelection gives it.
+struct ScriptResult {
+    int line = 0;
+    int column = 0;
+    int code = 0;  // 0: success
+    std::string message;
+    int measured = 0;
+    int kind = 0;  // a MeasureKind
+    double value = 0.0;
+    std::string exact;
+    std::string subject;
+};
+
 class GAME_EXPORT GameApi {
 public:
     GameApi& operator=(const GameApi&);  // copies nothing
@@ -262,6 +279,23 @@ public:
     // cursor (from 1) and their count. A click on the same shapes again
     // selects the next of them.
     int LastClick(std::string& name, int& place, int& count);
+
+    // The construction language. RunStatement runs one line (UTF-8) on the
+    // figure: 1 on success; 0 with the error in `result` and the figure
+    // unchanged. Messages in English when `english` is 1, else Chinese.
+    int RunStatement(const char* utf8, ScriptResult& result, int english);
+    // Runs every line of a script in turn; 1 with the answer key as JSON:
+    //   {"measures": [{"line": 3, "statement": "measure AC1", "value": …,
+    //     "exact": "2√3"}, …], then the keys MeasureReport gives.
+    // 0 with the first error in `error` (its line too) and the figure as it
+    // was before the script.
+    int RunScript(const char* utf8, std::string& answerKey, ScriptResult& error, int english);
+    // The value of an exact expression (√2/2, 2π, 1/3 …) that is the whole
+    // text: 1, or 0 with the error and `value` untouched.
+    int EvaluateExpression(const char* utf8, double& value, ScriptResult& error, int english);
+    // The keywords and point names that begin with `prefix`, one a line,
+    // sorted: what completing a word of a statement may offer.
+    void ScriptCompletions(const char* prefix, std::string& words);
 };
 
 GAME_EXPORT GameApi& GetGame();

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "geometry/Projection.h"
 #include "scene/Container.h"
+#include "shapes/Point.h"
 #include "shapes/Label.h"
 #include "shapes/PointNormal.h"
 #include "shapes/Polyhedron.h"
@@ -143,6 +145,33 @@ void SolidBuilder::BuildRound(const SolidParams& s, const Point3D& at) {
         if (s.kind == kSolidConeFrustum) solid->topRadius = s.topSize;
         const std::string topName = s.kind == kSolidCone ? kApexName : std::string(kCentreName) + kTopMark;
         solid->top = NamedPoint(scene_, at, 0.0, 0.0, s.height, topName + mark_);
+    }
+    scene_.AddOther(solid);
+    scene_.selectedOthers.push_back(solid);
+    solid->SetSelected(1);
+}
+
+void SolidBuilder::BuildOn(const std::vector<Point3D>& corners, const std::vector<std::string>& names) {
+    scene_.ClearSelected();
+    boost::shared_ptr<Polyhedron> solid(new Polyhedron());
+    for (std::size_t k = 0; k < corners.size() && k < names.size(); ++k)
+        solid->AddVertex(NamedPoint(scene_, Point3D(0, 0, 0, 1), corners[k].x, corners[k].y, corners[k].z, names[k]));
+    solid->BuildHull();
+    scene_.AddPolyhedron(solid);
+}
+
+void SolidBuilder::BuildRoundOn(int roundKind, const boost::shared_ptr<Point>& base, const std::string& baseName,
+                                const std::string& topName, float radius, float topRadius, float height) {
+    scene_.ClearSelected();
+    boost::shared_ptr<RoundSolid> solid(new RoundSolid());
+    solid->kind = roundKind;
+    solid->radius = radius;
+    solid->base = base ? base : NamedPoint(scene_, Point3D(0, 0, 0, 1), 0.0, 0.0, 0.0, baseName);
+    if (roundKind == kRoundConeFrustum) solid->topRadius = topRadius;
+    if (roundKind != kRoundSphere) {
+        Point3D at = solid->base->Position();
+        Unrotate(at);
+        solid->top = NamedPoint(scene_, Point3D(0, 0, 0, 1), at.x, at.y, at.z + height, topName);
     }
     scene_.AddOther(solid);
     scene_.selectedOthers.push_back(solid);

@@ -7,11 +7,15 @@
 // take the first free mark of ′, ″, ‴, ′4, … Everything built becomes the
 // selection.
 #include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
 
 #include "GameApi.h"
 #include "geometry/Point3D.h"
 
 class Container;
+class Point;
 
 class SolidBuilder {
 public:
@@ -24,6 +28,16 @@ public:
     // the polyhedra, sizes above 0 and at most kSolidMaxSize, a frustum's
     // top smaller than its base.
     static bool Accepts(const SolidParams& params);
+
+    // A convex solid on new free points at the model positions, labelled
+    // with the names (label texts, in the same order); selected with them.
+    void BuildOn(const std::vector<Point3D>& corners, const std::vector<std::string>& names);
+    // A round solid (a RoundKind) on the point `base`, or on a new free
+    // point `baseName` at the model origin when there is none, with its
+    // axis along +z: the top centre or apex a new point `topName` at
+    // `height` above (none for a sphere). Selected.
+    void BuildRoundOn(int roundKind, const boost::shared_ptr<Point>& base, const std::string& baseName,
+                      const std::string& topName, float radius, float topRadius, float height);
 
     // The circumradius of a regular n-gon with the given edge.
     static double RadiusOfEdge(int sides, double edge);

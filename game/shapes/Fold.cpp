@@ -25,7 +25,15 @@ void FreePointsOf(Shape* target, std::vector<PointNormal*>& out, std::unordered_
 
 void Fold::Step() {
     if (!axis || AtRest()) return;
-    const float delta = std::clamp(goal - turned, -kStepDegrees, kStepDegrees);
+    Turn(std::clamp(goal - turned, -kStepDegrees, kStepDegrees));
+}
+
+void Fold::Settle() {
+    if (!axis || AtRest()) return;
+    Turn(goal - turned);
+}
+
+void Fold::Turn(float delta) {
     std::vector<PointNormal*> points;
     std::unordered_set<Shape*> seen;
     for (const auto& target : targets) FreePointsOf(target.get(), points, seen);

@@ -22,10 +22,16 @@ public:
 
     // One step toward the goal; nothing at the goal or without an axis.
     void Step() override;
+    // Turns straight to the goal in one turn and rests there.
+    void Settle();
     // Heads back to 0, or out to the angle again.
     void TurnBack() { goal = 0.0f; }
     bool AtRest() const { return turned == goal; }
     bool Running() const override { return axis && !AtRest(); }
     void ForEachStoredNumber(const std::function<void(float)>& visit) const override;  // angle, goal, turned
     ~Fold() override;
+
+private:
+    // Turns every free point under the targets by delta degrees.
+    void Turn(float delta);
 };

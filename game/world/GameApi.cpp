@@ -10,6 +10,7 @@
 #include "measure/ShapeMeasures.h"
 #include "scene/PointNames.h"
 #include "scene/Selection.h"
+#include "script/ScriptSession.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/ConstructedPoint.h"
 #include "shapes/Face.h"
@@ -201,4 +202,17 @@ int GameApi::LastClick(std::string& name, int& place, int& count) {
         default: name = ShapeMeasures::NameOfSolid(*shape); break;
     }
     return kind;
+}
+
+int GameApi::RunStatement(const char* utf8, ScriptResult& result, int english) {
+    return ScriptSession::Get().RunStatement(W(), utf8 ? utf8 : "", result, english != 0);
+}
+int GameApi::RunScript(const char* utf8, std::string& answerKey, ScriptResult& error, int english) {
+    return ScriptSession::Get().RunScript(W(), utf8 ? utf8 : "", answerKey, error, english != 0);
+}
+int GameApi::EvaluateExpression(const char* utf8, double& value, ScriptResult& error, int english) {
+    return ScriptSession::Evaluate(utf8 ? utf8 : "", value, error, english != 0);
+}
+void GameApi::ScriptCompletions(const char* prefix, std::string& words) {
+    words = ScriptSession::Completions(Quiet(), prefix ? prefix : "");
 }

@@ -1,0 +1,145 @@
+#include "script/ExactExpression.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+double Finite(double v, const ScriptToken& at) {
+    if (!std::isfinite(v)) FailAt(at, kScriptOutOfRange);
+    return v;
+}
+
+class Reader {
+public:
+    Reader(const std::vector<ScriptToken>& t, std::size_t& at) : t_(t), at_(at) {}
+
+    double Sum() {
+        double v = Product();
+        while (Peek().Is("+") || Peek().Is("-")) {
+            const ScriptToken& op = Next();
+            const double w = Product();
+            v = Finite(op.Is("+") ? v + w : v - w, op);
+        }
+        return v;
+    }
+
+private:
+    const ScriptToken& Peek() const { return t_[at_]; }
+    const ScriptToken& Next() { return t_[at_ < t_.size() - 1 ? at_++ : at_]; }
+
+    // A factor that may follow another without a sign: √, π, sqrt, (.
+    bool Implicit() const {
+        const ScriptToken& t = Peek();
+        return t.Is("√") || t.Is(kKeyPi) || t.Is(kKeySqrt) || t.Is("(");
+    }
+
+    double Product() {
+        double v = Unary();
+        for (;;) {
+            if (Peek().Is("*") || Peek().Is("/")) {
+                const ScriptToken& op = Next();
+                const double w = Unary();
+                if (op.Is("/") && w == 0.0) FailAt(op, kScriptDivisionByZero);
+                v = Finite(op.Is("*") ? v * w : v / w, op);
+            } else if (Implicit()) {
+                const ScriptToken& op = Peek();
+                v = Finite(v * Power(), op);
+            } else {
+                return v;
+            }
+        }
+    }
+
+    double Unary() {
+        if (Peek().Is("-")) {
+            Next();
+            return -Unary();
+        }
+        if (Peek().Is("+")) {
+            Next();
+            return Unary();
+        }
+        return Power();
+    }
+
+    double Power() {
+        const double base = Primary();
+        if (!Peek().Is("^")) return base;
+        const ScriptToken& op = Next();
+        const double exponent = Unary();
+        if (base < 0.0 && exponent != std::floor(exponent)) FailAt(op, kScriptNegativeRoot);
+        if (base == 0.0 && exponent < 0.0) FailAt(op, kScriptDivisionByZero);
+        return Finite(std::pow(base, exponent), op);
+    }
+
+    double Root(const ScriptToken& at, double v) {
+        if (v < 0.0) FailAt(at, kScriptNegativeRoot);
+        return std::sqrt(v);
+    }
+
+    double Primary() {
+        const ScriptToken& t = Peek();
+        if (t.kind == ScriptToken::kNumber) {
+            Next();
+            return Finite(std::strtod(t.text.c_str(), nullptr), t);
+        }
+        if (t.Is(kKeyPi)) {
+            Next();
+            return kPi;
+        }
+        if (t.Is("√")) {
+            Next();
+            // √2π is √2·π, √(…) takes the bracket, √-2 is no number.
+            return Root(t, Primary());
+        }
+        if (t.Is(kKeySqrt)) {
+            Next();
+            Expect("(");
+            const double v = Sum();
+            Expect(")");
+            return Root(t, v);
+        }
+        if (t.Is("(")) {
+            Next();
+            const double v = Sum();
+            Expect(")");
+            return v;
+        }
+        FailAt(t, kScriptExpected, kWhatNumber);
+    }
+
+    void Expect(const char* symbol) {
+        if (!Peek().Is(symbol)) FailAt(Peek(), kScriptExpected, kWhatSymbol, symbol);
+        Next();
+    }
+
+    const std::vector<ScriptToken>& t_;
+    std::size_t& at_;
+};
+}  // namespace
+
+bool ExactExpression::Starts(const ScriptToken& t) {
+    return t.kind == ScriptToken::kNumber || t.Is(kKeyPi) || t.Is("√") || t.Is(kKeySqrt) || t.Is("(") || t.Is("-") ||
+           t.Is("+");
+}
+
+double ExactExpression::Read(const std::vector<ScriptToken>& tokens, std::size_t& at) {
+    Reader reader(tokens, at);
+    return reader.Sum();
+}
+
+bool ExactExpression::Evaluate(const std::string& text, double& value, ScriptError& error) {
+    const std::vector<ScriptToken> tokens = ScriptLexer::Split(text);
+    std::size_t at = 0;
+    try {
+        const double v = Read(tokens, at);
+        if (tokens[at].kind != ScriptToken::kEnd) FailAt(tokens[at], kScriptExpected, kWhatEndOfLine);
+        value = v;
+        return true;
+    } catch (const ScriptFailure& f) {
+        error = f.error;
+        return false;
+    }
+}

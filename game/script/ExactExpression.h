@@ -1,0 +1,26 @@
+#pragma once
+// Exact numbers of the construction language and of the dialogs' numeric
+// fields: integers, decimals, fractions, sqrt(x) or √x, pi or π, + - * / ^
+// and parentheses. A number written before √, π, sqrt or a parenthesis
+// multiplies it (2√3, 4√2/3, 2π). The value is a double; the figure stores
+// it as its coordinates require and the measurements recognise the exact
+// form again from the coordinates.
+#include <string>
+#include <vector>
+
+#include "script/ScriptLexer.h"
+#include "script/ScriptMessages.h"
+
+class ExactExpression {
+public:
+    // Reads one expression from tokens[at], leaving `at` after it; throws
+    // ScriptFailure at the token that cannot go on (a number expected, a
+    // division by zero, the root of a negative number, a value that is not
+    // finite).
+    static double Read(const std::vector<ScriptToken>& tokens, std::size_t& at);
+    // A whole text as one expression: true with the value, or false with
+    // the error (nothing may follow the expression).
+    static bool Evaluate(const std::string& text, double& value, ScriptError& error);
+    // True when the token may start an expression.
+    static bool Starts(const ScriptToken& token);
+};

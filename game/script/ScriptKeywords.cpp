@@ -1,0 +1,94 @@
+#include "script/ScriptKeywords.h"
+
+#include <cstring>
+
+namespace {
+struct Row {
+    ScriptKeyword key;
+    const char* ascii;
+    const char* chinese[3];  // the first one is shown in messages
+};
+
+const Row kRows[] = {
+    {kKeyCube, "cube", {"正方体"}},
+    {kKeyCuboid, "cuboid", {"长方体"}},
+    {kKeyPrism, "prism", {"正棱柱"}},
+    {kKeyPyramid, "pyramid", {"正棱锥"}},
+    {kKeyCorner, "corner", {"墙角"}},
+    {kKeySolid, "solid", {"多面体"}},
+    {kKeyFace, "face", {"面"}},
+    {kKeySegment, "segment", {"线段"}},
+    {kKeyFold, "fold", {"折叠"}},
+    {kKeyCylinder, "cylinder", {"圆柱"}},
+    {kKeyCone, "cone", {"圆锥"}},
+    {kKeyFrustum, "frustum", {"圆台"}},
+    {kKeySphere, "sphere", {"球"}},
+    {kKeyMeasure, "measure", {"度量"}},
+    {kKeyView, "view", {"视角"}},
+    {kKeyOblique, "oblique", {"斜二测"}},
+    {kKeyHide, "hide", {"隐藏"}},
+    {kKeyShow, "show", {"显示"}},
+    {kKeyAxes, "axes", {"坐标系"}},
+    {kKeyEdge, "edge", {"棱长"}},
+    {kKeyBaseEdge, "edge", {"底棱"}},
+    {kKeyHeight, "height", {"高"}},
+    {kKeyLateral, "lateral", {"侧棱"}},
+    {kKeyRadius, "radius", {"半径"}},
+    {kKeyTop, "top", {"上底半径", "顶半径"}},
+    {kKeyAbout, "about", {"沿"}},
+    {kKeyBy, "by", {"转"}},
+    {kKeyOn, "on", {"开"}},
+    {kKeyOff, "off", {"关"}},
+    {kKeyMidpoint, "midpoint", {"中点"}},
+    {kKeyPoint, "point", {"分点"}},
+    {kKeyCentroid, "centroid", {"重心"}},
+    {kKeyIntersect, "intersect", {"交点"}},
+    {kKeyFoot, "foot", {"垂足"}},
+    {kKeySection, "section", {"截面"}},
+    {kKeyDistance, "distance", {"距离"}},
+    {kKeyAngle, "angle", {"夹角", "角"}},
+    {kKeyDihedral, "dihedral", {"二面角"}},
+    {kKeyArea, "area", {"面积"}},
+    {kKeySurface, "surface", {"表面积"}},
+    {kKeyVolume, "volume", {"体积"}},
+    {kKeySqrt, "sqrt", {"√"}},
+    {kKeyPi, "pi", {"π"}},
+};
+}  // namespace
+
+ScriptKeyword ScriptKeywords::Find(const std::string& word) {
+    for (const Row& row : kRows) {
+        if (word == row.ascii) return row.key;
+        for (const char* c : row.chinese)
+            if (c && word == c) return row.key;
+    }
+    return kKeyNone;
+}
+
+std::string ScriptKeywords::Spelling(ScriptKeyword key, bool chinese) {
+    for (const Row& row : kRows)
+        if (row.key == key) return chinese ? row.chinese[0] : row.ascii;
+    return std::string();
+}
+
+std::size_t ScriptKeywords::ChineseAt(const std::string& text, std::size_t at) {
+    std::size_t best = 0;
+    for (const Row& row : kRows)
+        for (const char* c : row.chinese) {
+            if (!c) continue;
+            const std::size_t n = std::strlen(c);
+            if (n > best && text.compare(at, n, c) == 0) best = n;
+        }
+    return best;
+}
+
+std::vector<std::string> ScriptKeywords::All() {
+    std::vector<std::string> words;
+    for (const Row& row : kRows) {
+        if (row.key == kKeySqrt || row.key == kKeyPi) continue;
+        words.push_back(row.ascii);
+        for (const char* c : row.chinese)
+            if (c) words.push_back(c);
+    }
+    return words;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The words of the construction language: each keyword with its ASCII and
+// Chinese spellings. A statement may mix them.
+#include <string>
+#include <vector>
+
+enum ScriptKeyword {
+    kKeyNone = 0,
+    // statements
+    kKeyCube, kKeyCuboid, kKeyPrism, kKeyPyramid, kKeyCorner, kKeySolid, kKeyFace, kKeySegment,
+    kKeyFold, kKeyCylinder, kKeyCone, kKeyFrustum, kKeySphere, kKeyMeasure, kKeyView, kKeyOblique,
+    kKeyHide, kKeyShow, kKeyAxes,
+    // parts of statements
+    kKeyEdge, kKeyBaseEdge, kKeyHeight, kKeyLateral, kKeyRadius, kKeyTop, kKeyAbout, kKeyBy, kKeyOn, kKeyOff,
+    // constructions
+    kKeyMidpoint, kKeyPoint, kKeyCentroid, kKeyIntersect, kKeyFoot, kKeySection,
+    // measures
+    kKeyDistance, kKeyAngle, kKeyDihedral, kKeyArea, kKeySurface, kKeyVolume,
+    // numbers
+    kKeySqrt, kKeyPi,
+};
+
+class ScriptKeywords {
+public:
+    // The keyword spelled `word` (ASCII or Chinese), or kKeyNone.
+    static ScriptKeyword Find(const std::string& word);
+    // The spelling of a keyword in the statement's script: Chinese or ASCII.
+    static std::string Spelling(ScriptKeyword key, bool chinese);
+    // The length in bytes of the longest Chinese keyword that starts `text`
+    // at `at`; 0 when none does.
+    static std::size_t ChineseAt(const std::string& text, std::size_t at);
+    // Every spelling, for completion.
+    static std::vector<std::string> All();
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Splits one line of the construction language into tokens. `#` starts a
+// comment. Latin runs (letters, digits, primes, subscript digits) are names
+// or ASCII keywords; Chinese keywords are found by their longest spelling,
+// so they need no spaces between them; full-width brackets, commas and
+// signs read as their ASCII forms.
+#include <string>
+#include <vector>
+
+#include "script/ScriptKeywords.h"
+#include "script/ScriptMessages.h"
+
+struct ScriptToken {
+    enum Kind { kName, kWord, kNumber, kSymbol, kEnd };
+    Kind kind = kEnd;
+    std::string text;  // the symbol in ASCII for full-width forms
+    int column = 0;    // 1-based, in characters
+    ScriptKeyword key = kKeyNone;
+    bool chinese = false;  // a keyword spelled in Chinese
+
+    bool Is(const char* symbol) const { return kind == kSymbol && text == symbol; }
+    bool Is(ScriptKeyword k) const { return key == k && key != kKeyNone; }
+};
+
+class ScriptLexer {
+public:
+    // Always ends with one kEnd token (at the column after the last one).
+    static std::vector<ScriptToken> Split(const std::string& line);
+};
+
+// Throws a ScriptFailure at the token's column.
+[[noreturn]] void FailAt(const ScriptToken& at, int code, int what = kWhatNothing, const std::string& detail = "");

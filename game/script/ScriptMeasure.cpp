@@ -1,0 +1,196 @@
+#include "script/ScriptMeasure.h"
+
+#include <cmath>
+
+#include "measure/ShapeMeasures.h"
+#include "scene/Container.h"
+#include "shapes/CLine.h"
+#include "shapes/Face.h"
+#include "shapes/Polyhedron.h"
+
+namespace {
+using Op = ScriptOperand;
+
+// Takes the selection aside for the lifetime of the object and puts it back,
+// flags and order as they were.
+class SelectionAside {
+public:
+    explicit SelectionAside(Container& c)
+        : c_(c),
+          others_(c.selectedOthers),
+          points_(c.selectedPoints),
+          lines_(c.selectedLines),
+          faces_(c.selectedFaces),
+          solids_(c.selectedPolyhedra) {
+        c_.ClearSelected();
+    }
+    ~SelectionAside() {
+        c_.ClearSelected();
+        c_.selectedOthers = others_;
+        c_.selectedPoints = points_;
+        c_.selectedLines = lines_;
+        c_.selectedFaces = faces_;
+        c_.selectedPolyhedra = solids_;
+        c_.ForEachSelected([](Shape& s) { s.SetSelected(1); });
+    }
+    SelectionAside(const SelectionAside&) = delete;
+    SelectionAside& operator=(const SelectionAside&) = delete;
+
+private:
+    Container& c_;
+    Container::List<Shape> others_;
+    Container::List<Point> points_;
+    Container::List<CLine> lines_;
+    Container::List<Face> faces_;
+    Container::List<Polyhedron> solids_;
+};
+
+boost::shared_ptr<CLine> LineOf(const Op& op) {
+    if (const auto line = boost::dynamic_pointer_cast<CLine>(op.shape)) return line;
+    return ScriptScene::LooseSegment(op.points[0], op.points[1]);
+}
+
+boost::shared_ptr<Face> FaceOf(const Op& op) {
+    if (const auto face = boost::dynamic_pointer_cast<Face>(op.shape)) return face;
+    return ScriptScene::LooseFace(op.points);
+}
+
+// Puts the operand into the selection as the panel would see it.
+void Select(Container& c, const Op& op) {
+    switch (op.kind) {
+        case Op::kPoint:
+            c.selectedPoints.push_back(op.points[0]);
+            return;
+        case Op::kLine:
+            c.selectedLines.push_back(LineOf(op));
+            return;
+        case Op::kPlane:
+            c.selectedFaces.push_back(FaceOf(op));
+            return;
+        case Op::kSolid:
+            if (const auto solid = boost::dynamic_pointer_cast<Polyhedron>(op.shape))
+                c.selectedPolyhedra.push_back(solid);
+            else
+                c.selectedOthers.push_back(op.shape);
+            return;
+    }
+}
+
+// The panel's measurement of this kind on the selection, if it gives one.
+bool Find(Container& c, MeasureKind kind, Measurement& out) {
+    for (const Measurement& m : SelectionMeasures::Of(c))
+        if (m.kind == kind) {
+            out = m;
+            return true;
+        }
+    return false;
+}
+
+// One measurement on a selection of the operands, the selection put back.
+bool Measure(Container& c, MeasureKind kind, std::initializer_list<const Op*> ops, Measurement& out) {
+    SelectionAside aside(c);
+    for (const Op* op : ops) Select(c, *op);
+    return Find(c, kind, out);
+}
+
+Measurement Zero(MeasureKind kind) { return Measurement{kind, 0.0, std::string(), "0"}; }
+
+// True when the point lies on the operand by construction: an end of the
+// line or a corner of the plane.
+bool OnByConstruction(const boost::shared_ptr<Point>& p, const Op& op) {
+    for (const auto& q : op.points)
+        if (q == p) return true;
+    if (const auto line = boost::dynamic_pointer_cast<CLine>(op.shape)) return line->start == p || line->end == p;
+    if (const auto face = boost::dynamic_pointer_cast<Face>(op.shape))
+        for (const auto& q : face->vertices)
+            if (q == p) return true;
+    return false;
+}
+
+Op EndOf(const Op& line, int which) {
+    Op p;
+    p.kind = Op::kPoint;
+    const auto segment = LineOf(line);
+    p.points.push_back(which == 0 ? segment->start : segment->end);
+    return p;
+}
+
+bool Distance(Container& c, const Op& a, const Op& b, Measurement& out) {
+    if (a.kind > b.kind) return Distance(c, b, a, out);
+    if (a.kind == Op::kPoint && b.kind == Op::kPoint) return Measure(c, kMeasureDistance, {&a, &b}, out);
+    if (a.kind == Op::kPoint && b.kind == Op::kLine) {
+        if (Measure(c, kMeasurePointLine, {&a, &b}, out)) return true;
+        if (!OnByConstruction(a.points[0], b)) return false;
+        out = Zero(kMeasurePointLine);
+        return true;
+    }
+    if (a.kind == Op::kPoint && b.kind == Op::kPlane) {
+        if (Measure(c, kMeasurePointPlane, {&a, &b}, out)) return true;
+        if (!OnByConstruction(a.points[0], b)) return false;
+        out = Zero(kMeasurePointPlane);
+        return true;
+    }
+    if (a.kind == Op::kLine && b.kind == Op::kLine) {
+        if (Measure(c, kMeasureLineLine, {&a, &b}, out)) return true;
+        // Lines that meet have no gap; lines that are no lines, no angle.
+        Measurement angle;
+        if (!Measure(c, kMeasureAngleLines, {&a, &b}, angle)) return false;
+        out = Zero(kMeasureLineLine);
+        out.subject = angle.subject;
+        return true;
+    }
+    if (a.kind == Op::kLine && b.kind == Op::kPlane) {
+        // A line parallel to the plane is as far as each of its points; one
+        // that is not meets it.
+        Measurement angle;
+        if (!Measure(c, kMeasureAngleLineFace, {&a, &b}, angle)) return false;
+        const Op p = EndOf(a, 0), q = EndOf(a, 1);
+        Measurement dp, dq;
+        const bool hasP = Measure(c, kMeasurePointPlane, {&p, &b}, dp);
+        const bool hasQ = Measure(c, kMeasurePointPlane, {&q, &b}, dq);
+        if (hasP && hasQ && dp.exact == dq.exact && std::fabs(dp.value - dq.value) <= kRelativePrecision * std::fmax(1.0, dp.value)) {
+            out = dp;
+        } else {
+            out = Zero(kMeasurePointPlane);
+        }
+        out.subject = angle.subject;
+        return true;
+    }
+    return false;
+}
+
+bool Angle(Container& c, const Op& a, const Op& b, Measurement& out) {
+    if (a.kind > b.kind) return Angle(c, b, a, out);
+    if (a.kind == Op::kLine && b.kind == Op::kLine) return Measure(c, kMeasureAngleLines, {&a, &b}, out);
+    if (a.kind == Op::kLine && b.kind == Op::kPlane) return Measure(c, kMeasureAngleLineFace, {&a, &b}, out);
+    if (a.kind == Op::kPlane && b.kind == Op::kPlane) return Measure(c, kMeasureDihedral, {&a, &b}, out);
+    return false;
+}
+}  // namespace
+
+bool ScriptMeasure::Of(ScriptScene& names, ScriptMeasureKind kind, const ScriptOperand& a, const ScriptOperand& b,
+                       Measurement& out) {
+    Container& c = names.scene();
+    switch (kind) {
+        case kScriptLength:
+        case kScriptDistance:
+            return Distance(c, a, b, out);
+        case kScriptAngle:
+            return Angle(c, a, b, out);
+        case kScriptDihedral: {
+            // a: the edge's two points; b: the two points off the edge.
+            Op first, second;
+            first.kind = second.kind = Op::kPlane;
+            first.points = {b.points[0], a.points[0], a.points[1]};
+            second.points = {b.points[1], a.points[0], a.points[1]};
+            return Measure(c, kMeasureDihedral, {&first, &second}, out);
+        }
+        case kScriptArea:
+            return Measure(c, kMeasureArea, {&a}, out);
+        case kScriptSurface:
+            return Measure(c, kMeasureSurface, {&a}, out);
+        case kScriptVolume:
+            return Measure(c, kMeasureVolume, {&a}, out);
+    }
+    return false;
+}

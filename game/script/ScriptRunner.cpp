@@ -1,0 +1,731 @@
+#include "script/ScriptRunner.h"
+
+#include <cmath>
+#include <functional>
+
+#include "GameApi.h"
+#include "scene/Construction.h"
+#include "scene/SceneCommands.h"
+#include "scene/SolidBuilder.h"
+#include "script/ExactExpression.h"
+#include "script/ScriptLexer.h"
+#include "script/ScriptMeasure.h"
+#include "shapes/Button.h"
+#include "shapes/CCoordinate.h"
+#include "shapes/CLine.h"
+#include "shapes/Face.h"
+#include "shapes/Fold.h"
+#include "shapes/Label.h"
+#include "shapes/PointNP.h"
+#include "shapes/Polyhedron.h"
+#include "shapes/RoundSolid.h"
+#include "shapes/Section.h"
+#include "world/World.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegreesToView = 10.0;  // the view angles are held in tenths of a degree
+constexpr std::size_t kFaceCorners = 3;
+constexpr std::size_t kSolidCorners = 4;
+constexpr std::size_t kCuboidSides = 4;
+constexpr std::size_t kCornerSides = 3;  // a right-angled corner's three edges
+constexpr float kMidpoint = 0.5f;
+
+using Tokens = std::vector<ScriptToken>;
+using PointList = ScriptScene::PointList;
+using Action = std::function<void()>;
+
+// A solid's declaration: the names before and after the dash.
+struct Declaration {
+    const ScriptToken* first = nullptr;
+    const ScriptToken* second = nullptr;  // none for a sphere's single centre
+    std::vector<std::string> before, after;
+};
+
+// A regular n-gon with corner 0 at the origin, the first edge along +x and
+// the corners counter-clockwise seen from above.
+std::vector<Point3D> RegularBase(std::size_t n, double edge) {
+    std::vector<Point3D> corners;
+    double x = 0.0, y = 0.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        corners.emplace_back(static_cast<float>(x), static_cast<float>(y), 0.0f, 1.0f);
+        const double turn = 2.0 * kPi * static_cast<double>(k) / static_cast<double>(n);
+        x += edge * std::cos(turn);
+        y += edge * std::sin(turn);
+    }
+    return corners;
+}
+
+Point3D CentreOf(const std::vector<Point3D>& corners) {
+    double x = 0.0, y = 0.0;
+    for (const Point3D& p : corners) {
+        x += p.x;
+        y += p.y;
+    }
+    const double n = static_cast<double>(corners.size());
+    return Point3D(static_cast<float>(x / n), static_cast<float>(y / n), 0.0f, 1.0f);
+}
+
+class Parser {
+public:
+    Parser(const Tokens& tokens, World& world, ScriptScene::NamedShapes& named)
+        : t_(tokens), world_(world), names_(world.scene, named) {}
+
+    // Reads the whole statement; the action it answers builds it.
+    Action Statement(ScriptAnswer& answer) {
+        const ScriptToken& first = Peek();
+        chinese_ = first.chinese;
+        if (first.kind == ScriptToken::kEnd) return [] {};
+        if (first.kind == ScriptToken::kName && first.key == kKeyNone && t_[1].Is("=")) return Assignment();
+        Next();
+        switch (first.key) {
+            case kKeyCube: return Box(true);
+            case kKeyCuboid: return Box(false);
+            case kKeyPrism: return Prism();
+            case kKeyPyramid: return Pyramid();
+            case kKeyCorner: return Corner();
+            case kKeySolid: return OnPoints(kSolidCorners, &Container::CreatePolyhedron);
+            case kKeyFace: return OnPoints(kFaceCorners, &Container::ConstructFace);
+            case kKeySegment: return Segments();
+            case kKeyFold: return Fold();
+            case kKeyCylinder: return Round(kRoundCylinder);
+            case kKeyCone: return Round(kRoundCone);
+            case kKeyFrustum: return Round(kRoundConeFrustum);
+            case kKeySphere: return Round(kRoundSphere);
+            case kKeyMeasure: return Measure(answer);
+            case kKeyView: return View();
+            case kKeyOblique: End(); return [this] { world_.SetOblique(); };
+            case kKeyHide: return Hide(true);
+            case kKeyShow: return Hide(false);
+            case kKeyAxes: return Axes();
+            default: FailAt(first, kScriptUnknownStatement, kWhatNothing, first.text);
+        }
+    }
+
+private:
+    const ScriptToken& Peek() const { return t_[at_]; }
+    const ScriptToken& Next() { return t_[at_ < t_.size() - 1 ? at_++ : at_]; }
+    bool Accept(ScriptKeyword key) {
+        if (!Peek().Is(key)) return false;
+        Next();
+        return true;
+    }
+    void ExpectKey(ScriptKeyword key) {
+        if (!Accept(key)) FailAt(Peek(), kScriptExpected, kWhatKeyword, ScriptKeywords::Spelling(key, chinese_));
+    }
+    void ExpectSymbol(const char* symbol) {
+        if (!Peek().Is(symbol)) FailAt(Peek(), kScriptExpected, kWhatSymbol, symbol);
+        Next();
+    }
+    void End() {
+        if (Peek().kind != ScriptToken::kEnd) FailAt(Peek(), kScriptExpected, kWhatEndOfLine);
+    }
+    const ScriptToken& NameToken(int what) {
+        if (Peek().kind != ScriptToken::kName || Peek().key != kKeyNone) FailAt(Peek(), kScriptExpected, what);
+        return Next();
+    }
+    double Number() {
+        if (!ExactExpression::Starts(Peek())) FailAt(Peek(), kScriptExpected, kWhatNumber);
+        return ExactExpression::Read(t_, at_);
+    }
+    // A length of a ready-made solid: above 0 and at most kSolidMaxSize.
+    float Size() {
+        const ScriptToken& at = Peek();
+        const double v = Number();
+        if (!(v > 0.0 && v <= kSolidMaxSize)) FailAt(at, kScriptNoSuchSolid);
+        return static_cast<float>(v);
+    }
+    PointList Points(const ScriptToken& token, std::size_t least, std::size_t most) {
+        PointList points = names_.PointsOf(token);
+        if (points.size() < least || points.size() > most) FailAt(token, kScriptExpected, least > 1 ? kWhatPoints : kWhatPointName);
+        return points;
+    }
+    void CheckNew(const ScriptToken& at, const std::string& name) {
+        if (names_.NameInUse(name)) FailAt(at, kScriptNameInUse, kWhatNothing, name);
+    }
+
+    // name = (x, y, z) | name = construction(…)
+    Action Assignment() {
+        const ScriptToken& nameToken = Next();
+        Next();  // =
+        const ScriptToken& rhs = Peek();
+        if (rhs.Is("(")) {
+            const std::vector<std::string> split = ScriptScene::SplitNames(nameToken);
+            if (split.size() != 1) FailAt(nameToken, kScriptExpected, kWhatPointName);
+            const std::string name = split[0];
+            CheckNew(nameToken, name);
+            Next();
+            double v[3];
+            for (int i = 0; i < 3; ++i) {
+                if (i) ExpectSymbol(",");
+                v[i] = Number();
+            }
+            ExpectSymbol(")");
+            End();
+            const float x = static_cast<float>(v[0]), y = static_cast<float>(v[1]), z = static_cast<float>(v[2]);
+            if (!GameApi::CanPlacePoint(x, y, z)) FailAt(rhs, kScriptOutOfRange);
+            return [this, x, y, z, name] { world_.CreatePN(x, y, z, name.c_str()); };
+        }
+        if (rhs.Is(kKeySection)) return Section(nameToken);
+        const std::vector<std::string> split = ScriptScene::SplitNames(nameToken);
+        if (split.size() != 1) FailAt(nameToken, kScriptExpected, kWhatPointName);
+        const std::string name = split[0];
+        CheckNew(nameToken, name);
+        return NamedPoint(name, ConstructedPoint());
+    }
+
+    // Names the point the build adds.
+    Action NamedPoint(const std::string& name, Action build) {
+        return [this, name, build] {
+            Container& c = world_.scene;
+            const std::size_t before = c.points.size();
+            build();
+            if (c.points.size() == before) return;
+            const boost::shared_ptr<Point> made = c.points.back();
+            made->label.reset(new Label(made, name));
+        };
+    }
+
+    void Select(const boost::shared_ptr<Point>& p) {
+        world_.scene.selectedPoints.push_back(p);
+        p->SetSelected(1);
+    }
+    void Select(const boost::shared_ptr<CLine>& l) {
+        world_.scene.selectedLines.push_back(l);
+        l->SetSelected(1);
+    }
+    void Select(const boost::shared_ptr<Face>& f) {
+        world_.scene.selectedFaces.push_back(f);
+        f->SetSelected(1);
+    }
+
+    // A line or a plane argument: two points or a segment's name, three or
+    // more points or a face.
+    ScriptOperand Operand() {
+        const ScriptToken& token = NameToken(kWhatLineOrPlane);
+        ScriptOperand op;
+        if (const boost::shared_ptr<Shape> shape = names_.Named(token.text)) {
+            const auto face = boost::dynamic_pointer_cast<Face>(shape);
+            if (!face) FailAt(token, kScriptExpected, kWhatLineOrPlane);
+            op.kind = ScriptOperand::kPlane;
+            op.shape = face;
+            op.points.assign(face->vertices.begin(), face->vertices.end());
+            return op;
+        }
+        op.points = names_.PointsOf(token);
+        if (op.points.size() == 1) {
+            op.kind = ScriptOperand::kPoint;
+        } else if (op.points.size() == 2) {
+            op.kind = ScriptOperand::kLine;
+            op.shape = names_.FindSegment(op.points[0], op.points[1]);
+        } else {
+            op.kind = ScriptOperand::kPlane;
+            op.shape = names_.FindFace(op.points);
+        }
+        return op;
+    }
+
+    // A solid: a name, a declaration (P-ABC, O-O1, O) or its corners (PABC).
+    ScriptOperand SolidOperand() {
+        const ScriptToken& token = NameToken(kWhatSolid);
+        ScriptOperand op;
+        op.kind = ScriptOperand::kSolid;
+        if ((op.shape = names_.Named(token.text))) return op;
+        op.points = names_.PointsOf(token);
+        if (Peek().Is("-")) {
+            Next();
+            const PointList more = names_.PointsOf(NameToken(kWhatSolid));
+            op.points.insert(op.points.end(), more.begin(), more.end());
+        }
+        op.shape = names_.FindSolid(op.points);
+        if (!op.shape) FailAt(token, kScriptUnknownShape, kWhatNothing, token.text);
+        return op;
+    }
+
+    // A plane argument that the figure must hold as a face.
+    PointList PlanePoints(const ScriptOperand& op, const ScriptToken& at) {
+        if (op.kind != ScriptOperand::kPlane) FailAt(at, kScriptExpected, kWhatFace);
+        return op.points;
+    }
+
+    Action ConstructedPoint() {
+        const ScriptToken& head = Next();
+        chinese_ = head.chinese;
+        switch (head.key) {
+            case kKeyMidpoint: {
+                ExpectSymbol("(");
+                const PointList a = Points(NameToken(kWhatPointName), 1, 1);
+                ExpectSymbol(",");
+                const PointList b = Points(NameToken(kWhatPointName), 1, 1);
+                Close();
+                return Between(a[0], b[0], kMidpoint);
+            }
+            case kKeyPoint: {
+                ExpectSymbol("(");
+                const PointList a = Points(NameToken(kWhatPointName), 1, 1);
+                ExpectSymbol(",");
+                const PointList b = Points(NameToken(kWhatPointName), 1, 1);
+                ExpectSymbol(",");
+                const float t = static_cast<float>(Number());
+                Close();
+                return Between(a[0], b[0], t);
+            }
+            case kKeyCentroid: {
+                ExpectSymbol("(");
+                PointList all;
+                do {
+                    const PointList more = names_.PointsOf(NameToken(kWhatPointName));
+                    all.insert(all.end(), more.begin(), more.end());
+                } while (Peek().Is(",") && (Next(), true));
+                Close();
+                return [this, all] {
+                    for (const auto& p : all) Select(p);
+                    world_.scene.ConstructPoint(kWeightedCentre);
+                };
+            }
+            case kKeyIntersect: {
+                ExpectSymbol("(");
+                const ScriptToken& at = Peek();
+                const ScriptOperand a = Operand();
+                if (a.kind != ScriptOperand::kLine) FailAt(at, kScriptExpected, kWhatPoints);
+                ExpectSymbol(",");
+                const ScriptToken& bt = Peek();
+                const ScriptOperand b = Operand();
+                if (b.kind == ScriptOperand::kPoint) FailAt(bt, kScriptExpected, kWhatLineOrPlane);
+                Close();
+                return [this, a, b] {
+                    const auto first = names_.MakeSegment(a.points[0], a.points[1]);
+                    if (b.kind == ScriptOperand::kLine) {
+                        const auto second = names_.MakeSegment(b.points[0], b.points[1]);
+                        Select(first);
+                        Select(second);
+                        world_.scene.ConstructPoint(kLineLineIntersection);
+                    } else {
+                        const auto face = FaceFor(b);
+                        Select(first);
+                        Select(face);
+                        world_.scene.ConstructPoint(kLineFaceIntersection);
+                    }
+                };
+            }
+            case kKeyFoot: {
+                ExpectSymbol("(");
+                const PointList p = Points(NameToken(kWhatPointName), 1, 1);
+                ExpectSymbol(",");
+                const ScriptToken& at = Peek();
+                const ScriptOperand onto = Operand();
+                if (onto.kind == ScriptOperand::kPoint) FailAt(at, kScriptExpected, kWhatLineOrPlane);
+                Close();
+                return [this, p, onto] {
+                    Select(p[0]);
+                    if (onto.kind == ScriptOperand::kLine)
+                        Select(names_.MakeSegment(onto.points[0], onto.points[1]));
+                    else
+                        Select(FaceFor(onto));
+                    world_.scene.ConstructFoot();
+                };
+            }
+            default:
+                FailAt(head, kScriptExpected, kWhatCoordinates);
+        }
+    }
+
+    boost::shared_ptr<Face> FaceFor(const ScriptOperand& plane) {
+        if (const auto face = boost::dynamic_pointer_cast<Face>(plane.shape)) return face;
+        return names_.MakeFace(plane.points);
+    }
+
+    void Close() {
+        ExpectSymbol(")");
+        End();
+    }
+
+    // The point at t from a to b: on their segment when the figure has it,
+    // else the weighted centre of the two.
+    Action Between(const boost::shared_ptr<Point>& a, const boost::shared_ptr<Point>& b, float t) {
+        return [this, a, b, t] {
+            if (const auto line = names_.FindSegment(a, b)) {
+                Select(line);
+                world_.scene.ConstructPointOnSegment(line->start == a ? t : 1.0f - t);
+                return;
+            }
+            boost::shared_ptr<PointNP> p(new PointNP());
+            p->AddPoint(a, 1.0f - t);
+            p->AddPoint(b, t);
+            world_.scene.AddPoint(p);
+        };
+    }
+
+    // S = section(EFG, solid)
+    Action Section(const ScriptToken& nameToken) {
+        const std::string name = ScriptScene::Canonical(nameToken.text);
+        if (ScriptScene::SplitNames(nameToken).empty()) FailAt(nameToken, kScriptBadName, kWhatNothing, name);
+        CheckNew(nameToken, name);
+        chinese_ = Next().chinese;
+        ExpectSymbol("(");
+        const PointList plane = Points(NameToken(kWhatPoints), kFaceCorners, kFaceCorners);
+        ExpectSymbol(",");
+        const ScriptToken& at = Peek();
+        const ScriptOperand solid = SolidOperand();
+        const auto polyhedron = boost::dynamic_pointer_cast<::Polyhedron>(solid.shape);
+        if (!polyhedron) FailAt(at, kScriptExpected, kWhatSolid);
+        Close();
+        return [this, name, plane, polyhedron] {
+            Container& c = world_.scene;
+            for (const auto& p : plane) Select(p);
+            c.selectedPolyhedra.push_back(polyhedron);
+            polyhedron->SetSelected(1);
+            const std::size_t before = c.faces.size();
+            c.ConstructSection();
+            if (c.faces.size() != before) names_.Name(name, c.faces.back());
+        };
+    }
+
+    Declaration ReadDeclaration(bool single) {
+        Declaration d;
+        d.first = &NameToken(kWhatDeclaration);
+        d.before = ScriptScene::SplitNames(*d.first);
+        if (!single) {
+            ExpectSymbol("-");
+            d.second = &NameToken(kWhatDeclaration);
+            d.after = ScriptScene::SplitNames(*d.second);
+        }
+        return d;
+    }
+
+    // Every name of the declaration new and different.
+    void CheckNewNames(const Declaration& d) {
+        std::vector<std::string> seen;
+        for (int part = 0; part < 2; ++part) {
+            const ScriptToken* at = part == 0 ? d.first : d.second;
+            for (const std::string& n : part == 0 ? d.before : d.after) {
+                for (const std::string& s : seen)
+                    if (s == n) FailAt(*at, kScriptRepeatedPoint, kWhatNothing, n);
+                seen.push_back(n);
+                CheckNew(*at, n);
+            }
+        }
+    }
+
+    static std::string DeclarationText(const Declaration& d) {
+        return d.second ? d.first->text + "-" + d.second->text : d.first->text;
+    }
+
+    Action Solid(const std::vector<Point3D>& corners, const std::vector<std::string>& names) {
+        return [this, corners, names] { SolidBuilder(world_.scene).BuildOn(corners, names); };
+    }
+
+    static std::vector<std::string> Joined(const Declaration& d) {
+        std::vector<std::string> all = d.before;
+        all.insert(all.end(), d.after.begin(), d.after.end());
+        return all;
+    }
+
+    // cube ABCD-A1B1C1D1 edge a | cuboid ABCD-A1B1C1D1 a b c
+    Action Box(bool cube) {
+        const Declaration d = ReadDeclaration(false);
+        if (d.before.size() != kCuboidSides || d.after.size() != kCuboidSides)
+            FailAt(*d.first, kScriptNameCount, kWhatNothing, DeclarationText(d));
+        CheckNewNames(d);
+        float a, b, c;
+        if (cube) {
+            ExpectKey(kKeyEdge);
+            a = b = c = Size();
+        } else {
+            a = Size();
+            b = Size();
+            c = Size();
+        }
+        End();
+        std::vector<Point3D> corners = {Point3D(0, 0, 0, 1), Point3D(a, 0, 0, 1), Point3D(a, b, 0, 1),
+                                        Point3D(0, b, 0, 1)};
+        for (std::size_t k = 0; k < kCuboidSides; ++k) corners.push_back(Point3D(corners[k].x, corners[k].y, c, 1));
+        return Solid(corners, Joined(d));
+    }
+
+    Action Prism() {
+        const Declaration d = ReadDeclaration(false);
+        if (d.before.size() != d.after.size() || d.before.size() < kFaceCorners ||
+            d.before.size() > static_cast<std::size_t>(kSolidMaxSides))
+            FailAt(*d.first, kScriptNameCount, kWhatNothing, DeclarationText(d));
+        CheckNewNames(d);
+        if (!Accept(kKeyBaseEdge)) ExpectKey(kKeyEdge);
+        const float a = Size();
+        ExpectKey(kKeyHeight);
+        const float h = Size();
+        End();
+        std::vector<Point3D> corners = RegularBase(d.before.size(), a);
+        const std::size_t n = corners.size();
+        for (std::size_t k = 0; k < n; ++k) corners.push_back(Point3D(corners[k].x, corners[k].y, h, 1));
+        return Solid(corners, Joined(d));
+    }
+
+    Action Pyramid() {
+        const Declaration d = ReadDeclaration(false);
+        if (d.before.size() != 1 || d.after.size() < kFaceCorners ||
+            d.after.size() > static_cast<std::size_t>(kSolidMaxSides))
+            FailAt(*d.first, kScriptNameCount, kWhatNothing, DeclarationText(d));
+        CheckNewNames(d);
+        if (!Accept(kKeyBaseEdge)) ExpectKey(kKeyEdge);
+        const float a = Size();
+        std::vector<Point3D> corners = RegularBase(d.after.size(), a);
+        const double r = SolidBuilder::RadiusOfEdge(static_cast<int>(corners.size()), a);
+        double h = 0.0;
+        if (Accept(kKeyLateral)) {
+            const ScriptToken& at = Peek();
+            const double l = Size();
+            if (!(l > r)) FailAt(at, kScriptNoSuchSolid);
+            h = std::sqrt(l * l - r * r);
+        } else {
+            ExpectKey(kKeyHeight);
+            h = Size();
+        }
+        End();
+        Point3D apex = CentreOf(corners);
+        apex.z = static_cast<float>(h);
+        corners.insert(corners.begin(), apex);
+        return Solid(corners, Joined(d));
+    }
+
+    // corner P-ABC a b c: PA, PB, PC along x, y, z, at right angles.
+    Action Corner() {
+        const Declaration d = ReadDeclaration(false);
+        if (d.before.size() != 1 || d.after.size() != kCornerSides)
+            FailAt(*d.first, kScriptNameCount, kWhatNothing, DeclarationText(d));
+        CheckNewNames(d);
+        const float a = Size(), b = Size(), c = Size();
+        End();
+        return Solid({Point3D(0, 0, 0, 1), Point3D(a, 0, 0, 1), Point3D(0, b, 0, 1), Point3D(0, 0, c, 1)}, Joined(d));
+    }
+
+    // solid PABC | face ABCD
+    Action OnPoints(std::size_t least, void (Container::*build)()) {
+        const ScriptToken& token = NameToken(kWhatPoints);
+        const PointList points = Points(token, least, static_cast<std::size_t>(-1));
+        End();
+        return [this, points, build] {
+            for (const auto& p : points) Select(p);
+            (world_.scene.*build)();
+        };
+    }
+
+    // segment AC1, BD1 (a longer run of points is a chain)
+    Action Segments() {
+        std::vector<PointList> chains;
+        do {
+            chains.push_back(Points(NameToken(kWhatPoints), 2, static_cast<std::size_t>(-1)));
+        } while (Peek().Is(",") && (Next(), true));
+        End();
+        return [this, chains] {
+            for (const PointList& chain : chains)
+                for (std::size_t i = 0; i + 1 < chain.size(); ++i) names_.MakeSegment(chain[i], chain[i + 1]);
+        };
+    }
+
+    // fold ACD about AC by 90
+    Action Fold() {
+        const PointList moving = Points(NameToken(kWhatPoints), 1, static_cast<std::size_t>(-1));
+        ExpectKey(kKeyAbout);
+        const PointList axis = Points(NameToken(kWhatPoints), 2, 2);
+        Accept(kKeyBy);
+        const ScriptToken& at = Peek();
+        const double degrees = Number();
+        End();
+        if (!(std::fabs(degrees) <= ::Fold::kMaxDegrees)) FailAt(at, kScriptOutOfRange);
+        const boost::shared_ptr<Face> face = moving.size() >= kFaceCorners ? names_.FindFace(moving) : nullptr;
+        return [this, moving, axis, face, degrees] {
+            Container& c = world_.scene;
+            Select(names_.MakeSegment(axis[0], axis[1]));
+            if (face)
+                Select(face);
+            else
+                for (const auto& p : moving) Select(p);
+            const std::size_t before = c.rotationGroups.size();
+            c.FoldCommand(static_cast<float>(degrees));
+            if (c.rotationGroups.size() == before) return;
+            // The figure shows where the fold ends.
+            for (const auto& rotater : c.rotationGroups.back()->rotaters)
+                if (auto* fold = dynamic_cast<::Fold*>(rotater.get())) fold->Settle();
+        };
+    }
+
+    // cylinder O-O1 radius r height h, cone O-P …, frustum O-O1 radius r top s height h, sphere O radius r
+    Action Round(int kind) {
+        const Declaration d = ReadDeclaration(kind == kRoundSphere);
+        if (d.before.size() != 1 || d.after.size() != (kind == kRoundSphere ? 0u : 1u))
+            FailAt(*d.first, kScriptNameCount, kWhatNothing, DeclarationText(d));
+        const boost::shared_ptr<Point> base = names_.FindPoint(d.before[0]);
+        if (!base && names_.Named(d.before[0])) FailAt(*d.first, kScriptNameInUse, kWhatNothing, d.before[0]);
+        if (d.second) CheckNew(*d.second, d.after[0]);
+        ExpectKey(kKeyRadius);
+        const float r = Size();
+        float top = 0.0f, h = 0.0f;
+        if (kind == kRoundConeFrustum) {
+            ExpectKey(kKeyTop);
+            const ScriptToken& at = Peek();
+            top = Size();
+            if (!(top < r)) FailAt(at, kScriptNoSuchSolid);
+        }
+        if (kind != kRoundSphere) {
+            ExpectKey(kKeyHeight);
+            h = Size();
+        }
+        End();
+        const std::string baseName = d.before[0], topName = d.second ? d.after[0] : std::string();
+        return [this, kind, base, baseName, topName, r, top, h] {
+            SolidBuilder(world_.scene).BuildRoundOn(kind, base, baseName, topName, r, top, h);
+        };
+    }
+
+    Action Measure(ScriptAnswer& answer) {
+        const ScriptToken& head = Peek();
+        ScriptMeasureKind kind;
+        ScriptOperand a, b;
+        if (head.kind == ScriptToken::kName && head.key == kKeyNone) {
+            kind = kScriptLength;
+            const PointList points = Points(Next(), 2, 2);
+            a.points = {points[0]};
+            b.points = {points[1]};
+        } else {
+            Next();
+            switch (head.key) {
+                case kKeyDistance: kind = kScriptDistance; break;
+                case kKeyAngle: kind = kScriptAngle; break;
+                case kKeyDihedral: kind = kScriptDihedral; break;
+                case kKeyArea: kind = kScriptArea; break;
+                case kKeySurface: kind = kScriptSurface; break;
+                case kKeyVolume: kind = kScriptVolume; break;
+                default: FailAt(head, kScriptExpected, kWhatMeasure);
+            }
+            ExpectSymbol("(");
+            if (kind == kScriptDistance || kind == kScriptAngle) {
+                a = Operand();
+                ExpectSymbol(",");
+                b = Operand();
+            } else if (kind == kScriptDihedral) {
+                // P-BC-A: the edge BC between the half-planes through P and A.
+                const PointList p = Points(NameToken(kWhatPointName), 1, 1);
+                ExpectSymbol("-");
+                const PointList edge = Points(NameToken(kWhatPoints), 2, 2);
+                ExpectSymbol("-");
+                const PointList q = Points(NameToken(kWhatPointName), 1, 1);
+                a.points = edge;
+                b.points = {p[0], q[0]};
+            } else if (kind == kScriptArea) {
+                const ScriptToken& at = Peek();
+                a = Operand();
+                if (a.kind != ScriptOperand::kPlane) FailAt(at, kScriptExpected, kWhatFace);
+            } else {
+                a = SolidOperand();
+            }
+            ExpectSymbol(")");
+        }
+        End();
+        Measurement m;
+        if (!ScriptMeasure::Of(names_, kind, a, b, m)) FailAt(head, kScriptUndefined);
+        answer.measured = true;
+        answer.measurement = m;
+        return [] {};
+    }
+
+    // view oblique | view A B (degrees)
+    Action View() {
+        if (Accept(kKeyOblique)) {
+            End();
+            return [this] { world_.SetOblique(); };
+        }
+        const ScriptToken& at = Peek();
+        const double a = Number(), b = Number();
+        End();
+        const double ta = std::round(a * kDegreesToView), tb = std::round(b * kDegreesToView);
+        if (!(std::fabs(ta) <= INT32_MAX && std::fabs(tb) <= INT32_MAX)) FailAt(at, kScriptOutOfRange);
+        return [this, ta, tb] { world_.SetView(static_cast<int>(ta), static_cast<int>(tb)); };
+    }
+
+    // hide X, Y … | show X, Y …: points, segments, faces, solids or names.
+    Action Hide(bool hide) {
+        std::vector<boost::shared_ptr<Shape>> targets;
+        do {
+            const ScriptToken& token = NameToken(kWhatPoints);
+            boost::shared_ptr<Shape> shape = names_.Named(token.text);
+            if (!shape) {
+                PointList points = names_.PointsOf(token);
+                if (Peek().Is("-")) {
+                    Next();
+                    const PointList more = names_.PointsOf(NameToken(kWhatSolid));
+                    points.insert(points.end(), more.begin(), more.end());
+                    shape = names_.FindSolid(points);
+                } else if (points.size() == 1) {
+                    shape = points[0];
+                } else if (points.size() == 2) {
+                    shape = names_.FindSegment(points[0], points[1]);
+                } else {
+                    shape = names_.FindFace(points);
+                    if (!shape) shape = names_.FindSolid(points);
+                }
+            }
+            if (!shape) FailAt(token, kScriptUnknownShape, kWhatNothing, token.text);
+            targets.push_back(shape);
+        } while (Peek().Is(",") && (Next(), true));
+        End();
+        if (hide)
+            return [this, targets] {
+                Container& c = world_.scene;
+                for (const auto& s : targets) {
+                    if (auto p = boost::dynamic_pointer_cast<Point>(s)) Select(p);
+                    else if (auto l = boost::dynamic_pointer_cast<CLine>(s)) Select(l);
+                    else if (auto f = boost::dynamic_pointer_cast<Face>(s)) Select(f);
+                    else if (auto solid = boost::dynamic_pointer_cast<::Polyhedron>(s)) {
+                        c.selectedPolyhedra.push_back(solid);
+                        solid->SetSelected(1);
+                    } else {
+                        c.selectedOthers.push_back(s);
+                        s->SetSelected(1);
+                    }
+                }
+                c.HideCommand(kGroupStart);
+            };
+        return [this, targets] {
+            // Each shape leaves the hiding groups that hold it; a group left
+            // with nothing to hide goes.
+            Container& c = world_.scene;
+            for (const auto& s : targets) {
+                for (const auto& group : c.hideGroups) group->targets.remove(s);
+                s->SetVisible(1);
+            }
+            c.hideGroups.remove_if([](const boost::shared_ptr<Button>& g) { return g->targets.empty(); });
+        };
+    }
+
+    // axes on | axes off
+    Action Axes() {
+        bool on = false;
+        if (Accept(kKeyOn)) on = true;
+        else if (!Accept(kKeyOff)) FailAt(Peek(), kScriptExpected, kWhatOnOff);
+        End();
+        return [this, on] {
+            const bool shown = world_.axes && world_.axes->visible && Contains(world_.scene.otherShapes, world_.axes);
+            if (shown != on) world_.scene.ToggleAxes(on);
+        };
+    }
+
+    const Tokens& t_;
+    std::size_t at_ = 0;
+    World& world_;
+    ScriptScene names_;
+    bool chinese_ = false;
+};
+}  // namespace
+
+ScriptAnswer ScriptRunner::Run(const std::string& line) {
+    const Tokens tokens = ScriptLexer::Split(line);
+    ScriptAnswer answer;
+    if (tokens.front().kind == ScriptToken::kEnd) return answer;
+    Parser parser(tokens, world_, named_);
+    const Action act = parser.Statement(answer);
+    Container& c = world_.scene;
+    if (!answer.measured) c.ClearSelected();
+    act();
+    if (!answer.measured) c.ClearSelected();
+    return answer;
+}
