@@ -71,6 +71,7 @@ constexpr int kConstructSolid = 32900;
 constexpr int kConstructFoot = 32831;
 constexpr int kConstructSection = 32832;
 constexpr int kConstructCoordinatePoint = 32853;
+constexpr int kEditSeeThrough = 32901;
 
 // Function
 constexpr int kDrawPoint = 32776;

@@ -83,6 +83,14 @@ const std::vector<Command> kCommands = {
      [](F& f) { f.Edit().Properties(); }, nullptr},
     {cmd::kEditColour, "颜色(&O)...", "", "给所选内容着色\n颜色", Menu::kEdit, kPlain, kMay,
      [](F& f) { f.Edit().Colour(); }, nullptr},
+    {cmd::kEditSeeThrough, "透明(&M)", "", "所选立体不遮挡任何线，也不被其他图形遮挡；再选一次恢复\n透明", Menu::kEdit,
+     kPlain, kMay,
+     [](F& f) {
+         if (!Game().ToggleSeeThrough())
+             f.statusBar()->showMessage(QStringLiteral("没有改变：请先选中立体（单击它的面两次，或单击旋转体的轮廓）"),
+                                        kEdgeOnHintMs);
+     },
+     nullptr},
 
     // View
     {cmd::kViewToolBar, "工具栏(&T)", "", "显示或隐藏工具栏\n切换工具栏", Menu::kView, kPlain, kKeeps,

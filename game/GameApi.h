@@ -296,6 +296,11 @@ public:
     // The keywords and point names that begin with `prefix`, one a line,
     // sorted: what completing a word of a statement may offer.
     void ScriptCompletions(const char* prefix, std::string& words);
+    // 透明: makes the selected solids see-through (they hide nothing and
+    // nothing hides their lines), or opaque again when all of them are;
+    // returns how many changed. A solid built inside another starts
+    // see-through.
+    int ToggleSeeThrough();
 };
 
 GAME_EXPORT GameApi& GetGame();

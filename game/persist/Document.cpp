@@ -45,6 +45,10 @@ bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
             const boost::shared_ptr<CCoordinate>& axes = world.axes;
             archive << scene;
             archive << axes;
+            // The settings record only when a shape has one: a figure
+            // without them keeps its bytes.
+            const Appearance look = Appearance::Of(scene);
+            if (!look.entries.empty()) archive << look;
         }
         if (!out) return false;
         bytes = out.str();
@@ -216,6 +220,7 @@ bool ReadInto(const std::string& bytes, World* world, const Layout& layout) {
     boost::shared_ptr<CCoordinate> axes;
     LibraryState library;
     CreatedObjects created;
+    Appearance look;
     bool ok = false;
     {
         std::istringstream in(bytes);
@@ -228,6 +233,11 @@ bool ReadInto(const std::string& bytes, World* world, const Layout& layout) {
             archive >> *staged;
             persist::NoteClass<boost::shared_ptr<CCoordinate>>();
             archive >> axes;
+            long long next = 0;
+            if (state.PeekInteger(next)) {
+                persist::NoteClass<Appearance>();
+                archive >> look;
+            }
             library = state.staged;
             ok = true;
         } catch (...) {
@@ -241,7 +251,7 @@ bool ReadInto(const std::string& bytes, World* world, const Layout& layout) {
     if (ok) {
         try {
             FigureCheck check;
-            ok = check.Accept(*staged, axes, library);
+            ok = check.Accept(*staged, axes, library) && look.ApplyTo(*staged);
         } catch (...) {
             ok = false;
         }

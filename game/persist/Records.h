@@ -40,6 +40,7 @@
 #include "shapes/CLine.h"
 #include "shapes/ConPointMore.h"
 #include "shapes/Face.h"
+#include "persist/Appearance.h"
 #include "shapes/Label.h"
 #include "shapes/Move.h"
 #include "shapes/PointLF.h"
@@ -87,6 +88,7 @@ BOOST_CLASS_VERSION(FootOnPlane, 1)
 BOOST_CLASS_VERSION(Section, 1)
 BOOST_CLASS_VERSION(Fold, 1)
 BOOST_CLASS_VERSION(RoundSolid, 1)
+BOOST_CLASS_VERSION(Appearance, 1)
 
 namespace boost {
 namespace serialization {
@@ -588,6 +590,27 @@ void serialize(A& ar, Fold& fold, const unsigned int) {
     persist::Field(ar, fold.axis);
     persist::Field(ar, fold.targets);
     ar& fold.reserved& fold.angle& fold.goal& fold.turned;
+}
+
+// Appearance: the entry count, then each entry's kind, shape index, dx, dy.
+template <class A>
+void save(A& ar, const Appearance& look, const unsigned int) {
+    const long long count = static_cast<long long>(look.entries.size());
+    ar << count;
+    for (const Appearance::Entry& e : look.entries) ar << e.kind << e.shape << e.dx << e.dy;
+}
+template <class A>
+void load(A& ar, Appearance& look, const unsigned int) {
+    long long count = 0;
+    ar >> count;
+    // Each entry takes at least eight bytes of text.
+    if (count < 0 || count > ReadState::Current().Remaining() / 8) throw BadDocument("appearance count out of range");
+    look.entries.resize(static_cast<std::size_t>(count));
+    for (Appearance::Entry& e : look.entries) ar >> e.kind >> e.shape >> e.dx >> e.dy;
+}
+template <class A>
+void serialize(A& ar, Appearance& look, const unsigned int version) {
+    split_free(ar, look, version);
 }
 
 // Container: the 34 items of the scene record.

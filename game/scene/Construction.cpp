@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "scene/Container.h"
+#include "scene/SeeThroughRule.h"
 #include "shapes/Face.h"
 #include "shapes/FootOnLine.h"
 #include "shapes/FootOnPlane.h"
@@ -128,6 +129,7 @@ void Construction::CreatePolyhedron() {
     boost::shared_ptr<Polyhedron> solid(new Polyhedron());
     for (const auto& point : c.selectedPoints) solid->AddVertex(point);
     solid->BuildHull();
+    SeeThroughRule::Apply(c, *solid);
     c.AddPolyhedron(solid);
 }
 

@@ -228,7 +228,8 @@ void HiddenLinePass::Run(Container& c) {
         const bool concurrent = occluder->OccludesConcurrently();
         concurrent_.push_back(concurrent ? 1 : 0);
         anyOther = anyOther || !concurrent;
-        if (!defined) continue;
+        // An undefined or see-through occluder hides nothing.
+        if (!defined || occluder->seeThrough) continue;
         const std::uint64_t bit = std::uint64_t{1} << (k % ScreenGrid::kBitsPerWord);
         const std::size_t word = k / ScreenGrid::kBitsPerWord;
         askable_[kEvery * occluderWords + word] |= bit;
@@ -293,13 +294,13 @@ void HiddenLinePass::Run(Container& c) {
     ownerRead_.assign(occluders_.size(), 0);
     // Occluder k's edges, or none for a face or solid that is not plain (it
     // goes through its own ApplyOccluder) or that ApplyOccluder would leave
-    // alone (hidden or undefined).
+    // alone (hidden, undefined or see-through).
     std::size_t k = 0;
     auto own = [&](Shape& shape, bool plain, const std::list<boost::shared_ptr<CLine>>& edges) {
         firstEdge_.push_back(edges_.size());
         if (!plain)
             AgainstOccluders(c, shape, &shape);
-        else if (shape.visible && !shape.IsUndefined()) {
+        else if (shape.visible && !shape.IsUndefined() && !shape.seeThrough) {
             owners_[k / ScreenGrid::kBitsPerWord] |= std::uint64_t{1} << (k % ScreenGrid::kBitsPerWord);
             for (const auto& edge : edges) edges_.push_back(edge.get());
         }

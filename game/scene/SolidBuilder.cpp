@@ -7,6 +7,7 @@
 
 #include "geometry/Projection.h"
 #include "scene/Container.h"
+#include "scene/SeeThroughRule.h"
 #include "shapes/Point.h"
 #include "shapes/Label.h"
 #include "shapes/PointNormal.h"
@@ -130,6 +131,7 @@ void SolidBuilder::BuildPolyhedron(const SolidParams& s, const Point3D& at) {
         }
     }
     solid->BuildHull();
+    SeeThroughRule::Apply(scene_, *solid);
     scene_.AddPolyhedron(solid);
 }
 
@@ -146,6 +148,7 @@ void SolidBuilder::BuildRound(const SolidParams& s, const Point3D& at) {
         const std::string topName = s.kind == kSolidCone ? kApexName : std::string(kCentreName) + kTopMark;
         solid->top = NamedPoint(scene_, at, 0.0, 0.0, s.height, topName + mark_);
     }
+    SeeThroughRule::Apply(scene_, *solid);
     scene_.AddOther(solid);
     scene_.selectedOthers.push_back(solid);
     solid->SetSelected(1);

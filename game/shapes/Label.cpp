@@ -1,5 +1,7 @@
 #include "shapes/Label.h"
 
+#include <algorithm>
+
 #include "draw/DC.h"
 #include "shapes/PointNormal.h"
 
@@ -50,6 +52,13 @@ void Label::ReleaseLinks() {
 }
 
 Label::~Label() = default;
+
+void Label::PlaceAt(float dx, float dy) {
+    const auto clamp = [](float v) { return std::max(-kMostOffset, std::min(kMostOffset, v)); };
+    placed = true;
+    offsetX = clamp(dx);
+    offsetY = clamp(dy);
+}
 
 void Label::SetText(const std::string& newText) { text = newText; }
 

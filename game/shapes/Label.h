@@ -17,6 +17,13 @@ public:
     boost::weak_ptr<Point> anchor;
     boost::shared_ptr<Point> ownAnchor;  // set only when the label made its anchor
     std::string text;                    // bytes passed to the renderer unchanged
+    // A place the user dragged the label to: its box's top-left corner this
+    // many pixels (at export scale 1) right of and below its point. Unset,
+    // the label takes the free place the frame finds for it.
+    bool placed = false;
+    float offsetX = 0.0f, offsetY = 0.0f;
+    // The farthest a dragged label may sit from its point, in pixels.
+    static constexpr float kMostOffset = 200.0f;
 
     Label() = default;
     Label(const boost::shared_ptr<Point>& point, const std::string& name);
@@ -32,6 +39,11 @@ public:
     virtual void SetText(const std::string& newText);
     // The anchor becomes a new free point at these model coordinates.
     virtual void SetPosition(float x, float y, float z, float w);
+
+    // Keeps the label at this offset (clamped to kMostOffset), or, with
+    // placed false, lets the frame place it again.
+    void PlaceAt(float dx, float dy);
+    void Unplace() { placed = false; }
 
     boost::shared_ptr<Point> Anchor() const { return anchor.lock(); }
 

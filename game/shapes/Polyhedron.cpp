@@ -174,14 +174,17 @@ void Polyhedron::ResetHiddenParts() {
 
 int Polyhedron::OccludeSegment(Shape* segment) {
     ++occludeSegmentCalls;
+    if (seeThrough) return 0;
     return OccludeBehindSolid(*this, *static_cast<CLine*>(segment));
 }
 
 int Polyhedron::OccludeSegmentAt(CLine& segment, const SegmentEnds& ends) {
+    if (seeThrough) return 0;
     return OccludeBehindSolid(*this, segment, ends);
 }
 
 int Polyhedron::ApplyOccluder(Shape* other) {
+    if (seeThrough || other->seeThrough) return 0;
     if (!visible || IsUndefined() || other->IsUndefined()) return 0;
     // Boxes that only touch are apart for a solid.
     if (other->boundsMax.x <= boundsMin.x || other->boundsMax.y <= boundsMin.y ||

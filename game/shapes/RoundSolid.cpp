@@ -63,8 +63,10 @@ void AddSplitCircle(Chords& out, const Curve& at, double r, double a, double b,
     AddArc(out, at, r, b, a + kTwoPi, !shows(mid2));
 }
 
-void AddSegment(Chords& out, const Vec3& a, const Vec3& b) {
-    out.push_back(RoundSolid::Chord{ViewOf(a), ViewOf(b), false, {}});
+void AddSilhouette(Chords& out, const Vec3& a, const Vec3& b) {
+    RoundSolid::Chord line{ViewOf(a), ViewOf(b), false, {}};
+    line.silhouette = true;
+    out.push_back(line);
 }
 
 // A point at a fixed view position, for handing a chord to an occluder.
@@ -155,6 +157,8 @@ bool RoundSolid::Key::operator==(const Key& o) const {
 int RoundSolid::OccludeSegment(Shape* segment) {
     auto* line = dynamic_cast<CLine*>(segment);
     if (!line || !line->start || !line->end || !visible || IsUndefined()) return 0;
+    // A segment along a silhouette lies on the outline's surface: seen.
+    if (CoverSilhouettes(line->start->Position(), line->end->Position()) || seeThrough) return 0;
     const RoundFrame f = Frame();
     if (!f.Valid()) return 0;
     const Vec3 p = ModelOf(*line->start);
@@ -163,6 +167,23 @@ int RoundSolid::OccludeSegment(Shape* segment) {
     if (!f.HiddenStretch(p, h, kFrontSlack * f.Size(), lo, hi) || !(hi > lo)) return 0;
     line->AddHiddenPart(static_cast<float>(lo), static_cast<float>(hi));
     return 1;
+}
+
+bool RoundSolid::CoverSilhouettes(const Point3D& a, const Point3D& b) {
+    const double dy = b.y - a.y, dz = b.z - a.z, len2 = dy * dy + dz * dz;
+    if (!(len2 > 0.0) || !(unitX > 0.0f)) return false;
+    const double tolerance = kCoverPixels / unitX;
+    // Where a view point falls along the segment on screen, and how far off it.
+    const auto covers = [&](const Point3D& p) {
+        const double t = ((p.y - a.y) * dy + (p.z - a.z) * dz) / len2;
+        const double ey = a.y + t * dy - p.y, ez = a.z + t * dz - p.z;
+        const double slack = tolerance / std::sqrt(len2);
+        return t >= -slack && t <= 1.0 + slack && ey * ey + ez * ez <= tolerance * tolerance;
+    };
+    bool any = false;
+    for (Chord& c : chords_)
+        if (c.silhouette && covers(c.from) && covers(c.to)) any = c.covered = true;
+    return any;
 }
 
 void RoundSolid::Outline(std::vector<Chord>& out) const {
@@ -184,26 +205,101 @@ void RoundSolid::Draw(DC* dc, int selectionColour) {
     std::vector<Chord> now;
     if (!(OutlineKey() == chordsKey_)) Outline(now);
     const std::vector<Chord>& chords = now.empty() ? chords_ : now;
+    std::vector<Piece> pieces;
+    Pieces(chords, pieces);
+    DrawPieces(dc, pieces, colour);
+}
+
+void RoundSolid::Pieces(const std::vector<Chord>& chords, std::vector<Piece>& out) {
+    out.clear();
+    const auto add = [&out](const Point3D& from, const Point3D& to, bool dashed, bool own) {
+        if (from.x == to.x && from.y == to.y && from.z == to.z) return;  // nothing to draw
+        out.push_back(Piece{from, to, dashed, own});
+    };
     for (const Chord& c : chords) {
-        dc->MoveTo(c.from.x, c.from.y, c.from.z);
+        if (c.covered) continue;
         if (c.dashed || c.hidden.empty()) {
-            if (c.dashed)
-                dc->DashedLineTo(c.to.x, c.to.y, c.to.z, colour);
-            else
-                dc->LineTo(c.to.x, c.to.y, c.to.z, colour);
+            add(c.from, c.to, c.dashed, true);
             continue;
         }
         const Point3D d = Subtract(c.to, c.from);
+        // A seen stretch within a speck of a pixel between hidden ones (or
+        // at a chord's end) would draw a dot of solid line: it goes with them.
+        const auto seen = [&](const Point3D& from, const Point3D& to) {
+            const Point3D e = Subtract(to, from);
+            const bool speck = std::hypot(e.y, e.z) * unitX < kSpeckPixels;
+            add(from, to, speck, !speck);
+        };
+        Point3D at = c.from;
         for (const HiddenInterval& part : c.hidden) {
-            const Point3D a = Add(c.from, Scale(d, part.lo)), b = Add(c.from, Scale(d, part.hi));
-            dc->LineTo(a.x, a.y, a.z, colour);
-            dc->DashedLineTo(b.x, b.y, b.z, colour);
+            // The chord's own ends at 0 and 1, so the pieces join exactly.
+            const Point3D a = part.lo <= 0.0f ? c.from : Add(c.from, Scale(d, part.lo));
+            const Point3D b = part.hi >= 1.0f ? c.to : Add(c.from, Scale(d, part.hi));
+            seen(at, a);
+            add(a, b, true, false);
+            at = b;
         }
-        dc->LineTo(c.to.x, c.to.y, c.to.z, colour);
+        seen(at, c.to);
+    }
+}
+
+void RoundSolid::DrawPieces(DC* dc, const std::vector<Piece>& pieces, int colour) {
+    bool penAt = false;
+    Point3D pen;
+    const auto moveTo = [&](const Point3D& p) {
+        if (penAt && p.x == pen.x && p.y == pen.y && p.z == pen.z) return;
+        dc->MoveTo(p.x, p.y, p.z);
+    };
+    for (std::size_t i = 0; i < pieces.size();) {
+        const Piece& first = pieces[i];
+        moveTo(first.from);
+        if (!first.dashed) {
+            dc->LineTo(first.to.x, first.to.y, first.to.z, colour);
+            pen = first.to;
+            penAt = true;
+            ++i;
+            continue;
+        }
+        // A run of dashed pieces that continue each other. One of the
+        // outline's own dashed arcs is already cut into dash-long chords;
+        // a run that other shapes hide is cut again into chords of about
+        // kDashLength, so its dashes show as on any other hidden line
+        // instead of starting again on every short piece of the curve.
+        std::size_t end = i + 1;
+        bool own = first.own;
+        while (end < pieces.size() && pieces[end].dashed) {
+            const Point3D& joint = pieces[end - 1].to;
+            const Point3D& next = pieces[end].from;
+            if (!(joint.x == next.x && joint.y == next.y && joint.z == next.z)) break;
+            own = own && pieces[end].own;
+            ++end;
+        }
+        if (own) {
+            for (std::size_t k = i; k < end; ++k) dc->DashedLineTo(pieces[k].to.x, pieces[k].to.y, pieces[k].to.z, colour);
+        } else {
+            double carried = 0.0;  // run length since the last drawn joint
+            for (std::size_t k = i; k < end; ++k) {
+                const Point3D d = Subtract(pieces[k].to, pieces[k].from);
+                const double length = std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z);
+                double along = kDashLength - carried;
+                while (along < length) {
+                    const Point3D p = Add(pieces[k].from, Scale(d, static_cast<float>(along / length)));
+                    dc->DashedLineTo(p.x, p.y, p.z, colour);
+                    along += kDashLength;
+                }
+                carried = length - (along - kDashLength);
+                const bool last = k + 1 == end;
+                if (last) dc->DashedLineTo(pieces[k].to.x, pieces[k].to.y, pieces[k].to.z, colour);
+            }
+        }
+        pen = pieces[end - 1].to;
+        penAt = true;
+        i = end;
     }
 }
 
 int RoundSolid::ApplyOccluder(Shape* other) {
+    if (seeThrough || other->seeThrough) return 0;
     if (!visible || IsUndefined() || other->IsUndefined() || chords_.empty()) return 0;
     if (other->boundsMax.x <= boundsMin.x || other->boundsMax.y <= boundsMin.y || other->boundsMax.z <= boundsMin.z ||
         other->boundsMin.y >= boundsMax.y || other->boundsMin.z >= boundsMax.z)
@@ -240,8 +336,8 @@ void RoundSolid::FrustumOutline(const RoundFrame& f, std::vector<Chord>& out) co
         if (f.r2 > 0.0) AddArc(out, topAt, f.r2, 0.0, kTwoPi, !(side || f.TopFaces()));
         return;
     }
-    AddSegment(out, f.BaseAt(a), f.TopAt(a));
-    AddSegment(out, f.BaseAt(b), f.TopAt(b));
+    AddSilhouette(out, f.BaseAt(a), f.TopAt(a));
+    AddSilhouette(out, f.BaseAt(b), f.TopAt(b));
     const auto side = [&f](double t) { return f.SideFaces(t); };
     if (f.r1 > 0.0) AddSplitCircle(out, baseAt, f.r1, a, b, [&](double t) { return f.BaseFaces() || side(t); });
     if (f.r2 > 0.0) AddSplitCircle(out, topAt, f.r2, a, b, [&](double t) { return f.TopFaces() || side(t); });

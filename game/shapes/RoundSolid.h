@@ -28,6 +28,11 @@ public:
     // A point on the front surface is not behind it: the way toward the
     // viewer must cross the solid for more than this fraction of its size.
     static constexpr double kFrontSlack = 1e-5;
+    // A segment within this many pixels of a silhouette line along its
+    // whole length is drawn instead of it.
+    static constexpr double kCoverPixels = 0.75;
+    // Shorter seen stretches between hidden ones are drawn hidden too.
+    static constexpr double kSpeckPixels = 1.0;
 
     int kind = kRoundCylinder;
     boost::shared_ptr<Point> base;  // the base centre, or the sphere's centre
@@ -42,7 +47,20 @@ public:
         Point3D from, to;
         bool dashed;
         HiddenParts hidden;
+        bool silhouette = false;  // a straight side line of a cylinder, cone or frustum
+        bool covered = false;     // a segment of the figure draws this line already
     };
+    // A stretch of a chord as drawn: solid or dashed, and whether the
+    // solid's own rule dashes it (true) or another shape hides it (false).
+    struct Piece {
+        Point3D from, to;
+        bool dashed;
+        bool own;
+    };
+    // The chords cut where others hide them, pieces of no length left out.
+    static void Pieces(const std::vector<Chord>& chords, std::vector<Piece>& out);
+    // Draws the pieces in order; runs of hidden pieces as dash-long chords.
+    static void DrawPieces(DC* dc, const std::vector<Piece>& pieces, int colour);
 
     static bool ValidKind(int kind) { return kind >= kRoundCylinder && kind <= kRoundSphere; }
 
@@ -57,9 +75,12 @@ public:
     int Pick(Point3D position, int mode) override;
     // Refreshes the box and the outline, forgetting what others hid.
     void ResetHiddenParts() override;
+    // Hides the stretch of a segment inside or behind the solid (nothing
+    // when see-through); a segment that runs along a silhouette line on
+    // screen takes its place, so the line is drawn once.
     int OccludeSegment(Shape* segment) override;
     // Lets a face or solid (or another round solid) hide stretches of the
-    // outline; 1 if tested.
+    // outline; 1 if tested. A see-through solid is drawn as if alone.
     int ApplyOccluder(Shape* other) override;
     void Draw(DC* dc, int selectionColour) override;
     int RotateAbout(CLine* axis, int angle) override;
@@ -70,6 +91,9 @@ public:
     void Outline(std::vector<Chord>& out) const;
 
 private:
+    // Marks the silhouette chords that the segment a–b (view positions)
+    // runs along on screen; whether there was one.
+    bool CoverSilhouettes(const Point3D& a, const Point3D& b);
     void FrustumOutline(const RoundFrame& f, std::vector<Chord>& out) const;
     void SphereOutline(const RoundFrame& f, std::vector<Chord>& out) const;
 

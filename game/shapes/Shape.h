@@ -39,6 +39,9 @@ public:
     boost::shared_ptr<Label> label;       // name label (points only)
     Point3D boundsMin;                    // bounding box of faces and solids
     Point3D boundsMax;
+    // A see-through solid (透明) hides nothing and is drawn as if alone:
+    // no other shape hides its lines. Only solids set it.
+    unsigned char seeThrough = 0;
 
     Shape() = default;
     Shape(const Shape&) = delete;

@@ -9,6 +9,7 @@
 #include "measure/SelectionMeasures.h"
 #include "measure/ShapeMeasures.h"
 #include "scene/PointNames.h"
+#include "scene/SeeThroughRule.h"
 #include "scene/Selection.h"
 #include "script/ScriptSession.h"
 #include "shapes/CCoordinate.h"
@@ -106,6 +107,7 @@ void GameApi::ClearSelected() { W().scene.ClearSelected(); }
 void GameApi::SelectAll() { W().scene.SelectAll(); }
 void GameApi::Delete(int value) { W().scene.Delete(value); }
 void GameApi::SetColor(int colour) { W().scene.SetColor(colour); }
+int GameApi::ToggleSeeThrough() { return SeeThroughRule::Toggle(W().scene); }
 void GameApi::Hide(int mode) { W().scene.HideCommand(mode); }
 void GameApi::Move(int mode) { W().scene.MotionCommand(mode); }
 void GameApi::Rotator(int mode) { W().scene.RotationCommand(mode); }

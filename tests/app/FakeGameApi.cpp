@@ -109,6 +109,10 @@ void GameApi::ClearSelected() { Record("ClearSelected"); }
 void GameApi::SelectAll() { Record("SelectAll"); }
 void GameApi::Delete(int v) { Record("Delete", v); }
 void GameApi::SetColor(int c) { Record("SetColor", c); }
+int GameApi::ToggleSeeThrough() {
+    Record("ToggleSeeThrough");
+    return 1;
+}
 void GameApi::Hide(int m) { Record("Hide", m); }
 void GameApi::Move(int m) { Record("Move", m); }
 void GameApi::Rotator(int m) { Record("Rotator", m); }
