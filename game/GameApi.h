@@ -166,7 +166,10 @@ public:
     // selected points, or else through a selected face: a face that follows.
     void ConstructSection();
     // Turns what a rotation would turn by `degrees` about the first
-    // selected segment and stops there; a button runs and pauses it.
+    // selected segment and stops there; a button runs and pauses it. A
+    // positive angle turns clockwise as seen from the segment's end looking
+    // back at its start: by −degrees in the right-hand sense about the
+    // direction start → end (saved folds rely on this sense).
     void FoldBy(float degrees);
     // Every fold turns back to where it started.
     void TurnBack();

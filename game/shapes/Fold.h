@@ -16,7 +16,10 @@ public:
     // hours to run.
     static constexpr float kMaxDegrees = 3600.0f;
 
-    float angle = 0.0f;   // degrees; the sign gives the sense, as in the angle tables
+    // Degrees; the sign gives the sense, as in the angle tables: positive
+    // is clockwise seen from the axis's end toward its start, that is
+    // −angle in the right-hand sense about start → end.
+    float angle = 0.0f;
     float goal = 0.0f;    // where the fold is heading: angle, or 0 to turn back
     float turned = 0.0f;  // degrees turned so far
 

@@ -100,6 +100,38 @@ TEST_F(FoldTest, StopsAtItsAngleAndTurnsBackToTheStart) {
     EXPECT_NEAR(back.z, 0, 1e-5);
 }
 
+// The sense of a fold, which documents rely on: a positive angle turns
+// clockwise as seen from the axis segment's end looking back at its start
+// (−d in the right-hand sense about start → end), a negative one the other
+// way; in an ordinary and the oblique view alike.
+TEST_F(FoldTest, APositiveAngleTurnsClockwiseSeenFromTheAxisEnd) {
+    struct SenseCase {
+        const char* from;
+        const char* to;
+        float degrees;
+        float z;  // where Q, at (1, 1, 0), comes to rest above or below the plane
+    };
+    const SenseCase cases[] = {{"A", "B", 90, -1}, {"A", "B", -90, 1}, {"B", "A", 90, 1}, {"B", "A", -90, -1}};
+    for (const bool oblique : {false, true}) {
+        for (const SenseCase& c : cases) {
+            SCOPED_TRACE(std::string(c.from) + c.to + " by " + std::to_string(c.degrees) + (oblique ? " oblique" : ""));
+            world->NewFigure();
+            if (oblique) world->SetOblique();
+            P("A", 0, 0), P("B", 1, 0), P("Q", 1, 1);
+            FoldUp(c.from, c.to, {"Q"}, c.degrees);
+            Point3D q = net.at("Q")->Position();
+            if (oblique) {
+                ToMetric(q);
+            } else {
+                Unrotate(q);
+            }
+            EXPECT_NEAR(q.x, 1, 1e-5);
+            EXPECT_NEAR(q.y, 0, 1e-5);
+            EXPECT_NEAR(q.z, c.z, 1e-5);
+        }
+    }
+}
+
 TEST_F(FoldTest, TurnsAPointReachedTwiceOnceAndNeedsAnAxis) {
     P("A", 0, 0), P("B", 1, 0), P("Q", 1, 1), P("R", 0, 1);
     Container& c = world->scene;
