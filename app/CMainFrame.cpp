@@ -527,16 +527,62 @@ bool CMainFrame::exportTo(const QString& path, const ExportOptions& options) {
     return true;
 }
 
-void CMainFrame::copyFigure() {
+const char* const CMainFrame::kDocumentMimeType = "application/x-stereon";
+
+namespace {
+// The figure's picture, and the selected shapes as a document when there
+// are such; false when there is no selection to put there.
+bool FillClipboard(QMimeData& data) {
     FigureExport figure(RememberedOptions());
-    if (!figure.Capture()) return;
+    if (figure.Capture()) {
+        // A picture too large for a bitmap still goes as SVG.
+        if (!figure.ImageTooLarge())
+            data.setData(QStringLiteral("image/png"), figure.Bytes(ExportOptions::Format::kPng));
+        data.setData(QStringLiteral("image/svg+xml"), figure.Bytes(ExportOptions::Format::kSvg));
+    }
+    std::string shapes;
+    if (!GetGame().CopySelection(shapes)) return false;
+    data.setData(Utf8(CMainFrame::kDocumentMimeType), QByteArray::fromStdString(shapes));
+    return true;
+}
+}  // namespace
+
+void CMainFrame::copyFigure() {
     auto* data = new QMimeData;
-    // A picture too large for a bitmap still goes as SVG.
-    if (!figure.ImageTooLarge())
-        data->setData(QStringLiteral("image/png"), figure.Bytes(ExportOptions::Format::kPng));
-    data->setData(QStringLiteral("image/svg+xml"), figure.Bytes(ExportOptions::Format::kSvg));
+    const bool shapes = FillClipboard(*data);
+    if (data->formats().isEmpty()) {
+        delete data;
+        return;
+    }
     QGuiApplication::clipboard()->setMimeData(data);
-    statusBar()->showMessage(tr("图形已复制到剪贴板"), kStatusMessageMs);
+    statusBar()->showMessage(shapes ? tr("所选对象和图形的图片已复制到剪贴板") : tr("图形已复制到剪贴板"),
+                             kStatusMessageMs);
+}
+
+void CMainFrame::cutSelection() {
+    auto data = std::make_unique<QMimeData>();
+    if (!FillClipboard(*data)) {
+        statusBar()->showMessage(tr("没有剪切：请先选中点、线段、面或立体（依赖坐标轴的对象不能剪切）"),
+                                 kUnchangedHintMs);
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(data.release());
+    edit->DeleteWithDependants();
+    statusBar()->showMessage(tr("所选对象已剪切到剪贴板"), kStatusMessageMs);
+}
+
+void CMainFrame::pasteFigure() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QString format = Utf8(kDocumentMimeType);
+    if (!data || !data->hasFormat(format)) {
+        statusBar()->showMessage(tr("剪贴板中没有可以粘贴的对象"), kUnchangedHintMs);
+        return;
+    }
+    if (!GetGame().PasteFigure(data->data(format).toStdString())) {
+        reportError(tr("剪贴板中的对象无法读取，图形保持不变。"));
+        return;
+    }
+    statusBar()->showMessage(tr("已粘贴；粘贴的对象处于选中状态"), kStatusMessageMs);
 }
 
 void CMainFrame::printSetup() {

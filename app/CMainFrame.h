@@ -65,10 +65,18 @@ public:
     // enlargement; also what the preview shows.
     void printFigure(QPrinter* target);
     // "导出…": the export dialog, then the file. "复制": the figure on the
-    // clipboard as PNG and SVG. Both use the remembered export options.
+    // clipboard as PNG and SVG, and the selected shapes with all they are
+    // built on as a document. Both use the remembered export options.
     void exportFigure();
     bool exportTo(const QString& path, const ExportOptions& options);
     void copyFigure();
+    // "剪切": "复制", then the selection is deleted with its dependants;
+    // nothing is deleted when the selection cannot be put on the clipboard.
+    void cutSelection();
+    // "粘贴": the clipboard's shapes join the figure, alone selected.
+    void pasteFigure();
+    // The clipboard format of the program's documents.
+    static const char* const kDocumentMimeType;
     // "转动到…": asks for an angle, then folds the selection by it.
     void foldTo();
 

@@ -65,12 +65,15 @@ const std::vector<Command> kCommands = {
      kKeeps, [](F& f) { f.Edit().Undo(); }, nullptr},
     {cmd::kEditRedo, "重做(&R)", "Ctrl+Y;Ctrl+Shift+Z", "恢复上次撤消的操作\n重做", Menu::kEdit, kAfter,
      kKeeps, [](F& f) { f.Edit().Redo(); }, nullptr},
+    // Cut and copy put the selected shapes with all they are built on on the
+    // clipboard as a document, with the figure's picture; paste adds them.
     {cmd::kEditCut, "剪切(&T)", "Ctrl+X;Shift+Del", "剪切所选内容，并将其放到剪贴板上\n剪切",
-     Menu::kEdit, kPlain, kKeeps, nullptr, nullptr},
-    {cmd::kEditCopy, "复制(&C)", "Ctrl+C;Ctrl+Ins", "把图形作为图片（PNG 和 SVG）复制到剪贴板\n复制",
-     Menu::kEdit, kPlain, kKeeps, [](F& f) { f.copyFigure(); }, nullptr},
-    {cmd::kEditPaste, "粘贴(&P)", "Ctrl+V;Shift+Ins", "插入剪贴板内容\n粘贴", Menu::kEdit, kPlain,
-     kKeeps, nullptr, nullptr},
+     Menu::kEdit, kPlain, kMay, [](F& f) { f.cutSelection(); }, nullptr},
+    {cmd::kEditCopy, "复制(&C)", "Ctrl+C;Ctrl+Ins",
+     "把所选对象（连同它们依赖的对象）和图形的图片（PNG 和 SVG）复制到剪贴板\n复制", Menu::kEdit, kPlain, kKeeps,
+     [](F& f) { f.copyFigure(); }, nullptr},
+    {cmd::kEditPaste, "粘贴(&P)", "Ctrl+V;Shift+Ins", "把剪贴板中的对象加入图形\n粘贴", Menu::kEdit, kPlain,
+     kMay, [](F& f) { f.pasteFigure(); }, nullptr},
     // Deletes what is built on the selection too, so nothing is left drawn
     // that cannot be selected.
     {cmd::kEditDelete, "删除(&D)", "Del", "", Menu::kEdit, kPlain, kMay,

@@ -304,6 +304,20 @@ public:
     // returns how many changed. A solid built inside another starts
     // see-through.
     int ToggleSeeThrough();
+    // Cut and paste through documents of the program's own format.
+    // CopySelection puts into `out` the document of the selected shapes
+    // with everything they are built on (no axes, buttons, motions or
+    // groups; a selected edge or face stands for its owner) and returns 1;
+    // 0, `out` untouched, when nothing such is selected or a selected shape
+    // is built on the axes. Nothing changes.
+    int CopySelection(std::string& out);
+    // Adds the shapes of such a document (or of any document, without its
+    // axes and buttons and what is built on them) to the figure at their
+    // model positions, alone selected; a pasted point named as a point of
+    // the figure takes the next free name. 1 when shapes were added; 0,
+    // nothing changed, when the reader refuses the bytes or they hold no
+    // such shape.
+    int PasteFigure(const std::string& in);
 };
 
 GAME_EXPORT GameApi& GetGame();

@@ -211,10 +211,20 @@ void TakeFigure(Container& into, Container& from) {
     into.rotationGroups.swap(from.rotationGroups);
 }
 
-// One attempt at reading the bytes into a fresh scene; on success the World
-// takes the figure and the library-wide values. The World is untouched
-// otherwise, and always when it is null (the bytes are only checked).
-bool ReadInto(const std::string& bytes, World* world, const Layout& layout) {
+// Where a successful read goes: into the World (the figure and the
+// library-wide values put in force), or into a figure and library values
+// kept apart, nothing library-wide changed; with neither the bytes are
+// only checked.
+struct ReadTarget {
+    World* world = nullptr;
+    Container* figure = nullptr;
+    LibraryState* library = nullptr;
+};
+
+// One attempt at reading the bytes into a fresh scene; on success the
+// target takes the figure and the library-wide values. The target is
+// untouched otherwise.
+bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& layout) {
     const LibraryState before = LibraryState::Capture();
     std::unique_ptr<Container> staged(new Container());
     boost::shared_ptr<CCoordinate> axes;
@@ -256,11 +266,17 @@ bool ReadInto(const std::string& bytes, World* world, const Layout& layout) {
             ok = false;
         }
     }
-    if (!ok || !world) {
+    if (!ok || (!target.world && !target.figure)) {
         created.Release();
         return ok;
     }
     staged->drawContext = nullptr;  // a throwaway: the World keeps drawing with its own
+    if (target.figure) {
+        TakeFigure(*target.figure, *staged);
+        *target.library = library;
+        return true;
+    }
+    World* world = target.world;
     TakeFigure(world->scene, *staged);
     world->axes.swap(axes);
     library.Apply();
@@ -268,9 +284,9 @@ bool ReadInto(const std::string& bytes, World* world, const Layout& layout) {
 }
 
 // Any of the layouts a writer may have chosen.
-bool ReadAny(const std::string& bytes, World* world) {
+bool ReadAny(const std::string& bytes, const ReadTarget& target) {
     for (const Layout& layout : kLayouts)
-        if (ReadInto(bytes, world, layout)) return true;
+        if (ReadInto(bytes, target, layout)) return true;
     return false;
 }
 
@@ -346,7 +362,7 @@ int Document::Write(const char* path, World& world) {
     // out of range) is never written: every document written reads back.
     const bool ran = OnLargeStack([&] {
         ok = EncodeAny(world, bytes) && static_cast<std::streamoff>(bytes.size()) <= kMaxDocumentBytes &&
-             ReadAny(bytes, nullptr);
+             ReadAny(bytes, ReadTarget());
     });
     if (!ran || !ok) return 0;
     return ReplaceFile(path, bytes);
@@ -363,11 +379,28 @@ int Document::Read(const char* path, World& world) {
     return Decode(bytes, world);
 }
 
-int Document::Decode(const std::string& bytes, World& world) {
+namespace {
+int DecodeTo(const std::string& bytes, const ReadTarget& target) {
     if (static_cast<std::streamoff>(bytes.size()) > kMaxDocumentBytes || !HasArchiveHeader(bytes)) return 0;
     bool ok = false;
     // Without the large stack a deeply nested file could overflow the
     // caller's stack, so the read is refused rather than run here.
-    if (!OnLargeStack([&] { ok = ReadAny(bytes, &world); })) return 0;
+    if (!OnLargeStack([&] { ok = ReadAny(bytes, target); })) return 0;
     return ok ? 1 : 0;
 }
+}  // namespace
+
+int Document::Decode(const std::string& bytes, World& world) {
+    ReadTarget target;
+    target.world = &world;
+    return DecodeTo(bytes, target);
+}
+
+int Document::DecodeApart(const std::string& bytes, Container& figure, LibraryState& library) {
+    ReadTarget target;
+    target.figure = &figure;
+    target.library = &library;
+    return DecodeTo(bytes, target);
+}
+
+int Document::Check(const std::string& bytes) { return DecodeTo(bytes, ReadTarget()); }

@@ -2,6 +2,8 @@
 // The .stn document: a text archive of the scene and the axes handle.
 #include <string>
 
+class Container;
+class LibraryState;
 class World;
 
 class Document {
@@ -32,4 +34,10 @@ public:
     // Reads a whole document from memory with every check a file gets;
     // 1 on success, 0 with the figure unchanged otherwise.
     static int Decode(const std::string& bytes, World& world);
+    // Reads a document from memory as Decode does, into `figure` (its axes
+    // are left out) and `library` instead of the World: nothing
+    // library-wide changes. 1 on success, 0 with both untouched otherwise.
+    static int DecodeApart(const std::string& bytes, Container& figure, LibraryState& library);
+    // 1 when Decode would accept the bytes; nothing changes.
+    static int Check(const std::string& bytes);
 };

@@ -15,6 +15,7 @@
 #include "shapes/CCoordinate.h"
 #include "shapes/ConstructedPoint.h"
 #include "shapes/Face.h"
+#include "world/FigureClip.h"
 #include "world/LoopEvents.h"
 #include "world/World.h"
 
@@ -217,4 +218,13 @@ int GameApi::EvaluateExpression(const char* utf8, double& value, ScriptResult& e
 }
 void GameApi::ScriptCompletions(const char* prefix, std::string& words) {
     words = ScriptSession::Completions(Quiet(), prefix ? prefix : "");
+}
+
+int GameApi::CopySelection(std::string& out) { return FigureClip::Copy(Quiet(), out); }
+
+int GameApi::PasteFigure(const std::string& in) {
+    World& w = World::Get();
+    if (!FigureClip::Paste(w, in)) return 0;
+    w.MarkChanged();
+    return 1;
 }

@@ -214,3 +214,8 @@ int GameApi::LastClick(std::string& name, int& place, int& count) {
     place = count = 0;
     return 0;
 }
+int GameApi::CopySelection(std::string&) { return 0; }
+int GameApi::PasteFigure(const std::string& in) {
+    Record("PasteFigure", in.size());
+    return 0;
+}
