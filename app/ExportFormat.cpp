@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "FigureExport.h"
+#include "GameApi.h"
+#include "HtmlFigurePage.h"
 #include "TikzWriter.h"
 
 namespace {
@@ -15,12 +17,20 @@ QByteArray WritePdf(const FigureExport& figure) { return figure.Pdf(); }
 QByteArray WriteTikz(const FigureExport& figure) {
     return TikzWriter::Picture(figure.Frame(), figure.Style(), figure.Size());
 }
+// The figure page holds the document itself, as the library has it now
+// (the view the export was asked for included), not the captured frame.
+QByteArray WriteHtml(const FigureExport&) {
+    std::string document;
+    if (GetGame().SaveToBuffer(document) != 1) return {};
+    return HtmlFigurePage::Page(QByteArray(document.data(), static_cast<int>(document.size())));
+}
 
 const ExportFormat kFormats[] = {
     {ExportOptions::Format::kPng, "png", "PNG 图像", "PNG image", WritePng},
     {ExportOptions::Format::kSvg, "svg", "SVG 矢量图", "SVG drawing", WriteSvg},
     {ExportOptions::Format::kPdf, "pdf", "PDF 文档", "PDF document", WritePdf},
     {ExportOptions::Format::kTikz, "tex", "TikZ 图（LaTeX）", "TikZ picture (LaTeX)", WriteTikz},
+    {ExportOptions::Format::kHtml, "html", "网页（在浏览器中转动）", "web page (turns in a browser)", WriteHtml},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 class QSettings;
 
 struct ExportOptions {
-    enum class Format { kNone, kPng, kSvg, kPdf, kTikz };
+    enum class Format { kNone, kPng, kSvg, kPdf, kTikz, kHtml };
     enum class Axes { kAsShown, kOn, kOff };
 
     static constexpr double kMinScale = 0.1;

@@ -79,6 +79,7 @@
   Engine.MOUSE = { move: 0, leftDown: 1, leftUp: 2, rightDown: 3, rightUp: 4 };
   // GameApi's choices of axes for figureFrame.
   Engine.AXES_AS_SHOWN = -1;
+  Engine.AXES_OFF = 0;
 
   const api = { Engine };
   if (typeof module === 'object' && module.exports) module.exports = api;

@@ -1,0 +1,136 @@
+// The figure page: the document embedded in the page (base64, element
+// #stereon-document) drawn in the textbook look on a canvas filling the
+// window; turn and zoom with mouse and touch, clicks press the figure's
+// on-screen buttons (nothing stays selected), motions and folds run, the
+// bar switches 斜二测 and offers the document and an SVG for download.
+// Test hooks on window.stereon (ready, documentFrame, save, load, view,
+// screenFrame, svg).
+(function () {
+  'use strict';
+  const { Engine } = StereonApi;
+  const ORDINARY_VIEW = [1950, 1840];  // 斜二测 left for the view looking the same way
+  const FINE_SCALE = 16;               // the SVG is drawn 16 times finer, as the desktop export
+  const SVG_MARGIN = 8;
+  const FILL = 0.8;                    // a larger figure is made to fill this much of the window
+
+  const canvas = document.getElementById('figure');
+  const ctx = canvas.getContext('2d');
+  // Downloads are named after the page's own file (正方体.html → 正方体.stn).
+  const fileName = decodeURIComponent(location.pathname.split('/').pop() || '').replace(/\.html?$/i, '');
+  const name = fileName || document.title || 'figure';
+  if (fileName) document.title = fileName;
+  let engine = null;
+  let dirty = true;
+
+  function decodeDocument() {
+    const text = document.getElementById('stereon-document').textContent.trim();
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  }
+
+  function size() {
+    const ratio = window.devicePixelRatio || 1;
+    const w = canvas.clientWidth, h = canvas.clientHeight;
+    if (canvas.width !== Math.round(w * ratio) || canvas.height !== Math.round(h * ratio)) {
+      canvas.width = Math.round(w * ratio);
+      canvas.height = Math.round(h * ratio);
+      dirty = true;
+    }
+    return { w, h, ratio };
+  }
+
+  // The figure (without its axes) in the middle of the window, made smaller
+  // when it does not fit.
+  function place() {
+    const { w, h } = size();
+    const figureBox = () => StereonPainter.bounds(engine.figureFrame(1, Engine.AXES_OFF).calls);
+    let box = figureBox();
+    if (!box) return;
+    const bw = box[2] - box[0], bh = box[3] - box[1];
+    const factor = Math.min(1, (w * FILL) / Math.max(1, bw), (h * FILL) / Math.max(1, bh));
+    if (factor < 1) {
+      const v = engine.view();
+      engine.zoomAbout(Math.round((box[0] + box[2]) / 2), Math.round((box[1] + box[3]) / 2),
+        Math.max(1, Math.round(v.unitX * factor)), Math.max(1, Math.round(v.unitY * factor)));
+      box = figureBox();
+    }
+    engine.panBy(Math.round(w / 2 - (box[0] + box[2]) / 2), Math.round(h / 2 - (box[1] + box[3]) / 2));
+  }
+
+  function draw() {
+    const { ratio } = size();
+    if (dirty || engine.needsFrame()) {
+      ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+      StereonPainter.paint(ctx, engine.frame(), 'textbook');
+      dirty = false;
+    }
+    requestAnimationFrame(draw);
+  }
+
+  function download(fileName, type, text) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type }));
+    link.download = fileName;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  }
+
+  function toggleOblique() {
+    if (engine.isOblique()) engine.setView(ORDINARY_VIEW[0], ORDINARY_VIEW[1]);
+    else engine.setOblique();
+    dirty = true;
+  }
+
+  function start(factory) {
+    return Engine.create(factory).then((e) => {
+      engine = e;
+      if (engine.load(decodeDocument()) !== 1) throw new Error('文档无法读取');
+      engine.clearSelected();  // the page shows the figure, not what was selected when it was saved
+      place();
+      StereonInput.attach(canvas, engine, () => { dirty = true; }, {
+        onClick: (p) => {
+          engine.mouse(Engine.MOUSE.leftDown, p.x, p.y);
+          engine.mouse(Engine.MOUSE.leftUp, p.x, p.y);
+          engine.clearSelected();
+        },
+      });
+      document.getElementById('oblique').addEventListener('click', toggleOblique);
+      document.getElementById('reset').addEventListener('click', () => {
+        engine.load(engine.documentText);
+        place();
+        dirty = true;
+      });
+      document.getElementById('save-document').addEventListener('click', () =>
+        download(name + '.stn', 'application/x-stereon', engine.save()));
+      document.getElementById('save-svg').addEventListener('click', () =>
+        download(name + '.svg', 'image/svg+xml',
+          StereonPainter.svg(engine.figureFrame(FINE_SCALE, Engine.AXES_AS_SHOWN), 1 / FINE_SCALE, SVG_MARGIN)));
+      window.addEventListener('resize', () => { dirty = true; });
+      requestAnimationFrame(draw);
+      return engine;
+    });
+  }
+
+  const ready = start(StereonEngine);
+  window.stereon = {
+    ready: ready.then(() => undefined),
+    documentFrame: () => engine.documentFrame(),
+    save: () => engine.save(),
+    // The document as it is, its stored view included.
+    load: (text) => {
+      const ok = engine.load(text);
+      dirty = true;
+      return ok;
+    },
+    view: () => engine.view(),
+    screenFrame: () => engine.frame(),
+    svg: () => StereonPainter.svg(engine.figureFrame(FINE_SCALE, Engine.AXES_AS_SHOWN), 1 / FINE_SCALE, SVG_MARGIN),
+  };
+  ready.catch((error) => {
+    document.getElementById('status').textContent = '无法显示图形：' + error.message;
+  });
+})();
