@@ -3,8 +3,11 @@
 // is stereon_result_size(). Window coordinates are CSS pixels of the canvas.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
+#include "FrameJson.h"
 #include "GameApi.h"
 #include "WebEngine.h"
 
@@ -18,6 +21,19 @@ const char* Result(std::string text) {
 
 // What stereon_mouse is told.
 enum MouseEvent { kMove = 0, kLeftDown = 1, kLeftUp = 2, kRightDown = 3, kRightUp = 4 };
+
+// Where the last press or release put the 3D cursor, as the desktop view
+// keeps it: 构造→点 makes its point there.
+float lastX = 0, lastY = 0, lastZ = 0;
+
+// The name a left press offers the library, as the desktop view passes it.
+const char* const kPressName = "A";
+// As many measurements as the desktop panel lists.
+constexpr int kMaxMeasures = 64;
+
+std::string PointJson(float x, float y, float z) {
+    return "{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + ",\"z\":" + std::to_string(z) + "}";
+}
 }  // namespace
 
 extern "C" {
@@ -60,17 +76,101 @@ EMSCRIPTEN_KEEPALIVE void stereon_pan_by(int dx, int dy) { GetGame().PanBy(dx, d
 EMSCRIPTEN_KEEPALIVE int stereon_fit_view(int width, int height) { return GetGame().FitView(width, height); }
 EMSCRIPTEN_KEEPALIVE void stereon_clear_selected() { GetGame().ClearSelected(); }
 
+// Presses and releases move the last point; moves do not.
 EMSCRIPTEN_KEEPALIVE void stereon_mouse(int event, int x, int y) {
     GameApi& game = GetGame();
     float px = 0, py = 0, pz = 0;
-    std::string name;
+    std::string name = kPressName;
     switch (event) {
-    case kLeftDown: game.OnLButtonDown(x, y, px, py, pz, name); break;
-    case kLeftUp: game.OnLButtonUp(x, y, px, py, pz); break;
-    case kRightDown: game.OnRButtonDown(x, y, px, py, pz); break;
-    case kRightUp: game.OnRButtonUp(x, y, px, py, pz); break;
+    case kLeftDown: game.OnLButtonDown(x, y, lastX, lastY, lastZ, name); break;
+    case kLeftUp: game.OnLButtonUp(x, y, lastX, lastY, lastZ); break;
+    case kRightDown: game.OnRButtonDown(x, y, lastX, lastY, lastZ); break;
+    case kRightUp: game.OnRButtonUp(x, y, lastX, lastY, lastZ); break;
     default: game.OnMouseMove(x, y, px, py, pz); break;
     }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* stereon_last_point() { return Result(PointJson(lastX, lastY, lastZ)); }
+EMSCRIPTEN_KEEPALIVE void stereon_reset_last_point() { lastX = lastY = lastZ = 0; }
+
+// The cursor while a button drags it, else where a click would put it.
+EMSCRIPTEN_KEEPALIVE const char* stereon_cursor_at(int x, int y) {
+    float px = 0, py = 0, pz = 0;
+    GetGame().CursorAt(x, y, px, py, pz);
+    return Result(PointJson(px, py, pz));
+}
+
+// A free point with the next name at (x, y, z); 0 where none may be put.
+EMSCRIPTEN_KEEPALIVE int stereon_create_point(float x, float y, float z) {
+    if (!GameApi::CanPlacePoint(x, y, z)) return 0;
+    std::string name;
+    GetGame().NextPointName(name);
+    GetGame().CreatePN(x, y, z, name.c_str());
+    return 1;
+}
+EMSCRIPTEN_KEEPALIVE int stereon_create_point_at_last() { return stereon_create_point(lastX, lastY, lastZ); }
+
+EMSCRIPTEN_KEEPALIVE void stereon_set_sel_type(int type) { GetGame().SetSelType(type); }
+EMSCRIPTEN_KEEPALIVE void stereon_construct_line() { GetGame().ConstructLine(); }
+EMSCRIPTEN_KEEPALIVE void stereon_construct_face() { GetGame().ConstructFace(); }
+EMSCRIPTEN_KEEPALIVE void stereon_create_polyhedron() { GetGame().CreatePolyhedron(); }
+EMSCRIPTEN_KEEPALIVE void stereon_construct_point(int kind) { GetGame().ConstructPoint(kind); }
+EMSCRIPTEN_KEEPALIVE void stereon_point_on_segment(float t) { GetGame().ConstructPointOnSegment(t); }
+EMSCRIPTEN_KEEPALIVE void stereon_construct_foot() { GetGame().ConstructFoot(); }
+EMSCRIPTEN_KEEPALIVE void stereon_construct_section() { GetGame().ConstructSection(); }
+EMSCRIPTEN_KEEPALIVE int stereon_construct_solid(int kind, int sides, int byEdge, float size, float height,
+                                                 float topSize, float offsetX, float offsetY, int equator) {
+    const SolidParams params{kind, sides, byEdge, size, height, topSize, offsetX, offsetY, equator};
+    return GetGame().ConstructSolid(params);
+}
+EMSCRIPTEN_KEEPALIVE void stereon_fold_by(float degrees) { GetGame().FoldBy(degrees); }
+EMSCRIPTEN_KEEPALIVE void stereon_turn_back() { GetGame().TurnBack(); }
+EMSCRIPTEN_KEEPALIVE void stereon_select_all() { GetGame().SelectAll(); }
+EMSCRIPTEN_KEEPALIVE void stereon_delete() { GetGame().DeleteWithDependants(); }
+EMSCRIPTEN_KEEPALIVE void stereon_set_color(int colour) { GetGame().SetColor(colour); }
+EMSCRIPTEN_KEEPALIVE void stereon_hide(int mode) { GetGame().Hide(mode); }
+EMSCRIPTEN_KEEPALIVE void stereon_move(int mode) { GetGame().Move(mode); }
+EMSCRIPTEN_KEEPALIVE void stereon_rotator(int mode) { GetGame().Rotator(mode); }
+EMSCRIPTEN_KEEPALIVE int stereon_axes_shown() { return GetGame().AxesShown(); }
+EMSCRIPTEN_KEEPALIVE void stereon_show_axes(int visible) { GetGame().SetCDTShow(visible); }
+EMSCRIPTEN_KEEPALIVE void stereon_help_line(int on) { GetGame().HelpLine(on); }
+EMSCRIPTEN_KEEPALIVE void stereon_set_snap_step(float step) { GetGame().SetSnapStep(step); }
+EMSCRIPTEN_KEEPALIVE void stereon_set_unit(int unitX, int unitY) { GetGame().SetUnit(unitX, unitY); }
+EMSCRIPTEN_KEEPALIVE void stereon_set_origin_exact(float x, float y) { GetGame().SetOriginExact(x, y); }
+EMSCRIPTEN_KEEPALIVE int stereon_point_at_pixel(int x, int y) { return GetGame().PointAtPixel(x, y); }
+EMSCRIPTEN_KEEPALIVE int stereon_is_point_name_used(const char* name) { return GetGame().IsPointNameUsed(name); }
+EMSCRIPTEN_KEEPALIVE void stereon_rename_current_point(const char* name) { GetGame().RenameCurrentPoint(name); }
+EMSCRIPTEN_KEEPALIVE double stereon_change_count() { return static_cast<double>(GetGame().ChangeCount()); }
+
+// {"kind":1|2,"x","y","z","name"} of the current point, or null.
+EMSCRIPTEN_KEEPALIVE const char* stereon_current_point() {
+    float x = 0, y = 0, z = 0;
+    std::string name;
+    const int kind = GetGame().CurrentPoint(x, y, z, name);
+    if (kind == 0) return Result("null");
+    std::string json = PointJson(x, y, z);
+    json.pop_back();
+    json += ",\"kind\":" + std::to_string(kind) + ",\"name\":";
+    FrameJson::Quote(json, name.c_str());
+    return Result(json + "}");
+}
+
+// The measurements of the selection: [{"kind","value","subject","exact"}].
+EMSCRIPTEN_KEEPALIVE const char* stereon_measure_selection() {
+    MeasureItem items[kMaxMeasures];
+    const int count = std::min(GetGame().MeasureSelection(items, kMaxMeasures), kMaxMeasures);
+    std::string json = "[";
+    for (int i = 0; i < count; ++i) {
+        char value[64];
+        std::snprintf(value, sizeof value, "%.17g", items[i].value);
+        json += i ? "," : "";
+        json += "{\"kind\":" + std::to_string(items[i].kind) + ",\"value\":" + value + ",\"subject\":";
+        FrameJson::Quote(json, items[i].subject);
+        json += ",\"exact\":";
+        FrameJson::Quote(json, items[i].exact);
+        json += "}";
+    }
+    return Result(json + "]");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* stereon_measure_report() {

@@ -74,6 +74,55 @@
     clearSelected() { this.m._stereon_clear_selected(); }
     // event: 0 move, 1 left down, 2 left up, 3 right down, 4 right up.
     mouse(event, x, y) { this.m._stereon_mouse(event, x, y); }
+
+    // The editor's calls: GameApi's operations one to one.
+    withString(text, use) {
+      const bytes = this.encoder.encode(text);
+      const with0 = new Uint8Array(bytes.length + 1);
+      with0.set(bytes);
+      return this.withBytes(with0, (at) => use(at));
+    }
+    lastPoint() { return JSON.parse(this.text(this.m._stereon_last_point())); }
+    resetLastPoint() { this.m._stereon_reset_last_point(); }
+    cursorAt(x, y) { return JSON.parse(this.text(this.m._stereon_cursor_at(x, y))); }
+    createPoint(x, y, z) { return this.m._stereon_create_point(x, y, z); }
+    createPointAtLast() { return this.m._stereon_create_point_at_last(); }
+    setSelType(type) { this.m._stereon_set_sel_type(type); }
+    constructLine() { this.m._stereon_construct_line(); }
+    constructFace() { this.m._stereon_construct_face(); }
+    createPolyhedron() { this.m._stereon_create_polyhedron(); }
+    constructPoint(kind) { this.m._stereon_construct_point(kind); }
+    pointOnSegment(t) { this.m._stereon_point_on_segment(t); }
+    constructFoot() { this.m._stereon_construct_foot(); }
+    constructSection() { this.m._stereon_construct_section(); }
+    constructSolid(p) {
+      return this.m._stereon_construct_solid(p.kind, p.sides, p.byEdge ? 1 : 0, p.size, p.height, p.topSize || 0,
+        p.offsetX || 0, p.offsetY || 0, p.equator ? 1 : 0);
+    }
+    foldBy(degrees) { this.m._stereon_fold_by(degrees); }
+    turnBack() { this.m._stereon_turn_back(); }
+    selectAll() { this.m._stereon_select_all(); }
+    deleteSelection() { this.m._stereon_delete(); }
+    setColour(colour) { this.m._stereon_set_color(colour); }
+    hide(mode) { this.m._stereon_hide(mode); }
+    move(mode) { this.m._stereon_move(mode); }
+    rotator(mode) { this.m._stereon_rotator(mode); }
+    axesShown() { return this.m._stereon_axes_shown() === 1; }
+    showAxes(on) { this.m._stereon_show_axes(on ? 1 : 0); }
+    helpLine(on) { this.m._stereon_help_line(on ? 1 : 0); }
+    setSnapStep(step) { this.m._stereon_set_snap_step(step); }
+    setUnit(unitX, unitY) { this.m._stereon_set_unit(unitX, unitY); }
+    setOriginExact(x, y) { this.m._stereon_set_origin_exact(x, y); }
+    pointAtPixel(x, y) { return this.m._stereon_point_at_pixel(x, y); }
+    isPointNameUsed(name) { return this.withString(name, (at) => this.m._stereon_is_point_name_used(at)) === 1; }
+    renameCurrentPoint(name) { this.withString(name, (at) => this.m._stereon_rename_current_point(at)); }
+    currentPoint() { return JSON.parse(this.text(this.m._stereon_current_point())); }
+    measureSelection() { return JSON.parse(this.text(this.m._stereon_measure_selection())); }
+    changeCount() { return this.m._stereon_change_count(); }
+    newFigure() { this.m._stereon_new_figure(); }
+
+    // The construction language, when the module has it.
+    hasScripts() { return typeof this.m._stereon_run === 'function'; }
   }
 
   Engine.MOUSE = { move: 0, leftDown: 1, leftUp: 2, rightDown: 3, rightUp: 4 };
