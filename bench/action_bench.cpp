@@ -1,0 +1,129 @@
+// What a user waits for on the dense document (10 000 segments, 500 faces,
+// 50 solids) in the program itself: its main window offscreen, the real
+// renderer painting into its back buffer, and each action from the input
+// event or menu command to the next painted frame: a selecting click, 点,
+// 撤消, 重做, and a turning step of the arrow key.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPoint>
+#include <QTest>
+
+#include "BenchFigures.h"
+#include "CMainFrame.h"
+#include "CStereonView.h"
+#include "CommandIds.h"
+#include "GameApi.h"
+#include "QtPixra.h"
+
+namespace {
+
+constexpr int kViewWidth = 1280;
+constexpr int kViewHeight = 800;
+const char* const kDocument = "action_bench_dense.stn";
+
+enum Action { kClick, kPoint, kUndo, kRedo, kTurn };
+const char* const kActionNames[] = {"click", "点", "撤消", "重做", "turning step"};
+
+// The program's window on the dense document, opened through its own path.
+class Program {
+public:
+    Program() {
+        frame.reset(new CMainFrame());
+        frame->View()->SetRendererFactory([this](void*) { return renderer = new QtPixra(frame->View()); });
+        frame->View()->resize(kViewWidth, kViewHeight);
+        frame->View()->RenderTick();  // the library is initialised on the first tick
+        GameApi& game = GetGame();
+        game.NewFigure();
+        BuildDenseDocument(game);
+        opened = game.SaveFile(kDocument, 0) == 1 && frame->loadFile(QString::fromUtf8(kDocument));
+        frame->View()->RenderTick();
+    }
+    ~Program() {
+        frame.reset();
+        GetGame().NewFigure();
+        std::remove(kDocument);
+    }
+
+    void Click(QPoint pixel) {
+        QTest::mousePress(frame->View(), Qt::LeftButton, {}, pixel);
+        QTest::mouseRelease(frame->View(), Qt::LeftButton, {}, pixel);
+    }
+    void Command(int id) { frame->Action(id)->trigger(); }
+    // The next frame, painted unless it equals the one on screen.
+    void Tick() { frame->View()->RenderTick(); }
+    int Painted() const { return renderer ? renderer->PaintedFrames() : 0; }
+
+    std::unique_ptr<CMainFrame> frame;
+    QtPixra* renderer = nullptr;  // the view's, released with it
+    bool opened = false;
+};
+
+// A pixel of the view for the n-th click: across the middle of the window,
+// where the dense figure is thickest.
+QPoint ClickPixel(long n) {
+    constexpr int kColumns = 16;
+    constexpr int kSpacing = 23;
+    return QPoint(kViewWidth / 2 + static_cast<int>(n % kColumns) * kSpacing - kColumns * kSpacing / 2,
+                  kViewHeight / 2 + static_cast<int>(n / kColumns % kColumns) * kSpacing - kColumns * kSpacing / 2);
+}
+
+void BM_Action(benchmark::State& state) {
+    const Action action = static_cast<Action>(state.range(0));
+    Program program;
+    if (!program.opened) {
+        state.SkipWithError("cannot open the dense document");
+        return;
+    }
+    // The first 点 names every unnamed point of the document once.
+    program.Click(ClickPixel(0));
+    program.Command(cmd::kConstructPoint);
+    program.Tick();
+    long n = 1;
+    const int painted = program.Painted();
+    for (auto _ : state) {
+        ++n;
+        if (action == kUndo || action == kRedo) {
+            state.PauseTiming();
+            program.Click(ClickPixel(n));
+            program.Command(cmd::kConstructPoint);
+            if (action == kRedo) program.Command(cmd::kEditUndo);
+            program.Tick();
+            state.ResumeTiming();
+        }
+        switch (action) {
+        case kClick: program.Click(ClickPixel(n)); break;
+        case kPoint:
+            program.Click(ClickPixel(n));
+            program.Command(cmd::kConstructPoint);
+            break;
+        case kUndo: program.Command(cmd::kEditUndo); break;
+        case kRedo: program.Command(cmd::kEditRedo); break;
+        case kTurn: QTest::keyClick(program.frame->View(), Qt::Key_Left); break;
+        }
+        program.Tick();
+    }
+    // Frames painted, those of the untimed preparations included.
+    state.counters["painted"] = static_cast<double>(program.Painted() - painted);
+    state.SetLabel(kActionNames[action]);
+}
+
+}  // namespace
+
+// Wall time: the document's snapshots and reads run on threads of their own.
+BENCHMARK(BM_Action)->DenseRange(kClick, kTurn)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
