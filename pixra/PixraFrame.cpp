@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QColor>
 #include <QFontMetricsF>
@@ -125,6 +126,10 @@ void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
     const long lines = std::count_if(commands.begin(), commands.end(),
                                      [](const PixraCommand& c) { return c.kind == PixraCommand::kLine; });
     QImage* pixels = lines >= kPixelLinesFrom && PlainPixelStyle(style) ? PixelLines::Target(painter) : nullptr;
+    // The colour of the pen the last label set, while no other call has set
+    // one since (markers filled as squares and plain pixel lines set none).
+    constexpr long kNoTextPen = std::numeric_limits<long>::min();
+    long textPen = kNoTextPen;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const PixraCommand& cmd = commands[i];
         if (pixels && cmd.kind == PixraCommand::kLine) {
@@ -141,6 +146,7 @@ void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
             break;
         }
         case PixraCommand::kLine: {
+            textPen = kNoTextPen;
             painter.setRenderHint(QPainter::Antialiasing, true);
             const std::size_t end = style.joinDashedRuns ? DashedRunEnd(i) : i + 1;
             if (end > i + 1) {
@@ -165,7 +171,8 @@ void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
         }
         case PixraCommand::kText: {
             painter.setRenderHint(QPainter::TextAntialiasing, true);
-            painter.setPen(ToColour(cmd.colour));
+            if (cmd.colour != textPen) painter.setPen(ToColour(cmd.colour));
+            textPen = cmd.colour;
             const QString text = QString::fromUtf8(cmd.text.c_str());
             if (shapedLabels) {
                 const bool upright = style.UprightLabel(text);
@@ -185,6 +192,7 @@ void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
                 const QPointF centre = MarkerCentre(style, cmd);
                 painter.setRenderHint(QPainter::Antialiasing, true);
                 painter.setPen(Qt::NoPen);
+                textPen = kNoTextPen;
                 painter.setBrush(ToColour(cmd.colour));
                 painter.drawEllipse(centre, style.markerRadius, style.markerRadius);
                 painter.setBrush(Qt::NoBrush);

@@ -205,8 +205,13 @@ TEST(PixraLabels, ShapedOnceTheyPaintTheSamePixelsAsDrawText) {
         for (const qreal ratio : {1.0, 2.0}) {
             PixraFrame frame;
             frame.Clear(-1);
-            for (std::size_t i = 0; i < texts.size(); ++i)
-                frame.Text(int(i * kStep % 97), int(i * kStep), texts[i].c_str(), i % 3 ? 0 : 0x2040C0);
+            // Markers and lines between some labels: they set pens of their own.
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const int x = int(i * kStep % 97), y = int(i * kStep);
+                frame.Text(x, y, texts[i].c_str(), i % 3 ? 0 : 0x2040C0);
+                if (i % 2) frame.Marker(x - 2, y - 2, x + 2, y + 2, 0xC02020);
+                if (i % 4 == 2) frame.Line(x, y, x + 40, y + 3, 0x20A020, 1);
+            }
             // Labels across the image's edges, partly seen, and one beyond it.
             for (const QPointF at : {QPointF(-9, 60), QPointF(150, 155), QPointF(155, -8), QPointF(-40, 20)})
                 frame.Text(int(std::lround((at.x() - style.offset.x() - style.labelOffset.x()) / style.scale)),
@@ -219,7 +224,12 @@ TEST(PixraLabels, ShapedOnceTheyPaintTheSamePixelsAsDrawText) {
                 painter.fillRect(painter.window(), Qt::white);
                 painter.setRenderHint(QPainter::TextAntialiasing, true);
                 for (const PixraCommand& cmd : frame.commands) {
-                    if (cmd.kind != PixraCommand::kText) continue;
+                    if (cmd.kind != PixraCommand::kText) {
+                        PixraFrame one;
+                        one.commands = {cmd};
+                        one.PaintOn(painter, style);
+                        continue;
+                    }
                     const QString text = QString::fromUtf8(cmd.text.c_str());
                     painter.setFont(style.LabelFontFor(text));
                     painter.setPen(QColor::fromRgb(PixraRgb(cmd.colour)));
