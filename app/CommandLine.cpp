@@ -56,6 +56,7 @@ int RunMeasure(const Request& request, QTextStream& out, QTextStream& err);
 bool LoadDocument(const QString& in, QTextStream& err, int* status);
 int RunThumbnail(const Request& request, QTextStream& out, QTextStream& err);
 int RunVersion(const Request&, QTextStream& out, QTextStream&);
+int RunScript(const Request& request, QTextStream& out, QTextStream& err);
 
 bool ParseNumber(const QString& text, double low, double high, double* value) {
     bool ok = false;
@@ -136,6 +137,13 @@ const OptionRow kOptions[] = {
      RunMeasure, nullptr,
      "prints the measures of IN.stn as JSON: named points with their coordinates, the lengths of "
      "segments, areas of faces, surface areas and volumes of solids, with exact forms where there are"},
+    {"run", "SCRIPT OUT", true, 1,
+     "在新图形中运行作图语言脚本 SCRIPT，写出 OUT：.stn 文档、.json 答案（每条“度量”语句的值与精确值，"
+     "以及 --measure 的内容）或导出的图形（%1）；出错时在标准错误输出“SCRIPT:行:列: 原因”，退出码为 3，不写 OUT",
+     RunScript, nullptr,
+     "runs the construction script SCRIPT in a new figure and writes OUT: a .stn document, a .json answer key "
+     "(every measure statement's value and exact form, and what --measure gives) or the export (%1); on an "
+     "error prints \"SCRIPT:LINE:COL: reason\" on standard error, exits with 3 and writes no OUT"},
     {"scale", "K", true, 0, "导出时放大 K 倍（0.1 到 16，默认 1，即屏幕上的大小）", nullptr, ApplyScale,
      "enlarges the export K times (0.1 to 16; 1, the default, is the size on screen)"},
     {"size", "N", true, 0, "导出图形的长边为 N 像素（代替 --scale）", nullptr, ApplySize,
@@ -210,15 +218,18 @@ int RunHelp(const Request&, QTextStream& out, QTextStream&) {
     const char* const exportUsage =
         " --export OUT IN.stn [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique]\n";
     const char* const measureUsage = " --measure IN.stn\n";
+    const char* const runUsage = " --run SCRIPT OUT [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique]\n";
     if (chinese) {
         out << "用法：" << kProgram << " [文档.stn]\n";
         out << "      " << kProgram << exportUsage;
-        out << "      " << kProgram << measureUsage << '\n';
+        out << "      " << kProgram << measureUsage;
+        out << "      " << kProgram << runUsage << '\n';
         out << "不带选项时打开窗口（并打开给出的文档）。下列选项不需要显示器，也从不修改读入的文档：\n";
     } else {
         out << "Usage: " << kProgram << " [document.stn]\n";
         out << "       " << kProgram << exportUsage;
-        out << "       " << kProgram << measureUsage << '\n';
+        out << "       " << kProgram << measureUsage;
+        out << "       " << kProgram << runUsage << '\n';
         out << "Without options the window opens (with the document given). These options need no\n"
                "display and never change the document they read:\n";
     }
@@ -233,11 +244,11 @@ int RunHelp(const Request&, QTextStream& out, QTextStream&) {
     }
     if (chinese)
         out << "\n成功时除 --measure 的 JSON 外不输出任何内容，退出码为 0；失败时在标准错误输出一行原因，退出码非零"
-               "（2 选项有误，3 文档无法读取，4 无法写入输出）。\n";
+               "（2 选项有误，3 文档无法读取或脚本有错，4 无法写入输出）。\n";
     else
         out << "\nOn success nothing but the JSON of --measure is printed and the exit status is 0; on failure one line on "
                "standard error says why\nand the status is non-zero (2 bad option, 3 unreadable "
-               "document, 4 output not written).\n";
+               "document or a script with an error, 4 output not written).\n";
     return CommandLine::kExitOk;
 }
 
@@ -303,6 +314,48 @@ int RunMeasure(const Request& request, QTextStream& out, QTextStream& err) {
     std::string json;
     GetGame().MeasureReport(json);
     out << QString::fromUtf8(json.data(), static_cast<int>(json.size()));
+    return CommandLine::kExitOk;
+}
+
+// A script run into a new figure; OUT is written only when every line ran.
+int RunScript(const Request& request, QTextStream&, QTextStream& err) {
+    const QString script = request.operands[0], out = request.operands[1];
+    const QString suffix = QFileInfo(out).suffix().toLower();
+    const bool document = suffix == QLatin1String("stn"), answers = suffix == QLatin1String("json");
+    if (!document && !answers && !ExportFormat::ForPath(out))
+        return Fail(err, CommandLine::kExitUsage,
+                    Messages::Text(Messages::kUnknownRunFormat).arg(out, ExportFormat::SuffixList(Messages::Chinese())));
+    if (IsTheDocument(out, script))
+        return Fail(err, CommandLine::kExitUsage, Messages::Text(Messages::kOutputIsDocument).arg(out));
+    QFile file(script);
+    if (!QFileInfo(script).isFile() || !file.open(QIODevice::ReadOnly))
+        return Fail(err, CommandLine::kExitDocument, Messages::Text(Messages::kScriptUnreadable).arg(script));
+    const QByteArray text = file.readAll();
+    GameApi& game = GetGame();
+    game.Init();
+    std::string key;
+    ScriptResult error;
+    if (!game.RunScript(text.constData(), key, error, Messages::Chinese() ? 0 : 1)) {
+        err << script << ':' << error.line << ':' << error.column << ": " << QString::fromStdString(error.message)
+            << '\n';
+        err.flush();
+        return CommandLine::kExitDocument;
+    }
+    if (request.view) game.SetView(request.view->first, request.view->second, 0);
+    if (request.oblique) game.SetOblique();
+    QString failure;
+    if (document || answers) {
+        std::string bytes = key;
+        if (document && !game.SaveToBuffer(bytes))
+            return Fail(err, CommandLine::kExitDocument, Messages::Text(Messages::kCannotDraw).arg(script));
+        if (!OutputFile::Write(out, QByteArray::fromStdString(bytes), OutputFile::Mode::kReplace, &failure))
+            return Fail(err, CommandLine::kExitOutput, failure);
+        return CommandLine::kExitOk;
+    }
+    FigureExport figure(request.exportOptions);
+    if (!figure.Capture())
+        return Fail(err, CommandLine::kExitDocument, Messages::Text(Messages::kCannotDraw).arg(script));
+    if (!figure.Write(out, &failure)) return Fail(err, CommandLine::kExitOutput, failure);
     return CommandLine::kExitOk;
 }
 

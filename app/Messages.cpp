@@ -48,6 +48,11 @@ const Row kRows[] = {
      "it is not a regular file (a device, FIFO or folder is never replaced)"},
     {Messages::kDiskFull, "磁盘已满", "the disk is full"},
     {Messages::kStandardOutput, "无法写入标准输出：%1", "cannot write to standard output: %1"},
+    {Messages::kScriptUnreadable, "无法读取脚本“%1”：文件不存在或不可读",
+     "cannot read the script '%1': it does not exist or is not readable"},
+    {Messages::kUnknownRunFormat, "无法识别“%1”的格式：扩展名应为 .stn（文档）、.json（答案）或导出的 %2",
+     "the format of '%1' is not known: the extension should be .stn (the document), .json (the answer key) or "
+     "the export's %2"},
 };
 
 // The reasons of the errors a user meets most, in Chinese; any other is

@@ -31,6 +31,8 @@ public:
         kNotRegularFile,     // the reason: a device, FIFO or folder in the way
         kDiskFull,           // the reason: ENOSPC or a quota
         kStandardOutput,     // %1 the reason
+        kScriptUnreadable,   // %1 the script
+        kUnknownRunFormat,   // %1 the file, %2 the list of suffixes
     };
 
     // The text in the language in force, with its %1… placeholders.

@@ -124,7 +124,7 @@ int ScriptSession::RunScript(World& world, const std::string& script, std::strin
     // The report is one JSON object; the measures go first inside it.
     const std::string report = MeasureReport::Of(world.scene);
     const std::size_t open = report.find('{');
-    answerKey = "{\"measures\": [" + (measures.empty() ? std::string() : "\n  " + measures + "\n") + "],\n" +
+    answerKey = "{\"measures\": [" + (measures.empty() ? std::string() : "\n  " + measures + "\n") + "]," +
                 report.substr(open + 1);
     return 1;
 }
