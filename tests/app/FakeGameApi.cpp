@@ -1,5 +1,6 @@
 #include "FakeGameApi.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -219,3 +220,21 @@ int GameApi::PasteFigure(const std::string& in) {
     Record("PasteFigure", in.size());
     return 0;
 }
+// The fake runs no statements: each is recorded and succeeds with no answer.
+int GameApi::RunStatement(const char*, ScriptResult& result, int) {
+    Record("RunStatement");
+    result = ScriptResult();
+    return 1;
+}
+int GameApi::RunScript(const char*, std::string& answerKey, ScriptResult& error, int) {
+    Record("RunScript");
+    answerKey = "{\"measures\": []}";
+    error = ScriptResult();
+    return 1;
+}
+int GameApi::EvaluateExpression(const char* utf8, double& value, ScriptResult& error, int) {
+    error = ScriptResult();
+    value = utf8 ? std::atof(utf8) : 0.0;
+    return 1;
+}
+void GameApi::ScriptCompletions(const char*, std::string& words) { words.clear(); }
