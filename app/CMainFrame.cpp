@@ -133,7 +133,11 @@ CMainFrame::CMainFrame(QWidget* parent)
             });
     connect(edit, &CEditCommands::figureRestored, document, &CStereonDoc::CompareWithSaved);
     connect(view, &CStereonView::pointDoubleClicked, this, &CMainFrame::pointProperties);
-    connect(view, &CStereonView::selectionClicked, this, &CMainFrame::showClickedShape);
+    connect(view, &CStereonView::selectionClicked, this, [this] {
+        // A click goes on to the next shape: the offered name stays.
+        nameField->Withdraw();
+        showClickedShape();
+    });
     connect(nameField, &CPointNameField::nameEntered, this, &CMainFrame::nameNewPoint);
     connect(nameField, &CPointNameField::withdrawn, view, [this] { view->setFocus(Qt::OtherFocusReason); });
     connect(view, &CStereonView::cursorMoved, this, [this](float x, float y, float z) {
@@ -237,13 +241,15 @@ void CMainFrame::createStatusBar() {
     auto* ready = new QLabel(Utf8("就绪"), bar);
     ready->setObjectName(QStringLiteral("idleMessage"));
     bar->addWidget(ready, 1);
-    nameField = new CPointNameField(bar);
-    bar->addWidget(nameField);
+
     // The status bar hides it under a message only if it is already on
     // screen; a message shown before the window (a document opened from the
     // command line) would otherwise be drawn over it. One at a time.
     connect(bar, &QStatusBar::messageChanged, ready,
             [ready](const QString& message) { ready->setHidden(!message.isEmpty()); });
+    // Permanent, so that a message shown while it waits does not hide it.
+    nameField = new CPointNameField(bar);
+    bar->addPermanentWidget(nameField);
     cursorPosition = new QLabel(CursorText(0, 0, 0), bar);
     cursorPosition->setObjectName(QStringLiteral("cursorPosition"));
     bar->addPermanentWidget(cursorPosition);

@@ -16,6 +16,7 @@ constexpr int kFieldChars = 8;
 CPointNameField::CPointNameField(QWidget* parent)
     : QWidget(parent), label(new QLabel(Utf8("新点的名称（回车确认，Esc 保留）："), this)), edit(new QLineEdit(this)) {
     setObjectName(QStringLiteral("pointNameField"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     edit->setObjectName(QStringLiteral("pointNameEdit"));
     edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * kFieldChars * 2);
     auto* row = new QHBoxLayout(this);
@@ -56,12 +57,10 @@ bool CPointNameField::eventFilter(QObject* watched, QEvent* event) {
             event->accept();
             return true;
         }
-        const bool escape = event->type() == QEvent::KeyPress &&
-                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-        if (escape || event->type() == QEvent::FocusOut) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             hide();
             emit withdrawn();
-            return escape;
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -1,7 +1,7 @@
 #pragma once
 // The status bar's name field: offered when a construction made a point,
-// so that naming it is typing the name and Enter. Esc, or leaving the
-// field, keeps the name the point was given.
+// so that naming it is typing the name and Enter. Esc keeps the name the
+// point was given; the frame withdraws the field when the user goes on.
 #include <QString>
 #include <QWidget>
 
@@ -23,7 +23,7 @@ public:
 signals:
     // Enter with a name other than the offered one.
     void nameEntered(const QString& name);
-    // The field was left without a new name.
+    // Esc, or Enter on the offered name: the name stays.
     void withdrawn();
 
 protected:

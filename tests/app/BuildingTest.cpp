@@ -201,6 +201,8 @@ TEST_F(BuildingTest, AConstructedPointIsNamedInOneAction) {
     ASSERT_FALSE(NameField().isHidden());
     EXPECT_EQ(NameField().Edit()->text(), QStringLiteral("C"));
     EXPECT_TRUE(NameField().Edit()->hasSelectedText());
+    frame->statusBar()->showMessage(QStringLiteral("a hint"));  // does not hide the field
+    EXPECT_TRUE(NameField().isVisibleTo(frame.get()));
 
     QTest::keyClicks(NameField().Edit(), QStringLiteral("A"));
     QTest::keyClick(NameField().Edit(), Qt::Key_Return);
@@ -220,8 +222,9 @@ TEST_F(BuildingTest, AConstructedPointIsNamedInOneAction) {
     EXPECT_FALSE(GetGame().IsPointNameUsed("O"));
 }
 
-// Esc in the field keeps the offered name and leaves the selection alone.
-TEST_F(BuildingTest, EscKeepsTheOfferedName) {
+// Esc in the field, or a click in the figure, keeps the offered name and
+// leaves the selection alone.
+TEST_F(BuildingTest, EscOrAClickKeepsTheOfferedName) {
     PointAt({200, 150});
     PointAt({400, 150});
     Command(cmd::kConstructLine);
@@ -232,6 +235,13 @@ TEST_F(BuildingTest, EscKeepsTheOfferedName) {
     EXPECT_TRUE(NameField().isHidden());
     EXPECT_EQ(CurrentName(), QStringLiteral("C"));
     EXPECT_EQ(SelectedShapes(), selected);
+    Command(cmd::kEditClearSelection);
+    Click({250, 150});  // on the segment
+    Command(cmd::kConstructPointOnLine);
+    ASSERT_FALSE(NameField().isHidden());
+    Click({500, 350});
+    EXPECT_TRUE(NameField().isHidden());
+    EXPECT_EQ(CurrentName(), QStringLiteral("D"));
 }
 
 // File→New puts the cursor back at height 0, the status bar too.
