@@ -57,7 +57,7 @@ std::string ExactForm::Radical(double value, double tolerance) {
 }
 
 std::string ExactForm::Angle(double cosine, double sine, double tolerance) {
-    if (!std::isfinite(cosine) || !std::isfinite(sine)) return std::string();
+    if (!std::isfinite(cosine) || !std::isfinite(sine) || !(tolerance >= 0.0)) return std::string();
     const double theta = std::atan2(sine, cosine) / kDegree;
     for (int division : kDegreeDivisions) {
         const double steps = std::round(theta * division);

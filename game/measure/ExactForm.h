@@ -13,7 +13,8 @@ public:
     static constexpr int kMaxNumerator = 60;    // a ≤ 60
 
     // "√2", "√6/3", "2√3", "1/3", "−√2/2", "0"; empty when no a·√b/c lies
-    // within tolerance of value (the simplest one wins: smallest b, then c).
+    // within tolerance of value (the simplest one wins: smallest b, then c)
+    // and for a negative tolerance.
     static std::string Radical(double value, double tolerance);
 
     // A multiple of π in the same forms: "3π", "4π/3", "√3π/3", "π"; empty
@@ -23,6 +24,7 @@ public:
     // An angle given by its cosine and sine (sine ≥ 0): "60°", "22.5°" when
     // within tolerance of a whole, half or quarter degree; else
     // "cos θ = √3/3" or, failing that, "tan θ = …"; empty when neither is
-    // recognised. The tolerance applies to the cosine and the sine.
+    // recognised, or for a negative tolerance. The tolerance applies to
+    // the cosine and the sine.
     static std::string Angle(double cosine, double sine, double tolerance);
 };

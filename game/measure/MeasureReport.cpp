@@ -46,9 +46,9 @@ std::string Number(double v) {
     return s;
 }
 
-std::string Value(double v, double tolerance) {
+std::string Value(double v, double scale, int dimensions) {
     std::string out = "{\"value\": " + Number(v);
-    const std::string exact = ExactForm::Radical(v, tolerance);
+    const std::string exact = ExactForm::Radical(v, SM::FormTolerance(v, scale, dimensions));
     if (!exact.empty()) out += ", \"exact\": " + Quoted(exact);
     return out + "}";
 }
@@ -85,12 +85,12 @@ std::string MeasureReport::Of(Container& scene) {
         const Vec3 a = line->start ? SM::PositionOf(*line->start) : Vec3();
         const Vec3 b = line->end ? SM::PositionOf(*line->end) : a;
         const double scale = SM::ScaleOf(Polygon{a, b});
-        segments.push_back("{" + NameField(SM::NameOf(*line)) + "\"length\": " + Value(Norm(b - a), SM::Tolerance(scale, 1)) + "}");
+        segments.push_back("{" + NameField(SM::NameOf(*line)) + "\"length\": " + Value(Norm(b - a), scale, 1) + "}");
     }
     for (const auto& face : scene.faces) {
         const Polygon f = SM::OutlineOf(*face);
         const double area = f.size() >= 3 ? PolygonArea(f) : 0.0;
-        faces.push_back("{" + NameField(SM::NameOf(*face)) + "\"area\": " + Value(area, SM::Tolerance(SM::ScaleOf(f), 2)) + "}");
+        faces.push_back("{" + NameField(SM::NameOf(*face)) + "\"area\": " + Value(area, SM::ScaleOf(f), 2) + "}");
     }
     // Polyhedra, then the round solids among the other shapes.
     std::vector<Shape*> solidShapes;

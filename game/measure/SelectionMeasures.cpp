@@ -49,7 +49,8 @@ public:
 
     void Size(MeasureKind kind, double value, const std::string& subject, double scale, int dimensions) {
         if (!std::isfinite(value)) return;
-        items.push_back(Measurement{kind, value, subject, ExactForm::Radical(value, SM::Tolerance(scale, dimensions))});
+        items.push_back(
+            Measurement{kind, value, subject, ExactForm::Radical(value, SM::FormTolerance(value, scale, dimensions))});
     }
 
     void SolidSize(MeasureKind kind, double value, const ::SolidSize& size, const std::string& subject, double scale,
@@ -59,10 +60,10 @@ public:
     }
 
     // The tolerance of an angle grows as its shortest direction shrinks
-    // against the figure's scale.
+    // against the figure's scale, until the angle has no exact form.
     void Angle(MeasureKind kind, const AngleValue& angle, const std::string& subject, double scale, double shortest) {
         if (!std::isfinite(angle.cosine) || !(shortest > 0.0)) return;
-        const double tolerance = kRelativePrecision * scale / shortest;
+        const double tolerance = SM::AngleTolerance(scale, shortest);
         items.push_back(Measurement{kind, angle.Degrees(), subject, ExactForm::Angle(angle.cosine, angle.sine, tolerance)});
     }
 };

@@ -140,7 +140,7 @@ double ShapeMeasures::ScaleOfSolid(const Shape& solid) {
 }
 
 std::string ShapeMeasures::ExactOfSize(double value, const SolidSize& size, double scale, int dimensions) {
-    const double tolerance = Tolerance(scale, dimensions);
+    const double tolerance = FormTolerance(value, scale, dimensions);
     if (!size.round) return ExactForm::Radical(value, tolerance);
     std::string form = ExactForm::PiMultiple(value, tolerance);
     if (!form.empty() || dimensions != kSurfaceDimensions || size.side == 0.0) return form;
@@ -166,4 +166,26 @@ double ShapeMeasures::ScaleOf(const Polygon& points) {
 
 double ShapeMeasures::Tolerance(double scale, int dimensions) {
     return kRelativePrecision * std::pow(scale, dimensions);
+}
+
+double ShapeMeasures::FormTolerance(double value, double scale, int dimensions) {
+    constexpr double kNoForm = -1.0;
+    if (!std::isfinite(value) || !(scale > 0.0) || dimensions < 1) return kNoForm;
+    // Each of the value's length factors (its own size, the d-th root) may
+    // be off by the positions' rounding, which is relative to their scale;
+    // a value as large as the figure keeps the figure's tolerance. A value
+    // within its rounding of 0 is 0.
+    const double size = std::pow(std::fabs(value), 1.0 / dimensions);
+    const double rounding = std::fmin(Tolerance(scale, dimensions),
+                                      dimensions * kRelativePrecision * scale * std::pow(size, dimensions - 1));
+    if (std::fabs(value) <= rounding) return rounding;  // "0": nothing there to pin down
+    return rounding <= kPinnedPrecision * std::fabs(value) ? rounding : kNoForm;
+}
+
+double ShapeMeasures::AngleTolerance(double scale, double shortest) {
+    constexpr double kNoForm = -1.0;
+    if (!(shortest > 0.0)) return kNoForm;
+    // The directions turn by up to the rounding of their ends over their length.
+    const double rounding = kRelativePrecision * scale / shortest;
+    return rounding <= kPinnedPrecision ? rounding : kNoForm;
 }

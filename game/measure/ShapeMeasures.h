@@ -11,9 +11,13 @@ class Point;
 class CLine;
 class Face;
 
-// Float coordinates carry about seven digits; an exact form must agree with
-// a value to this fraction of the figure's size (a few dozen float steps).
+// Float coordinates carry about seven digits; a position is taken to be
+// known to this fraction of its coordinates' size (a few dozen float steps).
 constexpr double kRelativePrecision = 4e-6;
+// An exact form is shown only for a value the positions pin down to this
+// fraction of itself: a short segment far from the origin, known only to
+// the rounding of its large coordinates, gets none.
+constexpr double kPinnedPrecision = 1e-4;
 
 struct SolidSize {
     double surface;
@@ -47,7 +51,17 @@ public:
     // The largest coordinate of the points, at least 1: the scale that
     // float rounding is relative to.
     static double ScaleOf(const Polygon& points);
-    // The tolerance of an exact form of a value with this many length
-    // dimensions (1 lengths, 2 areas, 3 volumes) in a figure of this scale.
+    // What the rounding of positions of this scale can do to a length: the
+    // reach within which two places are one.
     static double Tolerance(double scale, int dimensions);
+    // The tolerance of an exact form of `value`, with this many length
+    // dimensions (1 lengths, 2 areas, 3 volumes), measured on positions of
+    // this scale: the rounding a value of that size takes from them (at
+    // most Tolerance). −1 (no form at all) when that is more than
+    // kPinnedPrecision of the value, unless the value is within it of 0
+    // (its form is then "0").
+    static double FormTolerance(double value, double scale, int dimensions);
+    // The same for an angle between directions of which the shortest has
+    // this length: the rounding of its cosine and sine, or −1.
+    static double AngleTolerance(double scale, double shortest);
 };

@@ -358,4 +358,68 @@ TEST_F(DihedralTest, DecidesByTheHalfPlanesOnSharedAndSeparatePoints) {
         }
     }
 }
+
+// A short segment far from the origin is known only to the rounding of its
+// large coordinates: it reads its exact form where its coordinates pin the
+// value down, and none where they do not, never a neighbouring form.
+struct FarCase {
+    float x;        // where the segment starts, on the x axis
+    double length;  // along y
+    std::string exact;
+    bool required;  // the form must be shown, not only no wrong one
+};
+
+const FarCase kFar[] = {
+    {0, 0.3163, "", true},      {100, 0.3163, "", true},   {1000, 0.3163, "", true},
+    {10000, 0.3163, "", true},  {0, 1.0 / 3.0, "1/3", true}, {100, 1.0 / 3.0, "1/3", false},
+    {1000, 1.0 / 3.0, "1/3", false}, {10000, 1.0 / 3.0, "1/3", false},
+    {200000, 299.9993, "", true}, {0, std::sqrt(2.0), kRoot + "2", true}, {20, 2.0, "2", true},
+};
+
+class FarFromOriginTest : public InViewsTest {};
+
+TEST_F(FarFromOriginTest, ShortSegmentsGetTheirFormOrNone) {
+    for (const ViewCase& view : {kViews[0], kViews[4], kViews[5]}) {
+        for (const FarCase& c : kFar) {
+            SCOPED_TRACE(std::string(view.name) + " at " + std::to_string(c.x) + ", " + std::to_string(c.length));
+            StartIn(view);
+            named["A"] = AddPoint(c.x, 0, 0, "A");
+            named["B"] = AddPoint(c.x, static_cast<float>(c.length), 0, "B");
+            world->scene.ClearSelected();
+            Select("s:AB");
+            const std::vector<Measurement> r = SelectionMeasures::Of(world->scene);
+            ASSERT_EQ(r.size(), 1u);
+            EXPECT_NEAR(r[0].value, c.length, 1e-6 * c.x + 1e-6);
+            if (c.required) {
+                EXPECT_EQ(r[0].exact, c.exact);
+            } else {
+                EXPECT_TRUE(r[0].exact.empty() || r[0].exact == c.exact) << r[0].exact;
+            }
+        }
+    }
+}
+
+// The same for the other measurements: an angle of 59.5° between short
+// segments far out is no 60°, a small face far out has no area form; near
+// the origin both keep theirs.
+TEST_F(FarFromOriginTest, AnglesAndAreasFarOutHaveNoLooseForm) {
+    const double a = 59.5 * kPi / 180;
+    for (const float x : {0.0f, 10000.0f}) {
+        SCOPED_TRACE(x);
+        world->NewFigure();
+        named.clear();
+        named["A"] = AddPoint(x, 0, 0, "A");
+        named["B"] = AddPoint(x + 0.5f, 0, 0, "B");
+        named["C"] = AddPoint(x + static_cast<float>(0.5 * std::cos(a)), static_cast<float>(0.5 * std::sin(a)), 0, "C");
+        named["D"] = AddPoint(x, 0.5f, 0, "D");
+        world->scene.ClearSelected();
+        Select("s:AB");
+        Select("s:AC");
+        Select("f:ABD");
+        std::map<MeasureKind, std::string> exact;
+        for (const Measurement& r : SelectionMeasures::Of(world->scene)) exact[r.kind] = r.exact;
+        EXPECT_EQ(exact[kMeasureAngleLines], x == 0 ? "59.5\xC2\xB0" : "");
+        EXPECT_EQ(exact[kMeasureArea], x == 0 ? "1/8" : "");
+    }
+}
 }  // namespace
