@@ -153,6 +153,11 @@ const TextbookScript kTextbook[] = {
      "measure volume(P-EFG)\n"
      "measure distance(P, EFG)\n",
      {"√14", "1/6", "√3/3"}},
+    {"distance of parallel edges",
+     "cube ABCD-A1B1C1D1 edge 2\n"
+     "measure distance(AB, C1D1)\n"
+     "measure distance(AA1, CC1)\n",
+     {"2√2", "2√2"}},
 };
 
 TEST_F(ScriptTest, TextbookFiguresGiveTheirExactAnswers) {
