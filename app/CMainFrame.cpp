@@ -1,5 +1,7 @@
 #include "CMainFrame.h"
 
+#include <cstdio>
+
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -27,6 +29,7 @@
 
 #include "CAboutDlg.h"
 #include "CExportDlg.h"
+#include "CCommandBar.h"
 #include "CMeasurePanel.h"
 #include "CEditCommands.h"
 #include "CPointNameField.h"
@@ -114,6 +117,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     setCentralWidget(view);
     measurePanel = new CMeasurePanel(this);
     addDockWidget(Qt::RightDockWidgetArea, measurePanel);
+    commandBar = new CCommandBar(this);
+    addDockWidget(Qt::BottomDockWidgetArea, commandBar);
     setAcceptDrops(true);
     createActions();
     createMenus();
@@ -139,6 +144,7 @@ CMainFrame::CMainFrame(QWidget* parent)
         showClickedShape();
     });
     connect(nameField, &CPointNameField::nameEntered, this, &CMainFrame::nameNewPoint);
+    connect(commandBar, &CCommandBar::lineEntered, this, &CMainFrame::runStatement);
     connect(nameField, &CPointNameField::withdrawn, view, [this] { view->setFocus(Qt::OtherFocusReason); });
     connect(view, &CStereonView::cursorMoved, this, [this](float x, float y, float z) {
         cursorPosition->setText(CursorText(x, y, z));
@@ -294,6 +300,26 @@ void CMainFrame::runCommand(const Command& command) {
     } else {
         command.run(*this);
     }
+    syncToggleChecks();
+}
+
+void CMainFrame::runStatement(const QString& line) {
+    nameField->Withdraw();
+    ScriptResult result;
+    bool ok = false;
+    document->RunFigureCommand([&] { ok = GetGame().RunStatement(line.toUtf8().constData(), result, 0) != 0; });
+    QString answer;
+    if (ok && result.measured) {
+        MeasureItem item{};
+        item.kind = result.kind;
+        item.value = result.value;
+        std::snprintf(item.subject, sizeof item.subject, "%s", result.subject.c_str());
+        std::snprintf(item.exact, sizeof item.exact, "%s", result.exact.c_str());
+        answer = CMeasurePanel::Line(item);
+        measurePanel->ShowAnswer(answer);
+    }
+    commandBar->ShowResult(line, ok, result, answer);
+    view->update();
     syncToggleChecks();
 }
 

@@ -15,6 +15,7 @@ class CEditCommands;
 class CStereonDoc;
 class CStereonView;
 class CMeasurePanel;
+class CCommandBar;
 class CPointNameField;
 class QAction;
 struct ExportOptions;
@@ -37,6 +38,7 @@ public:
     QAction* Action(int id) const;
     QToolBar* ToolBar() const { return toolBar; }
     CMeasurePanel* MeasurePanel() const { return measurePanel; }
+    CCommandBar* CommandBar() const { return commandBar; }
     CPointNameField* NameField() const { return nameField; }
     QStringList RecentFiles() const;
 
@@ -108,6 +110,8 @@ private:
     void runCommand(const Command& command);
     // The name field's Enter: renames the current point, or says why not.
     void nameNewPoint(const QString& name);
+    // Runs a line of the input bar as one command (one undo step).
+    void runStatement(const QString& line);
     // The status bar says what the last click selected.
     void showClickedShape();
     void rememberFolder(const QString& path);
@@ -118,6 +122,7 @@ private:
     QLabel* cursorPosition = nullptr;  // the 3D cursor's x, y, z
     QToolBar* toolBar = nullptr;
     CMeasurePanel* measurePanel = nullptr;
+    CCommandBar* commandBar = nullptr;
     CPointNameField* nameField = nullptr;
     std::map<int, QAction*> actions;
     QAction* recentPlaceholder = nullptr;

@@ -82,8 +82,14 @@ void CMeasurePanel::Refresh() {
     const int count = GetGame().MeasureSelection(items, kMaxItems);
     QStringList lines;
     for (int i = 0; i < count && i < kMaxItems; ++i) lines << Line(items[i]);
-    const QString text = lines.isEmpty() ? kNothing : lines.join(QLatin1Char('\n'));
+    QString text = lines.isEmpty() ? kNothing : lines.join(QLatin1Char('\n'));
+    if (!answer.isEmpty()) text = QStringLiteral("命令栏：") + answer + QStringLiteral("\n\n") + text;
     if (text == shown) return;
     shown = text;
     label->setText(text);
+}
+
+void CMeasurePanel::ShowAnswer(const QString& line) {
+    answer = line;
+    Refresh();
 }

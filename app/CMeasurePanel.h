@@ -24,6 +24,9 @@ public:
 
     // Asks the library for the selection's measurements and shows them.
     void Refresh();
+    // The answer of the last measure statement of the input bar, shown
+    // above the selection's measurements until the next one.
+    void ShowAnswer(const QString& line);
     // The text shown, one measurement a line.
     QString Text() const { return shown; }
 
@@ -34,5 +37,6 @@ public:
 private:
     QLabel* label;
     QString shown;
+    QString answer;
     QTimer timer;
 };

@@ -131,7 +131,8 @@ bool Distance(Container& c, const Op& a, const Op& b, Measurement& out) {
         return true;
     }
     if (a.kind == Op::kLine && b.kind == Op::kLine) {
-        if (Measure(c, kMeasureLineLine, {&a, &b}, out) || Measure(c, kMeasureParallelLines, {&a, &b}, out)) return true;
+        if (Measure(c, kMeasureLineLine, {&a, &b}, out) || Measure(c, kMeasureParallelLines, {&a, &b}, out))
+            return true;
         // Lines that meet have no gap; lines that are no lines, no angle.
         Measurement angle;
         if (!Measure(c, kMeasureAngleLines, {&a, &b}, angle)) return false;

@@ -158,6 +158,16 @@ const TextbookScript kTextbook[] = {
      "measure distance(AB, C1D1)\n"
      "measure distance(AA1, CC1)\n",
      {"2√2", "2√2"}},
+    {"distances of lines and planes",
+     "cube ABCD-A1B1C1D1 edge 2\n"
+     "measure distance(AB, C1D1)\n"     // parallel lines
+     "measure distance(AB, CC1)\n"      // skew lines
+     "measure distance(AB, BC)\n"       // lines that meet
+     "measure distance(A1B1, ABCD)\n"   // a line parallel to a plane
+     "measure distance(AC1, ABCD)\n"    // a line that meets the plane
+     "measure distance(C1, AB)\n"
+     "measure angle(ABCD, A1BD)\n",
+     {"2√2", "2", "0", "2", "0", "2√2", "cos θ = √3/3"}},
 };
 
 TEST_F(ScriptTest, TextbookFiguresGiveTheirExactAnswers) {
