@@ -7,7 +7,7 @@
 #include "GameApi.h"
 
 namespace {
-const QString kNothing = QStringLiteral("选择点、线段、面或多面体以度量。");
+const QString kNothing = QStringLiteral("选择点、线段、面或立体以度量。");
 
 QString Name(const MeasureItem& item) { return QString::fromUtf8(item.subject); }
 

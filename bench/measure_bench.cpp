@@ -10,6 +10,7 @@
 
 #include "measure/MeasureReport.h"
 #include "measure/SelectionMeasures.h"
+#include "scene/PointNames.h"
 #include "shapes/Face.h"
 #include "shapes/PointNormal.h"
 #include "shapes/Polyhedron.h"
@@ -91,8 +92,9 @@ void BM_Report(benchmark::State& state) {
 }
 BENCHMARK(BM_Report)->Arg(64)->Unit(benchmark::kMicrosecond);
 
-// One face of many corners on a circle, selected: the panel's question and
-// the answer key, whose outline, names and area are all of that face.
+// One face of many named corners on a circle, selected: the panel's
+// question and the answer key, whose outline, names and area are all of
+// that face.
 class LargeFaceScene {
 public:
     explicit LargeFaceScene(int corners) {
@@ -106,6 +108,7 @@ public:
         }
         Container& c = world_->scene;
         c.ConstructFace();
+        PointNames::NameUnnamed(c);  // the names follow the outline too
         c.ClearSelected();
         c.selectedFaces.push_back(c.faces.back());
     }

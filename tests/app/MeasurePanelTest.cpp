@@ -21,7 +21,7 @@ TEST_F(MeasurePanelTest, ShowsTheSelectionAndFollowsAMovedPoint) {
     CMeasurePanel* panel = frame->MeasurePanel();
     ASSERT_NE(panel, nullptr);
     panel->Refresh();
-    EXPECT_EQ(panel->Text(), QStringLiteral("选择点、线段、面或多面体以度量。"));
+    EXPECT_EQ(panel->Text(), QStringLiteral("选择点、线段、面或立体以度量。"));
 
     game.CreatePN(0, 0, 0, "A");
     game.CreatePN(1, 1, 0, "C");

@@ -14,6 +14,7 @@
 #include "measure/MeasureReport.h"
 #include "measure/SelectionMeasures.h"
 #include "measure/ShapeMeasures.h"
+#include "scene/PointNames.h"
 #include "shapes/Face.h"
 #include "support/Fixtures.h"
 
@@ -108,6 +109,7 @@ TEST_F(LargeFaceTest, ThirtyThousandCornersAreMeasured) {
         world->CreatePN(static_cast<float>(kRadius * std::cos(a)), static_cast<float>(kRadius * std::sin(a)), 0, "");
     }
     world->scene.ConstructFace();
+    ASSERT_EQ(PointNames::NameUnnamed(world->scene), kCorners);
     ASSERT_EQ(world->scene.faces.size(), 1u);
     const Face& face = *world->scene.faces.back();
     ASSERT_EQ(face.vertices.size(), static_cast<std::size_t>(kCorners));
@@ -118,6 +120,7 @@ TEST_F(LargeFaceTest, ThirtyThousandCornersAreMeasured) {
 
     // Named in order round the face, from wherever the outline starts.
     const std::string name = ShapeMeasures::NameOf(face);
+    ASSERT_FALSE(names.empty());
     ASSERT_EQ(name.size(), names.size());
     EXPECT_TRUE((names + names).find(name) != std::string::npos || (reversed + reversed).find(name) != std::string::npos);
 
