@@ -7,5 +7,5 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${STEREON_WASM_DIR:-$root/build/wasm}"
 "$root/scripts/deps.sh" >/dev/null
 cmake -S "$root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/WasmToolchain.cmake" \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
+  -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build "$out" -j "${STEREON_JOBS:-$(nproc)}"

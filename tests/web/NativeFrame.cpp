@@ -2,8 +2,15 @@
 // against: `web_native_frame IN.stn` prints {"frame":[…],"saved":"hex"},
 // the calls of the frame Go draws right after LoadFile (recorded by the
 // tests' recording renderer, in the browser pages' JSON form) and the bytes
-// SaveToBuffer gives then.
+// SaveToBuffer gives then. `web_native_frame --script FILE [X Y]` runs the
+// construction language's script on a new figure (its origin at window
+// point X, Y, where a page's window put it) and prints
+// {"answer":{…},"saved":"hex"}: RunScript's answer key and the bytes then.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "GameApi.h"
@@ -38,11 +45,30 @@ std::string Hex(const std::string& bytes) {
     }
     return out;
 }
+
+int RunScript(const char* path, const char* originX, const char* originY) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    GameApi& game = GetGame();
+    game.Init();
+    if (originX && originY) game.SetOriginExact(std::strtof(originX, nullptr), std::strtof(originY, nullptr));
+    std::string answer, saved;
+    ScriptResult error;
+    if (!in || game.RunScript(text.str().c_str(), answer, error, 0) != 1 || game.SaveToBuffer(saved) != 1) {
+        std::fprintf(stderr, "web_native_frame: %s: line %d: %s\n", path, error.line, error.message.c_str());
+        return kExitFailed;
+    }
+    std::printf("{\"answer\":%s,\"saved\":\"%s\"}\n", answer.c_str(), Hex(saved).c_str());
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "--script") == 0)
+        return RunScript(argv[2], argc == 5 ? argv[3] : nullptr, argc == 5 ? argv[4] : nullptr);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: web_native_frame IN.stn\n");
+        std::fprintf(stderr, "usage: web_native_frame IN.stn | --script FILE [X Y]\n");
         return kExitUsage;
     }
     GameApi& game = GetGame();

@@ -31,6 +31,15 @@ const char* const kPressName = "A";
 // As many measurements as the desktop panel lists.
 constexpr int kMaxMeasures = 64;
 
+// {"error":{"line","column","code","message"}} for a statement that failed.
+std::string ErrorJson(const ScriptResult& error) {
+    std::string json = "{\"error\":{\"line\":" + std::to_string(error.line) +
+                       ",\"column\":" + std::to_string(error.column) + ",\"code\":" + std::to_string(error.code) +
+                       ",\"message\":";
+    FrameJson::Quote(json, error.message.c_str());
+    return json + "}}";
+}
+
 std::string PointJson(float x, float y, float z) {
     return "{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + ",\"z\":" + std::to_string(z) + "}";
 }
@@ -171,6 +180,29 @@ EMSCRIPTEN_KEEPALIVE const char* stereon_measure_selection() {
         json += "}";
     }
     return Result(json + "]");
+}
+
+// The construction language. A script: its answer key as RunScript gives
+// it, or the first error with the figure as it was.
+EMSCRIPTEN_KEEPALIVE const char* stereon_run(const char* script, int english) {
+    std::string answer;
+    ScriptResult error;
+    if (GetGame().RunScript(script ? script : "", answer, error, english) == 1) return Result(std::move(answer));
+    return Result(ErrorJson(error));
+}
+
+// One statement: {"measured":0|1,"kind","value","exact","subject"}, or the error.
+EMSCRIPTEN_KEEPALIVE const char* stereon_run_statement(const char* statement, int english) {
+    ScriptResult result;
+    if (GetGame().RunStatement(statement ? statement : "", result, english) != 1) return Result(ErrorJson(result));
+    char value[64];
+    std::snprintf(value, sizeof value, "%.17g", result.value);
+    std::string json = "{\"measured\":" + std::to_string(result.measured) + ",\"kind\":" + std::to_string(result.kind) +
+                       ",\"value\":" + value + ",\"exact\":";
+    FrameJson::Quote(json, result.exact.c_str());
+    json += ",\"subject\":";
+    FrameJson::Quote(json, result.subject.c_str());
+    return Result(json + "}");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* stereon_measure_report() {

@@ -121,8 +121,17 @@
     changeCount() { return this.m._stereon_change_count(); }
     newFigure() { this.m._stereon_new_figure(); }
 
-    // The construction language, when the module has it.
+    // The construction language, when the module has it. run: the answer
+    // key of a script ({measures, …}) or {error: {line, column, code,
+    // message}}; runStatement: one line, {measured, kind, value, exact,
+    // subject} or {error}. Messages in Chinese unless `english`.
     hasScripts() { return typeof this.m._stereon_run === 'function'; }
+    run(script, english = false) {
+      return JSON.parse(this.withString(script, (at) => this.text(this.m._stereon_run(at, english ? 1 : 0))));
+    }
+    runStatement(statement, english = false) {
+      return JSON.parse(this.withString(statement, (at) => this.text(this.m._stereon_run_statement(at, english ? 1 : 0))));
+    }
   }
 
   Engine.MOUSE = { move: 0, leftDown: 1, leftUp: 2, rightDown: 3, rightUp: 4 };

@@ -46,7 +46,7 @@ async function open(file) {
 
 test.before(async () => {
   browser = await puppeteer.launch({
-    executablePath: CHROMIUM, headless: true,
+    executablePath: CHROMIUM, headless: true, protocolTimeout: 30000,
     args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
   });
 });

@@ -1,0 +1,164 @@
+// The editor in Debian's chromium, served from 127.0.0.1: every example
+// opened gives documentFrame() equal to the native library's frame and its
+// bytes back; a figure built by taps and the menus is measured, undone and
+// redone; the cube of a script through the input bar saves the bytes the
+// native library's RunScript gives for it, with the same answers; the
+// editor still opens with the server gone (its service worker).
+// node editor.test.js SITE_DIR NATIVE_FRAME_TOOL EXAMPLES_DIR
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const puppeteer = require('puppeteer-core');
+
+const [site, nativeTool, examplesDir] = process.argv.slice(2);
+const CHROMIUM = process.env.STEREON_CHROMIUM || '/usr/bin/chromium';
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.json': 'application/json' };
+const examples = fs.readdirSync(examplesDir).filter((f) => f.endsWith('.stn')).sort();
+const CUBE = 'cube ABCD-A1B1C1D1 edge 2\nmeasure AC1\nsegment AC1, BD1\nO = intersect(AC1, BD1)\nmeasure OA\n';
+let browser, server, base;
+
+function native(args) {
+  return JSON.parse(execFileSync(nativeTool, args, { maxBuffer: 1 << 28 }));
+}
+
+function serve() {
+  server = http.createServer((request, response) => {
+    const url = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(site, url.endsWith('/') ? url + 'index.html' : url);
+    if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    response.end(fs.readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server.address().port)));
+}
+
+async function open(context = browser) {
+  const page = await context.newPage();
+  await page.setViewport({ width: 1000, height: 700 });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(base);
+  await page.evaluate(() => window.stereon.ready);
+  return { page, errors };
+}
+
+test.before(async () => {
+  base = `http://127.0.0.1:${await serve()}/`;
+  browser = await puppeteer.launch({
+    executablePath: CHROMIUM, headless: true, protocolTimeout: 30000,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
+  });
+});
+test.after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+});
+
+test('every example opened in the editor: the native frame, its bytes back', async () => {
+  const { page, errors } = await open();
+  for (const name of examples) {
+    const expected = native([path.join(examplesDir, name)]);
+    const text = Buffer.from(expected.saved, 'hex').toString('utf8');
+    assert.deepStrictEqual(await page.evaluate((t) => [window.stereon.load(t), window.stereon.save()], text), [1, text], name);
+    assert.deepStrictEqual(await page.evaluate(() => window.stereon.documentFrame()), expected.frame, name);
+    assert.strictEqual(await page.evaluate(() => window.stereon.modified()), false, name);
+  }
+  assert.strictEqual(await page.evaluate(() => window.stereon.load('not a document')), 0);
+  assert.deepStrictEqual(errors, []);
+  await page.close();
+});
+
+test('taps and keys build a face that is measured; undo and redo step through it', async () => {
+  const { page, errors } = await open();
+  const save = () => page.evaluate(() => window.stereon.save());
+  const empty = await save();
+  const canvas = await page.$('#view');
+  const box = await canvas.boundingBox();
+  // Three taps on the ground, each followed by P: points A, B, C.
+  const spots = [[0.5, 0.75], [0.7, 0.7], [0.6, 0.55]];
+  const cursor = [];
+  for (const [fx, fy] of spots) {
+    await page.touchscreen.tap(box.x + box.width * fx, box.y + box.height * fy);
+    cursor.push(await page.evaluate(() => window.stereon.lastPoint()));
+    await page.keyboard.press('p');
+  }
+  for (const p of cursor) {
+    assert.strictEqual(p.z, 0);
+    assert.ok(Math.abs(p.x * 10 - Math.round(p.x * 10)) < 1e-4, 'on the 0.1 grid: ' + JSON.stringify(p));
+  }
+  const points = await save();
+  await page.keyboard.down('Control');
+  await page.keyboard.press('a');
+  await page.keyboard.up('Control');
+  await page.click('[data-run="construct-face"]');
+  const measures = await page.evaluate(() => window.stereon.measures());
+  assert.match(measures, /面积 \([ABC]{3}\) = \d+\.\d{4}/);
+  assert.strictEqual(await page.evaluate(() => window.stereon.modified()), true);
+  const face = await save();
+
+  await page.click('#undo-button');  // the face
+  await page.click('#undo-button');  // select all
+  assert.strictEqual(await save(), points);
+  await page.click('#redo-button');
+  await page.click('#redo-button');
+  assert.strictEqual(await save(), face);
+  // Back to the empty figure, step by step (clicks that moved the selection count too).
+  for (let i = 0; i < 20 && (await save()) !== empty; ++i) await page.click('#undo-button');
+  assert.strictEqual(await save(), empty);
+  assert.strictEqual(await page.evaluate(() => window.stereon.modified()), false);
+  assert.deepStrictEqual(errors, []);
+  await page.close();
+});
+
+test('the cube through the input bar: the native library\'s bytes and answers', async () => {
+  const { page } = await open();
+  const script = path.join(os.tmpdir(), `stereon-cube-${process.pid}.txt`);
+  fs.writeFileSync(script, CUBE);
+  assert.ok(await page.$eval('#inputbar', (bar) => !bar.hidden));
+  for (const line of CUBE.trim().split('\n')) {
+    await page.type('#statement', line);
+    await page.keyboard.press('Enter');
+  }
+  // The last statement's measurement is in the status bar: OA = √3.
+  assert.match(await page.evaluate(() => window.stereon.message()), /√3/);
+  // The same script natively, with the origin where the editor's window put it.
+  const view = await page.evaluate(() => window.stereon.view());
+  const expected = native(['--script', script, String(view.originX), String(view.originY)]);
+  fs.rmSync(script);
+  const saved = await page.evaluate(() => window.stereon.save());
+  assert.strictEqual(saved, Buffer.from(expected.saved, 'hex').toString('utf8'));
+
+  // run() answers as the native library's RunScript does, on a new figure
+  // (新建 asks before it drops the changed figure).
+  page.once('dialog', (dialog) => dialog.accept());
+  await page.evaluate(() => window.stereon.command('file-new'));
+  const answer = await page.evaluate((s) => window.stereon.run(s), CUBE);
+  assert.deepStrictEqual(answer, expected.answer);
+  assert.strictEqual(await page.evaluate(() => window.stereon.save()), Buffer.from(expected.saved, 'hex').toString('utf8'));
+  const bad = await page.evaluate(() => window.stereon.run('cube KLM-K1L1M1 edge 2'));
+  assert.ok(bad.error && bad.error.line === 1 && bad.error.message.length > 0, JSON.stringify(bad));
+  await page.close();
+});
+
+test('the editor opens again with the server gone', async () => {
+  const context = await browser.createBrowserContext();
+  const first = await open(context);
+  await first.page.evaluate(() => navigator.serviceWorker.ready);
+  await first.page.reload();
+  await first.page.evaluate(() => window.stereon.ready);
+  await first.page.setOfflineMode(true);
+  await first.page.reload();
+  await first.page.evaluate(() => window.stereon.ready);
+  const frame = await first.page.evaluate(() => window.stereon.documentFrame());
+  assert.ok(frame.length > 0);
+  await context.close();
+});

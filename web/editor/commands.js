@@ -1,0 +1,90 @@
+// The editor's menus: the desktop program's commands with their names,
+// shortcuts and menus. `may`: the command may change the figure, so it runs
+// between two copies of the document (undo, the modified mark). `checked`
+// gives a check mark. Each `run` receives the editor.
+(function (root) {
+  'use strict';
+  const GROUP = { start: 1, stopLast: 2, stopAll: 3, button: 4 };
+  const POINT = { plusVectors: 3, centre: 5, lineFace: 6, lineLine: 7 };
+
+  const MENUS = ['文件', '编辑', '显示', '构造', '功能', '示例', '帮助'];
+
+  const COMMANDS = [
+    { id: 'file-new', menu: '文件', label: '新建', key: 'Ctrl+N', run: (e) => e.newFigure() },
+    { id: 'file-open', menu: '文件', label: '打开...', key: 'Ctrl+O', run: (e) => e.openFile() },
+    { id: 'file-save', menu: '文件', label: '保存', key: 'Ctrl+S', run: (e) => e.saveFile() },
+    { id: 'file-export-svg', menu: '文件', label: '导出 SVG...', separator: true, run: (e) => e.exportSvg() },
+    { id: 'file-export-png', menu: '文件', label: '导出 PNG...', run: (e) => e.exportPng() },
+    { id: 'file-export-page', menu: '文件', label: '导出网页...', run: (e) => e.exportPage() },
+
+    { id: 'edit-undo', menu: '编辑', label: '撤消', key: 'Ctrl+Z', run: (e) => e.undo() },
+    { id: 'edit-redo', menu: '编辑', label: '重做', key: 'Ctrl+Y', keys: ['Ctrl+Shift+Z'], run: (e) => e.redo() },
+    { id: 'edit-delete', menu: '编辑', label: '删除', key: 'Delete', separator: true, may: true,
+      run: (e) => e.engine.deleteSelection() },
+    { id: 'edit-select-all', menu: '编辑', label: '全选', key: 'Ctrl+A', may: true, run: (e) => e.engine.selectAll() },
+    { id: 'edit-clear', menu: '编辑', label: '全清', key: 'Escape', may: true, run: (e) => e.engine.clearSelected() },
+    { id: 'edit-properties', menu: '编辑', label: '属性...', separator: true, may: true, run: (e) => e.properties() },
+    { id: 'edit-colour', menu: '编辑', label: '颜色...', may: true, run: (e) => e.colour() },
+
+    { id: 'view-measure', menu: '显示', label: '度量', run: (e) => e.toggleMeasure(), checked: (e) => e.measureShown },
+    { id: 'view-axes', menu: '显示', label: '坐标系', separator: true, may: true,
+      run: (e) => e.engine.showAxes(!e.engine.axesShown()), checked: (e) => e.engine.axesShown() },
+    { id: 'view-hide', menu: '显示', label: '隐藏', separator: true, may: true, run: (e) => e.engine.hide(GROUP.start) },
+    { id: 'view-show', menu: '显示', label: '显示', may: true, run: (e) => e.engine.hide(GROUP.stopLast) },
+    { id: 'view-show-all', menu: '显示', label: '显示全部', may: true, run: (e) => e.engine.hide(GROUP.stopAll) },
+    { id: 'view-hide-button', menu: '显示', label: '隐藏按钮', may: true, run: (e) => e.engine.hide(GROUP.button) },
+    { id: 'view-move', menu: '显示', label: '运动', separator: true, may: true, run: (e) => e.engine.move(GROUP.start) },
+    { id: 'view-stop-move', menu: '显示', label: '停止运动', may: true, run: (e) => e.engine.move(GROUP.stopLast) },
+    { id: 'view-stop-moves', menu: '显示', label: '停止全部运动', may: true, run: (e) => e.engine.move(GROUP.stopAll) },
+    { id: 'view-move-button', menu: '显示', label: '运动按钮', may: true, run: (e) => e.engine.move(GROUP.button) },
+    { id: 'view-rotate', menu: '显示', label: '转动', separator: true, may: true, run: (e) => e.engine.rotator(GROUP.start) },
+    { id: 'view-stop-rotate', menu: '显示', label: '停止转动', may: true, run: (e) => e.engine.rotator(GROUP.stopLast) },
+    { id: 'view-stop-rotations', menu: '显示', label: '停止全部转动', may: true,
+      run: (e) => e.engine.rotator(GROUP.stopAll) },
+    { id: 'view-rotate-button', menu: '显示', label: '转动按钮', may: true, run: (e) => e.engine.rotator(GROUP.button) },
+    { id: 'view-fold', menu: '显示', label: '转动到…', separator: true, may: true, run: (e) => e.foldTo() },
+    { id: 'view-turn-back', menu: '显示', label: '转回', may: true, run: (e) => e.engine.turnBack() },
+    { id: 'view-reset', menu: '显示', label: '复位视图', key: 'Home', separator: true, run: (e) => e.resetView() },
+    { id: 'view-front', menu: '显示', label: '正视图', run: (e) => e.standardView(0, 0, true) },
+    { id: 'view-top', menu: '显示', label: '俯视图', run: (e) => e.standardView(0, 900, false) },
+    { id: 'view-side', menu: '显示', label: '侧视图', run: (e) => e.standardView(2700, 0, true) },
+    { id: 'view-oblique', menu: '显示', label: '斜二测画法', run: (e) => e.oblique(), checked: (e) => e.engine.isOblique() },
+    { id: 'view-angles', menu: '显示', label: '视角...', run: (e) => e.askAngles() },
+    { id: 'view-fit', menu: '显示', label: '适合窗口', run: (e) => e.fit() },
+    { id: 'view-textbook', menu: '显示', label: '教材样式', separator: true, run: (e) => e.toggleLook(),
+      checked: (e) => e.look === 'textbook' },
+
+    { id: 'construct-point', menu: '构造', label: '点', key: 'P', may: true, run: (e) => e.pointAtCursor() },
+    { id: 'construct-line', menu: '构造', label: '线段', key: 'L', may: true, run: (e) => e.engine.constructLine() },
+    { id: 'construct-face', menu: '构造', label: '面', key: 'F', may: true, run: (e) => e.engine.constructFace() },
+    { id: 'construct-solid-hull', menu: '构造', label: '多面体', key: 'B', may: true,
+      run: (e) => e.engine.createPolyhedron() },
+    { id: 'construct-coordinates', menu: '构造', label: '坐标点...', may: true, run: (e) => e.coordinatePoint() },
+    { id: 'construct-on-segment', menu: '构造', label: '线上点', key: 'M', separator: true, may: true,
+      run: (e) => e.pointOnSegment() },
+    { id: 'construct-plus-vectors', menu: '构造', label: '点＋Ｎ个向量', may: true,
+      run: (e) => e.engine.constructPoint(POINT.plusVectors) },
+    { id: 'construct-line-face', menu: '构造', label: '线面交点', separator: true, may: true,
+      run: (e) => e.engine.constructPoint(POINT.lineFace) },
+    { id: 'construct-line-line', menu: '构造', label: '线线交点', may: true,
+      run: (e) => e.engine.constructPoint(POINT.lineLine) },
+    { id: 'construct-centre', menu: '构造', label: '重心', separator: true, may: true,
+      run: (e) => e.engine.constructPoint(POINT.centre) },
+    { id: 'construct-solid', menu: '构造', label: '常用立体…', separator: true, may: true, run: (e) => e.solid() },
+    { id: 'construct-foot', menu: '构造', label: '垂足', separator: true, may: true,
+      run: (e) => e.engine.constructFoot(), unchanged: '没有作出垂足：请先选中一个点，再选中一条线段或一个面' },
+    { id: 'construct-section', menu: '构造', label: '截面', may: true, run: (e) => e.engine.constructSection(),
+      unchanged: '没有作出截面：请先选中一个多面体（单击它的面两次），再选中三个点或另一个面' },
+
+    { id: 'function-draw-point', menu: '功能', label: '画点', run: (e) => e.toggleDrawPoint(),
+      checked: (e) => e.drawPoint },
+    { id: 'function-snap', menu: '功能', label: '对齐网格', run: (e) => e.toggleSnap(), checked: (e) => e.snapOn },
+    { id: 'function-grid-step', menu: '功能', label: '网格步长...', run: (e) => e.askGridStep() },
+
+    { id: 'help-about', menu: '帮助', label: '关于 Stereon...', run: (e) => e.about() },
+  ];
+
+  const api = { COMMANDS, MENUS, GROUP };
+  if (typeof module === 'object' && module.exports) module.exports = api;
+  else root.StereonCommands = api;
+})(typeof self !== 'undefined' ? self : this);

@@ -1,0 +1,690 @@
+// The editor in the browser: the desktop program's figure editing over the
+// same engine. Every command that may change the figure runs between two
+// copies of the document, as on the desktop: a change goes on the undo
+// stack (200 steps) and sets the modified mark unless the figure is back to
+// the saved one. Test hooks on window.stereon.
+(function () {
+  'use strict';
+  const { Engine } = StereonApi;
+  const { COMMANDS, MENUS } = StereonCommands;
+
+  const PICK_IN_ORDER = 5;      // a click picks a point, else a segment, else a face, else its solid
+  const UNDO_STEPS = 200;
+  const DEFAULT_VIEW = [195, 183];
+  const DEFAULT_UNIT = 100;
+  const ORDINARY_VIEW = [1950, 1840];
+  const DEFAULT_GRID_STEP = 0.1;
+  const TURN_PER_KEY = 50;      // an arrow key turns by 5°
+  const ZOOM_PER_KEY = 1.25;
+  const FINE_SCALE = 16;
+  const SVG_MARGIN = 8;
+  const PNG_MAGNIFY = 2;
+  const DECIMALS = 4;
+  const HINT_MS = 6000;
+  const MEASURE_TITLES = {
+    1: '距离', 3: '点到直线的距离', 4: '点到平面的距离', 5: '异面直线的距离', 6: '直线所成角',
+    7: '线面角', 8: '二面角', 9: '面积', 10: '表面积', 11: '体积', 12: '平行直线的距离',
+  };
+  const ANGLE_KINDS = new Set([6, 7, 8]);
+  const LENGTH_KIND = 2;
+  const SOLID_KINDS = [
+    [1, '正棱柱'], [2, '正棱锥'], [3, '正棱台'], [4, '圆柱'], [5, '圆锥'], [6, '圆台'], [7, '球'],
+  ];
+  const NAME_PATTERN = /^[^\s]{1,16}$/;
+
+  const $ = (id) => document.getElementById(id);
+
+  // "1/2", "0.5", "√2/2": a number typed in a dialog, or NaN.
+  function parseNumber(text) {
+    const t = String(text).trim().replace(/√(\d+(?:\.\d+)?)/g, 'Math.sqrt($1)');
+    if (!/^[-+*/().\d\sMath.sqrt]*$/.test(t) || t === '') return NaN;
+    try {
+      const v = Function('"use strict"; return (' + t + ');')();
+      return typeof v === 'number' && Number.isFinite(v) ? v : NaN;
+    } catch (error) {
+      return NaN;
+    }
+  }
+
+  function measureLine(item) {
+    const number = (v) => v.toFixed(DECIMALS);
+    const size = () => ' = ' + number(item.value) + (item.exact ? ' = ' + item.exact : '');
+    const angle = () => {
+      const degrees = number(item.value) + '°';
+      if (item.exact.endsWith('°')) return ' = ' + item.exact;
+      if (item.exact) return ': ' + item.exact + ', θ ≈ ' + degrees;
+      return ' ≈ ' + degrees;
+    };
+    if (item.kind === LENGTH_KIND) return (item.subject ? '|' + item.subject + '|' : '线段长') + size();
+    const title = MEASURE_TITLES[item.kind];
+    if (!title) return '';
+    return title + (item.subject ? ' (' + item.subject + ')' : '') + (ANGLE_KINDS.has(item.kind) ? angle() : size());
+  }
+
+  class Editor {
+    constructor(engine) {
+      this.engine = engine;
+      this.canvas = $('view');
+      this.ctx = this.canvas.getContext('2d');
+      this.look = 'screen';
+      this.drawPoint = false;
+      this.snapOn = true;
+      this.gridStep = DEFAULT_GRID_STEP;
+      this.measureShown = true;
+      this.undoStack = [];
+      this.redoStack = [];
+      this.fileName = '未命名.stn';
+      // Set when a command changes the figure from the one last opened or
+      // saved; the view's own moves never set it.
+      this.modified = false;
+      this.originChosen = false;
+      this.dirty = true;
+      this.shownMeasures = null;
+      this.lastChange = -1;
+      this.byId = new Map(COMMANDS.map((c) => [c.id, c]));
+      engine.setSnapStep(this.gridStep);
+      this.buildMenus();
+      this.bindInput();
+      this.bindFiles();
+      this.bindScripts();
+      // The layout is complete: the figure saved from here on is the new one.
+      this.placeOrigin();
+      this.savedText = engine.save();
+      this.refresh();
+      requestAnimationFrame(() => this.tick());
+    }
+
+    // --- frames ---
+    size() {
+      const ratio = window.devicePixelRatio || 1;
+      const w = this.canvas.clientWidth, h = this.canvas.clientHeight;
+      if (this.canvas.width !== Math.round(w * ratio) || this.canvas.height !== Math.round(h * ratio)) {
+        this.canvas.width = Math.round(w * ratio);
+        this.canvas.height = Math.round(h * ratio);
+        this.dirty = true;
+      }
+      return { w, h, ratio };
+    }
+
+    // The origin sits at the canvas centre until the user moves or zooms.
+    placeOrigin() {
+      if (this.originChosen) return;
+      const { w, h } = this.size();
+      const v = this.engine.view();
+      const x = Math.floor(w / 2), y = Math.floor(h / 2);
+      if (v.originX !== x || v.originY !== y) this.engine.setOriginExact(x, y);
+    }
+
+    tick() {
+      const { ratio } = this.size();
+      this.placeOrigin();
+      if (this.dirty || this.engine.needsFrame()) {
+        this.ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+        StereonPainter.paint(this.ctx, this.engine.frame(), this.look);
+        this.dirty = false;
+        this.refresh();
+      }
+      requestAnimationFrame(() => this.tick());
+    }
+
+    changed() { this.dirty = true; }
+
+    // The measure panel, the title and the menus' check marks.
+    refresh() {
+      const count = this.engine.changeCount();
+      if (count === this.lastChange) return;
+      this.lastChange = count;
+      const lines = this.engine.measureSelection().map(measureLine).filter(Boolean);
+      const text = lines.length ? lines.join('\n') : '选择点、线段、面或多面体以度量。';
+      if (text !== this.shownMeasures) {
+        this.shownMeasures = text;
+        $('measures').textContent = text;
+      }
+      const modified = this.modified;
+      document.title = (modified ? '*' : '') + this.fileName + ' - Stereon';
+      for (const item of document.querySelectorAll('[data-command]')) {
+        const c = this.byId.get(item.dataset.command);
+        if (c.checked) item.classList.toggle('checked', !!c.checked(this));
+      }
+      $('undo-button').disabled = this.undoStack.length === 0;
+      $('redo-button').disabled = this.redoStack.length === 0;
+    }
+
+    status(text) {
+      $('message').textContent = text || '';
+      clearTimeout(this.statusTimer);
+      if (text) this.statusTimer = setTimeout(() => { $('message').textContent = ''; }, HINT_MS);
+    }
+
+    // --- commands, undo ---
+    // Runs `change` between two copies of the document; true when it changed the figure.
+    changing(change) {
+      const before = this.engine.save();
+      change();
+      const after = this.engine.save();
+      if (after === before) return false;
+      this.undoStack.push(before);
+      if (this.undoStack.length > UNDO_STEPS) this.undoStack.shift();
+      this.redoStack = [];
+      this.modified = after !== this.savedText;
+      return true;
+    }
+
+    command(id) {
+      const c = this.byId.get(id);
+      if (!c) throw new Error('no command ' + id);
+      const result = c.may ? this.changing(() => c.run(this)) : c.run(this);
+      if (c.may && result === false && c.unchanged) this.status(c.unchanged);
+      this.changed();
+      this.lastChange = -1;
+      this.refresh();
+      return result;
+    }
+
+    captureView() {
+      const v = this.engine.view();
+      return v;
+    }
+
+    // Undo and redo restore a snapshot with the view left as it is.
+    restore(text) {
+      const v = this.captureView();
+      this.engine.load(text);
+      if (v.oblique) this.engine.setOblique();
+      else this.engine.setView(v.azimuth, v.elevation);
+      this.engine.setUnit(v.unitX, v.unitY);
+      this.engine.setOriginExact(v.originX, v.originY);
+      // Undoing back to the saved figure clears the mark.
+      this.modified = text !== this.savedText;
+      this.changed();
+    }
+
+    undo() {
+      if (!this.undoStack.length) return;
+      this.redoStack.push(this.engine.save());
+      this.restore(this.undoStack.pop());
+    }
+
+    redo() {
+      if (!this.redoStack.length) return;
+      this.undoStack.push(this.engine.save());
+      this.restore(this.redoStack.pop());
+    }
+
+    // --- the figure's commands that ask something ---
+    pointAtCursor() {
+      if (!this.engine.createPointAtLast()) this.status('光标不在可以放点的位置；请先转动视图，再在水平面上单击');
+    }
+
+    async coordinatePoint() {
+      const r = await this.ask('坐标点', [['x', 'x', '0'], ['y', 'y', '0'], ['z', 'z', '0']]);
+      if (!r) return;
+      const [x, y, z] = ['x', 'y', 'z'].map((k) => parseNumber(r[k]));
+      if (![x, y, z].every(Number.isFinite) || !this.changing(() => this.engine.createPoint(x, y, z)))
+        this.status('坐标无效：请输入数（可以是分数或 √）');
+      this.after();
+    }
+
+    async pointOnSegment() {
+      const r = await this.ask('线上点', [['t', '比值（起点 0，终点 1）', '1/2']]);
+      if (!r) return;
+      const t = parseNumber(r.t);
+      if (!Number.isFinite(t)) this.status('比值无效');
+      else if (!this.changing(() => this.engine.pointOnSegment(t))) this.status('请先选中一条线段');
+      this.after();
+    }
+
+    async foldTo() {
+      const r = await this.ask('转动到', [['deg', '角度（度）', '90']]);
+      if (!r) return;
+      const d = parseNumber(r.deg);
+      if (Number.isFinite(d)) this.changing(() => this.engine.foldBy(d));
+      this.after();
+    }
+
+    async colour() {
+      const r = await this.ask('颜色', [['colour', '颜色', '#ff0000', 'color']]);
+      if (!r) return;
+      const value = parseInt(r.colour.slice(1), 16);
+      this.changing(() => this.engine.setColour(value));
+      this.after();
+    }
+
+    async properties() {
+      const p = this.engine.currentPoint();
+      if (!p) { this.status('没有当前点：请先单击一个点'); return; }
+      const r = await this.ask('属性', [['name', '名称', p.name]],
+        `坐标 (${p.x.toFixed(DECIMALS)}, ${p.y.toFixed(DECIMALS)}, ${p.z.toFixed(DECIMALS)})` + (p.kind === 2 ? '，构造的点' : ''));
+      if (!r || r.name === p.name) return;
+      if (!NAME_PATTERN.test(r.name)) this.status('名称无效');
+      else if (this.engine.isPointNameUsed(r.name)) this.status('名称“' + r.name + '”已被使用');
+      else this.changing(() => this.engine.renameCurrentPoint(r.name));
+      this.after();
+    }
+
+    async solid() {
+      const r = await this.ask('常用立体', [
+        ['kind', '立体', '1', 'select', SOLID_KINDS], ['sides', '边数（3～12）', '4'],
+        ['byEdge', '按棱长（否则按外接圆半径）', true, 'checkbox'], ['size', '底面', '2'], ['height', '高', '2'],
+        ['topSize', '顶面（棱台、圆台）', '1'], ['offsetX', '顶点偏移 x', '0'], ['offsetY', '顶点偏移 y', '0'],
+        ['equator', '画出球的赤道', true, 'checkbox'],
+      ]);
+      if (!r) return;
+      const p = {
+        kind: Number(r.kind), sides: Math.round(parseNumber(r.sides)), byEdge: r.byEdge, size: parseNumber(r.size),
+        height: Number(r.kind) === 7 ? 0 : parseNumber(r.height), topSize: parseNumber(r.topSize),
+        offsetX: parseNumber(r.offsetX), offsetY: parseNumber(r.offsetY), equator: r.equator,
+      };
+      if (!this.changing(() => this.engine.constructSolid(p))) this.status('这些尺寸构不成立体');
+      this.after();
+    }
+
+    after() {
+      this.changed();
+      this.lastChange = -1;
+      this.refresh();
+    }
+
+    // --- the view ---
+    resetView() {
+      this.engine.setView(DEFAULT_VIEW[0], DEFAULT_VIEW[1]);
+      this.engine.setUnit(DEFAULT_UNIT, DEFAULT_UNIT);
+      this.originChosen = false;
+    }
+
+    standardView(azimuth, elevation, edgeOn) {
+      this.engine.setView(azimuth, elevation);
+      if (edgeOn) this.status('这个视图中水平面看成一条线，左键不能在上面定位光标；放点前请先转动视图');
+    }
+
+    oblique() {
+      if (this.engine.isOblique()) this.engine.setView(ORDINARY_VIEW[0], ORDINARY_VIEW[1]);
+      else this.engine.setOblique();
+    }
+
+    async askAngles() {
+      const v = this.engine.view();
+      const r = await this.ask('视角', [['az', '水平角（度）', String(v.azimuth / 10)], ['el', '仰角（度）', String(v.elevation / 10)]]);
+      if (!r) return;
+      const az = parseNumber(r.az), el = parseNumber(r.el);
+      if (!Number.isFinite(az) || !Number.isFinite(el)) { this.status('角度无效'); return; }
+      const { wrap, limit, signed } = StereonInput;
+      this.engine.setView(wrap(Math.round(az * 10)), wrap(limit(signed(wrap(Math.round(el * 10))))));
+      this.changed();
+    }
+
+    fit() {
+      const { w, h } = this.size();
+      if (this.engine.fitView(w, h)) this.originChosen = true;
+    }
+
+    toggleLook() { this.look = this.look === 'textbook' ? 'screen' : 'textbook'; }
+    toggleMeasure() {
+      this.measureShown = !this.measureShown;
+      $('measure').hidden = !this.measureShown;
+    }
+    toggleDrawPoint() {
+      this.drawPoint = !this.drawPoint;
+      this.engine.helpLine(this.drawPoint);
+    }
+    toggleSnap() {
+      this.snapOn = !this.snapOn;
+      this.engine.setSnapStep(this.snapOn ? this.gridStep : 0);
+    }
+    async askGridStep() {
+      const r = await this.ask('网格步长', [['step', '步长', String(this.gridStep)]]);
+      if (!r) return;
+      const step = parseNumber(r.step);
+      if (!(step > 0)) { this.status('步长应大于 0'); return; }
+      this.gridStep = step;
+      if (this.snapOn) this.engine.setSnapStep(step);
+    }
+
+    about() {
+      this.ask('关于 Stereon', [], 'Stereon：立体几何作图（浏览器版）。图形与计算和桌面程序完全相同。');
+    }
+
+    // --- files ---
+    confirmDiscard() {
+      return !this.modified || window.confirm('图形已修改，放弃修改吗？');
+    }
+
+    newFigure() {
+      if (!this.confirmDiscard()) return;
+      this.engine.newFigure();
+      this.engine.resetLastPoint();
+      this.opened('未命名.stn');
+    }
+
+    // After New or Open: no undo history, the figure is the saved one, the origin centred.
+    opened(name, keepOrigin = false) {
+      this.fileName = name;
+      this.undoStack = [];
+      this.redoStack = [];
+      this.originChosen = keepOrigin;
+      this.placeOrigin();
+      this.savedText = this.engine.save();
+      this.modified = false;
+      this.after();
+    }
+
+    // The origin goes to the canvas centre, as the desktop program opens a
+    // document, unless `keepOrigin` (the test hook's load keeps it all).
+    openText(name, bytes, keepOrigin = false) {
+      if (this.engine.load(bytes) !== 1) {
+        this.status('无法打开文档“' + name + '”：不是有效的 Stereon 文档');
+        return false;
+      }
+      this.engine.resetLastPoint();
+      this.opened(name, keepOrigin);
+      return true;
+    }
+
+    openFile() {
+      if (!this.confirmDiscard()) return;
+      $('open-file').click();
+    }
+
+    download(name, type, data) {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(data instanceof Blob ? data : new Blob([data], { type }));
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    }
+
+    saveFile() {
+      const text = this.engine.saveDocument();
+      if (text === null) { this.status('无法保存文档'); return; }
+      this.savedText = text;
+      this.modified = false;
+      this.download(this.fileName, 'application/x-stereon', text);
+      this.after();
+    }
+
+    baseName() { return this.fileName.replace(/\.stn$/i, ''); }
+
+    svgText() {
+      return StereonPainter.svg(this.engine.figureFrame(FINE_SCALE, Engine.AXES_AS_SHOWN), 1 / FINE_SCALE, SVG_MARGIN);
+    }
+
+    exportSvg() { this.download(this.baseName() + '.svg', 'image/svg+xml', this.svgText()); }
+
+    exportPng() {
+      const frame = this.engine.figureFrame(FINE_SCALE, Engine.AXES_AS_SHOWN);
+      const box = StereonPainter.bounds(frame.calls) || [0, 0, 0, 0];
+      const scale = PNG_MAGNIFY / FINE_SCALE, margin = SVG_MARGIN * PNG_MAGNIFY;
+      const canvas = document.createElement('canvas');
+      canvas.width = Math.ceil((box[2] - box[0]) * scale + 2 * margin);
+      canvas.height = Math.ceil((box[3] - box[1]) * scale + 2 * margin);
+      const ctx = canvas.getContext('2d');
+      ctx.scale(PNG_MAGNIFY, PNG_MAGNIFY);
+      StereonPainter.paint(ctx, frame, 'textbook', 1 / FINE_SCALE,
+        [SVG_MARGIN - (box[0] * 1) / FINE_SCALE, SVG_MARGIN - (box[1] * 1) / FINE_SCALE]);
+      canvas.toBlob((blob) => this.download(this.baseName() + '.png', 'image/png', blob), 'image/png');
+    }
+
+    // The figure page, put together from the files the editor was served with.
+    async exportPage() {
+      const parts = ['figure.html', 'stereon-engine.js', 'engine-api.js', 'painter.js', 'view-input.js', 'figure-page.js'];
+      const texts = await Promise.all(parts.map((p) => fetch(p).then((r) => r.text())));
+      const bytes = new TextEncoder().encode(this.engine.save());
+      let binary = '';
+      for (const b of bytes) binary += String.fromCharCode(b);
+      const scripts = texts.slice(1).map((code) => '<script>\n' + code.replace(/<\/script/g, '<\\/script') + '\n</script>\n').join('');
+      const escape = (t) => t.replace(/[&<>"']/g, (ch) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[ch]));
+      const fills = { '@TITLE@': escape(this.baseName()), '@DOCUMENT@': btoa(binary), '@SCRIPTS@': scripts };
+      const page = texts[0].replace(/@TITLE@|@DOCUMENT@|@SCRIPTS@/g, (mark) => fills[mark]);
+      this.download(this.baseName() + '.html', 'text/html', page);
+    }
+
+    // --- dialogs ---
+    // fields: [key, label, value, type?, options?]; resolves to the values or null.
+    ask(title, fields, note) {
+      const dialog = $('dialog');
+      const form = $('dialog-form');
+      form.replaceChildren();
+      const heading = document.createElement('h3');
+      heading.textContent = title;
+      form.appendChild(heading);
+      if (note) {
+        const p = document.createElement('p');
+        p.textContent = note;
+        form.appendChild(p);
+      }
+      const inputs = {};
+      for (const [key, label, value, type, options] of fields) {
+        const row = document.createElement('label');
+        row.textContent = label + ' ';
+        let input;
+        if (type === 'select') {
+          input = document.createElement('select');
+          for (const [v, text] of options) input.add(new Option(text, v, false, String(v) === String(value)));
+        } else {
+          input = document.createElement('input');
+          input.type = type || 'text';
+          if (type === 'checkbox') input.checked = !!value;
+          else input.value = value;
+        }
+        input.name = key;
+        inputs[key] = input;
+        row.appendChild(input);
+        form.appendChild(row);
+      }
+      const buttons = document.createElement('div');
+      buttons.className = 'buttons';
+      buttons.innerHTML = '<button value="cancel" type="submit">取消</button> <button value="ok" type="submit" id="dialog-ok">确定</button>';
+      form.appendChild(buttons);
+      return new Promise((resolve) => {
+        dialog.onclose = () => {
+          if (dialog.returnValue !== 'ok') { resolve(null); return; }
+          const values = {};
+          for (const [key, input] of Object.entries(inputs)) values[key] = input.type === 'checkbox' ? input.checked : input.value;
+          resolve(values);
+        };
+        dialog.returnValue = '';
+        dialog.showModal();
+        const first = form.querySelector('input, select');
+        if (first) first.focus();
+      });
+    }
+
+    // --- menus and keys ---
+    buildMenus() {
+      const bar = $('menubar');
+      for (const menu of MENUS) {
+        const top = document.createElement('div');
+        top.className = 'menu';
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = menu;
+        const list = document.createElement('div');
+        list.className = 'items';
+        top.append(button, list);
+        button.addEventListener('click', () => {
+          const open = top.classList.contains('open');
+          for (const m of bar.querySelectorAll('.menu')) m.classList.remove('open');
+          if (!open) top.classList.add('open');
+        });
+        for (const c of COMMANDS.filter((x) => x.menu === menu)) {
+          if (c.separator && list.childElementCount) list.appendChild(document.createElement('hr'));
+          const item = document.createElement('button');
+          item.type = 'button';
+          item.dataset.command = c.id;
+          item.innerHTML = '<span></span><kbd></kbd>';
+          item.firstChild.textContent = c.label;
+          item.lastChild.textContent = c.key || '';
+          item.addEventListener('click', () => {
+            top.classList.remove('open');
+            this.command(c.id);
+          });
+          list.appendChild(item);
+        }
+        bar.appendChild(top);
+      }
+      this.examplesMenu = bar.querySelectorAll('.menu')[MENUS.indexOf('示例')].querySelector('.items');
+      document.addEventListener('pointerdown', (e) => {
+        if (!bar.contains(e.target)) for (const m of bar.querySelectorAll('.menu')) m.classList.remove('open');
+      });
+      for (const button of document.querySelectorAll('#toolbar [data-run]'))
+        button.addEventListener('click', () => this.command(button.dataset.run));
+    }
+
+    addExamples(names) {
+      for (const name of names) {
+        const item = document.createElement('button');
+        item.type = 'button';
+        item.textContent = name.replace(/\.stn$/, '');
+        item.addEventListener('click', async () => {
+          item.closest('.menu').classList.remove('open');
+          if (!this.confirmDiscard()) return;
+          const bytes = new Uint8Array(await (await fetch('examples/' + name)).arrayBuffer());
+          this.openText(name, bytes);
+        });
+        this.examplesMenu.appendChild(item);
+      }
+    }
+
+    keyName(e) {
+      const key = e.key.length === 1 ? e.key.toUpperCase() : e.key;
+      return (e.ctrlKey || e.metaKey ? 'Ctrl+' : '') + (e.shiftKey && key.length > 1 ? 'Shift+' : '') +
+        (e.shiftKey && e.ctrlKey && key.length === 1 ? 'Shift+' : '') + key;
+    }
+
+    bindInput() {
+      const engine = this.engine;
+      const input = StereonInput.attach(this.canvas, engine, () => {
+        this.originChosen = this.originChosen || this.viewMoved();
+        this.changed();
+      }, {
+        onClick: (p) => {
+          this.changing(() => {
+            engine.setSelType(PICK_IN_ORDER);
+            engine.mouse(Engine.MOUSE.leftDown, p.x, p.y);
+            engine.mouse(Engine.MOUSE.leftUp, p.x, p.y);
+          });
+          this.showCursor(engine.lastPoint());
+          this.after();
+        },
+        onRaise: (phase, p) => {
+          if (phase === 'start') engine.mouse(Engine.MOUSE.rightDown, p.x, p.y);
+          else if (phase === 'move') engine.mouse(Engine.MOUSE.move, p.x, p.y);
+          else engine.mouse(Engine.MOUSE.rightUp, p.x, p.y);
+          this.showCursor(phase === 'end' ? engine.lastPoint() : engine.cursorAt(p.x, p.y));
+          this.changed();
+        },
+        onHover: (p) => {
+          engine.mouse(Engine.MOUSE.move, p.x, p.y);
+          this.showCursor(engine.cursorAt(p.x, p.y));
+          this.changed();
+        },
+      });
+      this.zoomBy = input.zoomBy;
+      this.canvas.addEventListener('dblclick', (e) => {
+        const r = this.canvas.getBoundingClientRect();
+        if (engine.pointAtPixel(Math.round(e.clientX - r.left), Math.round(e.clientY - r.top))) this.command('edit-properties');
+      });
+      document.addEventListener('keydown', (e) => {
+        if (e.target.closest && e.target.closest('input, select, textarea, dialog')) return;
+        const name = this.keyName(e);
+        const c = COMMANDS.find((x) => x.key === name || (x.keys && x.keys.includes(name)));
+        if (c) {
+          e.preventDefault();
+          this.command(c.id);
+          return;
+        }
+        const v = engine.view();
+        const { wrap, limit, signed } = StereonInput;
+        const turn = { ArrowLeft: [-TURN_PER_KEY, 0], ArrowRight: [TURN_PER_KEY, 0], ArrowUp: [0, TURN_PER_KEY], ArrowDown: [0, -TURN_PER_KEY] }[e.key];
+        if (turn) {
+          engine.setView(wrap(v.azimuth + turn[0]), wrap(limit(limit(signed(v.elevation)) + turn[1])));
+        } else if (e.key === '+' || e.key === '=' || e.key === '-') {
+          const { w, h } = this.size();
+          this.zoomBy(Math.floor(w / 2), Math.floor(h / 2), e.key === '-' ? 1 / ZOOM_PER_KEY : ZOOM_PER_KEY);
+          this.originChosen = true;
+        } else {
+          return;
+        }
+        e.preventDefault();
+        this.changed();
+      });
+    }
+
+    // Zooming and panning place the origin where the user wants it.
+    viewMoved() {
+      const v = this.engine.view();
+      const { w, h } = this.size();
+      return v.originX !== Math.floor(w / 2) || v.originY !== Math.floor(h / 2);
+    }
+
+    showCursor(p) {
+      const f = (v) => v.toFixed(2);
+      $('cursor').textContent = p && Math.abs(p.x) < 1e5 ? `x ${f(p.x)}  y ${f(p.y)}  z ${f(p.z)}` : '光标无法定位';
+    }
+
+    bindFiles() {
+      $('open-file').addEventListener('change', async (e) => {
+        const file = e.target.files[0];
+        e.target.value = '';
+        if (file) this.openText(file.name, new Uint8Array(await file.arrayBuffer()));
+      });
+      this.canvas.addEventListener('dragover', (e) => e.preventDefault());
+      this.canvas.addEventListener('drop', async (e) => {
+        e.preventDefault();
+        const file = e.dataTransfer.files[0];
+        if (file && this.confirmDiscard()) this.openText(file.name, new Uint8Array(await file.arrayBuffer()));
+      });
+    }
+
+    // The construction language's input bar, once the engine has it.
+    bindScripts() {
+      if (!this.engine.hasScripts()) return;
+      $('inputbar').hidden = false;
+      $('inputbar').addEventListener('submit', (e) => {
+        e.preventDefault();
+        const text = $('statement').value;
+        let answer = null;
+        this.changing(() => { answer = this.engine.runStatement(text); });
+        if (answer.error) this.status(`第 ${answer.error.column} 列：${answer.error.message}`);
+        else $('statement').value = '';
+        if (answer.measured) this.status(measureLine(answer));
+        this.after();
+      });
+    }
+  }
+
+  async function start() {
+    const engine = await Engine.create(StereonEngine);
+    const editor = new Editor(engine);
+    fetch('examples/index.json').then((r) => r.json()).then((names) => editor.addExamples(names)).catch(() => {});
+    if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    return editor;
+  }
+
+  let editor = null;
+  const ready = start().then((e) => { editor = e; });
+  window.stereon = {
+    ready,
+    documentFrame: () => editor.engine.documentFrame(),
+    save: () => editor.engine.save(),
+    // The document as it is, its stored view and origin included.
+    load: (text) => (editor.openText('文档.stn', text, true) ? 1 : 0),
+    run: (script) => {
+      if (!editor.engine.hasScripts()) throw new Error('this engine has no construction language');
+      let answer = null;
+      editor.changing(() => { answer = editor.engine.run(script); });
+      editor.after();
+      return answer;
+    },
+    command: (id) => editor.command(id),
+    view: () => editor.engine.view(),
+    measures: () => $('measures').textContent,
+    modified: () => editor.modified,
+    message: () => $('message').textContent,
+    lastPoint: () => editor.engine.lastPoint(),
+  };
+  ready.catch((error) => { $('message').textContent = '无法启动：' + error.message; });
+})();
