@@ -156,7 +156,15 @@ void CEditCommands::ChangeGridStep() {
     ApplySnap();
 }
 
-void CEditCommands::Record(const std::string& before, const std::string& after) { history.Push(before, after); }
+void CEditCommands::Record(const std::string& name, const std::string& before, const std::string& after) {
+    history.Push(name, before, after);
+    emit historyChanged();
+}
+
+void CEditCommands::ClearHistory() {
+    history.Clear();
+    emit historyChanged();
+}
 
 bool CEditCommands::Restore(const std::string& bytes) {
     GameApi& game = GetGame();
@@ -189,11 +197,15 @@ bool CEditCommands::Restore(const std::string& bytes) {
 }
 
 bool CEditCommands::Undo() {
-    const std::string* bytes = history.Undo();
-    return bytes && Restore(*bytes);
+    std::string bytes;
+    if (!history.Undo(bytes)) return false;
+    emit historyChanged();
+    return Restore(bytes);
 }
 
 bool CEditCommands::Redo() {
-    const std::string* bytes = history.Redo();
-    return bytes && Restore(*bytes);
+    std::string bytes;
+    if (!history.Redo(bytes)) return false;
+    emit historyChanged();
+    return Restore(bytes);
 }

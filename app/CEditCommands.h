@@ -2,8 +2,9 @@
 // The editing commands of the program that need more than one library
 // call: named points, the point dialog ("属性…", "坐标点…"), the ratio of
 // "线上点", colour, the cursor grid, delete with dependants, and undo/redo
-// over whole-figure snapshots. Dialogs are reached through replaceable
-// functions, so tests answer them without a window.
+// over figure snapshots that share what they have in common. Dialogs are
+// reached through replaceable functions, so tests answer them without a
+// window.
 #include <functional>
 #include <string>
 
@@ -52,20 +53,28 @@ public:
     double GridStep() const { return gridStep; }
     void ChangeGridStep();
 
-    // A command changed the figure (document bytes before and after).
-    void Record(const std::string& before, const std::string& after);
+    // A command named `name` (UTF-8) changed the figure (document bytes
+    // before and after).
+    void Record(const std::string& name, const std::string& before, const std::string& after);
     // Puts the figure back (the view stays as it is); false when there is
     // nothing to undo or redo.
     bool Undo();
     bool Redo();
     bool CanUndo() const { return history.CanUndo(); }
     bool CanRedo() const { return history.CanRedo(); }
-    void ClearHistory() { history.Clear(); }
+    // The names of the changes Undo and Redo would take; empty when none.
+    std::string UndoName() const { return history.UndoName(); }
+    std::string RedoName() const { return history.RedoName(); }
+    void ClearHistory();
+    // The bytes the undo history holds (CUndoStack::MemoryBytes).
+    std::size_t HistoryBytes() const { return history.MemoryBytes(); }
 
 signals:
     // Undo or redo replaced the figure; the document compares it with the
     // saved one.
     void figureRestored();
+    // A step was recorded, undone or redone, or the history was cleared.
+    void historyChanged();
 
 private:
     QString CheckName(const PointFields& fields, const QString& ownName) const;

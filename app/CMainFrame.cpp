@@ -130,13 +130,15 @@ CMainFrame::CMainFrame(QWidget* parent)
     view->SetFigureActionRunner([this](const std::function<void()>& click) {
         document->RunFigureCommand(click, CStereonDoc::Source::kClick);
     });
-    // Commands are undone one by one; a click that only changes the
-    // selection or toggles a button is not a step of its own.
+    // Commands that change the figure are undone one by one; clicks and
+    // selecting commands are not steps.
     connect(document, &CStereonDoc::figureChanged, edit,
-            [this](const std::string& before, const std::string& after, CStereonDoc::Source source) {
-                if (source == CStereonDoc::Source::kCommand) edit->Record(before, after);
+            [this](const std::string& name, const std::string& before, const std::string& after) {
+                edit->Record(name, before, after);
             });
     connect(edit, &CEditCommands::figureRestored, document, &CStereonDoc::CompareWithSaved);
+    // The undo and redo items name the step they would take.
+    connect(edit, &CEditCommands::historyChanged, this, &CMainFrame::syncToggleChecks);
     connect(view, &CStereonView::pointDoubleClicked, this, &CMainFrame::pointProperties);
     connect(view, &CStereonView::selectionClicked, this, [this] {
         // A click goes on to the next shape: the offered name stays.
@@ -273,30 +275,38 @@ void CMainFrame::createStatusBar() {
 }
 
 void CMainFrame::syncToggleChecks() {
-    for (const Command& row : Commands())
+    for (const Command& row : Commands()) {
         if (row.checked) actions[row.id]->setChecked(row.checked(*this));
+        if (row.label) actions[row.id]->setText(Utf8(row.label(*this).c_str()));
+    }
 }
 
 void CMainFrame::runCommand(const Command& command) {
     if (!command.run) return;
-    if (command.effect == Effect::kMayChangeFigure) {
+    if (command.effect == Effect::kSelects) {
+        document->RunFigureCommand([&] { command.run(*this); }, CStereonDoc::Source::kSelection);
+    } else if (command.effect == Effect::kMayChangeFigure) {
         nameField->Withdraw();
         int newPoints = 0;
-        const bool changed = document->RunFigureCommand([&] {
-            const int tally = GetGame().ShapeTally();
-            command.run(*this);
-            // Points a command built get the next free names.
-            edit->NameNewPoints();
-            if (BuildsFromSelection(command)) newPoints = GetGame().SelectOnlyAdded(tally);
-        });
+        CommandResult result{};
+        const bool changed = document->RunFigureCommand(
+            [&] {
+                const int tally = GetGame().ShapeTally();
+                command.run(*this);
+                result = GetGame().LastResult();
+                // Points a command built get the next free names.
+                edit->NameNewPoints();
+                if (BuildsFromSelection(command)) newPoints = GetGame().SelectOnlyAdded(tally);
+            },
+            CStereonDoc::Source::kCommand, StepName(command));
         if (newPoints > 0) {
             float x = 0, y = 0, z = 0;
             std::string name;
             GetGame().CurrentPoint(x, y, z, name);
             nameField->Offer(QString::fromStdString(name));
         }
-        if (!changed && command.unchangedHint)
-            statusBar()->showMessage(Utf8(command.unchangedHint), kUnchangedHintMs);
+        const char* hint = command.hintWhenUnbuilt ? UnbuiltHint(result.reason) : nullptr;
+        if (!changed && hint) statusBar()->showMessage(Utf8(hint), kUnchangedHintMs);
     } else {
         command.run(*this);
     }
@@ -325,7 +335,8 @@ void CMainFrame::runStatement(const QString& line) {
 
 void CMainFrame::nameNewPoint(const QString& name) {
     QString problem;
-    document->RunFigureCommand([&] { problem = edit->RenameCurrent(name); });
+    document->RunFigureCommand([&] { problem = edit->RenameCurrent(name); }, CStereonDoc::Source::kCommand,
+                               "改名");
     if (problem.isEmpty()) {
         nameField->Withdraw(view);
         return;
@@ -496,7 +507,8 @@ void CMainFrame::openRecentFile(int index) {
 }
 
 void CMainFrame::pointProperties() {
-    document->RunFigureCommand([this] { edit->Properties(); });
+    document->RunFigureCommand([this] { edit->Properties(); }, CStereonDoc::Source::kCommand,
+                               StepName(*FindCommand(cmd::kEditProperties)));
     syncToggleChecks();
 }
 

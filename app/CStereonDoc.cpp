@@ -18,6 +18,12 @@ bool WriteFigure(const QString& path) {
 // The bytes SaveFile would write now; false when the figure cannot be written.
 bool Snapshot(std::string& bytes) { return GetGame().SaveToBuffer(bytes) == 1; }
 
+// True when nothing a document holds changed between the two readings
+// (the cursor and the guide lines are not saved).
+bool SameDocument(const Revisions& a, const Revisions& b) {
+    return a.figure == b.figure && a.view == b.view && a.selection == b.selection && a.steps == b.steps;
+}
+
 bool ReadFigure(const QString& path) {
     State state{};
     return GetGame().LoadFile(QFile::encodeName(path).constData(), state) == 1;
@@ -34,35 +40,58 @@ void CStereonDoc::SetModifiedFlag(bool value) {
     emit modifiedChanged(value);
 }
 
-bool CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source source) {
+bool CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source source, const std::string& name) {
+    GameApi& game = GetGame();
+    Revisions start{};
+    game.GetRevisions(start);
     std::string before;
     bool haveBefore = false;
-    if (lastAfterValid && GetGame().ChangeCount() == lastAfterChanges) {
-        before.swap(lastAfter);
-        haveBefore = true;
-    } else {
-        haveBefore = Snapshot(before);
+    if (source == Source::kCommand) {
+        if (lastAfterValid && SameDocument(start, lastAfterRevisions)) {
+            before.swap(lastAfter);
+            haveBefore = true;
+        } else {
+            haveBefore = Snapshot(before);
+        }
+        if (haveBefore && !IsModified()) savedBytes = before;
     }
     lastAfterValid = false;
-    if (haveBefore && !IsModified()) savedBytes = before;
     command();
+    Revisions end{};
+    game.GetRevisions(end);
+    const bool figureChanged = end.figure != start.figure;
+    if (!figureChanged && end.selection == start.selection) {
+        // Nothing the document holds moved: the old "after" still stands.
+        if (haveBefore && SameDocument(start, end)) {
+            lastAfter.swap(before);
+            lastAfterRevisions = end;
+            lastAfterValid = true;
+        }
+        return false;
+    }
+    if (source != Source::kCommand || !figureChanged) {
+        SetModifiedFlag(true);
+        return true;
+    }
     std::string after;
     if (!haveBefore || !Snapshot(after)) {
         SetModifiedFlag(true);
         return true;
     }
+    SetModifiedFlag(after != savedBytes);
+    std::string stepName = name;
+    if (end.builds != start.builds) {
+        std::string subject;
+        game.BuiltSubject(subject);
+        if (!subject.empty()) stepName += (stepName.empty() ? "" : " ") + subject;
+    }
     // Counted before anyone hears of the change: a listener that changes
     // the figure again makes the next command take its own snapshot.
-    const unsigned long long changes = GetGame().ChangeCount();
-    const bool changed = after != before;
-    if (changed) {
-        SetModifiedFlag(after != savedBytes);
-        emit figureChanged(before, after, source);
-    }
+    game.GetRevisions(lastAfterRevisions);
+    emit this->figureChanged(stepName, before, after);
     lastAfter.swap(after);
-    lastAfterChanges = changes;
     lastAfterValid = true;
-    return changed;
+    return true;
 }
 
 void CStereonDoc::CompareWithSaved() {

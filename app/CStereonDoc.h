@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include "GameApi.h"
+
 class CStereonDoc : public QObject {
     Q_OBJECT
 public:
@@ -17,23 +19,28 @@ public:
     bool IsModified() const { return modified != 0; }
     void SetModifiedFlag(bool value = true);
 
-    // The modified rule, in one place: a command that may change the figure
-    // runs between two snapshots of the document (the bytes SaveFile would
-    // write). If they are equal the flag stays as it was; otherwise the
-    // document is modified unless the figure is back to the saved one. A
-    // figure that cannot be written counts as modified.
+    // The modified rule, in one place. The library says what each call
+    // changed (GameApi::GetRevisions), so nothing is compared by bytes
+    // unless the figure changed:
+    // - nothing changed (a click on empty space, 删除 with nothing
+    //   selected): the flag stays as it was;
+    // - only the selection (which documents hold) or, by a click, a button
+    //   or a motion: the document is modified;
+    // - a command changed the figure: a snapshot of the document after it
+    //   is taken (the undo step's "after"), and the document is modified
+    //   unless that is the saved figure.
     // What running motions and rotations move between commands is not a
     // change by itself: while the document is clean, the figure as it is
     // when the next command starts is taken as the saved one.
-    // Clicks in the view run the same way (they select, and a click on an
-    // on-screen button hides shapes or starts a motion).
-    // The snapshot after one command is the next one's "before" while the
-    // library's change count stands still (nothing turned the view, moved
-    // the figure or ran a motion in between): a large figure then costs one
-    // snapshot per command instead of two.
-    enum class Source { kCommand, kClick };
-    // Returns whether the figure changed (true too when it cannot be written).
-    bool RunFigureCommand(const std::function<void()>& command, Source source = Source::kCommand);
+    // A command's "before" is the last command's "after" while nothing but
+    // the cursor changed in between; otherwise it is taken before the
+    // command runs. Clicks and selecting commands take no snapshot.
+    enum class Source { kCommand, kClick, kSelection };
+    // Returns whether the figure or the selection changed. `name` (UTF-8)
+    // names the undo step a command that changes the figure makes; the
+    // names of the points of what it built follow ("线段 AC₁").
+    bool RunFigureCommand(const std::function<void()>& command, Source source = Source::kCommand,
+                          const std::string& name = std::string());
     // Sets the flag by comparing the figure with the saved one (after the
     // figure was replaced from a snapshot, e.g. by undo).
     void CompareWithSaved();
@@ -56,9 +63,9 @@ public:
 
 signals:
     void modifiedChanged(bool modified);
-    // A command or a click changed the figure from `before` to `after`
-    // (document bytes).
-    void figureChanged(const std::string& before, const std::string& after, Source source);
+    // A command named `name` changed the figure from `before` to `after`
+    // (document bytes): an undo step.
+    void figureChanged(const std::string& name, const std::string& before, const std::string& after);
     void pathChanged(const QString& path);
 
 private:
@@ -67,8 +74,8 @@ private:
     int modified = 0;
     QString pathName;
     std::string savedBytes;  // the figure when last opened, saved or new
-    // The figure after the last command, and the change count then.
+    // The figure after the last command, and the library's revisions then.
     std::string lastAfter;
-    unsigned long long lastAfterChanges = 0;
+    Revisions lastAfterRevisions{};
     bool lastAfterValid = false;
 };

@@ -18,8 +18,15 @@ constexpr Effect kKeeps = Effect::kKeepsFigure;
 constexpr Effect kMay = Effect::kMayChangeFigure;
 constexpr unsigned kBefore = kSeparatorBefore;
 constexpr unsigned kAfter = kSeparatorAfter;
+constexpr Effect kSelects = Effect::kSelects;
 
 GameApi& Game() { return GetGame(); }
+
+// "撤消 线段 AC₁(&U)": the verb, the step's name and the mnemonic; the
+// plain item without a step.
+std::string StepLabel(const char* verb, const std::string& step, const char* mnemonic) {
+    return std::string(verb) + (step.empty() ? "" : " " + step) + mnemonic;
+}
 
 // How long the hint of a view along the horizontal plane stays.
 constexpr int kEdgeOnHintMs = 6000;
@@ -61,10 +68,13 @@ const std::vector<Command> kCommands = {
     // Edit
     // Undo and redo replace the figure from a snapshot and let the document
     // compare it with the saved one; they are not changes of their own.
+    // Their menu items name the step ("撤消 线段 AC₁").
     {cmd::kEditUndo, "撤消(&U)", "Ctrl+Z;Alt+Backspace", "撤消上一操作\n撤消", Menu::kEdit, kPlain,
-     kKeeps, [](F& f) { f.Edit().Undo(); }, nullptr},
+     kKeeps, [](F& f) { f.Edit().Undo(); }, nullptr, false,
+     [](const F& f) { return StepLabel("撤消", f.Edit().UndoName(), "(&U)"); }},
     {cmd::kEditRedo, "重做(&R)", "Ctrl+Y;Ctrl+Shift+Z", "恢复上次撤消的操作\n重做", Menu::kEdit, kAfter,
-     kKeeps, [](F& f) { f.Edit().Redo(); }, nullptr},
+     kKeeps, [](F& f) { f.Edit().Redo(); }, nullptr, false,
+     [](const F& f) { return StepLabel("重做", f.Edit().RedoName(), "(&R)"); }},
     // Cut and copy put the selected shapes with all they are built on on the
     // clipboard as a document, with the figure's picture; paste adds them.
     {cmd::kEditCut, "剪切(&T)", "Ctrl+X;Shift+Del", "剪切所选内容，并将其放到剪贴板上\n剪切",
@@ -78,9 +88,9 @@ const std::vector<Command> kCommands = {
     // that cannot be selected.
     {cmd::kEditDelete, "删除(&D)", "Del", "", Menu::kEdit, kPlain, kMay,
      [](F& f) { f.Edit().DeleteWithDependants(); }, nullptr},
-    {cmd::kEditSelectAll, "全选(&A)", "Ctrl+A", "", Menu::kEdit, kBefore, kMay, [](F&) { Game().SelectAll(); },
+    {cmd::kEditSelectAll, "全选(&A)", "Ctrl+A", "", Menu::kEdit, kBefore, kSelects, [](F&) { Game().SelectAll(); },
      nullptr},
-    {cmd::kEditClearSelection, "全清(&L)", "Esc", "", Menu::kEdit, kPlain, kMay,
+    {cmd::kEditClearSelection, "全清(&L)", "Esc", "", Menu::kEdit, kPlain, kSelects,
      [](F&) { Game().ClearSelected(); }, nullptr},
     {cmd::kEditProperties, "属性(&I)...", "", "当前点的名称和坐标\n属性", Menu::kEdit, kBefore, kMay,
      [](F& f) { f.Edit().Properties(); }, nullptr},
@@ -157,41 +167,40 @@ const std::vector<Command> kCommands = {
     {cmd::kConstructPoint, "点(&P)", "P", "", Menu::kConstruct, kPlain, kMay,
      [](F& f) {
          if (!f.View()->CreatePointAtLastPoint())
-             f.statusBar()->showMessage(QString::fromUtf8("光标不在可以放点的位置；请先转动视图，再在水平面上单击"),
+             f.statusBar()->showMessage(QString::fromUtf8(UnbuiltHint(kBuildCursorUnplaceable)),
                                         kEdgeOnHintMs);
      },
      nullptr},
     {cmd::kConstructLine, "线段(&L)", "L", "", Menu::kConstruct, kPlain, kMay,
-     [](F&) { Game().ConstructLine(); }, nullptr},
+     [](F&) { Game().ConstructLine(); }, nullptr, true},
     {cmd::kConstructFace, "面(&F)", "F", "", Menu::kConstruct, kPlain, kMay,
-     [](F&) { Game().ConstructFace(); }, nullptr},
+     [](F&) { Game().ConstructFace(); }, nullptr, true},
     {cmd::kConstructPolyhedron, "多面体(&B)", "B", "", Menu::kConstruct, kPlain, kMay,
-     [](F&) { Game().CreatePolyhedron(); }, nullptr},
+     [](F&) { Game().CreatePolyhedron(); }, nullptr, true},
     {cmd::kConstructCoordinatePoint, "坐标点(&C)...", "", "在输入的坐标处作点\n坐标点", Menu::kConstruct, kPlain,
      kMay, [](F& f) { f.Edit().CoordinatePoint(); }, nullptr},
     // Asks for the ratio along the segment; ½ (the midpoint) is offered.
     {cmd::kConstructPointOnLine, "线上点(&M)", "M", "", Menu::kConstruct, kBefore, kMay,
      [](F& f) { f.Edit().PointOnSegment(); }, nullptr},
     {cmd::kConstructPointPlusVectors, "点＋Ｎ个向量(&N)", "", "", Menu::kConstruct, kPlain, kMay,
-     [](F&) { Game().ConstructPoint(facade::kPointPlusVectors); }, nullptr},
+     [](F&) { Game().ConstructPoint(facade::kPointPlusVectors); }, nullptr, true},
     {cmd::kConstructLineFace, "线面交点(&I)", "", "", Menu::kConstruct, kBefore, kMay,
-     [](F&) { Game().ConstructPoint(facade::kLineFaceIntersection); }, nullptr},
+     [](F&) { Game().ConstructPoint(facade::kLineFaceIntersection); }, nullptr, true},
     {cmd::kConstructLineLine, "线线交点(&X)", "", "", Menu::kConstruct, kPlain, kMay,
-     [](F&) { Game().ConstructPoint(facade::kLineLineIntersection); }, nullptr},
+     [](F&) { Game().ConstructPoint(facade::kLineLineIntersection); }, nullptr, true},
     {cmd::kConstructCentroid, "重心(&G)", "", "", Menu::kConstruct, kBefore, kMay,
-     [](F&) { Game().ConstructPoint(facade::kWeightedCentre); }, nullptr},
+     [](F&) { Game().ConstructPoint(facade::kWeightedCentre); }, nullptr, true},
     {cmd::kConstructSolid, "常用立体(&S)…", "", "在三维光标处放一个正棱柱、正棱锥、正棱台、圆柱、圆锥、圆台或球\n常用立体",
      Menu::kConstruct, kBefore, kMay,
      [](F& f) {
-         if (!f.View()->AskSolid()) f.statusBar()->showMessage(QStringLiteral("这些尺寸构不成立体"), kEdgeOnHintMs);
+         if (!f.View()->AskSolid())
+             f.statusBar()->showMessage(QString::fromUtf8(UnbuiltHint(kBuildSolidUnfit)), kEdgeOnHintMs);
      },
      nullptr},
     {cmd::kConstructFoot, "垂足(&Z)", "", "选中的点到选中的线段所在直线（或面所在平面）的垂足\n垂足",
-     Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructFoot(); }, nullptr,
-     "没有作出垂足：请先选中一个点，再选中一条线段或一个面"},
+     Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructFoot(); }, nullptr, true},
     {cmd::kConstructSection, "截面(&J)", "", "选中的三点（或面）所在平面截选中的多面体所得的截面\n截面",
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructSection(); }, nullptr,
-     "没有作出截面：请先选中一个多面体（单击它的面两次），再选中三个点或另一个面"},
+     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructSection(); }, nullptr, true},
 
     // Function
     {cmd::kDrawPoint, "画点(&D)", "", "", Menu::kFunction, kAfter, kKeeps,
@@ -237,3 +246,31 @@ const Command* FindCommand(int id) {
 const std::vector<MenuTitle>& MenuTitles() { return kMenuTitles; }
 
 const std::vector<int>& ToolBarCommands() { return kToolBar; }
+
+std::string StepName(const Command& command) {
+    std::string name = command.text;
+    const std::size_t mnemonic = name.find("(&");
+    if (mnemonic != std::string::npos) name.erase(mnemonic, name.find(')', mnemonic) + 1 - mnemonic);
+    for (const char* dots : {"...", "…"}) {
+        const std::size_t at = name.find(dots);
+        if (at != std::string::npos) name.erase(at);
+    }
+    return name;
+}
+
+const char* UnbuiltHint(int reason) {
+    switch (reason) {
+        case kBuildSelectionUnfit:
+            return "没有作出新的对象：选中的对象不合这个命令的要求";
+        case kBuildFootUnfit:
+            return "没有作出垂足：请先选中一个点，再选中一条线段或一个面";
+        case kBuildSectionUnfit:
+            return "没有作出截面：请先选中一个多面体（单击它的面两次），再选中三个点或另一个面";
+        case kBuildCursorUnplaceable:
+            return "光标不在可以放点的位置；请先转动视图，再在水平面上单击";
+        case kBuildSolidUnfit:
+            return "这些尺寸构不成立体";
+        default:
+            return nullptr;
+    }
+}

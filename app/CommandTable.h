@@ -5,6 +5,7 @@
 // dispatch of a triggered command all read this table, so adding a command
 // is one row (plus a handler on the frame or view when one call is not
 // enough).
+#include <string>
 #include <vector>
 
 class CMainFrame;
@@ -12,9 +13,11 @@ class CMainFrame;
 // The menus of the menu bar, left to right (titles in MenuTitles()).
 enum class Menu { kNone, kFile, kEdit, kView, kConstruct, kFunction, kHelp };
 
-// Whether a command may change what SaveFile writes. Those that may run
-// between two snapshots of the document, which decide the modified flag.
-enum class Effect { kKeepsFigure, kMayChangeFigure };
+// Whether a command may change what SaveFile writes: those that may are
+// run by the document, which sets the modified flag and records undo
+// steps from what the library says they changed. kSelects: only the
+// selection, never an undo step.
+enum class Effect { kKeepsFigure, kMayChangeFigure, kSelects };
 
 // Separators around a command's menu item (bit flags).
 enum Layout : unsigned { kPlain = 0, kSeparatorBefore = 1, kSeparatorAfter = 2 };
@@ -29,10 +32,20 @@ struct Command {
     Effect effect;
     void (*run)(CMainFrame& frame);            // null: no handler, shown disabled
     bool (*checked)(const CMainFrame& frame);  // null: no check mark
-    // Shown in the status bar when the command changed nothing (it builds
-    // from the selection and the selection did not fit); null: nothing.
-    const char* unchangedHint = nullptr;
+    // A construction from the selection: when it builds nothing, the status
+    // bar says why (UnbuiltHint of the library's reason).
+    bool hintWhenUnbuilt = false;
+    // The menu text as it stands now, UTF-8 (e.g. the undo step's name);
+    // null: always `text`.
+    std::string (*label)(const CMainFrame& frame) = nullptr;
 };
+
+// The command's text without its mnemonic and dots ("颜色(&O)..." → "颜色"),
+// UTF-8: the name of the undo step it makes.
+std::string StepName(const Command& command);
+// The status-bar hint for a construction the library refused with
+// `reason` (a BuildReason); null for kBuildDone.
+const char* UnbuiltHint(int reason);
 
 struct MenuTitle {
     Menu menu;

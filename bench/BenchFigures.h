@@ -1,6 +1,7 @@
 #pragma once
 // Figures the benchmarks build through the facade, as the program builds them.
 #include <random>
+#include <string>
 #include <utility>
 
 #include "GameApi.h"
@@ -8,24 +9,27 @@
 constexpr int kMoonshotSegments = 10000;
 
 // `segments` short segments and segments / 20 square faces, spread over a
-// region 30 units wide.
-inline void BuildFigure(GameApi& game, int segments, unsigned seed) {
+// region 30 units wide; `named`: the points are named N1, N2, … (as the
+// program names what it builds), else they have no names.
+inline void BuildFigure(GameApi& game, int segments, unsigned seed, bool named = false) {
+    int count = 0;
+    auto name = [&]() { return named ? "N" + std::to_string(++count) : std::string(); };
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> where(-15.0f, 15.0f), near(-0.75f, 0.75f);
     for (int i = 0; i < segments; ++i) {
         const float x = where(random), y = where(random), z = where(random);
         game.ClearSelected();
-        game.CreatePN(x, y, z, "");
-        game.CreatePN(x + near(random), y + near(random), z + near(random), "");
+        game.CreatePN(x, y, z, name().c_str());
+        game.CreatePN(x + near(random), y + near(random), z + near(random), name().c_str());
         game.ConstructLine();
     }
     for (int i = 0; i < segments / 20; ++i) {
         const float x = where(random), y = where(random), z = where(random);
         game.ClearSelected();
-        game.CreatePN(x, y, z, "");
-        game.CreatePN(x + 1.2f, y, z, "");
-        game.CreatePN(x + 1.2f, y + 1.2f, z + 0.5f, "");
-        game.CreatePN(x, y + 1.2f, z + 0.5f, "");
+        game.CreatePN(x, y, z, name().c_str());
+        game.CreatePN(x + 1.2f, y, z, name().c_str());
+        game.CreatePN(x + 1.2f, y + 1.2f, z + 0.5f, name().c_str());
+        game.CreatePN(x, y + 1.2f, z + 0.5f, name().c_str());
         game.ConstructFace();
     }
     game.ClearSelected();

@@ -86,6 +86,36 @@ struct ScriptResult {
     std::string subject;
 };
 
+// What a call that may change something did (GameApi::LastResult).
+enum ChangeFlags : unsigned {
+    kChangedNothing = 0,
+    kChangedFigure = 1,     // shapes, their flags, groups, buttons, the axes' flag
+    kChangedView = 2,       // angles, origin, units, the oblique projection
+    kChangedSelection = 4,  // the selected shapes or the current point
+};
+// Why a construction built nothing; the program turns it into a hint.
+enum BuildReason {
+    kBuildDone = 0,               // it built something, or the call is no construction
+    kBuildSelectionUnfit = 1,     // the selection offers nothing it takes
+    kBuildFootUnfit = 2,          // a foot takes a point, then a segment or a face
+    kBuildSectionUnfit = 3,       // a section takes a solid, then three points or a face
+    kBuildCursorUnplaceable = 4,  // the position is not one a point may take
+    kBuildSolidUnfit = 5,         // the dimensions make no solid
+};
+struct CommandResult {
+    unsigned changed;  // ChangeFlags
+    int built;         // 1 when the call made shapes, groups or buttons
+    int reason;        // a BuildReason; kBuildDone when built
+};
+// How many calls changed each part, over the engine's life (loads and
+// File→New count for all three). Two readings that are equal mean that
+// part stood still between them, however many calls ran. `steps` counts
+// the frames that moved the figure by a running motion or rotation,
+// `builds` the calls that built something.
+struct Revisions {
+    unsigned long long figure, view, selection, steps, builds;
+};
+
 class GAME_EXPORT GameApi {
 public:
     GameApi& operator=(const GameApi&);  // copies nothing
@@ -318,6 +348,17 @@ public:
     // nothing changed, when the reader refuses the bytes or they hold no
     // such shape.
     int PasteFigure(const std::string& in);
+    // What the last call that may change something did (every call but Go,
+    // the queries, saving and drawing for a file). Finding it costs time in
+    // proportion to the selection and the buttons, not to the figure.
+    CommandResult LastResult();
+    void GetRevisions(Revisions& out);
+    // The names of the points of the first shape the last building call
+    // made (a point: its own name; a segment, face or solid: its points'
+    // names in order, at most kSubjectPoints of them), as they are now,
+    // digits lowered ("AC₁"); empty when it is gone or nothing was built.
+    static constexpr int kSubjectPoints = 8;
+    void BuiltSubject(std::string& names);
 };
 
 GAME_EXPORT GameApi& GetGame();

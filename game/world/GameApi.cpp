@@ -12,9 +12,13 @@
 #include "scene/SeeThroughRule.h"
 #include "scene/Selection.h"
 #include "script/ScriptSession.h"
+#include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/ConstructedPoint.h"
 #include "shapes/Face.h"
+#include "shapes/Fold.h"
+#include "shapes/Label.h"
+#include "shapes/Polyhedron.h"
 #include "world/FigureClip.h"
 #include "world/LoopEvents.h"
 #include "world/World.h"
@@ -28,6 +32,48 @@ World& W() {
 }
 // The World for a call that leaves the picture as it is.
 World& Quiet() { return World::Get(); }
+
+// A call that may change the figure, the view or the selection: marks the
+// world before it and records what it did when the call ends.
+class Step {
+public:
+    explicit Step(int reasonIfUnbuilt = kBuildDone)
+        : world_(W()), before_(CommandTracker::Take(world_)), reason_(reasonIfUnbuilt) {}
+    ~Step() { world_.tracker.Finish(world_, before_, edited_, reason_); }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+    World& world() { return world_; }
+    Container& scene() { return world_.scene; }
+    // The call changed shapes in place (no list size shows it).
+    void Edited(bool value = true) { edited_ = edited_ || value; }
+
+private:
+    World& world_;
+    const CommandTracker::Mark before_;
+    int reason_;
+    bool edited_ = false;
+};
+
+// A call that replaces the figure when it returns 1.
+int Replacing(int result) {
+    if (result == 1) World::Get().tracker.Replaced();
+    return result;
+}
+
+bool AnyFold(const Container& c) {
+    for (const auto& button : c.rotationGroups)
+        for (const auto& rotater : button->rotaters)
+            if (dynamic_cast<const Fold*>(rotater.get())) return true;
+    return false;
+}
+
+// True when some selected shape has another colour than `colour`.
+bool RecolourChanges(Container& c, int colour) {
+    bool changes = false;
+    c.ForEachSelected([&](Shape& s) { changes = changes || s.color != colour; });
+    return changes;
+}
 }  // namespace
 
 GameApi& GetGame() {
@@ -37,14 +83,15 @@ GameApi& GetGame() {
 
 GameApi& GameApi::operator=(const GameApi&) { return *this; }
 
-int GameApi::Init() { return W().Init(); }
+int GameApi::Init() { return Replacing(W().Init()); }
 int GameApi::Go() { return Quiet().Go(); }
 int GameApi::NeedsFrame() { return Quiet().NeedsFrame(); }
 
 int GameApi::Loop() {
     LoopEvents::InstallQuitSignals();
     LoopEvents events;
-    return W().Loop(events);
+    Step step;
+    return step.world().Loop(events);
 }
 
 int GameApi::End() {
@@ -58,14 +105,17 @@ IPixra* GameApi::SetPixra(IPixra* renderer) {
     return w.SetPixra(renderer);
 }
 
-void GameApi::SetUnit(int x, int y) { W().SetUnit(x, y); }
+void GameApi::SetUnit(int x, int y) { Step().world().SetUnit(x, y); }
 
 void GameApi::Origin(int x, int y) {
     World& w = Quiet();
-    if (static_cast<float>(x) != originX || static_cast<float>(y) != originY) w.MarkChanged();
+    const bool moves = static_cast<float>(x) != originX || static_cast<float>(y) != originY;
+    const CommandTracker::Mark before = CommandTracker::Take(w);
+    if (moves) w.MarkChanged();
     w.Origin(x, y);
+    w.tracker.Finish(w, before, false, kBuildDone);
 }
-void GameApi::SetView(int a, int b, int) { W().SetView(a, b); }
+void GameApi::SetView(int a, int b, int) { Step().world().SetView(a, b); }
 void GameApi::SetDrawPoint(bool value) { W().drawPoint = value; }
 
 int GameApi::HelpLine(int on) {
@@ -76,12 +126,13 @@ int GameApi::HelpLine(int on) {
 void GameApi::SetSelType(int type) { W().scene.selType = type; }
 
 int GameApi::SetCDTShow(int visible) {
-    World& w = W();
+    Step step;
+    World& w = step.world();
     if (w.axes) w.axes->SetVisible(visible);
     return 0;
 }
 
-int GameApi::SetCorDTShow(bool value) { return W().scene.ToggleAxes(value); }
+int GameApi::SetCorDTShow(bool value) { return Step().scene().ToggleAxes(value); }
 
 bool GameApi::CanPlacePoint(float x, float y, float z) {
     for (const float v : {x, y, z})
@@ -89,40 +140,63 @@ bool GameApi::CanPlacePoint(float x, float y, float z) {
     return true;
 }
 
-void GameApi::CreatePN(float x, float y, float z, const char* name) { W().CreatePN(x, y, z, name); }
-void GameApi::ReSetP(float x, float y, float z, const char* name) { W().ReSetP(x, y, z, name); }
-
-void GameApi::OnLButtonDown(int x, int y, float& px, float& py, float& pz, std::string&) {
-    W().OnLButtonDown(x, y, px, py, pz);
+void GameApi::CreatePN(float x, float y, float z, const char* name) {
+    Step(kBuildCursorUnplaceable).world().CreatePN(x, y, z, name);
 }
-void GameApi::OnLButtonUp(int x, int y, float& px, float& py, float& pz) { W().OnLButtonUp(x, y, px, py, pz); }
-void GameApi::OnMouseMove(int x, int y, float& px, float& py, float& pz) { W().OnMouseMove(x, y, px, py, pz); }
+void GameApi::ReSetP(float x, float y, float z, const char* name) {
+    Step step;
+    step.Edited(step.scene().currentPoint != nullptr);
+    step.world().ReSetP(x, y, z, name);
+}
+
+// A press selects (and toggles a button under it); the rest of the mouse
+// only moves the cursor, which no document holds.
+void GameApi::OnLButtonDown(int x, int y, float& px, float& py, float& pz, std::string&) {
+    Step().world().OnLButtonDown(x, y, px, py, pz);
+}
+void GameApi::OnLButtonUp(int x, int y, float& px, float& py, float& pz) {
+    Step().world().OnLButtonUp(x, y, px, py, pz);
+}
+void GameApi::OnMouseMove(int x, int y, float& px, float& py, float& pz) {
+    Step().world().OnMouseMove(x, y, px, py, pz);
+}
 int GameApi::OnRButtonDown(int x, int y, float& px, float& py, float& pz) {
-    return W().OnRButtonDown(x, y, px, py, pz);
+    return Step().world().OnRButtonDown(x, y, px, py, pz);
 }
 int GameApi::OnRButtonUp(int x, int y, float& px, float& py, float& pz) {
-    return W().OnRButtonUp(x, y, px, py, pz);
+    return Step().world().OnRButtonUp(x, y, px, py, pz);
 }
 
-void GameApi::ClearSelected() { W().scene.ClearSelected(); }
-void GameApi::SelectAll() { W().scene.SelectAll(); }
-void GameApi::Delete(int value) { W().scene.Delete(value); }
-void GameApi::SetColor(int colour) { W().scene.SetColor(colour); }
-int GameApi::ToggleSeeThrough() { return SeeThroughRule::Toggle(W().scene); }
-void GameApi::Hide(int mode) { W().scene.HideCommand(mode); }
-void GameApi::Move(int mode) { W().scene.MotionCommand(mode); }
-void GameApi::Rotator(int mode) { W().scene.RotationCommand(mode); }
-void GameApi::ConstructPoint(int kind) { W().scene.ConstructPoint(kind); }
-void GameApi::ConstructLine() { W().scene.ConstructLine(); }
-void GameApi::ConstructFace() { W().scene.ConstructFace(); }
-void GameApi::CreatePolyhedron() { W().scene.CreatePolyhedron(); }
+void GameApi::ClearSelected() { Step().scene().ClearSelected(); }
+void GameApi::SelectAll() { Step().scene().SelectAll(); }
+void GameApi::Delete(int value) { Step().scene().Delete(value); }
+void GameApi::SetColor(int colour) {
+    Step step;
+    step.Edited(RecolourChanges(step.scene(), colour));
+    step.scene().SetColor(colour);
+}
+int GameApi::ToggleSeeThrough() {
+    Step step;
+    const int changed = SeeThroughRule::Toggle(step.scene());
+    step.Edited(changed > 0);
+    return changed;
+}
+void GameApi::Hide(int mode) { Step().scene().HideCommand(mode); }
+void GameApi::Move(int mode) { Step().scene().MotionCommand(mode); }
+void GameApi::Rotator(int mode) { Step().scene().RotationCommand(mode); }
+void GameApi::ConstructPoint(int kind) { Step(kBuildSelectionUnfit).scene().ConstructPoint(kind); }
+void GameApi::ConstructLine() { Step(kBuildSelectionUnfit).scene().ConstructLine(); }
+void GameApi::ConstructFace() { Step(kBuildSelectionUnfit).scene().ConstructFace(); }
+void GameApi::CreatePolyhedron() { Step(kBuildSelectionUnfit).scene().CreatePolyhedron(); }
 
 int GameApi::SaveFile(const char* path, int format) { return Quiet().SaveFile(path, format); }
-int GameApi::LoadFile(const char* path, State& state) { return W().LoadFile(path, state); }
-int GameApi::NewFigure() { return W().NewFigure(); }
+int GameApi::LoadFile(const char* path, State& state) { return Replacing(W().LoadFile(path, state)); }
+int GameApi::NewFigure() { return Replacing(W().NewFigure()); }
 unsigned long long GameApi::ChangeCount() { return Quiet().changeCount; }
 int GameApi::SaveToBuffer(std::string& out) { return Quiet().SaveToBuffer(out); }
-int GameApi::LoadFromBuffer(const std::string& in, State& state) { return W().LoadFromBuffer(in, state); }
+int GameApi::LoadFromBuffer(const std::string& in, State& state) {
+    return Replacing(W().LoadFromBuffer(in, state));
+}
 
 int GameApi::AxesShown() {
     const World& w = Quiet();
@@ -148,35 +222,52 @@ int GameApi::MeasureReport(std::string& json) {
 }
 
 void GameApi::GetView(State& state) { Quiet().ViewState(state); }
-void GameApi::SetOblique() { W().SetOblique(); }
+void GameApi::SetOblique() { Step().world().SetOblique(); }
 int GameApi::IsOblique() { return Quiet().IsOblique(); }
-void GameApi::ZoomAbout(int x, int y, int unitX, int unitY) { W().ZoomAbout(x, y, unitX, unitY); }
-void GameApi::PanBy(int dx, int dy) { W().PanBy(dx, dy); }
+void GameApi::ZoomAbout(int x, int y, int unitX, int unitY) { Step().world().ZoomAbout(x, y, unitX, unitY); }
+void GameApi::PanBy(int dx, int dy) { Step().world().PanBy(dx, dy); }
 void GameApi::GetOriginExact(float& x, float& y) { Quiet().OriginExact(x, y); }
-void GameApi::SetOriginExact(float x, float y) { W().SetOriginExact(x, y); }
-int GameApi::FitView(int width, int height) { return W().FitView(width, height); }
+void GameApi::SetOriginExact(float x, float y) { Step().world().SetOriginExact(x, y); }
+int GameApi::FitView(int width, int height) { return Step().world().FitView(width, height); }
 
-void GameApi::ConstructFoot() { W().scene.ConstructFoot(); }
-void GameApi::ConstructSection() { W().scene.ConstructSection(); }
-void GameApi::FoldBy(float degrees) { W().scene.FoldCommand(degrees); }
-void GameApi::TurnBack() { W().scene.TurnBackCommand(); }
+void GameApi::ConstructFoot() { Step(kBuildFootUnfit).scene().ConstructFoot(); }
+void GameApi::ConstructSection() { Step(kBuildSectionUnfit).scene().ConstructSection(); }
+void GameApi::FoldBy(float degrees) { Step(kBuildSelectionUnfit).scene().FoldCommand(degrees); }
+void GameApi::TurnBack() {
+    Step step;
+    step.Edited(AnyFold(step.scene()));
+    step.scene().TurnBackCommand();
+}
 int GameApi::DrawFigure(IPixra* renderer, int scale, int axes) {
     return Quiet().DrawFigure(renderer, scale, axes);
 }
-int GameApi::ConstructSolid(const SolidParams& params) { return W().ConstructSolid(params); }
+int GameApi::ConstructSolid(const SolidParams& params) {
+    return Step(kBuildSolidUnfit).world().ConstructSolid(params);
+}
 
 void GameApi::NextPointName(std::string& name) { name = PointNames::NextFree(W().scene); }
 int GameApi::IsPointNameUsed(const char* name) {
     return name && PointNames::IsUsed(W().scene, name) ? 1 : 0;
 }
-int GameApi::NameUnnamedPoints() { return PointNames::NameUnnamed(W().scene); }
+int GameApi::NameUnnamedPoints() {
+    Step step;
+    const int named = PointNames::NameUnnamed(step.scene());
+    step.Edited(named > 0);
+    return named;
+}
 int GameApi::CurrentPoint(float& x, float& y, float& z, std::string& name) {
     return W().CurrentPoint(x, y, z, name);
 }
-void GameApi::RenameCurrentPoint(const char* name) { W().RenameCurrentPoint(name); }
-int GameApi::PointAtPixel(int x, int y) { return W().PointAtPixel(x, y); }
-void GameApi::ConstructPointOnSegment(float t) { W().scene.ConstructPointOnSegment(t); }
-void GameApi::DeleteWithDependants() { W().scene.DeleteWithDependants(); }
+void GameApi::RenameCurrentPoint(const char* name) {
+    Step step;
+    step.Edited(step.scene().currentPoint != nullptr);
+    step.world().RenameCurrentPoint(name);
+}
+int GameApi::PointAtPixel(int x, int y) { return Step().world().PointAtPixel(x, y); }
+void GameApi::ConstructPointOnSegment(float t) {
+    Step(kBuildSelectionUnfit).scene().ConstructPointOnSegment(t);
+}
+void GameApi::DeleteWithDependants() { Step().scene().DeleteWithDependants(); }
 void GameApi::SetSnapStep(float step) { W().snapStep = step > 0.0f ? step : 0.0f; }
 void GameApi::CursorAt(int x, int y, float& px, float& py, float& pz) { W().CursorAt(x, y, px, py, pz); }
 
@@ -185,8 +276,8 @@ int GameApi::ShapeTally() { return static_cast<int>(Quiet().scene.allShapes.size
 int GameApi::SelectOnlyAdded(int tally) {
     World& w = World::Get();
     if (tally < 0 || w.scene.allShapes.size() <= static_cast<std::size_t>(tally)) return 0;
-    w.MarkChanged();
-    return Selection(w.scene).SelectOnlyAdded(static_cast<std::size_t>(tally));
+    Step step;
+    return Selection(step.scene()).SelectOnlyAdded(static_cast<std::size_t>(tally));
 }
 
 int GameApi::LastClick(std::string& name, int& place, int& count) {
@@ -207,11 +298,19 @@ int GameApi::LastClick(std::string& name, int& place, int& count) {
     return kind;
 }
 
+// A statement or a script may rename and move points as well as build, so
+// one that ran counts as an edit of the figure.
 int GameApi::RunStatement(const char* utf8, ScriptResult& result, int english) {
-    return ScriptSession::Get().RunStatement(W(), utf8 ? utf8 : "", result, english != 0);
+    Step step;
+    const int ran = ScriptSession::Get().RunStatement(step.world(), utf8 ? utf8 : "", result, english != 0);
+    step.Edited(ran == 1);
+    return ran;
 }
 int GameApi::RunScript(const char* utf8, std::string& answerKey, ScriptResult& error, int english) {
-    return ScriptSession::Get().RunScript(W(), utf8 ? utf8 : "", answerKey, error, english != 0);
+    Step step;
+    const int ran = ScriptSession::Get().RunScript(step.world(), utf8 ? utf8 : "", answerKey, error, english != 0);
+    step.Edited(ran == 1);
+    return ran;
 }
 int GameApi::EvaluateExpression(const char* utf8, double& value, ScriptResult& error, int english) {
     return ScriptSession::Evaluate(utf8 ? utf8 : "", value, error, english != 0);
@@ -223,8 +322,27 @@ void GameApi::ScriptCompletions(const char* prefix, std::string& words) {
 int GameApi::CopySelection(std::string& out) { return FigureClip::Copy(Quiet(), out); }
 
 int GameApi::PasteFigure(const std::string& in) {
-    World& w = World::Get();
-    if (!FigureClip::Paste(w, in)) return 0;
-    w.MarkChanged();
-    return 1;
+    Step step;
+    return FigureClip::Paste(step.world(), in) ? 1 : 0;
+}
+
+CommandResult GameApi::LastResult() { return Quiet().tracker.Last(); }
+void GameApi::GetRevisions(Revisions& out) { out = Quiet().tracker.Counts(); }
+
+void GameApi::BuiltSubject(std::string& names) {
+    names.clear();
+    const boost::shared_ptr<Shape> built = Quiet().tracker.Built();
+    if (!built) return;
+    int count = 0;
+    auto add = [&](const Shape& s) {
+        if (count >= kSubjectPoints || !dynamic_cast<const Point*>(&s)) return;
+        ++count;
+        if (s.label) names += Label::ShownText(s.label->text);
+    };
+    if (dynamic_cast<const Point*>(built.get()))
+        add(*built);
+    else
+        built->ForEachParent([&](Shape* parent) {
+            if (parent) add(*parent);
+        });
 }

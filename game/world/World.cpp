@@ -90,7 +90,10 @@ int World::Go() {
     if (axes) axes->Draw(drawingContext, kColourDefault);
     scene.DrawAll(drawingContext, kColourDefault);
     scene.DrawSelection(drawingContext, kHighlightColour);
-    if (scene.Animating()) ++changeCount;  // the step below moves the figure
+    if (scene.Animating()) {  // the step below moves the figure
+        ++changeCount;
+        tracker.Stepped();
+    }
     scene.Animate(drawingContext, kColourAnimate);
     if (guideLinesOn)
         for (CLine& line : guideLines) line.DrawDashed(drawingContext, kColourDefault);

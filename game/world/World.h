@@ -9,6 +9,7 @@
 #include "scene/Container.h"
 #include "shapes/CLine.h"
 #include "shapes/ModelPositions.h"
+#include "world/CommandTracker.h"
 
 class CCoordinate;
 class DDC;
@@ -52,6 +53,8 @@ public:
     // Grows with every change GameApi marks and every frame that steps a
     // running motion or rotation (GameApi::ChangeCount).
     unsigned long long changeCount = 0;
+    // What the facade's calls changed (GameApi::LastResult, GetRevisions).
+    CommandTracker tracker;
 
     World();
     ~World();

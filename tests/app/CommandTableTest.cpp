@@ -13,6 +13,7 @@
 #include "CStereonDoc.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
+#include "CommandTable.h"
 #include "FakeGameApi.h"
 #include "support/NullPixra.h"
 
@@ -53,57 +54,65 @@ struct CommandRow {
     const char* name;
     int id;
     const char* call;
-    bool snapshots;  // may change the figure, so runs between two snapshots
+    Effect effect;
 };
 
 void PrintTo(const CommandRow& row, std::ostream* os) { *os << row.name; }
 
 class CommandTable : public CommandFixture, public ::testing::WithParamInterface<CommandRow> {};
 
-// A command that may change the figure names the points it built.
-TEST_P(CommandTable, CallsItsFacadeMethodBetweenSnapshotsWhenItMayChangeTheFigure) {
+// A command that may change the figure names the points it built and
+// takes the snapshot its undo step would start from; the stand-in's figure
+// never changes, so no snapshot after it is taken and nothing is modified.
+// A selecting command takes no snapshot at all.
+TEST_P(CommandTable, CallsItsFacadeMethodWithTheSnapshotsItsEffectNeeds) {
     const CommandRow& row = GetParam();
     const int snapshots = FakeSnapshotCount();
-    const Calls expected = row.snapshots ? Calls{row.call, "NameUnnamedPoints()"} : Calls{row.call};
+    const bool may = row.effect == Effect::kMayChangeFigure;
+    const Calls expected = may ? Calls{row.call, "NameUnnamedPoints()"} : Calls{row.call};
     EXPECT_EQ(Trigger(row.id), expected);
-    EXPECT_EQ(FakeSnapshotCount() - snapshots, row.snapshots ? 2 : 0);
-    // The stand-in's figure never changes, so nothing is modified.
+    EXPECT_EQ(FakeSnapshotCount() - snapshots, may ? 1 : 0);
     EXPECT_FALSE(frame.Document()->IsModified());
+    EXPECT_EQ(FindCommand(row.id)->effect, row.effect);
 }
 
+constexpr Effect kMay = Effect::kMayChangeFigure;
+constexpr Effect kKeeps = Effect::kKeepsFigure;
+constexpr Effect kSelects = Effect::kSelects;
+
 const CommandRow kCommandRows[] = {
-    {"Point", cmd::kConstructPoint, "CreatePN(0,0,0,A)", true},
-    {"Segment", cmd::kConstructLine, "ConstructLine()", true},
-    {"Face", cmd::kConstructFace, "ConstructFace()", true},
-    {"Polyhedron", cmd::kConstructPolyhedron, "CreatePolyhedron()", true},
-    {"PointOnLine", cmd::kConstructPointOnLine, "ConstructPointOnSegment(0.5)", true},
-    {"CoordinatePoint", cmd::kConstructCoordinatePoint, "CreatePN(1,2,3,A)", true},
-    {"Colour", cmd::kEditColour, "SetColor(255)", true},
-    {"SnapToGrid", cmd::kSnapToGrid, "SetSnapStep(0)", false},
-    {"PointPlusVectors", cmd::kConstructPointPlusVectors, "ConstructPoint(3)", true},
-    {"Centroid", cmd::kConstructCentroid, "ConstructPoint(5)", true},
-    {"LineFace", cmd::kConstructLineFace, "ConstructPoint(6)", true},
-    {"LineLine", cmd::kConstructLineLine, "ConstructPoint(7)", true},
-    {"Foot", cmd::kConstructFoot, "ConstructFoot()", true},
-    {"Section", cmd::kConstructSection, "ConstructSection()", true},
-    {"Delete", cmd::kEditDelete, "DeleteWithDependants()", true},
-    {"SelectAll", cmd::kEditSelectAll, "SelectAll()", true},
-    {"ClearSelection", cmd::kEditClearSelection, "ClearSelected()", true},
-    {"DrawPoint", cmd::kDrawPoint, "HelpLine(1)", false},
-    {"Axes", cmd::kViewAxes, "SetCDTShow(0)", true},
-    {"Hide", cmd::kViewHide, "Hide(1)", true},
-    {"Show", cmd::kViewShow, "Hide(2)", true},
-    {"ShowAll", cmd::kViewShowAll, "Hide(3)", true},
-    {"HideButton", cmd::kViewHideButton, "Hide(4)", true},
-    {"Move", cmd::kViewMove, "Move(1)", true},
-    {"StopMove", cmd::kViewStopMove, "Move(2)", true},
-    {"StopAllMoves", cmd::kViewStopAllMoves, "Move(3)", true},
-    {"MoveButton", cmd::kViewMoveButton, "Move(4)", true},
-    {"Rotate", cmd::kViewRotate, "Rotator(1)", true},
-    {"StopRotate", cmd::kViewStopRotate, "Rotator(2)", true},
-    {"StopAllRotations", cmd::kViewStopAllRotations, "Rotator(3)", true},
-    {"RotateButton", cmd::kViewRotateButton, "Rotator(4)", true},
-    {"TurnBack", cmd::kViewTurnBack, "TurnBack()", true},
+    {"Point", cmd::kConstructPoint, "CreatePN(0,0,0,A)", kMay},
+    {"Segment", cmd::kConstructLine, "ConstructLine()", kMay},
+    {"Face", cmd::kConstructFace, "ConstructFace()", kMay},
+    {"Polyhedron", cmd::kConstructPolyhedron, "CreatePolyhedron()", kMay},
+    {"PointOnLine", cmd::kConstructPointOnLine, "ConstructPointOnSegment(0.5)", kMay},
+    {"CoordinatePoint", cmd::kConstructCoordinatePoint, "CreatePN(1,2,3,A)", kMay},
+    {"Colour", cmd::kEditColour, "SetColor(255)", kMay},
+    {"SnapToGrid", cmd::kSnapToGrid, "SetSnapStep(0)", kKeeps},
+    {"PointPlusVectors", cmd::kConstructPointPlusVectors, "ConstructPoint(3)", kMay},
+    {"Centroid", cmd::kConstructCentroid, "ConstructPoint(5)", kMay},
+    {"LineFace", cmd::kConstructLineFace, "ConstructPoint(6)", kMay},
+    {"LineLine", cmd::kConstructLineLine, "ConstructPoint(7)", kMay},
+    {"Foot", cmd::kConstructFoot, "ConstructFoot()", kMay},
+    {"Section", cmd::kConstructSection, "ConstructSection()", kMay},
+    {"Delete", cmd::kEditDelete, "DeleteWithDependants()", kMay},
+    {"SelectAll", cmd::kEditSelectAll, "SelectAll()", kSelects},
+    {"ClearSelection", cmd::kEditClearSelection, "ClearSelected()", kSelects},
+    {"DrawPoint", cmd::kDrawPoint, "HelpLine(1)", kKeeps},
+    {"Axes", cmd::kViewAxes, "SetCDTShow(0)", kMay},
+    {"Hide", cmd::kViewHide, "Hide(1)", kMay},
+    {"Show", cmd::kViewShow, "Hide(2)", kMay},
+    {"ShowAll", cmd::kViewShowAll, "Hide(3)", kMay},
+    {"HideButton", cmd::kViewHideButton, "Hide(4)", kMay},
+    {"Move", cmd::kViewMove, "Move(1)", kMay},
+    {"StopMove", cmd::kViewStopMove, "Move(2)", kMay},
+    {"StopAllMoves", cmd::kViewStopAllMoves, "Move(3)", kMay},
+    {"MoveButton", cmd::kViewMoveButton, "Move(4)", kMay},
+    {"Rotate", cmd::kViewRotate, "Rotator(1)", kMay},
+    {"StopRotate", cmd::kViewStopRotate, "Rotator(2)", kMay},
+    {"StopAllRotations", cmd::kViewStopAllRotations, "Rotator(3)", kMay},
+    {"RotateButton", cmd::kViewRotateButton, "Rotator(4)", kMay},
+    {"TurnBack", cmd::kViewTurnBack, "TurnBack()", kMay},
 };
 
 INSTANTIATE_TEST_SUITE_P(ViewCommands, CommandTable, ::testing::ValuesIn(kCommandRows),

@@ -81,10 +81,9 @@ TEST_P(ModifiedRule, FlagFollowsWhatTheCommandChanged) {
     FakeFigureBytes() = row.current;
     int changes = 0;
     QObject::connect(&doc, &CStereonDoc::figureChanged,
-                     [&](const std::string& before, const std::string& after, CStereonDoc::Source source) {
+                     [&](const std::string&, const std::string& before, const std::string& after) {
                          EXPECT_EQ(before, row.current);
                          EXPECT_EQ(after, row.after);
-                         EXPECT_EQ(source, CStereonDoc::Source::kCommand);
                          ++changes;
                      });
     doc.RunFigureCommand([&] { FakeFigureBytes() = row.after; });
@@ -127,7 +126,7 @@ TEST_P(SnapshotReuse, SecondCommandSnapshotsOnlyWhatItMustRetake) {
     const std::string current = FakeFigureBytes();
     std::string seenBefore;
     QObject::connect(&doc, &CStereonDoc::figureChanged,
-                     [&](const std::string& before, const std::string&, CStereonDoc::Source) { seenBefore = before; });
+                     [&](const std::string&, const std::string& before, const std::string&) { seenBefore = before; });
     const int snapshots = FakeSnapshotCount();
     doc.RunFigureCommand([] { FakeFigureBytes() = "second"; });
     EXPECT_EQ(FakeSnapshotCount() - snapshots, row.snapshots);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "GameApi.h"
@@ -53,6 +54,11 @@ int& FakeAxesShown() {
 unsigned long long& FakeChanges() {
     static unsigned long long count = 0;
     return count;
+}
+
+unsigned long long& FakeSelectionRevision() {
+    static unsigned long long revision = 0;
+    return revision;
 }
 
 int& FakeSnapshotCount() {
@@ -238,3 +244,9 @@ int GameApi::EvaluateExpression(const char* utf8, double& value, ScriptResult& e
     return 1;
 }
 void GameApi::ScriptCompletions(const char*, std::string& words) { words.clear(); }
+
+CommandResult GameApi::LastResult() { return CommandResult{kChangedNothing, 0, kBuildDone}; }
+void GameApi::GetRevisions(Revisions& out) {
+    out = Revisions{std::hash<std::string>()(FakeFigureBytes()), FakeChanges(), FakeSelectionRevision(), 0, 0};
+}
+void GameApi::BuiltSubject(std::string& names) { names.clear(); }

@@ -12,6 +12,10 @@ int& FakeNeedsFrame();
 // What the stand-in's SaveToBuffer hands out; a test changes it to act as
 // a command that changed the figure.
 std::string& FakeFigureBytes();
+// What GetRevisions answers for the selection; a test raises it to act as
+// a call that changed the selection. The figure's revision follows
+// FakeFigureBytes, the view's every recorded call.
+unsigned long long& FakeSelectionRevision();
 // What ChangeCount answers; every recorded call adds one.
 unsigned long long& FakeChanges();
 // SaveToBuffer calls over the whole run.

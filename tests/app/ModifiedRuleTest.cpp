@@ -183,6 +183,9 @@ const HintRow kHintRows[] = {
     {"SectionOfNothing", false, cmd::kConstructSection, true},
     {"SectionWithoutASolid", true, cmd::kConstructSection, true},
     {"FootOnASegment", true, cmd::kConstructFoot, false},
+    {"SegmentOfNothing", false, cmd::kConstructLine, true},
+    {"FaceOnTwoPoints", true, cmd::kConstructFace, true},
+    {"CentreOfTwoPoints", true, cmd::kConstructCentroid, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, UnchangedHint, ::testing::ValuesIn(kHintRows),
@@ -190,13 +193,13 @@ INSTANTIATE_TEST_SUITE_P(Commands, UnchangedHint, ::testing::ValuesIn(kHintRows)
 
 // The document keeps the snapshot after a command for the next one; along
 // a session of commands, clicks, view turns, a running motion and an undo,
-// every change it reports starts from the bytes the figure really had.
+// every undo step it reports starts from the bytes the figure really had.
 TEST_F(ModifiedTest, KeptSnapshotsAreTheFigureAsItIs) {
     std::string expected;
     const char* current = "";
     int reported = 0;
     QObject::connect(frame->Document(), &CStereonDoc::figureChanged,
-                     [&](const std::string& before, const std::string&, CStereonDoc::Source) {
+                     [&](const std::string&, const std::string& before, const std::string&) {
                          EXPECT_EQ(before, expected) << "change " << reported << " (" << current << ")";
                          ++reported;
                      });
@@ -233,7 +236,10 @@ TEST_F(ModifiedTest, KeptSnapshotsAreTheFigureAsItIs) {
         ASSERT_EQ(GetGame().SaveToBuffer(expected), 1);
         step.run();
     }
-    EXPECT_GE(reported, 8);
+    // Only the commands that changed the figure are steps: two points, the
+    // segment, the motion and the delete (which takes the motion with it,
+    // so stopping changes nothing).
+    EXPECT_EQ(reported, 5);
 }
 
 }  // namespace
