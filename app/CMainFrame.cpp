@@ -317,7 +317,9 @@ void CMainFrame::runStatement(const QString& line) {
     nameField->Withdraw();
     ScriptResult result;
     bool ok = false;
-    document->RunFigureCommand([&] { ok = GetGame().RunStatement(line.toUtf8().constData(), result, 0) != 0; });
+    // The statement names its undo step itself.
+    document->RunFigureCommand([&] { ok = GetGame().RunStatement(line.toUtf8().constData(), result, 0) != 0; },
+                               CStereonDoc::Source::kCommand, line.toUtf8().toStdString(), false);
     QString answer;
     if (ok && result.measured) {
         MeasureItem item{};

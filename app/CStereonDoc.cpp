@@ -40,7 +40,8 @@ void CStereonDoc::SetModifiedFlag(bool value) {
     emit modifiedChanged(value);
 }
 
-bool CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source source, const std::string& name) {
+bool CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source source, const std::string& name,
+                                   bool withSubject) {
     GameApi& game = GetGame();
     Revisions start{};
     game.GetRevisions(start);
@@ -80,7 +81,7 @@ bool CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source 
     }
     SetModifiedFlag(after != savedBytes);
     std::string stepName = name;
-    if (end.builds != start.builds) {
+    if (withSubject && end.builds != start.builds) {
         std::string subject;
         game.BuiltSubject(subject);
         if (!subject.empty()) stepName += (stepName.empty() ? "" : " ") + subject;

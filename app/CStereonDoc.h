@@ -37,10 +37,11 @@ public:
     // command runs. Clicks and selecting commands take no snapshot.
     enum class Source { kCommand, kClick, kSelection };
     // Returns whether the figure or the selection changed. `name` (UTF-8)
-    // names the undo step a command that changes the figure makes; the
-    // names of the points of what it built follow ("线段 AC₁").
+    // names the undo step a command that changes the figure makes; unless
+    // `withSubject` is false the names of the points of what it built
+    // follow ("线段 AC₁").
     bool RunFigureCommand(const std::function<void()>& command, Source source = Source::kCommand,
-                          const std::string& name = std::string());
+                          const std::string& name = std::string(), bool withSubject = true);
     // Sets the flag by comparing the figure with the saved one (after the
     // figure was replaced from a snapshot, e.g. by undo).
     void CompareWithSaved();
