@@ -356,7 +356,9 @@ void CMainFrame::showClickedShape() {
     const int kind = GetGame().LastClick(name, place, count);
     if (count == 0) return;
     if (kind < 1 || kind > static_cast<int>(std::size(kShapeKinds))) {
-        statusBar()->showMessage(tr("此处没有选中的对象；再单击一次从头选起"), kClickMessageMs);
+        statusBar()->showMessage(place > 0 && place < count ? tr("已取消选择；再单击同一处选下一个")
+                                                            : tr("此处没有选中的对象；再单击一次从头选起"),
+                                 kClickMessageMs);
         return;
     }
     QString text = tr("已选中%1 %2").arg(Utf8(kShapeKinds[kind - 1]), QString::fromStdString(name)).trimmed();

@@ -309,8 +309,8 @@ public:
     // shape it selected (1 point, 2 segment, 3 face, 4 solid; 0 when it
     // selected nothing or took a selection back), its name ("A", "AB",
     // "ABCD"; empty when unnamed), its place among the shapes under the
-    // cursor (from 1) and their count. A click on the same shapes again
-    // selects the next of them.
+    // cursor (from 1; also of one taken back, 0 when the cycle is over)
+    // and their count. A click on the same shapes again goes on after it.
     int LastClick(std::string& name, int& place, int& count);
 
     // The construction language. RunStatement runs one line (UTF-8) on the

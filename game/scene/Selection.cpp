@@ -273,16 +273,24 @@ int Selection::ClickInOrder(const Point3D& p) {
     }
 
     ClickCycle& last = c.clickCycle;
+    // The cycle goes on while the same shapes are under the cursor and the
+    // one it stands at is as the last click left it.
+    const bool goesOn = last.active && SameShapes(last, now) &&
+                        InSelection(c, now.stack[last.at].lock(), now.kinds[last.at]) == last.holding;
     std::size_t next = 0;
-    if (last.holding && SameShapes(last, now) && InSelection(c, now.stack[last.at].lock(), now.kinds[last.at])) {
-        SetInSelection(c, now.stack[last.at].lock(), now.kinds[last.at], false);
+    if (goesOn) {
+        if (last.holding) SetInSelection(c, now.stack[last.at].lock(), now.kinds[last.at], false);
         next = last.at + 1;
     } else if (InSelection(c, now.stack.front().lock(), now.kinds.front())) {
+        // A selected shape is taken back; the next click goes on after it.
         SetInSelection(c, now.stack.front().lock(), now.kinds.front(), false);
-        next = now.stack.size();
+        now.active = true;
+        last = now;
+        return 1;
     }
-    now.holding = next < now.stack.size();
-    now.at = now.holding ? next : 0;
+    now.active = next < now.stack.size();
+    now.holding = now.active;
+    now.at = now.active ? next : 0;
     last = now;
     if (!now.holding) return 1;
     SetInSelection(c, now.stack[next].lock(), now.kinds[next], true);

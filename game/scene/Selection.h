@@ -17,8 +17,9 @@ class Shape;
 struct ClickCycle {
     std::vector<boost::weak_ptr<Shape>> stack;
     std::vector<int> kinds;  // the hit code each is selected as
-    std::size_t at = 0;      // the one the last click selected
-    bool holding = false;    // false: the last click selected nothing here
+    std::size_t at = 0;      // the one the last click selected or took back
+    bool holding = false;    // it was selected (not taken back) by that click
+    bool active = false;     // a next click on the same shapes goes on after it
 };
 
 class Selection {
@@ -37,7 +38,7 @@ public:
     // A click selects the first of the stack, or takes it back when it was
     // selected already; the next click on the same stack takes back what
     // the last one selected and selects the shape after it, and after the
-    // last one nothing. With no point or segment there, a button comes
+    // last one nothing (then the first again). With no point or segment there, a button comes
     // before the faces, as a single toggle. Answers like Click.
     int ClickInOrder(const Point3D& position);
     // Leaves selected only the shapes added to the scene since it held

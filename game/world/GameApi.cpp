@@ -285,9 +285,9 @@ int GameApi::LastClick(std::string& name, int& place, int& count) {
     name.clear();
     place = 0;
     count = static_cast<int>(cycle.stack.size());
+    if (cycle.active) place = static_cast<int>(cycle.at) + 1;
     const boost::shared_ptr<Shape> shape = cycle.holding ? cycle.stack[cycle.at].lock() : nullptr;
     if (!shape) return 0;
-    place = static_cast<int>(cycle.at) + 1;
     const int kind = cycle.kinds[cycle.at];
     switch (kind) {
         case kHitPoint: name = ShapeMeasures::NameOf(static_cast<const Point&>(*shape)); break;

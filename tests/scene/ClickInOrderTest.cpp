@@ -102,6 +102,22 @@ TEST_F(ClickInOrderTest, AClickElsewhereEndsTheCycle) {
     EXPECT_EQ(ClickAt(0.0f, 0.0f), 1);  // A again, not its segment: taken back
     EXPECT_EQ(scene().selectedPoints, std::list<boost::shared_ptr<Point>>{b});
     EXPECT_TRUE(scene().selectedLines.empty());
+    // Clicking on goes past it, to the segment behind.
+    EXPECT_EQ(ClickAt(0.0f, 0.0f), kHitSegment);
+    EXPECT_EQ(scene().selectedPoints, std::list<boost::shared_ptr<Point>>{b});
+    EXPECT_EQ(scene().selectedLines.size(), 1u);
+}
+
+// A face selected beforehand does not block what lies behind it: the first
+// click there takes it back, the next selects the face behind.
+TEST_F(ClickInOrderTest, ASelectedFrontFaceGivesWayToTheOneBehind) {
+    Cube();
+    ASSERT_EQ(ClickAt(0.5f, 0.5f), kHitFace);
+    ASSERT_EQ(ClickAt(3.0f, 3.0f), kNoHit);  // elsewhere: the cycle is left
+    EXPECT_EQ(ClickAt(0.5f, 0.5f), 1);
+    EXPECT_TRUE(scene().selectedFaces.empty());
+    ASSERT_EQ(ClickAt(0.5f, 0.5f), kHitFace);
+    EXPECT_FLOAT_EQ(FaceDepth(scene().selectedFaces.front()), 0.0f);
 }
 
 TEST_F(ClickInOrderTest, PointsThenSegmentsComeBeforeFaces) {
