@@ -59,7 +59,7 @@ void ExpectOutline(const Polygon& outline, const std::vector<Vec3>& distinct) {
         EXPECT_GT(DotOf(CrossOf(outline[i] - c, outline[(i + 1) % outline.size()] - c), n), 0.0) << "corner " << i;
 }
 
-TEST(FaceOutline, EachCornerOnceInOrder) {
+TEST(ConvexOutline, EachCornerOnceInOrder) {
     const Vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
     const double s = std::sqrt(0.5);
     const OutlineCase cases[] = {
@@ -87,7 +87,7 @@ TEST(FaceOutline, EachCornerOnceInOrder) {
 
 // Too few distinct corners make no outline; a corner that is no number is
 // kept apart and never swallows a real one.
-TEST(FaceOutline, DegenerateCorners) {
+TEST(ConvexOutline, DegenerateCorners) {
     const Vec3 a(1, 2, 3), b(4, 5, 6);
     EXPECT_TRUE(ConvexOutline({}).empty());
     EXPECT_EQ(ConvexOutline({a, a, a}).size(), 1u);
