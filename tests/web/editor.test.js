@@ -149,6 +149,37 @@ test('the cube through the input bar: the native library\'s bytes and answers', 
   await page.close();
 });
 
+test('属性 renames the current point and moves a free one; a name in use is refused', async () => {
+  const { page } = await open();
+  await page.evaluate(() => window.stereon.run('A = (0, 0, 0)\nB = (1, 0, 0)\n'));
+  // Opens the dialog, fills it in from what it shows, returns the name it showed.
+  const properties = async (fill) => {
+    const shown = page.evaluate(() => window.stereon.command('edit-properties'));
+    await page.waitForSelector('#dialog[open]');
+    const name = await page.$eval('#dialog-form [name="name"]', (input) => input.value);
+    for (const [field, value] of Object.entries(fill(name))) {
+      await page.$eval(`#dialog-form [name="${field}"]`, (input, v) => { input.value = v; }, value);
+    }
+    await page.click('#dialog-ok');
+    await shown;  // settled once the answer is applied
+    return name;
+  };
+  const other = (name) => (name === 'A' ? 'B' : 'A');
+  const before = await page.evaluate(() => window.stereon.save());
+  const current = await properties((name) => ({ name: other(name) }));
+  assert.ok(['A', 'B'].includes(current));
+  assert.match(await page.evaluate(() => window.stereon.message()), /已被使用/);
+  assert.strictEqual(await page.evaluate(() => window.stereon.save()), before);
+  // Q two units along x and √2 up from where the current point was.
+  const start = current === 'A' ? [0, 0, 0] : [1, 0, 0];
+  await properties(() => ({ name: 'Q', x: String(start[0] + 2), z: '√2' }));
+  const answer = await page.evaluate((o) => window.stereon.run(`measure ${o}Q\n`), other(current));
+  // Q = (2, 0, √2) measured from B = (1, 0, 0), or Q = (3, 0, √2) from A = (0, 0, 0).
+  const expected = current === 'A' ? '√3' : '√11';
+  assert.strictEqual(answer.measures[0].exact, expected, JSON.stringify(answer.measures));
+  await page.close();
+});
+
 test('the editor opens again with the server gone', async () => {
   const context = await browser.createBrowserContext();
   const first = await open(context);

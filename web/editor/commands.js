@@ -1,7 +1,9 @@
 // The editor's menus: the desktop program's commands with their names,
 // shortcuts and menus. `may`: the command may change the figure, so it runs
-// between two copies of the document (undo, the modified mark). `checked`
-// gives a check mark. Each `run` receives the editor.
+// between two copies of the document (undo, the modified mark); `asks`: it
+// asks in a dialog first and takes the copies itself once answered (its run
+// returns a Promise). `checked` gives a check mark. Each `run` receives the
+// editor.
 (function (root) {
   'use strict';
   const GROUP = { start: 1, stopLast: 2, stopAll: 3, button: 4 };
@@ -23,8 +25,8 @@
       run: (e) => e.engine.deleteSelection() },
     { id: 'edit-select-all', menu: '编辑', label: '全选', key: 'Ctrl+A', may: true, run: (e) => e.engine.selectAll() },
     { id: 'edit-clear', menu: '编辑', label: '全清', key: 'Escape', may: true, run: (e) => e.engine.clearSelected() },
-    { id: 'edit-properties', menu: '编辑', label: '属性...', separator: true, may: true, run: (e) => e.properties() },
-    { id: 'edit-colour', menu: '编辑', label: '颜色...', may: true, run: (e) => e.colour() },
+    { id: 'edit-properties', menu: '编辑', label: '属性...', separator: true, may: true, asks: true, run: (e) => e.properties() },
+    { id: 'edit-colour', menu: '编辑', label: '颜色...', may: true, asks: true, run: (e) => e.colour() },
 
     { id: 'view-measure', menu: '显示', label: '度量', run: (e) => e.toggleMeasure(), checked: (e) => e.measureShown },
     { id: 'view-axes', menu: '显示', label: '坐标系', separator: true, may: true,
@@ -42,7 +44,7 @@
     { id: 'view-stop-rotations', menu: '显示', label: '停止全部转动', may: true,
       run: (e) => e.engine.rotator(GROUP.stopAll) },
     { id: 'view-rotate-button', menu: '显示', label: '转动按钮', may: true, run: (e) => e.engine.rotator(GROUP.button) },
-    { id: 'view-fold', menu: '显示', label: '转动到…', separator: true, may: true, run: (e) => e.foldTo() },
+    { id: 'view-fold', menu: '显示', label: '转动到…', separator: true, may: true, asks: true, run: (e) => e.foldTo() },
     { id: 'view-turn-back', menu: '显示', label: '转回', may: true, run: (e) => e.engine.turnBack() },
     { id: 'view-reset', menu: '显示', label: '复位视图', key: 'Home', separator: true, run: (e) => e.resetView() },
     { id: 'view-front', menu: '显示', label: '正视图', run: (e) => e.standardView(0, 0, true) },
@@ -59,8 +61,8 @@
     { id: 'construct-face', menu: '构造', label: '面', key: 'F', may: true, run: (e) => e.engine.constructFace() },
     { id: 'construct-solid-hull', menu: '构造', label: '多面体', key: 'B', may: true,
       run: (e) => e.engine.createPolyhedron() },
-    { id: 'construct-coordinates', menu: '构造', label: '坐标点...', may: true, run: (e) => e.coordinatePoint() },
-    { id: 'construct-on-segment', menu: '构造', label: '线上点', key: 'M', separator: true, may: true,
+    { id: 'construct-coordinates', menu: '构造', label: '坐标点...', may: true, asks: true, run: (e) => e.coordinatePoint() },
+    { id: 'construct-on-segment', menu: '构造', label: '线上点', key: 'M', separator: true, may: true, asks: true,
       run: (e) => e.pointOnSegment() },
     { id: 'construct-plus-vectors', menu: '构造', label: '点＋Ｎ个向量', may: true,
       run: (e) => e.engine.constructPoint(POINT.plusVectors) },
@@ -70,7 +72,7 @@
       run: (e) => e.engine.constructPoint(POINT.lineLine) },
     { id: 'construct-centre', menu: '构造', label: '重心', separator: true, may: true,
       run: (e) => e.engine.constructPoint(POINT.centre) },
-    { id: 'construct-solid', menu: '构造', label: '常用立体…', separator: true, may: true, run: (e) => e.solid() },
+    { id: 'construct-solid', menu: '构造', label: '常用立体…', separator: true, may: true, asks: true, run: (e) => e.solid() },
     { id: 'construct-foot', menu: '构造', label: '垂足', separator: true, may: true,
       run: (e) => e.engine.constructFoot(), unchanged: '没有作出垂足：请先选中一个点，再选中一条线段或一个面' },
     { id: 'construct-section', menu: '构造', label: '截面', may: true, run: (e) => e.engine.constructSection(),

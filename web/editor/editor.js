@@ -173,7 +173,8 @@
     command(id) {
       const c = this.byId.get(id);
       if (!c) throw new Error('no command ' + id);
-      const result = c.may ? this.changing(() => c.run(this)) : c.run(this);
+      // A command that asks returns a Promise settled once it has run.
+      const result = c.may && !c.asks ? this.changing(() => c.run(this)) : c.run(this);
       if (c.may && result === false && c.unchanged) this.status(c.unchanged);
       this.changed();
       this.lastChange = -1;
@@ -250,15 +251,29 @@
       this.after();
     }
 
+    // The current point's name and, for a free point, its coordinates; the
+    // coordinates are written only when changed, so renaming moves nothing.
     async properties() {
       const p = this.engine.currentPoint();
-      if (!p) { this.status('没有当前点：请先单击一个点'); return; }
-      const r = await this.ask('属性', [['name', '名称', p.name]],
-        `坐标 (${p.x.toFixed(DECIMALS)}, ${p.y.toFixed(DECIMALS)}, ${p.z.toFixed(DECIMALS)})` + (p.kind === 2 ? '，构造的点' : ''));
-      if (!r || r.name === p.name) return;
-      if (!NAME_PATTERN.test(r.name)) this.status('名称无效');
-      else if (this.engine.isPointNameUsed(r.name)) this.status('名称“' + r.name + '”已被使用');
-      else this.changing(() => this.engine.renameCurrentPoint(r.name));
+      if (!p) { this.status('请先选中一个点（单击它），再打开属性。'); return; }
+      const free = p.kind === 1;
+      const shown = [p.x, p.y, p.z].map((v) => String(Number(v.toFixed(DECIMALS))));
+      const fields = [['name', '名称', p.name]];
+      if (free) fields.push(['x', 'x', shown[0]], ['y', 'y', shown[1]], ['z', 'z', shown[2]]);
+      const r = await this.ask('点的属性', fields, free ? '' : '构造的点跟随它所依赖的对象，只能改名');
+      if (!r) return;
+      const moved = free && (r.x !== shown[0] || r.y !== shown[1] || r.z !== shown[2]);
+      const renamed = r.name !== p.name;
+      if (!moved && !renamed) return;
+      if (!NAME_PATTERN.test(r.name)) { this.status('名称无效'); return; }
+      if (renamed && this.engine.isPointNameUsed(r.name)) { this.status('名称“' + r.name + '”已被使用'); return; }
+      if (moved) {
+        const [x, y, z] = [r.x, r.y, r.z].map(parseNumber);
+        if (![x, y, z].every(Number.isFinite)) { this.status('坐标无效：请输入数（可以是分数或 √）'); return; }
+        this.changing(() => this.engine.resetPoint(x, y, z, r.name));
+      } else {
+        this.changing(() => this.engine.renameCurrentPoint(r.name));
+      }
       this.after();
     }
 

@@ -149,6 +149,10 @@ EMSCRIPTEN_KEEPALIVE void stereon_set_origin_exact(float x, float y) { GetGame()
 EMSCRIPTEN_KEEPALIVE int stereon_point_at_pixel(int x, int y) { return GetGame().PointAtPixel(x, y); }
 EMSCRIPTEN_KEEPALIVE int stereon_is_point_name_used(const char* name) { return GetGame().IsPointNameUsed(name); }
 EMSCRIPTEN_KEEPALIVE void stereon_rename_current_point(const char* name) { GetGame().RenameCurrentPoint(name); }
+// Moves the current free point to (x, y, z) and names it `name`.
+EMSCRIPTEN_KEEPALIVE void stereon_reset_point(float x, float y, float z, const char* name) {
+    GetGame().ReSetP(x, y, z, name);
+}
 EMSCRIPTEN_KEEPALIVE double stereon_change_count() { return static_cast<double>(GetGame().ChangeCount()); }
 
 // {"kind":1|2,"x","y","z","name"} of the current point, or null.

@@ -116,6 +116,7 @@
     pointAtPixel(x, y) { return this.m._stereon_point_at_pixel(x, y); }
     isPointNameUsed(name) { return this.withString(name, (at) => this.m._stereon_is_point_name_used(at)) === 1; }
     renameCurrentPoint(name) { this.withString(name, (at) => this.m._stereon_rename_current_point(at)); }
+    resetPoint(x, y, z, name) { this.withString(name, (at) => this.m._stereon_reset_point(x, y, z, at)); }
     currentPoint() { return JSON.parse(this.text(this.m._stereon_current_point())); }
     measureSelection() { return JSON.parse(this.text(this.m._stereon_measure_selection())); }
     changeCount() { return this.m._stereon_change_count(); }

@@ -3,8 +3,8 @@
 // window; turn and zoom with mouse and touch, clicks press the figure's
 // on-screen buttons (nothing stays selected), motions and folds run, the
 // bar switches 斜二测 and offers the document and an SVG for download.
-// Test hooks on window.stereon (ready, documentFrame, save, load, view,
-// screenFrame, svg).
+// Test hooks on window.stereon (ready, documentFrame, save, load, run,
+// view, screenFrame, svg).
 (function () {
   'use strict';
   const { Engine } = StereonApi;
@@ -125,6 +125,12 @@
       const ok = engine.load(text);
       dirty = true;
       return ok;
+    },
+    // The construction language on the figure: its answer key, or {error}.
+    run: (script) => {
+      const answer = engine.run(script);
+      dirty = true;
+      return answer;
     },
     view: () => engine.view(),
     screenFrame: () => engine.frame(),
