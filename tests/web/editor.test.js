@@ -149,6 +149,51 @@ test('the cube through the input bar: the native library\'s bytes and answers', 
   await page.close();
 });
 
+test('taps on the menus build a cube (常用立体), measured with exact forms; one finger turns, two pinch', async () => {
+  const { page, errors } = await open();
+  const tap = async (selector) => {
+    const box = await (await page.waitForSelector(selector, { visible: true })).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  await tap('#menubar .menu:nth-child(4) > button');  // 构造
+  const done = page.waitForSelector('#dialog[open]');
+  await tap('[data-command="construct-solid"]');
+  await done;
+  // A regular 4-gonal prism by its edge: 2 by 2, 2 high.
+  await page.$eval('#dialog-form [name="kind"]', (s) => { s.value = '1'; });
+  for (const [field, value] of [['sides', '4'], ['size', '2'], ['height', '2']])
+    await page.$eval(`#dialog-form [name="${field}"]`, (input, v) => { input.value = v; }, value);
+  await tap('#dialog-ok');
+  await page.waitForFunction(() => /体积/.test(window.stereon.measures()));
+  assert.match(await page.evaluate(() => window.stereon.measures()), /体积 \(\S+\) = 8\.0000 = 8/);
+  assert.match(await page.evaluate(() => window.stereon.measures()), /表面积 \(\S+\) = 24\.0000 = 24/);
+
+  const view = () => page.evaluate(() => window.stereon.view());
+  const cdp = await page.createCDPSession();
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map(([x, y], id) => ({ x, y, id })),
+  });
+  const start = await view();
+  await touch('touchStart', [[300, 500]]);
+  await touch('touchMove', [[310, 500]]);
+  await touch('touchMove', [[330, 510]]);
+  await touch('touchEnd', []);
+  const turned = await view();
+  assert.strictEqual(turned.azimuth, (start.azimuth - 5 * 30 + 3600) % 3600);
+  assert.strictEqual(turned.elevation, start.elevation + 5 * 10);
+  await touch('touchStart', [[350, 400], [450, 400]]);
+  await touch('touchMove', [[325, 400], [475, 400]]);
+  await touch('touchEnd', []);
+  const pinched = await view();
+  assert.ok(pinched.unitX > turned.unitX * 1.3, JSON.stringify([turned, pinched]));
+  // Turning and zooming are no steps of their own: one undo takes the cube back.
+  assert.strictEqual(await page.evaluate(() => window.stereon.modified()), true);
+  await page.click('#undo-button');
+  assert.strictEqual(await page.evaluate(() => window.stereon.modified()), false);
+  assert.deepStrictEqual(errors, []);
+  await page.close();
+});
+
 test('属性 renames the current point and moves a free one; a name in use is refused', async () => {
   const { page } = await open();
   await page.evaluate(() => window.stereon.run('A = (0, 0, 0)\nB = (1, 0, 0)\n'));

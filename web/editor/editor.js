@@ -135,7 +135,7 @@
       if (count === this.lastChange) return;
       this.lastChange = count;
       const lines = this.engine.measureSelection().map(measureLine).filter(Boolean);
-      const text = lines.length ? lines.join('\n') : '选择点、线段、面或多面体以度量。';
+      const text = lines.length ? lines.join('\n') : '选择点、线段、面或立体以度量。';
       if (text !== this.shownMeasures) {
         this.shownMeasures = text;
         $('measures').textContent = text;
