@@ -149,7 +149,7 @@ test('the cube through the input bar: the native library\'s bytes and answers', 
   await page.close();
 });
 
-test('taps on the menus build a cube (常用立体), measured with exact forms; one finger turns, two pinch', async () => {
+test('taps on the menus build a cube (常用立体), measured with exact forms; one finger turns, two pinch, a long press raises the cursor', async () => {
   const { page, errors } = await open();
   const tap = async (selector) => {
     const box = await (await page.waitForSelector(selector, { visible: true })).boundingBox();
@@ -186,6 +186,16 @@ test('taps on the menus build a cube (常用立体), measured with exact forms; 
   await touch('touchEnd', []);
   const pinched = await view();
   assert.ok(pinched.unitX > turned.unitX * 1.3, JSON.stringify([turned, pinched]));
+  // A long press then a drag raises the cursor, by the grid's steps.
+  const before = await view();
+  await touch('touchStart', [[300, 500]]);
+  await new Promise((resolve) => setTimeout(resolve, 700));
+  await touch('touchMove', [[300, 480]]);
+  await touch('touchMove', [[300, 440]]);
+  await touch('touchEnd', []);
+  const raised = await page.evaluate(() => window.stereon.lastPoint());
+  assert.ok(raised.z > 0 && Math.abs(raised.z * 10 - Math.round(raised.z * 10)) < 1e-4, JSON.stringify(raised));
+  assert.deepStrictEqual(await view(), before);
   // Turning and zooming are no steps of their own: one undo takes the cube back.
   assert.strictEqual(await page.evaluate(() => window.stereon.modified()), true);
   await page.click('#undo-button');
