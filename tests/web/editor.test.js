@@ -6,7 +6,7 @@
 // editor still opens with the server gone (its service worker).
 // node editor.test.js SITE_DIR NATIVE_FRAME_TOOL EXAMPLES_DIR
 'use strict';
-const test = require('node:test');
+const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const http = require('node:http');
@@ -51,14 +51,14 @@ async function open(context = browser) {
   return { page, errors };
 }
 
-test.before(async () => {
+before(async () => {
   base = `http://127.0.0.1:${await serve()}/`;
   browser = await puppeteer.launch({
     executablePath: CHROMIUM, headless: true, protocolTimeout: 30000,
     args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
   });
 });
-test.after(async () => {
+after(async () => {
   if (browser) await browser.close();
   if (server) server.close();
 });

@@ -4,7 +4,7 @@
 // construction language give the same answers and the same documents.
 // node engine.test.js ENGINE.js NATIVE_FRAME_TOOL EXAMPLES_DIR
 'use strict';
-const test = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');

@@ -4,7 +4,7 @@
 // the wheel and a pinch zoom, two fingers pan, a click runs a button.
 // node browser.test.js STEREON NATIVE_FRAME_TOOL EXAMPLES_DIR
 'use strict';
-const test = require('node:test');
+const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const os = require('node:os');
@@ -44,13 +44,13 @@ async function open(file) {
   return { page, refused, errors };
 }
 
-test.before(async () => {
+before(async () => {
   browser = await puppeteer.launch({
     executablePath: CHROMIUM, headless: true, protocolTimeout: 30000,
     args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
   });
 });
-test.after(async () => {
+after(async () => {
   if (browser) await browser.close();
   fs.rmSync(work, { recursive: true, force: true });
 });
