@@ -303,13 +303,13 @@ SceneSize Dense(int segments, float lengthShare) {
             2.0f * unit, 5.0f * unit};
 }
 
-void BM_FrameCrowded(benchmark::State& state) {
+void BM_ScalingCrowded(benchmark::State& state) {
     FrameScene scene(9);
     scene.Random(Dense(static_cast<int>(state.range(0)), 1.0f));
     RunFrames(state, scene);
 }
 
-void BM_FrameLocal(benchmark::State& state) {
+void BM_ScalingLocal(benchmark::State& state) {
     FrameScene scene(10);
     scene.Random(Dense(static_cast<int>(state.range(0)), kLocalShare));
     RunFrames(state, scene);
@@ -356,8 +356,8 @@ BENCHMARK(BM_FrameThreads)
     ->Args({31})->Args({32})->Args({34})->Args({38})
     ->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameCentreChain)->Arg(10)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameCrowded)->Arg(10000)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameLocal)->Arg(10000)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScalingCrowded)->Arg(10000)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScalingLocal)->Arg(10000)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DenseThreads)
     ->Args({11})->Args({12})->Args({14})->Args({18})
     ->Args({21})->Args({22})->Args({24})->Args({28})

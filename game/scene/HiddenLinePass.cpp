@@ -17,9 +17,14 @@
 #include "shapes/SolidBatch.h"
 
 namespace {
-// Words of segments (64 each) per piece of a shared pass: enough to pay
-// for taking a piece, few enough that the threads finish together.
+// Words of segments (64 each) per piece of a shared pass at the least, and
+// pieces per thread: each piece prepares every occluder's batch test again,
+// so a piece should hold many segments, and a thread should take several
+// pieces so that the threads finish together.
 constexpr std::size_t kWordsPerPiece = 1;
+constexpr std::size_t kPiecesPerThread = 6;
+// Owners (faces and solids) per piece when their edges are shared out.
+constexpr std::size_t kOwnersPerPiece = 16;
 // More threads than this gain little: the pass is bounded by memory.
 constexpr int kMostThreads = 8;
 
@@ -148,9 +153,20 @@ unsigned long HiddenLinePass::OccludeWords(std::size_t first, std::size_t last, 
     return asked;
 }
 
-void HiddenLinePass::OccludeOwnedEdges() {
+unsigned long HiddenLinePass::OccludeOwnedEdges(std::size_t firstOwner, std::size_t lastOwner, Which which) {
     const std::size_t words = grid_.Words();
-    const std::uint64_t* askable = askable_.data() + static_cast<std::size_t>(kEvery) * words;
+    const std::uint64_t* askable = askable_.data() + static_cast<std::size_t>(which) * words;
+    unsigned long batchedCalls = 0;
+    const std::size_t firstWord = firstOwner / ScreenGrid::kBitsPerWord;
+    const std::size_t lastWord = std::min(words, (lastOwner + ScreenGrid::kBitsPerWord - 1) / ScreenGrid::kBitsPerWord);
+    // The owners first .. last − 1 of word `word`.
+    const auto inRange = [&](std::size_t word) {
+        std::uint64_t mask = ~std::uint64_t{0};
+        const std::size_t base = word * ScreenGrid::kBitsPerWord;
+        if (firstOwner > base) mask &= ~std::uint64_t{0} << (firstOwner - base);
+        if (lastOwner < base + ScreenGrid::kBitsPerWord) mask &= (std::uint64_t{1} << (lastOwner - base)) - 1;
+        return mask;
+    };
     BatchQueue queue;
     const auto nothing = [](std::size_t) {};
     for (std::size_t occluderWord = 0; occluderWord < words; ++occluderWord) {
@@ -161,8 +177,8 @@ void HiddenLinePass::OccludeOwnedEdges() {
             const ScreenGrid::Near near = grid_.NearTo(box.min, box.max);
             const bool batched = faces_[k] || solids_[k];
             queue.Start(faces_[k], solids_[k]);
-            for (std::size_t word = 0; word < words; ++word) {
-                for (std::uint64_t bits = near.Word(word) & owners_[word]; bits; bits &= bits - 1) {
+            for (std::size_t word = firstWord; word < lastWord; ++word) {
+                for (std::uint64_t bits = near.Word(word) & owners_[word] & inRange(word); bits; bits &= bits - 1) {
                     const std::size_t o =
                         word * ScreenGrid::kBitsPerWord + static_cast<std::size_t>(__builtin_ctzll(bits));
                     if (o == k) continue;
@@ -172,7 +188,7 @@ void HiddenLinePass::OccludeOwnedEdges() {
                         continue;
                     ReadEdgeEnds(o);
                     const std::size_t end = firstEdge_[o + 1];
-                    if (batched) occludeSegmentCalls += end - firstEdge_[o];  // as OccludeSegment counts
+                    if (batched) batchedCalls += end - firstEdge_[o];  // as OccludeSegment counts
                     for (std::size_t e = firstEdge_[o]; e < end; ++e) {
                         if (!batched)
                             occluders_[k]->OccludeSegment(edges_[e]);
@@ -184,6 +200,7 @@ void HiddenLinePass::OccludeOwnedEdges() {
             queue.Flush(nothing);
         }
     }
+    return batchedCalls;
 }
 
 void HiddenLinePass::ReadEdgeEnds(std::size_t owner) {
@@ -275,9 +292,11 @@ void HiddenLinePass::Run(Container& c) {
         // in the pass's order, so every segment meets its occluders in turn.
         if (!pool_ || pool_->Threads() != n) pool_.reset(new WorkerPool(n));
         std::atomic<unsigned long> calls{0};
-        pool_->Run((words + kWordsPerPiece - 1) / kWordsPerPiece, [&](std::size_t piece) {
+        const std::size_t perPiece =
+            std::max(kWordsPerPiece, words / (static_cast<std::size_t>(n) * kPiecesPerThread));
+        pool_->Run((words + perPiece - 1) / perPiece, [&](std::size_t piece) {
             const unsigned long asked =
-                OccludeWords(piece * kWordsPerPiece, std::min(words, (piece + 1) * kWordsPerPiece), kConcurrent);
+                OccludeWords(piece * perPiece, std::min(words, (piece + 1) * perPiece), kConcurrent);
             calls.fetch_add(asked, std::memory_order_relaxed);
         });
         occludeSegmentCalls += calls.load(std::memory_order_relaxed);
@@ -311,6 +330,23 @@ void HiddenLinePass::Run(Container& c) {
     for (; k <= occluders_.size(); ++k) firstEdge_.push_back(edges_.size());  // round solids, and the end
     edgeEnds_.resize(edges_.size());
     edgeEndsRead_.assign(edges_.size(), 0);
-    OccludeOwnedEdges();
+    const int edgeThreads = ThreadsFor(edges_.size() * occluders_.size());
+    if (edgeThreads <= 1) {
+        occludeSegmentCalls += OccludeOwnedEdges(0, occluders_.size(), kEvery);
+    } else {
+        // Shared out by owners, as the segments are by words: an edge
+        // changes only itself, and each owner's edges stay in one piece, so
+        // they meet their occluders in turn; the others come after.
+        if (!pool_ || pool_->Threads() != edgeThreads) pool_.reset(new WorkerPool(edgeThreads));
+        std::atomic<unsigned long> calls{0};
+        const std::size_t owners = occluders_.size();
+        pool_->Run((owners + kOwnersPerPiece - 1) / kOwnersPerPiece, [&](std::size_t piece) {
+            const unsigned long asked = OccludeOwnedEdges(piece * kOwnersPerPiece,
+                                                          std::min(owners, (piece + 1) * kOwnersPerPiece), kConcurrent);
+            calls.fetch_add(asked, std::memory_order_relaxed);
+        });
+        occludeSegmentCalls += calls.load(std::memory_order_relaxed);
+        if (anyOther) occludeSegmentCalls += OccludeOwnedEdges(0, owners, kOthers);
+    }
     for (const auto& other : c.otherShapes) AgainstOccluders(c, *other, other.get());
 }

@@ -53,9 +53,11 @@ private:
     // After a stretch was added to segment `index`: drops it from the
     // visible set once it has no visible part left.
     void Settle(std::size_t index);
-    // The edges of the plain faces and solids against their near occluders,
-    // occluder by occluder, as Face and Polyhedron ApplyOccluder give them.
-    void OccludeOwnedEdges();
+    // The edges of the plain faces and solids among occluders firstOwner ..
+    // lastOwner − 1 against their near occluders of `which`, occluder by
+    // occluder, as Face and Polyhedron ApplyOccluder give them. Answers the
+    // batched tests' count (the one-edge tests count themselves).
+    unsigned long OccludeOwnedEdges(std::size_t firstOwner, std::size_t lastOwner, Which which);
     // Reads the ends of the edges of occluder `owner` once a frame.
     void ReadEdgeEnds(std::size_t owner);
     int ThreadsFor(std::size_t pairs) const;
