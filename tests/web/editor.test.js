@@ -2,9 +2,10 @@
 // opened gives documentFrame() equal to the native library's frame and its
 // bytes back; a figure built by taps and the menus is measured, undone and
 // redone; the cube of a script through the input bar saves the bytes the
-// native library's RunScript gives for it, with the same answers; the
-// editor still opens with the server gone (its service worker).
-// node editor.test.js SITE_DIR NATIVE_FRAME_TOOL EXAMPLES_DIR
+// native library writes for it (as `Stereon --run` does), with the answers
+// `Stereon --run` gives; the editor still opens with the server gone (its
+// service worker).
+// node editor.test.js SITE_DIR NATIVE_FRAME_TOOL EXAMPLES_DIR STEREON
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
@@ -15,7 +16,7 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const puppeteer = require('puppeteer-core');
 
-const [site, nativeTool, examplesDir] = process.argv.slice(2);
+const [site, nativeTool, examplesDir, stereon] = process.argv.slice(2);
 const CHROMIUM = process.env.STEREON_CHROMIUM || '/usr/bin/chromium';
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.json': 'application/json' };
 const examples = fs.readdirSync(examplesDir).filter((f) => f.endsWith('.stn')).sort();
@@ -119,9 +120,10 @@ test('taps and keys build a face that is measured; undo and redo step through it
   await page.close();
 });
 
-test('the cube through the input bar: the native library\'s bytes and answers', async () => {
+test('the cube through the input bar: the bytes and answers of the desktop program', async () => {
   const { page } = await open();
-  const script = path.join(os.tmpdir(), `stereon-cube-${process.pid}.txt`);
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'stereon-editor-'));
+  const script = path.join(work, 'cube.txt');
   fs.writeFileSync(script, CUBE);
   assert.ok(await page.$eval('#inputbar', (bar) => !bar.hidden));
   for (const line of CUBE.trim().split('\n')) {
@@ -130,22 +132,23 @@ test('the cube through the input bar: the native library\'s bytes and answers', 
   }
   // The last statement's measurement is in the status bar: OA = √3.
   assert.match(await page.evaluate(() => window.stereon.message()), /√3/);
-  // The same script natively, with the origin where the editor's window put it.
+  // The script run natively into a new figure, as Stereon --run writes it,
+  // with the origin where the editor's window put it.
   const view = await page.evaluate(() => window.stereon.view());
   const expected = native(['--script', script, String(view.originX), String(view.originY)]);
-  fs.rmSync(script);
-  const saved = await page.evaluate(() => window.stereon.save());
-  assert.strictEqual(saved, Buffer.from(expected.saved, 'hex').toString('utf8'));
+  assert.strictEqual(await page.evaluate(() => window.stereon.save()), Buffer.from(expected.saved, 'hex').toString('utf8'));
 
-  // run() answers as the native library's RunScript does, on a new figure
-  // (新建 asks before it drops the changed figure).
-  page.once('dialog', (dialog) => dialog.accept());
+  // run() on a new figure gives the answer key Stereon --run writes.
+  execFileSync(stereon, ['--run', script, path.join(work, 'cube.json')], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  page.once('dialog', (dialog) => dialog.accept());  // 新建 asks before it drops the changed figure
   await page.evaluate(() => window.stereon.command('file-new'));
   const answer = await page.evaluate((s) => window.stereon.run(s), CUBE);
+  assert.deepStrictEqual(answer, JSON.parse(fs.readFileSync(path.join(work, 'cube.json'), 'utf8')));
   assert.deepStrictEqual(answer, expected.answer);
   assert.strictEqual(await page.evaluate(() => window.stereon.save()), Buffer.from(expected.saved, 'hex').toString('utf8'));
   const bad = await page.evaluate(() => window.stereon.run('cube KLM-K1L1M1 edge 2'));
   assert.ok(bad.error && bad.error.line === 1 && bad.error.message.length > 0, JSON.stringify(bad));
+  fs.rmSync(work, { recursive: true, force: true });
   await page.close();
 });
 
