@@ -132,6 +132,19 @@ test('the cube through the input bar: the bytes and answers of the desktop progr
   }
   // The last statement's measurement is in the status bar: OA = √3.
   assert.match(await page.evaluate(() => window.stereon.message()), /√3/);
+  // ↑ recalls the last line; Tab completes a keyword; a bad line keeps its text.
+  await page.keyboard.press('ArrowUp');
+  assert.strictEqual(await page.$eval('#statement', (f) => f.value), 'measure OA');
+  await page.$eval('#statement', (f) => { f.value = ''; });
+  await page.type('#statement', 'meas');
+  await page.keyboard.press('Tab');
+  assert.strictEqual(await page.$eval('#statement', (f) => f.value), 'measure ');
+  await page.$eval('#statement', (f) => { f.value = 'measure AX'; });
+  const before = await page.evaluate(() => window.stereon.save());
+  await page.keyboard.press('Enter');
+  assert.strictEqual(await page.$eval('#statement', (f) => f.value), 'measure AX');
+  assert.match(await page.evaluate(() => window.stereon.message()), /^第 \d+ 列：/);
+  assert.strictEqual(await page.evaluate(() => window.stereon.save()), before);
   // The script run natively into a new figure, as Stereon --run writes it,
   // with the origin where the editor's window put it.
   const view = await page.evaluate(() => window.stereon.view());

@@ -653,20 +653,64 @@
       });
     }
 
-    // The construction language's input bar, once the engine has it.
+    // The construction language's input bar, once the engine has it: Enter
+    // runs a line as one undo step, ↑ and ↓ recall the lines run, Tab
+    // completes a keyword or a point name, as the desktop's bar does.
     bindScripts() {
       if (!this.engine.hasScripts()) return;
+      const field = $('statement');
+      const lines = [];
+      let recalled = 0, draft = '';
       $('inputbar').hidden = false;
       $('inputbar').addEventListener('submit', (e) => {
         e.preventDefault();
-        const text = $('statement').value;
+        const text = field.value;
+        if (!text.trim()) return;
         let answer = null;
         this.changing(() => { answer = this.engine.runStatement(text); });
-        if (answer.error) this.status(`第 ${answer.error.column} 列：${answer.error.message}`);
-        else $('statement').value = '';
-        if (answer.measured) this.status(measureLine(answer));
+        if (answer.error) {
+          this.status(`第 ${answer.error.column || 1} 列：${answer.error.message}`);
+          const at = [...text].slice(0, Math.max(0, answer.error.column - 1)).join('').length;
+          field.setSelectionRange(at, at);
+        } else {
+          lines.push(text);
+          recalled = lines.length;
+          field.value = '';
+          if (answer.measured) this.status(measureLine(answer));
+        }
         this.after();
       });
+      field.addEventListener('keydown', (e) => {
+        if ((e.key === 'ArrowUp' || e.key === 'ArrowDown') && lines.length) {
+          e.preventDefault();
+          if (recalled === lines.length) draft = field.value;
+          recalled = Math.max(0, Math.min(lines.length, recalled + (e.key === 'ArrowUp' ? -1 : 1)));
+          field.value = recalled === lines.length ? draft : lines[recalled];
+        } else if (e.key === 'Tab') {
+          e.preventDefault();
+          this.complete(field);
+        }
+      });
+    }
+
+    complete(field) {
+      const text = field.value, cursor = field.selectionStart;
+      let start = cursor;
+      // Back over the word; a capital Latin letter begins a point name in a run like AC1.
+      while (start > 0 && /[\p{L}\p{N}'′]/u.test(text[start - 1])) {
+        --start;
+        if (/[A-Z]/.test(text[start])) break;
+      }
+      const prefix = text.slice(start, cursor);
+      if (!prefix) return;
+      const choices = this.engine.completions(prefix);
+      if (!choices.length) return;
+      let common = choices[0];
+      for (const c of choices) while (!c.startsWith(common)) common = common.slice(0, -1);
+      const completed = choices.length === 1 ? common + ' ' : common;
+      field.value = text.slice(0, start) + completed + text.slice(cursor);
+      field.setSelectionRange(start + completed.length, start + completed.length);
+      this.status(choices.length > 1 ? '可选：' + choices.join('  ') : '');
     }
   }
 

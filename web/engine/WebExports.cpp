@@ -209,6 +209,13 @@ EMSCRIPTEN_KEEPALIVE const char* stereon_run_statement(const char* statement, in
     return Result(json + "}");
 }
 
+// The keywords and point names that begin with `prefix`, one a line.
+EMSCRIPTEN_KEEPALIVE const char* stereon_script_completions(const char* prefix) {
+    std::string words;
+    GetGame().ScriptCompletions(prefix ? prefix : "", words);
+    return Result(std::move(words));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* stereon_measure_report() {
     std::string json;
     GetGame().MeasureReport(json);

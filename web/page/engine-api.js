@@ -130,6 +130,9 @@
     run(script, english = false) {
       return JSON.parse(this.withString(script, (at) => this.text(this.m._stereon_run(at, english ? 1 : 0))));
     }
+    completions(prefix) {
+      return this.withString(prefix, (at) => this.text(this.m._stereon_script_completions(at))).split('\n').filter(Boolean);
+    }
     runStatement(statement, english = false) {
       return JSON.parse(this.withString(statement, (at) => this.text(this.m._stereon_run_statement(at, english ? 1 : 0))));
     }
