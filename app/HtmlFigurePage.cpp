@@ -16,7 +16,7 @@ namespace {
 // engine (cmake/WebEngine.cmake).
 const char* const kTemplate = ":/web/figure.html";
 const char* const kScripts[] = {":/web/stereon-engine.js", ":/web/engine-api.js", ":/web/painter.js",
-                                ":/web/view-input.js", ":/web/figure-page.js"};
+                                ":/web/view-input.js", ":/web/page-common.js", ":/web/figure-page.js"};
 const char* const kTitleMark = "@TITLE@";
 // The page's title, also the name its downloads take.
 const char* const kTitle = "Stereon";

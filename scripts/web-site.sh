@@ -12,7 +12,7 @@ mkdir -p "$site.new/examples"
 cp "$root"/web/editor/index.html "$root"/web/editor/editor.css "$root"/web/editor/editor.js \
   "$root"/web/editor/commands.js "$site.new/"
 cp "$root"/web/page/engine-api.js "$root"/web/page/painter.js "$root"/web/page/view-input.js \
-  "$root"/web/page/figure-page.js "$root"/web/page/figure.html "$site.new/"
+  "$root"/web/page/page-common.js "$root"/web/page/figure-page.js "$root"/web/page/figure.html "$site.new/"
 cp "$engine" "$site.new/stereon-engine.js"
 cp "$root"/examples/*.stn "$site.new/examples/"
 (cd "$site.new/examples" && ls *.stn | sort | sed 's/.*/"&"/' | paste -sd, | sed 's/^/[/; s/$/]/') \

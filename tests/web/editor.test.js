@@ -251,6 +251,38 @@ test('属性 renames the current point and moves a free one; a name in use is re
   await page.close();
 });
 
+test('导出 writes an SVG, a PNG and a figure page that draws the figure as the native library does', async () => {
+  const { page } = await open();
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'stereon-downloads-'));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.evaluate(() => window.stereon.run('cube ABCD-A1B1C1D1 edge 2\nsegment AC1\n'));
+  const saved = await page.evaluate(() => window.stereon.save());
+  const arrived = async (name) => {
+    const file = path.join(downloads, name);
+    for (let i = 0; i < 100 && !(fs.existsSync(file) && fs.statSync(file).size > 0); ++i)
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    return fs.readFileSync(file);
+  };
+  await page.evaluate(() => window.stereon.command('file-export-svg'));
+  assert.match((await arrived('未命名.svg')).toString('utf8'), /^<\?xml[^]*<svg[^]*>C₁<\/text>[^]*<\/svg>\s*$/);
+  await page.evaluate(() => window.stereon.command('file-export-png'));
+  assert.strictEqual((await arrived('未命名.png')).subarray(0, 8).toString('hex'), '89504e470d0a1a0a');
+  await page.evaluate(() => window.stereon.command('file-export-page'));
+  await arrived('未命名.html');
+
+  const document = path.join(downloads, 'figure.stn');
+  fs.writeFileSync(document, saved);
+  const expected = native([document]);
+  const figure = await browser.newPage();
+  await figure.goto('file://' + path.join(downloads, '未命名.html'));
+  await figure.evaluate(() => window.stereon.ready);
+  assert.deepStrictEqual(await figure.evaluate(() => window.stereon.documentFrame()), expected.frame);
+  await figure.close();
+  fs.rmSync(downloads, { recursive: true, force: true });
+  await page.close();
+});
+
 test('the editor opens again with the server gone', async () => {
   const context = await browser.createBrowserContext();
   const first = await open(context);

@@ -12,12 +12,9 @@
   const UNDO_STEPS = 200;
   const DEFAULT_VIEW = [195, 183];
   const DEFAULT_UNIT = 100;
-  const ORDINARY_VIEW = [1950, 1840];
   const DEFAULT_GRID_STEP = 0.1;
   const TURN_PER_KEY = 50;      // an arrow key turns by 5°
   const ZOOM_PER_KEY = 1.25;
-  const FINE_SCALE = 16;
-  const SVG_MARGIN = 8;
   const PNG_MAGNIFY = 2;
   const DECIMALS = 4;
   const HINT_MS = 6000;
@@ -96,14 +93,9 @@
 
     // --- frames ---
     size() {
-      const ratio = window.devicePixelRatio || 1;
-      const w = this.canvas.clientWidth, h = this.canvas.clientHeight;
-      if (this.canvas.width !== Math.round(w * ratio) || this.canvas.height !== Math.round(h * ratio)) {
-        this.canvas.width = Math.round(w * ratio);
-        this.canvas.height = Math.round(h * ratio);
-        this.dirty = true;
-      }
-      return { w, h, ratio };
+      const fitted = StereonPage.fitCanvas(this.canvas);
+      if (fitted.resized) this.dirty = true;
+      return fitted;
     }
 
     // The origin sits at the canvas centre until the user moves or zooms.
@@ -312,10 +304,7 @@
       if (edgeOn) this.status('这个视图中水平面看成一条线，左键不能在上面定位光标；放点前请先转动视图');
     }
 
-    oblique() {
-      if (this.engine.isOblique()) this.engine.setView(ORDINARY_VIEW[0], ORDINARY_VIEW[1]);
-      else this.engine.setOblique();
-    }
+    oblique() { StereonPage.toggleOblique(this.engine); }
 
     async askAngles() {
       const v = this.engine.view();
@@ -400,34 +389,21 @@
       $('open-file').click();
     }
 
-    download(name, type, data) {
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(data instanceof Blob ? data : new Blob([data], { type }));
-      link.download = name;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(link.href), 0);
-    }
-
     saveFile() {
       const text = this.engine.saveDocument();
       if (text === null) { this.status('无法保存文档'); return; }
       this.savedText = text;
       this.modified = false;
-      this.download(this.fileName, 'application/x-stereon', text);
+      StereonPage.download(this.fileName, 'application/x-stereon', text);
       this.after();
     }
 
     baseName() { return this.fileName.replace(/\.stn$/i, ''); }
 
-    svgText() {
-      return StereonPainter.svg(this.engine.figureFrame(FINE_SCALE, Engine.AXES_AS_SHOWN), 1 / FINE_SCALE, SVG_MARGIN);
-    }
-
-    exportSvg() { this.download(this.baseName() + '.svg', 'image/svg+xml', this.svgText()); }
+    exportSvg() { StereonPage.download(this.baseName() + '.svg', 'image/svg+xml', StereonPage.figureSvg(this.engine)); }
 
     exportPng() {
+      const { FINE_SCALE, SVG_MARGIN } = StereonPage;
       const frame = this.engine.figureFrame(FINE_SCALE, Engine.AXES_AS_SHOWN);
       const box = StereonPainter.bounds(frame.calls) || [0, 0, 0, 0];
       const scale = PNG_MAGNIFY / FINE_SCALE, margin = SVG_MARGIN * PNG_MAGNIFY;
@@ -437,13 +413,14 @@
       const ctx = canvas.getContext('2d');
       ctx.scale(PNG_MAGNIFY, PNG_MAGNIFY);
       StereonPainter.paint(ctx, frame, 'textbook', 1 / FINE_SCALE,
-        [SVG_MARGIN - (box[0] * 1) / FINE_SCALE, SVG_MARGIN - (box[1] * 1) / FINE_SCALE]);
-      canvas.toBlob((blob) => this.download(this.baseName() + '.png', 'image/png', blob), 'image/png');
+        [SVG_MARGIN - box[0] / FINE_SCALE, SVG_MARGIN - box[1] / FINE_SCALE]);
+      canvas.toBlob((blob) => StereonPage.download(this.baseName() + '.png', 'image/png', blob), 'image/png');
     }
 
     // The figure page, put together from the files the editor was served with.
     async exportPage() {
-      const parts = ['figure.html', 'stereon-engine.js', 'engine-api.js', 'painter.js', 'view-input.js', 'figure-page.js'];
+      const parts = ['figure.html', 'stereon-engine.js', 'engine-api.js', 'painter.js', 'view-input.js', 'page-common.js',
+        'figure-page.js'];
       const texts = await Promise.all(parts.map((p) => fetch(p).then((r) => r.text())));
       const bytes = new TextEncoder().encode(this.engine.save());
       let binary = '';
@@ -452,7 +429,7 @@
       const escape = (t) => t.replace(/[&<>"']/g, (ch) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[ch]));
       const fills = { '@TITLE@': escape(this.baseName()), '@DOCUMENT@': btoa(binary), '@SCRIPTS@': scripts };
       const page = texts[0].replace(/@TITLE@|@DOCUMENT@|@SCRIPTS@/g, (mark) => fills[mark]);
-      this.download(this.baseName() + '.html', 'text/html', page);
+      StereonPage.download(this.baseName() + '.html', 'text/html', page);
     }
 
     // --- dialogs ---

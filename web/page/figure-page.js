@@ -8,9 +8,6 @@
 (function () {
   'use strict';
   const { Engine } = StereonApi;
-  const ORDINARY_VIEW = [1950, 1840];  // 斜二测 left for the view looking the same way
-  const FINE_SCALE = 16;               // the SVG is drawn 16 times finer, as the desktop export
-  const SVG_MARGIN = 8;
   const FILL = 0.8;                    // a larger figure is made to fill this much of the window
 
   const canvas = document.getElementById('figure');
@@ -31,14 +28,9 @@
   }
 
   function size() {
-    const ratio = window.devicePixelRatio || 1;
-    const w = canvas.clientWidth, h = canvas.clientHeight;
-    if (canvas.width !== Math.round(w * ratio) || canvas.height !== Math.round(h * ratio)) {
-      canvas.width = Math.round(w * ratio);
-      canvas.height = Math.round(h * ratio);
-      dirty = true;
-    }
-    return { w, h, ratio };
+    const fitted = StereonPage.fitCanvas(canvas);
+    if (fitted.resized) dirty = true;
+    return fitted;
   }
 
   // The figure (without its axes) in the middle of the window, made smaller
@@ -69,19 +61,8 @@
     requestAnimationFrame(draw);
   }
 
-  function download(fileName, type, text) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([text], { type }));
-    link.download = fileName;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
-  }
-
   function toggleOblique() {
-    if (engine.isOblique()) engine.setView(ORDINARY_VIEW[0], ORDINARY_VIEW[1]);
-    else engine.setOblique();
+    StereonPage.toggleOblique(engine);
     dirty = true;
   }
 
@@ -105,10 +86,9 @@
         dirty = true;
       });
       document.getElementById('save-document').addEventListener('click', () =>
-        download(name + '.stn', 'application/x-stereon', engine.save()));
+        StereonPage.download(name + '.stn', 'application/x-stereon', engine.save()));
       document.getElementById('save-svg').addEventListener('click', () =>
-        download(name + '.svg', 'image/svg+xml',
-          StereonPainter.svg(engine.figureFrame(FINE_SCALE, Engine.AXES_AS_SHOWN), 1 / FINE_SCALE, SVG_MARGIN)));
+        StereonPage.download(name + '.svg', 'image/svg+xml', StereonPage.figureSvg(engine)));
       window.addEventListener('resize', () => { dirty = true; });
       requestAnimationFrame(draw);
       return engine;
@@ -134,7 +114,7 @@
     },
     view: () => engine.view(),
     screenFrame: () => engine.frame(),
-    svg: () => StereonPainter.svg(engine.figureFrame(FINE_SCALE, Engine.AXES_AS_SHOWN), 1 / FINE_SCALE, SVG_MARGIN),
+    svg: () => StereonPage.figureSvg(engine),
   };
   ready.catch((error) => {
     document.getElementById('status').textContent = '无法显示图形：' + error.message;
