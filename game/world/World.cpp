@@ -251,11 +251,13 @@ void World::ZoomAbout(int x, int y, int newUnitX, int newUnitY) {
     if (!scaled) return;
     originX = x - ux * viewY;
     originY = y + uy * viewZ;
+    HoldOrigin();
 }
 
 void World::PanBy(int dx, int dy) {
     originX += static_cast<float>(dx);
     originY += static_cast<float>(dy);
+    HoldOrigin();
 }
 
 void World::OriginExact(float& x, float& y) const {
@@ -264,11 +266,17 @@ void World::OriginExact(float& x, float& y) const {
 }
 
 void World::SetOriginExact(float x, float y) {
+    originX = x;
+    originY = y;
+    HoldOrigin();
+}
+
+void World::HoldOrigin() {
     const float limit = static_cast<float>(FigureCheck::kMaxValue);
     // NaN is held to the origin of the window rather than kept.
     const auto held = [limit](float v) { return std::isfinite(v) ? std::min(std::max(v, -limit), limit) : 0.0f; };
-    originX = held(x);
-    originY = held(y);
+    originX = held(originX);
+    originY = held(originY);
 }
 
 int World::FitView(int width, int height) {
@@ -302,6 +310,7 @@ int World::FitView(int width, int height) {
     unitX = unitY = static_cast<float>(fitted);
     originX = static_cast<float>(width / 2.0 - fitted * ((static_cast<double>(minY) + maxY) / 2.0));
     originY = static_cast<float>(height / 2.0 + fitted * ((static_cast<double>(minZ) + maxZ) / 2.0));
+    HoldOrigin();
     return 1;
 }
 

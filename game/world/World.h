@@ -98,6 +98,7 @@ public:
     // New units (held to kMinUnit..kMaxUnit), the origin moved so that the
     // view point under window (x, y) stays there.
     void ZoomAbout(int x, int y, int newUnitX, int newUnitY);
+    // Moves the origin by (dx, dy) pixels, held to what documents take.
     void PanBy(int dx, int dy);
     // The origin unrounded, and set exactly (held to what documents take).
     void OriginExact(float& x, float& y) const;
@@ -142,6 +143,10 @@ public:
 
 private:
     static int ClampUnit(int unit);
+    // The origin within ±FigureCheck::kMaxValue pixels (NaN: 0), so that
+    // every view the facade reaches is one a document holds; PanBy,
+    // ZoomAbout, FitView and SetOriginExact end with it.
+    void HoldOrigin();
     // The start of every motion of a free point, for a change of view.
     std::vector<ModelPositions::Held> MotionStarts() const;
     // The six half-axes of kAxisLength, into the first axisEnds and the scene.
