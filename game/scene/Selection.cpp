@@ -281,6 +281,8 @@ int Selection::ClickInOrder(const Point3D& p) {
     if (goesOn) {
         if (last.holding) SetInSelection(c, now.stack[last.at].lock(), now.kinds[last.at], false);
         next = last.at + 1;
+        // What was selected before the cycle came to it stays, passed over.
+        while (next < now.stack.size() && InSelection(c, now.stack[next].lock(), now.kinds[next])) ++next;
     } else if (InSelection(c, now.stack.front().lock(), now.kinds.front())) {
         // A selected shape is taken back; the next click goes on after it.
         SetInSelection(c, now.stack.front().lock(), now.kinds.front(), false);

@@ -37,8 +37,9 @@ public:
     // of a solid counts) from the nearest, then the solids of those faces.
     // A click selects the first of the stack, or takes it back when it was
     // selected already; the next click on the same stack takes back what
-    // the last one selected and selects the shape after it, and after the
-    // last one nothing (then the first again). With no point or segment there, a button comes
+    // the last one selected and selects the next one not selected yet (one
+    // selected before stays), and after the last one nothing (then the
+    // first again). With no point or segment there, a button comes
     // before the faces, as a single toggle. Answers like Click.
     int ClickInOrder(const Point3D& position);
     // Leaves selected only the shapes added to the scene since it held

@@ -191,6 +191,43 @@ TEST_F(BuildingTest, ClicksOnOneSpotReachTheCubesBase) {
     EXPECT_EQ(SelectedShapes().size(), 1u);
 }
 
+// The dihedral angle between a side of a cube and its base needs no helper
+// shapes: a side is clicked, then the base is reached by clicking on one
+// spot of the picture where the side is not in front.
+TEST_F(BuildingTest, ASideAndTheBaseOfACubeGiveTheirDihedralAngle) {
+    frame->View()->askSolid = [](SolidParams& params) {
+        params = SolidParams{kSolidPrism, 4, 1, 2, 2, 0, 0, 0, 0};
+        return true;
+    };
+    Command(cmd::kConstructSolid);
+    Frame();
+    const QRegularExpression base(QString::fromUtf8("^已选中面 [ABCD]{4}（"));
+    const QPoint side = PixelOfModel(0.3f, 0.2f, 0.0f);
+    bool measured = false;
+    for (const QPointF spot : {QPointF(-0.5, -0.5), QPointF(0.5, -0.5), QPointF(-0.5, 0.5), QPointF(0.5, 0.5)}) {
+        Command(cmd::kEditClearSelection);
+        Click(side);
+        ASSERT_EQ(Scene().selectedFaces.size(), 1u);
+        const boost::shared_ptr<Face> sideFace = Scene().selectedFaces.front();
+        const QPoint at = PixelOfModel(static_cast<float>(spot.x()), static_cast<float>(spot.y()), 0.0f);
+        Click(at);
+        if (!Contains(Scene().selectedFaces, sideFace)) continue;  // the side is in front here: taken back
+        for (int click = 0; click < 6 && !base.match(frame->statusBar()->currentMessage()).hasMatch(); ++click)
+            Click(at);
+        ASSERT_TRUE(base.match(frame->statusBar()->currentMessage()).hasMatch());
+        ASSERT_EQ(Scene().selectedFaces.size(), 2u);
+        MeasureItem items[4];
+        const int n = GetGame().MeasureSelection(items, 4);
+        ASSERT_GE(n, 1);
+        EXPECT_EQ(items[0].kind, kMeasureDihedral);
+        EXPECT_NEAR(items[0].value, 90.0, 1e-6);
+        EXPECT_STREQ(items[0].exact, "90°");
+        measured = true;
+        break;
+    }
+    EXPECT_TRUE(measured) << "a spot of the base lies where the side is not in front";
+}
+
 // Naming a constructed point is typing its name and Enter; a name in use
 // is refused as the dialog refuses it, and the field stays for another.
 TEST_F(BuildingTest, AConstructedPointIsNamedInOneAction) {

@@ -162,4 +162,19 @@ TEST_F(ClickInOrderTest, OtherModesKeepTheirOwnRules) {
     EXPECT_FALSE(scene().HasSelection());
 }
 
+// A shape selected before the cycle came to it is passed over and stays
+// selected: a face and the base behind it can be selected together.
+TEST_F(ClickInOrderTest, TheCyclePassesOverWhatWasSelectedBefore) {
+    const auto cube = Cube();
+    ASSERT_EQ(ClickAt(0.5f, 0.5f), kHitFace);
+    ASSERT_EQ(ClickAt(0.5f, 0.5f), kHitFace);  // the back face
+    const auto back = scene().selectedFaces.front();
+    ASSERT_EQ(ClickAt(3.0f, 3.0f), kNoHit);    // elsewhere: the back face stays
+    ASSERT_EQ(ClickAt(0.5f, 0.5f), kHitFace);  // the front face joins it
+    EXPECT_EQ(scene().selectedFaces.size(), 2u);
+    EXPECT_EQ(ClickAt(0.5f, 0.5f), kHitWhole);  // past the back face, to the cube
+    EXPECT_EQ(scene().selectedFaces, std::list<boost::shared_ptr<Face>>{back});
+    EXPECT_EQ(scene().selectedPolyhedra.front(), cube);
+}
+
 }  // namespace
