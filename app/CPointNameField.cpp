@@ -10,7 +10,7 @@
 
 namespace {
 // Room for a name of a few letters and subscript digits.
-constexpr int kFieldChars = 8;
+constexpr int kFieldChars = 16;
 }  // namespace
 
 CPointNameField::CPointNameField(QWidget* parent)
@@ -18,7 +18,7 @@ CPointNameField::CPointNameField(QWidget* parent)
     setObjectName(QStringLiteral("pointNameField"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     edit->setObjectName(QStringLiteral("pointNameEdit"));
-    edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * kFieldChars * 2);
+    edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * kFieldChars);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(label);

@@ -46,23 +46,21 @@ void KeepListed(const std::list<boost::shared_ptr<T>>& from, const Shapes& kept,
 
 // The selected shapes with all they are built on; false when one of them
 // is built on the axes or a button.
-bool Closure(const Container& c, Shapes& kept) {
+bool Closure(Container& c, Shapes& kept) {
     const auto owners = OwnersOfParts(c);
     std::vector<const Shape*> todo;
     bool fits = true;
     const auto keep = [&](const Shape* s) {
         if (!s) return;
-        if (!c.allShapes.empty()) {
-            const auto owner = owners.find(s);
-            if (owner != owners.end()) s = owner->second;
-        }
+        const auto owner = owners.find(s);
+        if (owner != owners.end()) s = owner->second;
         if ((c.axes && s == c.axes.get()) || dynamic_cast<const Button*>(s)) {
             fits = false;
             return;
         }
         if (kept.insert(s).second) todo.push_back(s);
     };
-    const_cast<Container&>(c).ForEachSelected([&](Shape& s) {
+    c.ForEachSelected([&](Shape& s) {
         // Buttons and the axes are not copied; what they act on is.
         if (&s != c.axes.get() && !dynamic_cast<const Button*>(&s)) keep(&s);
     });
@@ -97,7 +95,7 @@ void DropAxesAndButtons(Container& pasted) {
 }  // namespace
 
 int FigureClip::Copy(World& world, std::string& out) {
-    const Container& live = world.scene;
+    Container& live = world.scene;
     Shapes kept;
     if (!Closure(live, kept) || kept.empty()) return 0;
     World clip;
