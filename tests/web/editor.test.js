@@ -251,6 +251,28 @@ test('属性 renames the current point and moves a free one; a name in use is re
   await page.close();
 });
 
+test('剪切, 复制 and 粘贴 carry the selection with what it is built on', async () => {
+  const { page } = await open();
+  const run = (script) => page.evaluate((s) => window.stereon.run(s), script);
+  const command = (id) => page.evaluate((c) => window.stereon.command(c), id);
+  await run('A = (0, 0, 0)\nB = (1, 0, 0)\nsegment AB\n');
+  await command('edit-select-all');
+  await command('edit-copy');
+  await command('edit-paste');
+  // The copy's points take the next free names, at the same places.
+  assert.strictEqual((await run('measure CD\n')).measures[0].value, 1);
+  assert.strictEqual((await run('measure AC\n')).measures[0].value, 0);
+  await command('edit-select-all');
+  await command('edit-cut');
+  assert.ok((await run('measure AB\n')).error);
+  await command('edit-paste');
+  assert.strictEqual((await run('measure AB\n')).measures[0].value, 1);
+  await command('edit-clear');
+  await command('edit-copy');
+  assert.match(await page.evaluate(() => window.stereon.message()), /没有可以复制的对象/);
+  await page.close();
+});
+
 test('导出 writes an SVG, a PNG and a figure page that draws the figure as the native library does', async () => {
   const { page } = await open();
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'stereon-downloads-'));

@@ -21,12 +21,16 @@
 
     { id: 'edit-undo', menu: '编辑', label: '撤消', key: 'Ctrl+Z', run: (e) => e.undo() },
     { id: 'edit-redo', menu: '编辑', label: '重做', key: 'Ctrl+Y', keys: ['Ctrl+Shift+Z'], run: (e) => e.redo() },
-    { id: 'edit-delete', menu: '编辑', label: '删除', key: 'Delete', separator: true, may: true,
+    { id: 'edit-cut', menu: '编辑', label: '剪切', key: 'Ctrl+X', separator: true, may: true, run: (e) => e.cut() },
+    { id: 'edit-copy', menu: '编辑', label: '复制', key: 'Ctrl+C', run: (e) => e.copy() },
+    { id: 'edit-paste', menu: '编辑', label: '粘贴', key: 'Ctrl+V', may: true, run: (e) => e.paste() },
+    { id: 'edit-delete', menu: '编辑', label: '删除', key: 'Delete', may: true,
       run: (e) => e.engine.deleteSelection() },
     { id: 'edit-select-all', menu: '编辑', label: '全选', key: 'Ctrl+A', may: true, run: (e) => e.engine.selectAll() },
     { id: 'edit-clear', menu: '编辑', label: '全清', key: 'Escape', may: true, run: (e) => e.engine.clearSelected() },
     { id: 'edit-properties', menu: '编辑', label: '属性...', separator: true, may: true, asks: true, run: (e) => e.properties() },
     { id: 'edit-colour', menu: '编辑', label: '颜色...', may: true, asks: true, run: (e) => e.colour() },
+    { id: 'edit-see-through', menu: '编辑', label: '透明', may: true, run: (e) => e.engine.toggleSeeThrough() },
 
     { id: 'view-measure', menu: '显示', label: '度量', run: (e) => e.toggleMeasure(), checked: (e) => e.measureShown },
     { id: 'view-axes', menu: '显示', label: '坐标系', separator: true, may: true,

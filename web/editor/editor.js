@@ -78,6 +78,7 @@
       this.dirty = true;
       this.shownMeasures = null;
       this.lastChange = -1;
+      this.clipboard = null;
       this.byId = new Map(COMMANDS.map((c) => [c.id, c]));
       engine.setSnapStep(this.gridStep);
       this.buildMenus();
@@ -284,6 +285,23 @@
       };
       if (!this.changing(() => this.engine.constructSolid(p))) this.status('这些尺寸构不成立体');
       this.after();
+    }
+
+    // Cut, copy and paste through documents of the program's own format,
+    // held by the editor (another tab or program cannot read them).
+    copy() {
+      const text = this.engine.copySelection();
+      if (text === null) { this.status('没有可以复制的对象：请先选中点、线段、面或立体'); return false; }
+      this.clipboard = text;
+      return true;
+    }
+
+    cut() {
+      if (this.copy()) this.engine.deleteSelection();
+    }
+
+    paste() {
+      if (!this.clipboard || !this.engine.pasteFigure(this.clipboard)) this.status('剪贴板里没有图形');
     }
 
     after() {

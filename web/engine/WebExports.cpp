@@ -153,6 +153,20 @@ EMSCRIPTEN_KEEPALIVE void stereon_rename_current_point(const char* name) { GetGa
 EMSCRIPTEN_KEEPALIVE void stereon_reset_point(float x, float y, float z, const char* name) {
     GetGame().ReSetP(x, y, z, name);
 }
+EMSCRIPTEN_KEEPALIVE int stereon_toggle_see_through() { return GetGame().ToggleSeeThrough(); }
+
+// The document of the selection with what it is built on, or null when
+// nothing of it can be copied.
+EMSCRIPTEN_KEEPALIVE const char* stereon_copy_selection() {
+    std::string bytes;
+    if (GetGame().CopySelection(bytes) != 1) return nullptr;
+    return Result(std::move(bytes));
+}
+EMSCRIPTEN_KEEPALIVE int stereon_paste_figure(const char* bytes, int size) {
+    if (!bytes || size < 0) return 0;
+    return GetGame().PasteFigure(std::string(bytes, static_cast<std::size_t>(size)));
+}
+
 EMSCRIPTEN_KEEPALIVE double stereon_change_count() { return static_cast<double>(GetGame().ChangeCount()); }
 
 // {"kind":1|2,"x","y","z","name"} of the current point, or null.

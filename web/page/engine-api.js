@@ -119,6 +119,10 @@
     resetPoint(x, y, z, name) { this.withString(name, (at) => this.m._stereon_reset_point(x, y, z, at)); }
     currentPoint() { return JSON.parse(this.text(this.m._stereon_current_point())); }
     measureSelection() { return JSON.parse(this.text(this.m._stereon_measure_selection())); }
+    toggleSeeThrough() { return this.m._stereon_toggle_see_through(); }
+    // The selection as a document (what it is built on included), or null.
+    copySelection() { return this.text(this.m._stereon_copy_selection()); }
+    pasteFigure(text) { return this.withBytes(text, (at, size) => this.m._stereon_paste_figure(at, size)); }
     changeCount() { return this.m._stereon_change_count(); }
     newFigure() { this.m._stereon_new_figure(); }
 
