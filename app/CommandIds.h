@@ -72,6 +72,8 @@ constexpr int kConstructFoot = 32831;
 constexpr int kConstructSection = 32832;
 constexpr int kConstructCoordinatePoint = 32853;
 constexpr int kEditSeeThrough = 32901;
+constexpr int kConstructStraightLine = 32910;
+constexpr int kConstructRay = 32911;
 
 // Function
 constexpr int kDrawPoint = 32776;
@@ -98,6 +100,10 @@ constexpr int kPointPlusVectors = 3;
 constexpr int kWeightedCentre = 5;
 constexpr int kLineFaceIntersection = 6;
 constexpr int kLineLineIntersection = 7;
+
+// ConstructStraightLine: a line, or a ray from the first point.
+constexpr int kStraightLine = 0;
+constexpr int kRay = 1;
 
 constexpr int kGroupStart = 1;
 constexpr int kGroupStopLast = 2;

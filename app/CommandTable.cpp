@@ -177,6 +177,10 @@ const std::vector<Command> kCommands = {
      [](F&) { Game().ConstructFace(); }, nullptr, true},
     {cmd::kConstructPolyhedron, "多面体(&B)", "B", "", Menu::kConstruct, kPlain, kMay,
      [](F&) { Game().CreatePolyhedron(); }, nullptr, true},
+    {cmd::kConstructStraightLine, "直线(&R)", "", "过选中的两点（或沿选中的线段）的直线，画得比图形稍长\n直线",
+     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructStraightLine(facade::kStraightLine); }, nullptr, true},
+    {cmd::kConstructRay, "射线(&Y)", "", "从选中的第一点（或线段的起点）出发、过第二点的射线\n射线",
+     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructStraightLine(facade::kRay); }, nullptr, true},
     {cmd::kConstructCoordinatePoint, "坐标点(&C)...", "", "在输入的坐标处作点\n坐标点", Menu::kConstruct, kPlain,
      kMay, [](F& f) { f.Edit().CoordinatePoint(); }, nullptr},
     // Asks for the ratio along the segment; ½ (the midpoint) is offered.

@@ -359,6 +359,10 @@ public:
     // digits lowered ("AC₁"); empty when it is gone or nothing was built.
     static constexpr int kSubjectPoints = 8;
     void BuiltSubject(std::string& names);
+    // 直线 and 射线: the line (kind 0) or ray (kind 1) through the first two
+    // selected points, or along the first selected segment, drawn a little
+    // beyond the figure; a ray starts at the first point.
+    void ConstructStraightLine(int kind);
 };
 
 GAME_EXPORT GameApi& GetGame();

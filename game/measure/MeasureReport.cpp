@@ -11,6 +11,7 @@
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/StraightLine.h"
 
 namespace {
 using SM = ShapeMeasures;
@@ -82,6 +83,7 @@ std::string MeasureReport::Of(Container& scene) {
                          ", \"z\": " + Number(model.z) + "}");
     }
     for (const auto& line : scene.lines) {
+        if (dynamic_cast<const StraightLine*>(line.get())) continue;  // a line or ray has no length
         const Vec3 a = line->start ? SM::PositionOf(*line->start) : Vec3();
         const Vec3 b = line->end ? SM::PositionOf(*line->end) : a;
         const double scale = SM::ScaleOf(Polygon{a, b});

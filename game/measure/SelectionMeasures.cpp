@@ -10,6 +10,7 @@
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/StraightLine.h"
 
 namespace {
 using SM = ShapeMeasures;
@@ -141,6 +142,7 @@ std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
     }
     std::size_t listed = 0;
     for (const auto& line : lines) {
+        if (dynamic_cast<const StraightLine*>(line.get())) continue;  // a line or ray has no length
         if (listed++ == kMaxListed) break;
         const Line l = LineOf(*line);
         out.Size(kMeasureLength, Norm(l.d), SM::NameOf(*line), ScaleOf({l.a, l.a + l.d}), kLength);

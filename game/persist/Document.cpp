@@ -31,15 +31,17 @@ constexpr std::streamoff kMaxDocumentBytes = 64 * 1024 * 1024;
 struct Layout {
     bool earlyPolyhedron;
     bool laterKinds;
+    bool lineKinds;
 };
-constexpr Layout kLayouts[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+constexpr Layout kLayouts[] = {{false, false, false}, {true, false, false}, {false, true, false},
+                               {true, true, false},   {false, true, true},   {true, true, true}};
 
 // The archive text of the figure; false when the archive refused it.
 bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
     try {
         std::ostringstream out;
         {
-            WriteState state(layout.earlyPolyhedron, layout.laterKinds);
+            WriteState state(layout.earlyPolyhedron, layout.laterKinds, layout.lineKinds);
             boost::archive::text_oarchive archive(out);
             const Container& scene = world.scene;
             const boost::shared_ptr<CCoordinate>& axes = world.axes;
@@ -237,6 +239,7 @@ bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& 
         ReadState state(in, static_cast<std::streamoff>(bytes.size()), before);
         state.earlyPolyhedron = layout.earlyPolyhedron;
         state.laterKinds = layout.laterKinds;
+        state.lineKinds = layout.lineKinds;
         try {
             boost::archive::text_iarchive archive(in);
             persist::NoteClass<Container>();

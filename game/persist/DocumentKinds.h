@@ -3,7 +3,8 @@
 // registered with the archive by the Container record's anchors and by the
 // classes' first appearance; the later kinds are registered together, in
 // this order, just before the kind lists, and only by a figure that uses one
-// of them, so that a figure without them keeps its bytes.
+// of them, so that a figure without them keeps its bytes; the line kinds
+// likewise after them.
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
@@ -24,6 +25,7 @@
 #include "shapes/Rotater.h"
 #include "shapes/RoundSolid.h"
 #include "shapes/Section.h"
+#include "shapes/StraightLine.h"
 
 class DDC;
 
@@ -33,3 +35,6 @@ struct KindList {};
 using FirstKinds = KindList<PointNormal, PointOL, PointLF, PointLL, PointPVV, PointPNV, PointNP, CLine, Face,
                             Polyhedron, Label, Button, CCoordinate, Move, Rotater, DDC, Point3D>;
 using LaterKinds = KindList<FootOnLine, FootOnPlane, Section, Fold, RoundSolid>;
+// Registered after the later kinds, and only by a figure that uses one of
+// these, so that a figure with later kinds alone keeps its bytes too.
+using LineKinds = KindList<StraightLine>;

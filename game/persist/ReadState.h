@@ -110,6 +110,8 @@ public:
     bool earlyPolyhedron = false;
     // Read the later kinds' registration before the kind lists (see Document).
     bool laterKinds = false;
+    // Read the line kinds' registration after them.
+    bool lineKinds = false;
     // The library-wide values as read from the file.
     LibraryState staged;
     // What the read created, for releasing a refused figure.

@@ -88,6 +88,7 @@ BOOST_CLASS_VERSION(FootOnPlane, 1)
 BOOST_CLASS_VERSION(Section, 1)
 BOOST_CLASS_VERSION(Fold, 1)
 BOOST_CLASS_VERSION(RoundSolid, 1)
+BOOST_CLASS_VERSION(StraightLine, 1)
 BOOST_CLASS_VERSION(Appearance, 1)
 
 namespace boost {
@@ -125,7 +126,7 @@ bool IsDocumentClassOf(const std::type_info& t) {
     // does.
     static std::atomic<const std::type_info*> lastFound{nullptr};
     if (lastFound.load(std::memory_order_relaxed) == &t) return true;
-    if (!IsOneOf<T>(t, FirstKinds{}) && !IsOneOf<T>(t, LaterKinds{})) return false;
+    if (!IsOneOf<T>(t, FirstKinds{}) && !IsOneOf<T>(t, LaterKinds{}) && !IsOneOf<T>(t, LineKinds{})) return false;
     lastFound.store(&t, std::memory_order_relaxed);
     return true;
 }
@@ -592,6 +593,23 @@ void serialize(A& ar, Fold& fold, const unsigned int) {
     ar& fold.reserved& fold.angle& fold.goal& fold.turned;
 }
 
+// StraightLine: Shape part, the two points it passes through, its kind. Its
+// drawn ends are its own and recomputed; it is still a CLine to the archive,
+// for the handles to CLine that hold it.
+template <class A>
+void serialize(A& ar, StraightLine& line, const unsigned int) {
+    persist::Opened<A> open(ar, line);
+    void_cast_register(static_cast<StraightLine*>(nullptr), static_cast<CLine*>(nullptr));
+    persist::Base<Shape>(ar, line);
+    persist::Field(ar, line.through1);
+    persist::Field(ar, line.through2);
+    ar& line.kind;
+    if constexpr (persist::kLoading<A>) {
+        if (!StraightLine::ValidKind(line.kind)) throw BadDocument("unknown kind of line");
+        line.Set(line.through1, line.through2, line.kind);
+    }
+}
+
 // Appearance: the entry count, then each entry's kind, shape index, dx, dy.
 template <class A>
 void save(A& ar, const Appearance& look, const unsigned int) {
@@ -630,6 +648,7 @@ void save(A& ar, const Container& c, const unsigned int) {
     ar << c.axes;
     // The later kinds, for a figure that uses them.
     if (WriteState::LaterKinds()) persist::RegisterKinds(ar, LaterKinds{});
+    if (WriteState::LineKinds()) persist::RegisterKinds(ar, LineKinds{});
     // 21–24: the kind lists.
     ar << c.points << c.lines << c.faces << c.polyhedra;
     if (WriteState::EarlyPolyhedron() && c.polyhedra.empty()) ar.register_type(static_cast<Polyhedron*>(nullptr));
@@ -664,6 +683,7 @@ void load(A& ar, Container& c, const unsigned int) {
     c.drawContext = context;
     Field(ar, c.axes);
     if (s.laterKinds) persist::RegisterKinds(ar, LaterKinds{});
+    if (s.lineKinds) persist::RegisterKinds(ar, LineKinds{});
     Field(ar, c.points);
     Field(ar, c.lines);
     Field(ar, c.faces);

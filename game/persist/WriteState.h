@@ -10,13 +10,21 @@ public:
     // uses one of them.
     bool laterKinds = false;
 
-    WriteState(bool early, bool later) : earlyPolyhedron(early), laterKinds(later), previous_(Slot()) { Slot() = this; }
+    // Register the line kinds after the later kinds: set for a figure that
+    // uses one of them.
+    bool lineKinds = false;
+
+    WriteState(bool early, bool later, bool lines = false)
+        : earlyPolyhedron(early), laterKinds(later), lineKinds(lines), previous_(Slot()) {
+        Slot() = this;
+    }
     ~WriteState() { Slot() = previous_; }
     WriteState(const WriteState&) = delete;
     WriteState& operator=(const WriteState&) = delete;
 
     static bool EarlyPolyhedron() { return Slot() && Slot()->earlyPolyhedron; }
     static bool LaterKinds() { return Slot() && Slot()->laterKinds; }
+    static bool LineKinds() { return Slot() && Slot()->lineKinds; }
 
 private:
     static WriteState*& Slot() {

@@ -15,6 +15,7 @@
 #include "shapes/PointPVV.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/Section.h"
+#include "shapes/StraightLine.h"
 
 namespace {
 constexpr float kMidpoint = 0.5f;
@@ -162,6 +163,27 @@ void Construction::ConstructSection() {
     }
     section->Rebuild();
     c.AddFace(section);
+}
+
+void Construction::ConstructStraightLine(int kind) {
+    Container& c = scene_;
+    if (!StraightLine::ValidKind(kind)) return;
+    boost::shared_ptr<Point> a, b;
+    if (c.selectedPoints.size() >= 2) {
+        a = c.selectedPoints.front();
+        b = *std::next(c.selectedPoints.begin());
+    } else {
+        for (const auto& segment : c.selectedLines)
+            if (segment->start && segment->end && !dynamic_cast<StraightLine*>(segment.get())) {
+                a = segment->start;
+                b = segment->end;
+                break;
+            }
+    }
+    if (!a || !b || a == b) return;
+    boost::shared_ptr<StraightLine> line(new StraightLine());
+    line->Set(a, b, kind);
+    c.AddLine(line);
 }
 
 void Construction::ConstructPointOnSegment(float t) {

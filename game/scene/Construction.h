@@ -34,6 +34,10 @@ public:
     // three selected points, or, with fewer points, through the first
     // selected face that is not one of the solid's own.
     void ConstructSection();
+    // The line (or ray, by StraightLine::Kind) through the first two
+    // selected points, or along the first selected segment; a ray starts
+    // at the first point, or at the segment's start.
+    void ConstructStraightLine(int kind);
 
 private:
     Container& scene_;

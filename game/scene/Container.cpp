@@ -11,6 +11,7 @@
 #include "shapes/Polyhedron.h"
 #include "shapes/PositionCache.h"
 #include "shapes/RoundSolid.h"
+#include "shapes/StraightLine.h"
 
 Container::Container() = default;
 Container::~Container() = default;
@@ -33,6 +34,10 @@ void Container::UpdatePlanes() {
 }
 
 void Container::ResetHiddenParts() {
+    // Lines and rays reach over the figure as it stands this frame, before
+    // their bounds and hidden stretches are taken.
+    for (const auto& line : lines)
+        if (auto* straight = dynamic_cast<StraightLine*>(line.get())) straight->ReachOver(points);
     ForEachStructural(*this, [](Shape& s) { s.ResetHiddenParts(); });
 }
 
@@ -161,6 +166,7 @@ void Container::MotionCommand(int mode) { SceneCommands(*this).Motion(mode); }
 void Container::RotationCommand(int mode) { SceneCommands(*this).Rotation(mode); }
 void Container::ConstructFoot() { Construction(*this).ConstructFoot(); }
 void Container::ConstructSection() { Construction(*this).ConstructSection(); }
+void Container::ConstructStraightLine(int kind) { Construction(*this).ConstructStraightLine(kind); }
 void Container::FoldCommand(float degrees) { SceneCommands(*this).Fold(degrees); }
 void Container::TurnBackCommand() { SceneCommands(*this).TurnBack(); }
 int Container::ToggleAxes(bool) { return SceneCommands(*this).ToggleAxes(); }

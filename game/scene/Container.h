@@ -130,6 +130,7 @@ public:
     void RotationCommand(int mode);
     void ConstructFoot();
     void ConstructSection();
+    void ConstructStraightLine(int kind);  // StraightLine::Kind
     void FoldCommand(float degrees);
     void TurnBackCommand();
     int ToggleAxes(bool unused);

@@ -29,6 +29,8 @@ const Row kRows[] = {
     {kKeyHide, "hide", {"隐藏"}},
     {kKeyShow, "show", {"显示"}},
     {kKeyAxes, "axes", {"坐标系"}},
+    {kKeyLine, "line", {"直线"}},
+    {kKeyRay, "ray", {"射线"}},
     {kKeyEdge, "edge", {"棱长"}},
     {kKeyBaseEdge, "edge", {"底棱"}},
     {kKeyHeight, "height", {"高"}},

@@ -43,6 +43,7 @@ const Words kWhats[] = {
     {kWhatSolid, "立体（名称或如 P-ABC）", "a solid (a name or such as P-ABC)"},
     {kWhatFace, "面（如 ABCD 或名称）", "a face (such as ABCD or a name)"},
     {kWhatLineOrPlane, "点、直线或平面", "a point, a line or a plane"},
+    {kWhatName, "名称（如 l）", "a name (such as l)"},
 };
 
 const char* Pick(const Words& w, bool english) { return english ? w.english : w.chinese; }

@@ -40,6 +40,7 @@ enum ScriptWhat {
     kWhatSolid,          // a solid's name or declaration
     kWhatFace,           // a face: points or a name
     kWhatLineOrPlane,
+    kWhatName,           // a name for the shape, e.g. l
 };
 
 struct ScriptError {

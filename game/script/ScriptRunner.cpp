@@ -20,6 +20,7 @@
 #include "shapes/Polyhedron.h"
 #include "shapes/RoundSolid.h"
 #include "shapes/Section.h"
+#include "shapes/StraightLine.h"
 #include "world/World.h"
 
 namespace {
@@ -98,6 +99,8 @@ public:
             case kKeyHide: return Hide(true);
             case kKeyShow: return Hide(false);
             case kKeyAxes: return Axes();
+            case kKeyLine: return Straight(StraightLine::kLine);
+            case kKeyRay: return Straight(StraightLine::kRay);
             default: FailAt(first, kScriptUnknownStatement, kWhatNothing, first.text);
         }
     }
@@ -205,6 +208,12 @@ private:
         const ScriptToken& token = NameToken(kWhatLineOrPlane);
         ScriptOperand op;
         if (const boost::shared_ptr<Shape> shape = names_.Named(token.text)) {
+            if (const auto line = boost::dynamic_pointer_cast<StraightLine>(shape)) {
+                op.kind = ScriptOperand::kLine;
+                op.shape = line;
+                op.points = {line->through1, line->through2};
+                return op;
+            }
             const auto face = boost::dynamic_pointer_cast<Face>(shape);
             if (!face) FailAt(token, kScriptExpected, kWhatLineOrPlane);
             op.kind = ScriptOperand::kPlane;
@@ -294,9 +303,9 @@ private:
                 if (b.kind == ScriptOperand::kPoint) FailAt(bt, kScriptExpected, kWhatLineOrPlane);
                 Close();
                 return [this, a, b] {
-                    const auto first = names_.MakeSegment(a.points[0], a.points[1]);
+                    const auto first = SegmentFor(a);
                     if (b.kind == ScriptOperand::kLine) {
-                        const auto second = names_.MakeSegment(b.points[0], b.points[1]);
+                        const auto second = SegmentFor(b);
                         Select(first);
                         Select(second);
                         world_.scene.ConstructPoint(kLineLineIntersection);
@@ -319,7 +328,7 @@ private:
                 return [this, p, onto] {
                     Select(p[0]);
                     if (onto.kind == ScriptOperand::kLine)
-                        Select(names_.MakeSegment(onto.points[0], onto.points[1]));
+                        Select(SegmentFor(onto));
                     else
                         Select(FaceFor(onto));
                     world_.scene.ConstructFoot();
@@ -328,6 +337,12 @@ private:
             default:
                 FailAt(head, kScriptExpected, kWhatCoordinates);
         }
+    }
+
+    // A line argument's own line or segment; else the segment on its points.
+    boost::shared_ptr<CLine> SegmentFor(const ScriptOperand& line) {
+        if (const auto own = boost::dynamic_pointer_cast<CLine>(line.shape)) return own;
+        return names_.MakeSegment(line.points[0], line.points[1]);
     }
 
     boost::shared_ptr<Face> FaceFor(const ScriptOperand& plane) {
@@ -353,6 +368,29 @@ private:
             p->AddPoint(a, 1.0f - t);
             p->AddPoint(b, t);
             world_.scene.AddPoint(p);
+        };
+    }
+
+    // line l = AB | ray r = AB (AB two points or a segment's name); the
+    // name is the line's, for later statements.
+    Action Straight(int kind) {
+        const ScriptToken& nameToken = NameToken(kWhatName);
+        const std::string name = ScriptScene::Canonical(nameToken.text);
+        CheckNew(nameToken, name);
+        ExpectSymbol("=");
+        const ScriptToken& at = Peek();
+        const ScriptOperand through = Operand();
+        if (through.kind != ScriptOperand::kLine || boost::dynamic_pointer_cast<StraightLine>(through.shape))
+            FailAt(at, kScriptExpected, kWhatPoints);
+        End();
+        const PointList points = through.points;
+        return [this, kind, name, points] {
+            Container& c = world_.scene;
+            Select(points[0]);
+            Select(points[1]);
+            const std::size_t before = c.lines.size();
+            c.ConstructStraightLine(kind);
+            if (c.lines.size() != before) names_.Name(name, c.lines.back());
         };
     }
 

@@ -346,3 +346,5 @@ void GameApi::BuiltSubject(std::string& names) {
             if (parent) add(*parent);
         });
 }
+
+void GameApi::ConstructStraightLine(int kind) { Step(kBuildSelectionUnfit).scene().ConstructStraightLine(kind); }

@@ -135,6 +135,8 @@ const BuildRow kBuildRows[] = {
     {"FootOnASegment", cmd::kConstructFoot, {2}, {0}, {}, {}, true},
     {"FootOnAFace", cmd::kConstructFoot, {0}, {}, {0}, {}, true},
     {"Section", cmd::kConstructSection, {1, 2, 3}, {}, {}, {0}, false},
+    {"StraightLine", cmd::kConstructStraightLine, {0, 1}, {}, {}, {}, false},
+    {"RayAlongASegment", cmd::kConstructRay, {}, {0}, {}, {}, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Constructions, SelectionAfterBuilding, ::testing::ValuesIn(kBuildRows),

@@ -95,6 +95,8 @@ const CommandRow kCommandRows[] = {
     {"LineLine", cmd::kConstructLineLine, "ConstructPoint(7)", kMay},
     {"Foot", cmd::kConstructFoot, "ConstructFoot()", kMay},
     {"Section", cmd::kConstructSection, "ConstructSection()", kMay},
+    {"StraightLine", cmd::kConstructStraightLine, "ConstructStraightLine(0)", kMay},
+    {"Ray", cmd::kConstructRay, "ConstructStraightLine(1)", kMay},
     {"Delete", cmd::kEditDelete, "DeleteWithDependants()", kMay},
     {"SelectAll", cmd::kEditSelectAll, "SelectAll()", kSelects},
     {"ClearSelection", cmd::kEditClearSelection, "ClearSelected()", kSelects},

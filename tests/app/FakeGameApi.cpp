@@ -250,3 +250,4 @@ void GameApi::GetRevisions(Revisions& out) {
     out = Revisions{std::hash<std::string>()(FakeFigureBytes()), FakeChanges(), FakeSelectionRevision(), 0, 0};
 }
 void GameApi::BuiltSubject(std::string& names) { names.clear(); }
+void GameApi::ConstructStraightLine(int kind) { Record("ConstructStraightLine", kind); }

@@ -16,6 +16,7 @@
 #include "shapes/Polyhedron.h"
 #include "geometry/Projection.h"
 #include "shapes/PositionRegistry.h"
+#include "shapes/StraightLine.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -148,6 +149,22 @@ void FoldUnderWay(World& w) {
     for (int i = 0; i < 100; ++i) w.scene.rotationGroups.back()->Run();
 }
 
+// A line along a segment, a ray through two points with a foot on it, and
+// a line through two points that coincide (undefined), one of them selected.
+void LinesAndRays(World& w) {
+    const auto a = Free(w, 0, 0, 0, "A"), b = Free(w, 2, 0, 0, "B"), c = Free(w, 0, 2, 1, "C");
+    const auto q = Free(w, 1, 1, 1, "Q"), r = Free(w, 1, 1, 1, "R");
+    SelectLine(w, Segment(w, a, b));
+    w.scene.ConstructStraightLine(StraightLine::kLine);
+    SelectPoints(w, {c, b});
+    w.scene.ConstructStraightLine(StraightLine::kRay);
+    SelectPoints(w, {q});
+    SelectLine(w, w.scene.lines.back());
+    w.scene.ConstructFoot();
+    SelectPoints(w, {q, r});
+    w.scene.ConstructStraightLine(StraightLine::kLine);
+}
+
 struct RoundTripCase {
     const char* name;
     void (*build)(World&);
@@ -161,6 +178,7 @@ std::vector<RoundTripCase> Cases() {
         {"FeetOfPerpendiculars", FeetOfPerpendiculars},
         {"SectionOfACube", SectionOfACube},
         {"FoldUnderWay", FoldUnderWay},
+        {"LinesAndRays", LinesAndRays},
     };
     for (const ExampleFigure& f : ExampleFigures()) cases.push_back({f.file, f.build});
     return cases;
