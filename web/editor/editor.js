@@ -112,8 +112,15 @@
       const { ratio } = this.size();
       this.placeOrigin();
       if (this.dirty || this.engine.needsFrame()) {
+        let frame;
+        try {
+          frame = this.engine.frame();
+        } catch (error) {
+          $('message').textContent = StereonPage.TOO_DEEP;  // the browser's call stack ran out
+          return;
+        }
         this.ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-        StereonPainter.paint(this.ctx, this.engine.frame(), this.look);
+        StereonPainter.paint(this.ctx, frame, this.look);
         this.dirty = false;
         this.refresh();
       }

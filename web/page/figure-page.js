@@ -54,8 +54,17 @@
   function draw() {
     const { ratio } = size();
     if (dirty || engine.needsFrame()) {
+      let frame;
+      try {
+        frame = engine.frame();
+      } catch (error) {
+        // A construction chain far deeper than any textbook figure runs out
+        // of the browser's call stack; the page says so and stops drawing.
+        document.getElementById('status').textContent = StereonPage.TOO_DEEP;
+        return;
+      }
       ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-      StereonPainter.paint(ctx, engine.frame(), 'textbook');
+      StereonPainter.paint(ctx, frame, 'textbook');
       dirty = false;
     }
     requestAnimationFrame(draw);
@@ -117,6 +126,7 @@
     svg: () => StereonPage.figureSvg(engine),
   };
   ready.catch((error) => {
-    document.getElementById('status').textContent = '无法显示图形：' + error.message;
+    document.getElementById('status').textContent =
+      error instanceof RangeError ? StereonPage.TOO_DEEP : '无法显示图形：' + error.message;
   });
 })();

@@ -8,6 +8,7 @@
   // The SVG is drawn 16 times finer, with a margin of 8 pixels, as the desktop export.
   const FINE_SCALE = 16;
   const SVG_MARGIN = 8;
+  const TOO_DEEP = '这个图形的构造层次太深，浏览器无法绘制；请用 Stereon 桌面程序打开';
 
   // The canvas's pixels to its CSS box at the device's pixel ratio; `resized`
   // is true when they had to change.
@@ -41,5 +42,5 @@
     else engine.setOblique();
   }
 
-  root.StereonPage = { fitCanvas, download, figureSvg, toggleOblique, FINE_SCALE, SVG_MARGIN };
+  root.StereonPage = { fitCanvas, download, figureSvg, toggleOblique, FINE_SCALE, SVG_MARGIN, TOO_DEEP };
 })(typeof self !== 'undefined' ? self : this);
