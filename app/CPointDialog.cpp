@@ -1,11 +1,12 @@
 #include "CPointDialog.h"
 
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMessageBox>
+
+#include "CExpressionSpinBox.h"
 
 namespace {
 // Far beyond the axes (length 9), with the precision a figure needs.
@@ -21,7 +22,7 @@ CPointDialog::CPointDialog(const QString& title, const PointFields& fields, Chec
     const char* const labels[3] = {"&x:", "&y:", "&z:"};
     const double values[3] = {fields.x, fields.y, fields.z};
     for (int i = 0; i < 3 && fields.hasCoordinates; ++i) {
-        coordinates[i] = new QDoubleSpinBox(this);
+        coordinates[i] = new CExpressionSpinBox(this);
         coordinates[i]->setRange(-kCoordinateLimit, kCoordinateLimit);
         coordinates[i]->setDecimals(kCoordinateDecimals);
         coordinates[i]->setSingleStep(kCoordinateStep);
@@ -41,9 +42,9 @@ PointFields CPointDialog::Fields() const {
     PointFields out = start;
     out.name = name->text().trimmed();
     if (out.hasCoordinates) {
-        out.x = coordinates[0]->value();
-        out.y = coordinates[1]->value();
-        out.z = coordinates[2]->value();
+        out.x = coordinates[0]->Exact();
+        out.y = coordinates[1]->Exact();
+        out.z = coordinates[2]->Exact();
     }
     return out;
 }

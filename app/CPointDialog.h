@@ -1,13 +1,14 @@
 #pragma once
 // The dialog of a point: its name and, for a free point or a new point at
-// typed coordinates, its x, y, z in model units. A name refused by the
+// typed coordinates, its x, y, z in model units (exact expressions such as
+// √2/2 are taken). A name refused by the
 // check (already used, or empty) is reported and the dialog stays open.
 #include <functional>
 
 #include <QDialog>
 #include <QString>
 
-class QDoubleSpinBox;
+class CExpressionSpinBox;
 class QLineEdit;
 
 // What the dialog shows and returns.
@@ -33,5 +34,5 @@ private:
     PointFields start;
     Check check;
     QLineEdit* name;
-    QDoubleSpinBox* coordinates[3] = {};
+    CExpressionSpinBox* coordinates[3] = {};
 };

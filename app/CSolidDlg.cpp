@@ -1,13 +1,16 @@
 #include "CSolidDlg.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include "CExpressionSpinBox.h"
 
 namespace {
 
@@ -22,21 +25,48 @@ struct KindRow {
     const char* name;
 };
 const KindRow kKinds[] = {
-    {kSolidPrism, "正棱柱"},    {kSolidPyramid, "正棱锥"}, {kSolidFrustum, "正棱台"},
+    {kSolidPrism, "正棱柱"},    {kSolidPyramid, "正棱锥"}, {kSolidPyramidByLateral, "正棱锥（给定侧棱）"},
+    {kSolidFrustum, "正棱台"},  {kSolidCuboid, "长方体"},  {kSolidRightCorner, "墙角四面体（三条棱两两垂直）"},
     {kSolidCylinder, "圆柱"},   {kSolidCone, "圆锥"},      {kSolidConeFrustum, "圆台"},
     {kSolidSphere, "球"},
 };
 
-bool HasSides(int kind) { return kind == kSolidPrism || kind == kSolidPyramid || kind == kSolidFrustum; }
-bool HasTop(int kind) { return kind == kSolidFrustum || kind == kSolidConeFrustum; }
+bool HasSides(int kind) {
+    return kind == kSolidPrism || kind == kSolidPyramid || kind == kSolidFrustum || kind == kSolidPyramidByLateral;
+}
+bool RightAngled(int kind) { return kind == kSolidCuboid || kind == kSolidRightCorner; }
+bool HasTop(int kind) { return kind == kSolidFrustum || kind == kSolidConeFrustum || RightAngled(kind); }
+bool HasOffset(int kind) { return HasSides(kind) && kind != kSolidPyramidByLateral; }
 
-QDoubleSpinBox* SizeBox(double low, double value, const char* name, QWidget* parent) {
-    auto* box = new QDoubleSpinBox(parent);
+// The three size fields' labels of a kind: size, height, top.
+struct Labels {
+    const char *size, *height, *top;
+};
+Labels LabelsOf(int kind, bool byEdge) {
+    switch (kind) {
+        case kSolidCuboid: return {"长 AB：", "高 AA₁：", "宽 AD："};
+        case kSolidRightCorner: return {"PA：", "PC：", "PB："};
+        case kSolidSphere: return {"半径：", "高：", "上底（半径或棱长）："};
+        default: break;
+    }
+    const char* size = HasSides(kind) && byEdge ? "底面棱长：" : "底面半径：";
+    return {size, kind == kSolidPyramidByLateral ? "侧棱长：" : "高：", "上底（半径或棱长）："};
+}
+
+CExpressionSpinBox* SizeBox(double low, double value, const char* name, QWidget* parent) {
+    auto* box = new CExpressionSpinBox(parent);
     box->setObjectName(QString::fromUtf8(name));
     box->setDecimals(kSizeDecimals);
     box->setRange(low, kSolidMaxSize);
     box->setValue(value);
     return box;
+}
+
+// The base's circumradius: the apex of a pyramid by its lateral edge lies
+// above the base only for a lateral edge longer than it.
+double Circumradius(const SolidParams& s) {
+    const double pi = std::acos(-1.0);
+    return s.byEdge ? s.size / (2.0 * std::sin(pi / s.sides)) : s.size;
 }
 
 }  // namespace
@@ -54,6 +84,8 @@ CSolidDlg::CSolidDlg(QWidget* parent) : QDialog(parent) {
     byEdgeBox->setObjectName(QStringLiteral("byEdge"));
     byEdgeBox->setChecked(true);  // a textbook sizes regular solids by their edges
     sizeLabel = new QLabel(this);
+    heightLabel = new QLabel(this);
+    topLabel = new QLabel(this);
     sizeBox = SizeBox(0.0, kDefaultSize, "size", this);
     heightBox = SizeBox(0.0, kDefaultHeight, "height", this);
     topBox = SizeBox(0.0, kDefaultTop, "top", this);
@@ -70,8 +102,8 @@ CSolidDlg::CSolidDlg(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("底面边数："), sidesBox);
     form->addRow(QString(), byEdgeBox);
     form->addRow(sizeLabel, sizeBox);
-    form->addRow(QStringLiteral("高："), heightBox);
-    form->addRow(QStringLiteral("上底（半径或棱长）："), topBox);
+    form->addRow(heightLabel, heightBox);
+    form->addRow(topLabel, topBox);
     form->addRow(QStringLiteral("顶面偏移 x："), offsetXBox);
     form->addRow(QStringLiteral("顶面偏移 y："), offsetYBox);
     form->addRow(QString(), equatorBox);
@@ -94,12 +126,13 @@ void CSolidDlg::KindChanged() {
     byEdgeBox->setEnabled(sides);
     heightBox->setEnabled(kind != kSolidSphere);
     topBox->setEnabled(HasTop(kind));
-    offsetXBox->setEnabled(sides);
-    offsetYBox->setEnabled(sides);
+    offsetXBox->setEnabled(HasOffset(kind));
+    offsetYBox->setEnabled(HasOffset(kind));
     equatorBox->setEnabled(kind == kSolidSphere);
-    sizeLabel->setText(kind == kSolidSphere      ? QStringLiteral("半径：")
-                       : sides && byEdgeBox->isChecked() ? QStringLiteral("底面棱长：")
-                                                    : QStringLiteral("底面半径："));
+    const Labels labels = LabelsOf(kind, byEdgeBox->isChecked());
+    sizeLabel->setText(QString::fromUtf8(labels.size));
+    heightLabel->setText(QString::fromUtf8(labels.height));
+    topLabel->setText(QString::fromUtf8(labels.top));
     problemLabel->clear();
 }
 
@@ -109,11 +142,11 @@ SolidParams CSolidDlg::Params() const {
     s.kind = kind;
     s.sides = sidesBox->value();
     s.byEdge = HasSides(kind) && byEdgeBox->isChecked() ? 1 : 0;
-    s.size = static_cast<float>(sizeBox->value());
-    s.height = kind == kSolidSphere ? 0.0f : static_cast<float>(heightBox->value());
-    s.topSize = HasTop(kind) ? static_cast<float>(topBox->value()) : 0.0f;
-    s.offsetX = HasSides(kind) ? static_cast<float>(offsetXBox->value()) : 0.0f;
-    s.offsetY = HasSides(kind) ? static_cast<float>(offsetYBox->value()) : 0.0f;
+    s.size = static_cast<float>(sizeBox->Exact());
+    s.height = kind == kSolidSphere ? 0.0f : static_cast<float>(heightBox->Exact());
+    s.topSize = HasTop(kind) ? static_cast<float>(topBox->Exact()) : 0.0f;
+    s.offsetX = HasOffset(kind) ? static_cast<float>(offsetXBox->Exact()) : 0.0f;
+    s.offsetY = HasOffset(kind) ? static_cast<float>(offsetYBox->Exact()) : 0.0f;
     s.equator = equatorBox->isChecked() ? 1 : 0;
     return s;
 }
@@ -121,8 +154,11 @@ SolidParams CSolidDlg::Params() const {
 QString CSolidDlg::Problem(const SolidParams& s) {
     if (!(s.size > 0.0f)) return QStringLiteral("底面半径（或棱长）必须大于 0");
     if (s.kind != kSolidSphere && !(s.height > 0.0f)) return QStringLiteral("高必须大于 0");
+    if (RightAngled(s.kind)) return s.topSize > 0.0f ? QString() : QStringLiteral("三条棱长都必须大于 0");
     if (HasTop(s.kind) && !(s.topSize > 0.0f && s.topSize < s.size))
         return QStringLiteral("上底必须大于 0 并且小于下底");
+    if (s.kind == kSolidPyramidByLateral && !(s.height > Circumradius(s)))
+        return QStringLiteral("侧棱必须长于底面外接圆的半径");
     return QString();
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 // "常用立体…": a regular prism, pyramid or frustum (3 to 12 sides, by the
-// base's circumradius or its edge, an oblique top by an offset), a
-// cylinder, a cone, a frustum of a cone or a sphere, with their sizes. Only
-// the fields the chosen kind uses are enabled; OK is refused while the
-// sizes make no such solid.
+// base's circumradius or its edge, an oblique top by an offset), a regular
+// pyramid by its lateral edge, a cuboid, a right-angled corner (墙角), a
+// cylinder, a cone, a frustum of a cone or a sphere, with their sizes. The
+// sizes take exact expressions (√2, 2/3, 2√3). Only the fields the chosen
+// kind uses are enabled; OK is refused while the sizes make no such solid.
 #include <QDialog>
 
 #include "GameApi.h"
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
+class CExpressionSpinBox;
 class QLabel;
 class QSpinBox;
 
@@ -31,11 +32,13 @@ private:
     QSpinBox* sidesBox;
     QCheckBox* byEdgeBox;
     QLabel* sizeLabel;
-    QDoubleSpinBox* sizeBox;
-    QDoubleSpinBox* heightBox;
-    QDoubleSpinBox* topBox;
-    QDoubleSpinBox* offsetXBox;
-    QDoubleSpinBox* offsetYBox;
+    QLabel* heightLabel;
+    QLabel* topLabel;
+    CExpressionSpinBox* sizeBox;
+    CExpressionSpinBox* heightBox;
+    CExpressionSpinBox* topBox;
+    CExpressionSpinBox* offsetXBox;
+    CExpressionSpinBox* offsetYBox;
     QCheckBox* equatorBox;
     QLabel* problemLabel;
 };

@@ -53,6 +53,13 @@ enum SolidKind {
     kSolidCone = 5,
     kSolidConeFrustum = 6,  // frustum of a cone
     kSolidSphere = 7,
+    // The right-angled solids, their corner A (P) at the cursor's side of
+    // the base: size, topSize and height are the edges along x, y and z.
+    kSolidCuboid = 8,            // ABCD-A₁B₁C₁D₁: AB = size, AD = topSize, AA₁ = height
+    kSolidRightCorner = 9,       // P-ABC, PA ⊥ PB ⊥ PC: PA = size, PB = topSize, PC = height
+    // A regular n-gonal pyramid given by its lateral edge in `height`
+    // (longer than the base's circumradius).
+    kSolidPyramidByLateral = 10,
 };
 constexpr int kSolidMinSides = 3;
 constexpr int kSolidMaxSides = 12;

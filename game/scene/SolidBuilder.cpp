@@ -43,11 +43,47 @@ void Corner(int n, int k, double r, double& x, double& y) {
 }
 
 bool IsPolyhedron(int kind) { return kind == kSolidPrism || kind == kSolidPyramid || kind == kSolidFrustum; }
+bool IsRightAngled(int kind) { return kind == kSolidCuboid || kind == kSolidRightCorner; }
+constexpr int kCuboidSides = 4;
+constexpr int kCornerEdges = 3;
+
+// A pyramid by its lateral edge as the regular pyramid it is; a kind out of
+// range when the edge is too short.
+SolidParams ByHeight(const SolidParams& s) {
+    if (s.kind != kSolidPyramidByLateral) return s;
+    SolidParams p = s;
+    p.kind = kSolidPyramid;
+    const double h = SolidBuilder::PyramidHeight(s.sides, s.size, s.byEdge != 0, s.height);
+    p.height = std::isfinite(h) ? static_cast<float>(h) : 0.0f;
+    return p;
+}
 }  // namespace
 
 double SolidBuilder::RadiusOfEdge(int sides, double edge) { return edge / (2.0 * std::sin(kPi / sides)); }
 
-bool SolidBuilder::Accepts(const SolidParams& s) {
+std::vector<Point3D> SolidBuilder::CuboidCorners(double a, double b, double c) {
+    const float x = static_cast<float>(a), y = static_cast<float>(b), z = static_cast<float>(c);
+    std::vector<Point3D> corners = {Point3D(0, 0, 0, 1), Point3D(x, 0, 0, 1), Point3D(x, y, 0, 1), Point3D(0, y, 0, 1)};
+    for (int k = 0; k < kCuboidSides; ++k) corners.push_back(Point3D(corners[k].x, corners[k].y, z, 1));
+    return corners;
+}
+
+std::vector<Point3D> SolidBuilder::RightCornerCorners(double a, double b, double c) {
+    return {Point3D(0, 0, 0, 1), Point3D(static_cast<float>(a), 0, 0, 1), Point3D(0, static_cast<float>(b), 0, 1),
+            Point3D(0, 0, static_cast<float>(c), 1)};
+}
+
+double SolidBuilder::PyramidHeight(int sides, double base, bool byEdge, double lateral) {
+    const double r = byEdge ? RadiusOfEdge(sides, base) : base;
+    if (!(lateral > r)) return std::nan("");
+    return std::sqrt(lateral * lateral - r * r);
+}
+
+bool SolidBuilder::Accepts(const SolidParams& params) {
+    if (params.kind == kSolidPyramidByLateral && !(params.sides >= kSolidMinSides && params.sides <= kSolidMaxSides))
+        return false;
+    const SolidParams s = ByHeight(params);
+    if (IsRightAngled(s.kind)) return InSize(s.size) && InSize(s.topSize) && InSize(s.height);
     if (s.kind < kSolidPrism || s.kind > kSolidSphere) return false;
     if (IsPolyhedron(s.kind) && (s.sides < kSolidMinSides || s.sides > kSolidMaxSides)) return false;
     if (!InSize(s.size)) return false;
@@ -61,7 +97,13 @@ namespace {
 // The names a solid's points take, before any mark.
 std::vector<std::string> PlannedNames(const SolidParams& s) {
     std::vector<std::string> names;
-    if (IsPolyhedron(s.kind)) {
+    if (s.kind == kSolidCuboid) {
+        for (int k = 0; k < kCuboidSides; ++k) names.push_back(kCornerNames[k]);
+        for (int k = 0; k < kCuboidSides; ++k) names.push_back(std::string(kCornerNames[k]) + kTopMark);
+    } else if (s.kind == kSolidRightCorner) {
+        names.push_back(kApexName);
+        for (int k = 0; k < kCornerEdges; ++k) names.push_back(kCornerNames[k]);
+    } else if (IsPolyhedron(s.kind)) {
         for (int k = 0; k < s.sides; ++k) names.push_back(kCornerNames[k]);
         if (s.kind == kSolidPyramid) names.push_back(kApexName);
         else
@@ -89,11 +131,14 @@ std::string SolidBuilder::MarkFor(const SolidParams& params) const {
     }
 }
 
-bool SolidBuilder::Build(const SolidParams& params, const Point3D& at) {
-    if (!Accepts(params)) return false;
+bool SolidBuilder::Build(const SolidParams& given, const Point3D& at) {
+    if (!Accepts(given)) return false;
+    const SolidParams params = ByHeight(given);
     mark_ = MarkFor(params);
     scene_.ClearSelected();
-    if (IsPolyhedron(params.kind))
+    if (IsRightAngled(params.kind))
+        BuildRightAngled(params, at);
+    else if (IsPolyhedron(params.kind))
         BuildPolyhedron(params, at);
     else
         BuildRound(params, at);
@@ -132,6 +177,20 @@ void SolidBuilder::BuildPolyhedron(const SolidParams& s, const Point3D& at) {
     }
     solid->BuildHull();
     SeeThroughRule::Apply(scene_, *solid);
+    scene_.AddPolyhedron(solid);
+}
+
+void SolidBuilder::BuildRightAngled(const SolidParams& s, const Point3D& at) {
+    const bool cuboid = s.kind == kSolidCuboid;
+    const std::vector<Point3D> corners = cuboid ? CuboidCorners(s.size, s.topSize, s.height)
+                                                : RightCornerCorners(s.size, s.topSize, s.height);
+    const std::vector<std::string> names = PlannedNames(s);
+    // A cuboid stands on its base centre; a corner on its right angle.
+    const double dx = cuboid ? -0.5 * s.size : 0.0, dy = cuboid ? -0.5 * s.topSize : 0.0;
+    boost::shared_ptr<Polyhedron> solid(new Polyhedron());
+    for (std::size_t k = 0; k < corners.size(); ++k)
+        solid->AddVertex(NamedPoint(scene_, at, corners[k].x + dx, corners[k].y + dy, corners[k].z, names[k] + mark_));
+    solid->BuildHull();
     scene_.AddPolyhedron(solid);
 }
 

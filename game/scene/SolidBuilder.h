@@ -39,6 +39,17 @@ public:
     void BuildRoundOn(int roundKind, const boost::shared_ptr<Point>& base, const std::string& baseName,
                       const std::string& topName, float radius, float topRadius, float height);
 
+    // The corners of the right-angled solids in model units, the first
+    // corner at the origin and the edges along +x, +y, +z: a cuboid's
+    // A B C D A₁ B₁ C₁ D₁ (AB = a, AD = b, AA₁ = c), and a right corner's
+    // P A B C (PA = a, PB = b, PC = c).
+    static std::vector<Point3D> CuboidCorners(double a, double b, double c);
+    static std::vector<Point3D> RightCornerCorners(double a, double b, double c);
+    // The height of a regular n-gonal pyramid with this base edge (or
+    // circumradius) and lateral edge; NaN when the lateral edge is not
+    // longer than the circumradius.
+    static double PyramidHeight(int sides, double base, bool byEdge, double lateral);
+
     // The circumradius of a regular n-gon with the given edge.
     static double RadiusOfEdge(int sides, double edge);
 
@@ -46,6 +57,7 @@ private:
     std::string MarkFor(const SolidParams& params) const;
     void BuildPolyhedron(const SolidParams& params, const Point3D& at);
     void BuildRound(const SolidParams& params, const Point3D& at);
+    void BuildRightAngled(const SolidParams& params, const Point3D& at);
 
     Container& scene_;
     std::string mark_;  // of the solid being built

@@ -475,10 +475,7 @@ private:
             c = Size();
         }
         End();
-        std::vector<Point3D> corners = {Point3D(0, 0, 0, 1), Point3D(a, 0, 0, 1), Point3D(a, b, 0, 1),
-                                        Point3D(0, b, 0, 1)};
-        for (std::size_t k = 0; k < kCuboidSides; ++k) corners.push_back(Point3D(corners[k].x, corners[k].y, c, 1));
-        return Solid(corners, Joined(d));
+        return Solid(SolidBuilder::CuboidCorners(a, b, c), Joined(d));
     }
 
     Action Prism() {
@@ -507,13 +504,11 @@ private:
         if (!Accept(kKeyBaseEdge)) ExpectKey(kKeyEdge);
         const float a = Size();
         std::vector<Point3D> corners = RegularBase(d.after.size(), a);
-        const double r = SolidBuilder::RadiusOfEdge(static_cast<int>(corners.size()), a);
         double h = 0.0;
         if (Accept(kKeyLateral)) {
             const ScriptToken& at = Peek();
-            const double l = Size();
-            if (!(l > r)) FailAt(at, kScriptNoSuchSolid);
-            h = std::sqrt(l * l - r * r);
+            h = SolidBuilder::PyramidHeight(static_cast<int>(corners.size()), a, true, Size());
+            if (!std::isfinite(h)) FailAt(at, kScriptNoSuchSolid);
         } else {
             ExpectKey(kKeyHeight);
             h = Size();
@@ -533,7 +528,7 @@ private:
         CheckNewNames(d);
         const float a = Size(), b = Size(), c = Size();
         End();
-        return Solid({Point3D(0, 0, 0, 1), Point3D(a, 0, 0, 1), Point3D(0, b, 0, 1), Point3D(0, 0, c, 1)}, Joined(d));
+        return Solid(SolidBuilder::RightCornerCorners(a, b, c), Joined(d));
     }
 
     // solid PABC | face ABCD

@@ -2,12 +2,16 @@
 // at the cursor and marks the document; a cancelled dialog builds nothing;
 // sizes the library refuses say so in the status bar. The dialog enables
 // only the fields its kind uses and refuses a frustum's top over its base.
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <QStatusBar>
 
 #include "AppFixture.h"
@@ -69,6 +73,71 @@ TEST(SolidDialogTest, EnablesTheFieldsOfItsKindAndChecksTheFrustumsTop) {
     dialog.findChild<QDoubleSpinBox*>("top")->setValue(2.0);  // over the base's 1
     EXPECT_FALSE(CSolidDlg::Problem(dialog.Params()).isEmpty());
     dialog.findChild<QDoubleSpinBox*>("top")->setValue(0.5);
+    EXPECT_TRUE(CSolidDlg::Problem(dialog.Params()).isEmpty());
+}
+
+// Replaces the field's text as typing would and leaves it with Enter.
+void Type(QDoubleSpinBox* box, const char* text) {
+    QLineEdit* edit = box->findChild<QLineEdit*>();
+    edit->selectAll();
+    edit->insert(QString::fromUtf8(text));
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Typed as a teacher types it: √2 in the height field stays √2, so the
+// regular pyramid with all edges 2 measures 45° and 4√2/3 exactly, and so
+// does the pyramid given by its lateral edge; the arrows still step.
+TEST_F(SolidCommandTest, ExpressionFieldsKeepTheExactValue) {
+    struct Case {
+        int kind;
+        const char* height;  // typed into the height (or lateral edge) field
+    };
+    for (const Case& c : {Case{kSolidPyramid, "√2"}, Case{kSolidPyramidByLateral, "4/2"}}) {
+        SCOPED_TRACE(c.height);
+        CSolidDlg dialog;
+        auto* kind = dialog.findChild<QComboBox*>("kind");
+        kind->setCurrentIndex(kind->findData(c.kind));
+        dialog.findChild<QCheckBox*>("byEdge")->setChecked(true);
+        for (const auto& [name, text] : {std::pair<const char*, const char*>{"size", "2"}, {"height", c.height}}) {
+            QDoubleSpinBox* box = dialog.findChild<QDoubleSpinBox*>(name);
+            Type(box, text);
+            EXPECT_EQ(box->text(), QString::fromUtf8(text)) << "the expression stays in the field";
+        }
+        ASSERT_TRUE(CSolidDlg::Problem(dialog.Params()).isEmpty());
+        const SolidParams params = dialog.Params();
+        if (c.kind == kSolidPyramid) EXPECT_EQ(params.height, static_cast<float>(std::sqrt(2.0)));
+        GetGame().NewFigure();
+        ASSERT_EQ(GetGame().ConstructSolid(params), 1);
+        MeasureItem items[16];
+        const int n = GetGame().MeasureSelection(items, 16);
+        std::string volume;
+        for (int i = 0; i < n; ++i)
+            if (items[i].kind == kMeasureVolume) volume = items[i].exact;
+        EXPECT_EQ(volume, "4√2/3");
+        ScriptResult r;
+        ASSERT_EQ(GetGame().RunStatement("measure angle(PA, ABCD)", r, 0), 1) << r.message;
+        EXPECT_EQ(r.exact, "45°");
+    }
+    CSolidDlg dialog;
+    QDoubleSpinBox* size = dialog.findChild<QDoubleSpinBox*>("size");
+    Type(size, "2√3");
+    QTest::keyClick(size, Qt::Key_Up);
+    EXPECT_NEAR(dialog.Params().size, 2 * std::sqrt(3.0) + size->singleStep(), 1e-3);
+}
+
+TEST(SolidDialogTest, TheNewSolidsNameTheirEdges) {
+    CSolidDlg dialog;
+    auto* kind = dialog.findChild<QComboBox*>("kind");
+    kind->setCurrentIndex(kind->findData(kSolidCuboid));
+    EXPECT_FALSE(dialog.findChild<QSpinBox*>("sides")->isEnabled());
+    EXPECT_TRUE(dialog.findChild<QDoubleSpinBox*>("top")->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QDoubleSpinBox*>("offsetX")->isEnabled());
+    kind->setCurrentIndex(kind->findData(kSolidPyramidByLateral));
+    dialog.findChild<QCheckBox*>("byEdge")->setChecked(true);
+    dialog.findChild<QDoubleSpinBox*>("size")->setValue(2.0);
+    dialog.findChild<QDoubleSpinBox*>("height")->setValue(1.4);  // shorter than the circumradius √2
+    EXPECT_FALSE(CSolidDlg::Problem(dialog.Params()).isEmpty());
+    dialog.findChild<QDoubleSpinBox*>("height")->setValue(1.5);
     EXPECT_TRUE(CSolidDlg::Problem(dialog.Params()).isEmpty());
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "measure/SelectionMeasures.h"
+#include "scene/Container.h"
 #include "scene/SolidBuilder.h"
 #include "shapes/Label.h"
 #include "shapes/Polyhedron.h"
@@ -156,6 +158,9 @@ const KindCase kKinds[] = {
     {"Cone", Params(kSolidCone, 0, 1, 2), 2, 0, 0, {"O", "P"}},
     {"ConeFrustum", Params(kSolidConeFrustum, 0, 2, 1, 1), 2, 0, 0, {"O", "O₁"}},
     {"Sphere", Params(kSolidSphere, 0, 1, 0), 1, 0, 0, {"O"}},
+    {"Cuboid", Params(kSolidCuboid, 0, 1, 3, 2), 8, 6, 12, {"A", "B", "C", "D", "A₁", "B₁", "C₁", "D₁"}},
+    {"RightCorner", Params(kSolidRightCorner, 0, 1, 3, 2), 4, 4, 6, {"P", "A", "B", "C"}},
+    {"PyramidByLateral", Params(kSolidPyramidByLateral, 5, 1, 2), 6, 6, 10, {"A", "B", "C", "D", "E", "P"}},
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, SolidKindTest, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -201,6 +206,9 @@ TEST_F(SolidBuilderTest, RefusesDimensionsThatMakeNoSolidAndBuildsNothing) {
         Params(kSolidCylinder, 0, 1, 0),      Params(kSolidCone, 0, -1, 1),        Params(kSolidSphere, 0, NAN, 0),
         Params(kSolidFrustum, 4, 1, 1, 1),    Params(kSolidConeFrustum, 0, 1, 1, 2), Params(kSolidConeFrustum, 0, 1, 1, 0),
         Params(kSolidCylinder, 0, 1, 2000),   Params(0, 4, 1, 1),                  Params(8, 4, 1, 1),
+        Params(11, 4, 1, 1),                  Params(kSolidCuboid, 0, 1, 1, -1),   Params(kSolidRightCorner, 0, 1, 0, 1),
+        // A lateral edge no longer than the circumradius 2 reaches no apex.
+        Params(kSolidPyramidByLateral, 4, 2, 2), Params(kSolidPyramidByLateral, 2, 2, 3),
     };
     const std::size_t points = world->scene.points.size(), shapes = world->scene.allShapes.size();
     for (const SolidParams& s : refused) {
@@ -209,6 +217,32 @@ TEST_F(SolidBuilderTest, RefusesDimensionsThatMakeNoSolidAndBuildsNothing) {
     }
     EXPECT_EQ(world->scene.points.size(), points);
     EXPECT_EQ(world->scene.allShapes.size(), shapes);
+}
+
+// The right-angled and lateral-edge solids measure exactly: their corners
+// sit where the sizes put them.
+TEST_F(SolidBuilderTest, NewSolidsMeasureTheirExactSizes) {
+    struct Case {
+        const char* name;
+        SolidParams params;
+        const char* volume;
+    };
+    SolidParams lateral = Params(kSolidPyramidByLateral, 4, 2, 2);
+    lateral.byEdge = 1;  // every edge 2
+    const Case cases[] = {
+        {"cuboid 1×2×3", Params(kSolidCuboid, 0, 1, 3, 2), "6"},
+        {"right corner 1, 2, 3", Params(kSolidRightCorner, 0, 1, 3, 2), "1"},
+        {"pyramid with all edges 2", lateral, "4√2/3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->scene.Clear();
+        ASSERT_TRUE(SolidBuilder(world->scene).Build(c.params, Point3D(0.5f, -1, 0, 1)));
+        std::string volume = "none";
+        for (const Measurement& m : SelectionMeasures::Of(world->scene))
+            if (m.kind == kMeasureVolume) volume = m.exact;
+        EXPECT_EQ(volume, c.volume);
+    }
 }
 
 }  // namespace
