@@ -318,8 +318,14 @@ void CMainFrame::runStatement(const QString& line) {
     ScriptResult result;
     bool ok = false;
     // The statement names its undo step itself.
-    document->RunFigureCommand([&] { ok = GetGame().RunStatement(line.toUtf8().constData(), result, 0) != 0; },
-                               CStereonDoc::Source::kCommand, line.toUtf8().toStdString(), false);
+    document->RunFigureCommand(
+        [&] {
+            const int tally = GetGame().ShapeTally();
+            ok = GetGame().RunStatement(line.toUtf8().constData(), result, 0) != 0;
+            // As after a menu's construction, what the line built is alone selected.
+            if (ok) GetGame().SelectOnlyAdded(tally);
+        },
+        CStereonDoc::Source::kCommand, line.toUtf8().toStdString(), false);
     QString answer;
     if (ok && result.measured) {
         MeasureItem item{};

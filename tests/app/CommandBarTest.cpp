@@ -38,7 +38,14 @@ TEST_F(CommandBarTest, OneLineBuildsTheCubeAsOneUndoStep) {
     EXPECT_TRUE(Line().text().isEmpty());
     EXPECT_TRUE(Bar().ErrorLabel()->isHidden());
     EXPECT_TRUE(frame->Document()->IsModified());
+    // What the line built is the selection, so the panel measures the cube.
+    MeasureItem items[CMeasurePanel::kMaxItems];
+    const int count = GetGame().MeasureSelection(items, CMeasurePanel::kMaxItems);
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(items[count - 1].kind, kMeasureVolume);
+    EXPECT_STREQ(items[count - 1].exact, "8");
     Enter(QStringLiteral("E = midpoint(B, B1)"));
+
     const std::string cube = [&] {
         Command(cmd::kEditUndo);
         return Figure();

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 
 #include "AppFixture.h"
+#include "CPointDialog.h"
 #include "CSolidDlg.h"
 #include "CStereonDoc.h"
 #include "CStereonView.h"
@@ -139,6 +140,24 @@ TEST(SolidDialogTest, TheNewSolidsNameTheirEdges) {
     EXPECT_FALSE(CSolidDlg::Problem(dialog.Params()).isEmpty());
     dialog.findChild<QDoubleSpinBox*>("height")->setValue(1.5);
     EXPECT_TRUE(CSolidDlg::Problem(dialog.Params()).isEmpty());
+}
+
+// The point dialog's coordinates take the same expressions.
+TEST(PointDialogTest, CoordinatesTakeExactExpressions) {
+    PointFields start;
+    start.name = QStringLiteral("P");
+    CPointDialog dialog(QStringLiteral("坐标点"), start, nullptr);
+    const auto boxes = dialog.findChildren<QDoubleSpinBox*>();
+    ASSERT_EQ(boxes.size(), 3);
+    const char* typed[] = {"√2/2", "2/3", "-2√3"};
+    for (int i = 0; i < 3; ++i) Type(boxes[i], typed[i]);
+    const PointFields f = dialog.Fields();
+    EXPECT_DOUBLE_EQ(f.x, std::sqrt(2.0) / 2);
+    EXPECT_DOUBLE_EQ(f.y, 2.0 / 3);
+    EXPECT_DOUBLE_EQ(f.z, -2 * std::sqrt(3.0));
+    // A half-typed expression is not taken: the field keeps its last value.
+    Type(boxes[0], "√");
+    EXPECT_DOUBLE_EQ(dialog.Fields().x, std::sqrt(2.0) / 2);
 }
 
 }  // namespace

@@ -256,6 +256,15 @@ TEST_F(ScriptTest, BadLinesSayWhereAndWhyAndChangeNothing) {
     EXPECT_EQ(english.message, "there is no point named X");
 }
 
+TEST_F(ScriptTest, ParallelLinesStillGiveTheirUndefinedIntersection) {
+    ASSERT_EQ(Run("cube ABCD-A1B1C1D1 edge 2").code, kScriptOk);
+    const std::size_t points = world->scene.points.size();
+    // As the menu's 线线交点 does, the point is made all the same.
+    EXPECT_EQ(Run("X = intersect(AB, DC)").code, kScriptOk);
+    EXPECT_EQ(world->scene.points.size(), points + 1);
+    EXPECT_EQ(world->scene.points.back()->label->text, "X");
+}
+
 TEST_F(ScriptTest, MeasureLeavesTheSelectionAndTheDocumentAlone) {
     ASSERT_EQ(Run("cube ABCD-A1B1C1D1 edge 2").code, kScriptOk);
     world->scene.selectedPoints.push_back(world->scene.points.front());
