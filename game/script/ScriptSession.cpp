@@ -102,7 +102,11 @@ int ScriptSession::RunScript(World& world, const std::string& script, std::strin
     std::string before;
     const bool restorable = world.SaveToBuffer(before) == 1;
     std::string measures;
-    const std::vector<std::string> lines = Lines(script);
+    // A byte order mark, as some editors write at the start of UTF-8 text,
+    // is no part of the first line.
+    const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = script.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
+    const std::vector<std::string> lines = Lines(marked ? script.substr(kByteOrderMark.size()) : script);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i) + 1;
         ScriptResult r;

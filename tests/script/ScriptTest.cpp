@@ -277,6 +277,14 @@ TEST_F(ScriptTest, MeasureLeavesTheSelectionAndTheDocumentAlone) {
     EXPECT_EQ(world->scene.selectedPoints.size(), 1u);
 }
 
+TEST_F(ScriptTest, ScriptsSavedOnWindowsRunToo) {
+    std::string key;
+    ScriptResult error;
+    ASSERT_EQ(session.RunScript(*world, "\xEF\xBB\xBF" "cube ABCD-A1B1C1D1 edge 2\r\nmeasure AC1\r\n", key, error, false), 1)
+        << error.line << ":" << error.column << " " << error.message;
+    EXPECT_EQ(ExactAnswers(key), std::vector<std::string>{"2√3"});
+}
+
 TEST_F(ScriptTest, FailedScriptPutsTheFigureBack) {
     const std::string before = Bytes();
     std::string key = "untouched";
