@@ -56,6 +56,17 @@ double SolidSurface::Area() const {
     return sum;
 }
 
+double SolidSurface::HingeAngle(int face, int onto, const SolidEdge& edge) const {
+    const NetVec nf = Normal(face), np = Normal(onto);
+    const double turn = std::atan2(Norm(Cross(nf, np)), Dot(nf, np));
+    return Dot(Cross(nf, np), corners[edge.b] - corners[edge.a]) >= 0.0 ? turn : -turn;
+}
+
+NetMotion SolidSurface::HingeTurn(int face, int onto, const SolidEdge& edge, double share) const {
+    const NetVec a = corners[edge.a];
+    return NetMotion::About(a, Unit(corners[edge.b] - a), share * HingeAngle(face, onto, edge));
+}
+
 SolidSurface SurfaceOfCycles(const std::vector<NetVec>& corners, const std::vector<std::vector<int>>& faces) {
     SolidSurface s;
     s.corners = corners;

@@ -25,6 +25,11 @@ struct SolidSurface {
     NetVec Normal(int face) const;   // outward unit normal
     double FaceArea(int face) const;
     double Area() const;             // the sum of the faces' areas
+    // The signed turn about the edge's a → b that takes the face's normal
+    // onto the neighbour's across that edge: its exterior dihedral angle.
+    double HingeAngle(int face, int onto, const SolidEdge& edge) const;
+    // The face turned by `share` of its HingeAngle about the edge.
+    NetMotion HingeTurn(int face, int onto, const SolidEdge& edge, double share) const;
 };
 
 // The polyhedron's hull faces in model coordinates, with the corners'

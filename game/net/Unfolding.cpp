@@ -38,7 +38,6 @@ NetResult Build(const SolidSurface& solid, int base, const std::vector<SolidEdge
     net.edges = edges;
     net.parent.assign(faces, -1);
     net.hinge.assign(faces, -1);
-    net.angle.assign(faces, 0.0);
     net.cut.assign(edges.size(), true);
     const auto count = std::count(joined.begin(), joined.end(), true);
     std::vector<bool> reached(faces, false);
@@ -56,12 +55,6 @@ NetResult Build(const SolidSurface& solid, int base, const std::vector<SolidEdge
             net.parent[g] = f;
             net.hinge[g] = e;
             net.cut[e] = false;
-            const NetVec nf = solid.Normal(g), np = solid.Normal(f);
-            const NetVec along = solid.corners[edges[e].b] - solid.corners[edges[e].a];
-            // The exterior dihedral angle, signed so the turn about a → b
-            // takes the face's normal onto its parent's.
-            const double turn = std::atan2(Norm(Cross(nf, np)), Dot(nf, np));
-            net.angle[g] = Dot(Cross(nf, np), along) >= 0.0 ? turn : -turn;
             queue.push_back(g);
         }
     }
@@ -108,9 +101,7 @@ std::vector<NetMotion> Motions(const SolidSurface& solid, const Net& net, double
     std::vector<NetMotion> motion(solid.faces.size());
     for (int f : net.order) {
         if (net.parent[f] < 0) continue;
-        const SolidEdge& e = net.edges[net.hinge[f]];
-        const NetVec a = solid.corners[e.a];
-        const NetMotion turn = NetMotion::About(a, Unit(solid.corners[e.b] - a), t * net.angle[f]);
+        const NetMotion turn = solid.HingeTurn(f, net.parent[f], net.edges[net.hinge[f]], t);
         motion[f] = motion[net.parent[f]].After(turn);
     }
     return motion;

@@ -23,7 +23,6 @@ struct Net {
     int base = 0;
     std::vector<int> parent;        // each face's parent face; -1 for the base
     std::vector<int> hinge;         // index into `edges` of the hinge; -1 for the base
-    std::vector<double> angle;      // signed turn about the hinge at t = 1
     std::vector<int> order;         // faces parents first
     std::vector<SolidEdge> edges;   // the solid's edges
     std::vector<bool> cut;          // per edge: not a hinge
