@@ -5,6 +5,9 @@
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
+// Brackets, roots and signs nested deeper than this are no textbook number;
+// the limit keeps a pathological line from exhausting the stack.
+constexpr int kMaxNesting = 200;
 
 double Finite(double v, const ScriptToken& at) {
     if (!std::isfinite(v)) FailAt(at, kScriptOutOfRange);
@@ -52,7 +55,22 @@ private:
         }
     }
 
+    // One level deeper for the lifetime of the object.
+    class Nested {
+    public:
+        Nested(int& depth, const ScriptToken& at) : depth_(depth) {
+            if (++depth_ > kMaxNesting) FailAt(at, kScriptOutOfRange);
+        }
+        ~Nested() { --depth_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        int& depth_;
+    };
+
     double Unary() {
+        const Nested nested(depth_, Peek());
         if (Peek().Is("-")) {
             Next();
             return -Unary();
@@ -81,6 +99,7 @@ private:
 
     double Primary() {
         const ScriptToken& t = Peek();
+        const Nested nested(depth_, t);
         if (t.kind == ScriptToken::kNumber) {
             Next();
             return Finite(std::strtod(t.text.c_str(), nullptr), t);
@@ -117,6 +136,7 @@ private:
 
     const std::vector<ScriptToken>& t_;
     std::size_t& at_;
+    int depth_ = 0;
 };
 }  // namespace
 

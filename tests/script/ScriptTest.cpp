@@ -50,6 +50,15 @@ TEST(ExactExpression, NamesTheFaultAndItsColumn) {
         {"√(-2)", kScriptNegativeRoot, 1}, {"√-2", kScriptExpected, 2},   {"sqrt(2", kScriptExpected, 7}, {"2 3", kScriptExpected, 3},
         {"10^400", kScriptOutOfRange, 3},  {"(-8)^0.5", kScriptNegativeRoot, 5}, {"a", kScriptExpected, 1},
     };
+    const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');
+    const std::string signs = std::string(100000, '-') + "1";
+    const BadExpression nested[] = {{deep.c_str(), kScriptOutOfRange, 0}, {signs.c_str(), kScriptOutOfRange, 0}};
+    for (const BadExpression& c : nested) {
+        double v = 7.0;
+        ScriptError e;
+        EXPECT_FALSE(ExactExpression::Evaluate(c.text, v, e));
+        EXPECT_EQ(e.code, c.code);
+    }
     for (const BadExpression& c : cases) {
         double v = 7.0;
         ScriptError e;
