@@ -1,6 +1,12 @@
 // The command line without a window: a table of good and bad invocations
 // with their exit status and message, the output untouched on failure and
-// the document never changed; and the real program run without a display.
+// the document never changed; the files it may write; and the real program
+// run without a display.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -9,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +28,7 @@
 
 #include "CommandLine.h"
 #include "GameApi.h"
+#include "OutputFile.h"
 #include "Version.h"
 
 namespace {
@@ -382,6 +390,178 @@ TEST(CommandLineProgram, QtStyleOptionOpensTheWindow) {
         << "exited with " << p.exitCode() << ": " << p.readAllStandardError().toStdString();
     p.kill();
     p.waitForFinished();
+}
+
+}  // namespace
+
+namespace {
+
+// What export and thumbnail do with the file they are told to write: a
+// device, a FIFO or a link to one is refused untouched, a link to a file
+// writes the file and stays a link, an existing thumbnail is written in
+// place (the host reads it back through the file it holds open), and the
+// document is never written over.
+class OutputTargetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(STEREON_SOURCE_DIR "/examples/cube-diagonals.stn"), In()));
+    }
+    void TearDown() override { GetGame().NewFigure(); }
+    QString In() const { return dir.filePath(QStringLiteral("in.stn")); }
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    static int Run(const QStringList& args, QString* error = nullptr) {
+        QString outText, errText;
+        QTextStream out(&outText), err(&errText);
+        const int status = CommandLine::Execute(args, out, err);
+        err.flush();
+        if (error) *error = errText;
+        return status;
+    }
+    QStringList Export(const QString& out) const { return {QStringLiteral("--export"), out, In()}; }
+    QStringList Thumbnail(const QString& out) const {
+        return {QStringLiteral("--thumbnail"), QStringLiteral("64"), In(), out};
+    }
+    static QByteArray Bytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static ino_t Inode(const QString& path) {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return st.st_ino;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(OutputTargetTest, DevicesFifosAndLinksToThemAreRefused) {
+    const QString fifo = Path("pipe.png"), device = Path("null.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A device of the test's own (the null device's numbers), so that a
+    // fault replaces nothing the machine needs; only root may make one.
+    const bool haveDevice = ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    const QString linkToFifo = Path("link-to-pipe.png"), linkToDevice = Path("link-to-null.png");
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    if (haveDevice) ASSERT_TRUE(QFile::link(device, linkToDevice));
+    QStringList targets{fifo, linkToFifo};
+    if (haveDevice) targets << device << linkToDevice;
+    for (const QString& target : targets) {
+        for (const QStringList& args : {Export(target), Thumbnail(target)}) {
+            QString error;
+            EXPECT_EQ(Run(args, &error), CommandLine::kExitOutput) << args.join(' ').toStdString();
+            if (args[0] == QLatin1String("--export"))
+                EXPECT_TRUE(error.contains(QStringLiteral("不是普通文件"))) << error.toStdString();
+        }
+    }
+    struct stat st;
+    if (haveDevice) {
+        ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    }
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QFileInfo(linkToFifo).symLinkTarget(), fifo);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), targets.size() + 1)
+        << "no scratch file left";
+}
+
+TEST_F(OutputTargetTest, ALinkToAFileWritesTheFileAndStays) {
+    const QString picture = Path("real.svg"), link = Path("link.svg");
+    QFile old(picture);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_TRUE(QFile::link(picture, link));
+    EXPECT_EQ(Run(Export(link)), CommandLine::kExitOk);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(Bytes(picture).startsWith("<?xml"));
+}
+
+TEST_F(OutputTargetTest, AnExistingThumbnailIsWrittenInPlace) {
+    const QString out = Path("tumbler-XXXX.png");
+    QFile held(out);
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));  // as the host holds its file
+    held.write("stale bytes longer than nothing at all");
+    held.flush();
+    const ino_t before = Inode(out);
+    ASSERT_EQ(Run(Thumbnail(out)), CommandLine::kExitOk);
+    EXPECT_EQ(Inode(out), before) << "the same file, not a new one renamed over it";
+    held.seek(0);
+    QImage picture;
+    EXPECT_TRUE(picture.loadFromData(held.readAll(), "PNG")) << "read back through the open file";
+    EXPECT_EQ(std::max(picture.width(), picture.height()), 64);
+    // An export still replaces its file whole.
+    const QString svg = Path("out.svg");
+    QFile existing(svg);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const ino_t svgBefore = Inode(svg);
+    ASSERT_EQ(Run(Export(svg)), CommandLine::kExitOk);
+    EXPECT_NE(Inode(svg), svgBefore);
+}
+
+TEST_F(OutputTargetTest, TheDocumentIsNeverTheThumbnail) {
+    const QByteArray document = Bytes(In());
+    EXPECT_EQ(Run({QStringLiteral("--thumbnail"), QStringLiteral("64"), In(), In()}), CommandLine::kExitUsage);
+    const QString link = Path("link.stn");
+    ASSERT_TRUE(QFile::link(In(), link));
+    EXPECT_EQ(Run({QStringLiteral("--thumbnail"), QStringLiteral("64"), In(), link}), CommandLine::kExitUsage);
+    EXPECT_EQ(Bytes(In()), document);
+}
+
+// A disk that fills up during the write: every mode fails with exit 4,
+// says the disk is full where it speaks, and leaves no file or the old one.
+ssize_t DiskFull(int, const void*, size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+// A disk that takes a few bytes, then is full: the short write is caught.
+ssize_t FullAfterAFewBytes(int fd, const void* data, size_t size) {
+    static constexpr size_t kRoom = 10;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || size_t(st.st_size) >= kRoom) return DiskFull(fd, data, size);
+    return ::write(fd, data, std::min(size, kRoom - size_t(st.st_size)));
+}
+
+TEST_F(OutputTargetTest, AFullDiskFailsSaysSoAndLeavesNoFile) {
+    for (OutputFile::WriteCall call : {DiskFull, FullAfterAFewBytes}) {
+        const OutputFile::WriteCall before = OutputFile::SetWriteCall(call);
+        const QString newName = Path("new.png"), oldName = Path("old.svg"), thumbnail = Path("thumb.png");
+        QFile old(oldName);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(kOldOutput);
+        old.close();
+        QString error;
+        EXPECT_EQ(Run(Export(newName), &error), CommandLine::kExitOutput);
+        EXPECT_TRUE(error.contains(QStringLiteral("磁盘已满"))) << error.toStdString();
+        EXPECT_EQ(Run(Export(oldName), &error), CommandLine::kExitOutput);
+        EXPECT_TRUE(error.contains(QStringLiteral("磁盘已满"))) << error.toStdString();
+        EXPECT_EQ(Run(Thumbnail(thumbnail)), CommandLine::kExitOutput);
+        OutputFile::SetWriteCall(before);
+        EXPECT_FALSE(QFile::exists(newName));
+        EXPECT_FALSE(QFile::exists(thumbnail));
+        EXPECT_EQ(Bytes(oldName), kOldOutput);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no scratch file left";
+        QFile::remove(oldName);
+    }
+}
+
+// Standard output that cannot take the answer key is a failed run.
+TEST(CommandLineProgram, AFullStandardOutputExitsWithFour) {
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("--measure"), QStringLiteral(STEREON_SOURCE_DIR "/examples/cube-diagonals.stn")},
+          QStringList{QStringLiteral("--help")}}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        env.remove(QStringLiteral("LC_ALL"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(STEREON_PROGRAM), args);
+        ASSERT_TRUE(p.waitForFinished());
+        EXPECT_EQ(p.exitCode(), CommandLine::kExitOutput) << args[0].toStdString();
+        const QString error = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(error.contains(QStringLiteral("the disk is full"))) << error.toStdString();
+    }
 }
 
 }  // namespace
