@@ -301,7 +301,18 @@ bool LoadDocument(const QString& in, QTextStream& err, int* status) {
     game.Init();
     State state{};
     if (!game.LoadFile(QFile::encodeName(in).constData(), state)) {
-        *status = Fail(err, CommandLine::kExitDocument, Messages::Text(Messages::kDocumentInvalid).arg(in));
+        QString why;
+        switch (game.LastLoadRefusal()) {
+        case GameApi::kLoadTooLarge:
+            why = Messages::Text(Messages::kDocumentTooLarge).arg(in).arg(GameApi::kMaxDocumentMegabytes);
+            break;
+        case GameApi::kLoadNameTooLong:
+            why = Messages::Text(Messages::kNameTooLong).arg(in).arg(GameApi::kMaxNameCharacters);
+            break;
+        case GameApi::kLoadUnreadable: why = Messages::Text(Messages::kDocumentUnreadable).arg(in); break;
+        default: why = Messages::Text(Messages::kDocumentInvalid).arg(in); break;
+        }
+        *status = Fail(err, CommandLine::kExitDocument, why);
         return false;
     }
     return true;

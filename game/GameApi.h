@@ -370,6 +370,26 @@ public:
     // selected points, or along the first selected segment, drawn a little
     // beyond the figure; a ray starts at the first point.
     void ConstructStraightLine(int kind);
+
+    // The bounds of a document. A file larger than kMaxDocumentMegabytes
+    // MiB is refused before it is parsed; a name or label text longer than
+    // kMaxNameCharacters characters (UTF-8 code points) is refused by the
+    // reader, by CreatePN and by RenameCurrentPoint (which then change
+    // nothing), and ReSetP then keeps the old name.
+    static constexpr int kMaxDocumentMegabytes = 8;
+    static constexpr int kMaxNameCharacters = 64;
+    // 1 when `name` (UTF-8, null for none) is within kMaxNameCharacters.
+    static int NameFits(const char* name);
+    // Why the last LoadFile or LoadFromBuffer failed (kLoadAccepted after
+    // one that succeeded, and before any).
+    enum LoadRefusal {
+        kLoadAccepted = 0,
+        kLoadUnreadable = 1,   // no such file, not a regular file, not readable
+        kLoadTooLarge = 2,     // beyond kMaxDocumentMegabytes
+        kLoadNameTooLong = 3,  // a name or label text beyond kMaxNameCharacters
+        kLoadInvalid = 4,      // not a document, or not one the program can hold
+    };
+    int LastLoadRefusal();
 };
 
 GAME_EXPORT GameApi& GetGame();

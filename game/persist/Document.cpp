@@ -14,14 +14,17 @@
 #include <sstream>
 #include <string>
 
+#include "GameApi.h"
 #include "persist/FigureCheck.h"
 #include "persist/Records.h"
 #include "world/World.h"
 
 namespace {
-// Larger files are refused before parsing: far beyond any figure a person
-// builds, and it bounds what a hostile file can make the reader allocate.
-constexpr std::streamoff kMaxDocumentBytes = 64 * 1024 * 1024;
+// Larger files are refused before parsing: well beyond any figure a person
+// builds (10 000 segments and 500 faces take 3 MiB), it bounds what a
+// hostile file can make the reader allocate, and it keeps the refusal of a
+// broken file of that size under a second.
+constexpr std::streamoff kMaxDocumentBytes = std::streamoff(GameApi::kMaxDocumentMegabytes) * 1024 * 1024;
 // Reading and checking run on a thread with this much stack, so that the
 // nesting a valid file may have never meets the caller's stack limit.
 [[maybe_unused]] constexpr std::size_t kReaderStack = 512u * 1024u * 1024u;
@@ -152,14 +155,19 @@ int ReplaceFile(const char* path, const std::string& bytes) {
     return 0;
 }
 
-// The whole of a regular file. Anything else (a folder, a FIFO, a device)
-// is refused at once: opening does not wait for a writer, and nothing is
+// The whole of a regular file, or why not (a GameApi::LoadRefusal).
+// Anything else (a folder, a FIFO, a device) and a file beyond the bound
+// are refused at once: opening does not wait for a writer, and nothing is
 // read from it.
-bool ReadWholeFile(const char* path, std::string& bytes) {
+int ReadWholeFile(const char* path, std::string& bytes) {
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return GameApi::kLoadUnreadable;
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxDocumentBytes;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok && st.st_size > kMaxDocumentBytes) {
+        ::close(fd);
+        return GameApi::kLoadTooLarge;
+    }
     std::string text;
     if (ok) {
         text.resize(static_cast<std::size_t>(st.st_size));
@@ -176,7 +184,7 @@ bool ReadWholeFile(const char* path, std::string& bytes) {
     }
     ::close(fd);
     if (ok) bytes.swap(text);
-    return ok;
+    return ok ? GameApi::kLoadAccepted : GameApi::kLoadUnreadable;
 }
 
 // The archive header: the signature with its length, then the library
@@ -226,7 +234,7 @@ struct ReadTarget {
 // One attempt at reading the bytes into a fresh scene; on success the
 // target takes the figure and the library-wide values. The target is
 // untouched otherwise.
-bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& layout) {
+bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& layout, bool* textTooLong) {
     const LibraryState before = LibraryState::Capture();
     std::unique_ptr<Container> staged(new Container());
     boost::shared_ptr<CCoordinate> axes;
@@ -257,6 +265,7 @@ bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& 
             ok = false;
         }
         created = std::move(state.created);
+        if (state.textTooLong && textTooLong) *textTooLong = true;
     }
     // Creating the drawing context read from the file rebuilt the view
     // matrix; every library-wide value goes back until the figure is taken.
@@ -286,10 +295,15 @@ bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& 
     return true;
 }
 
-// Any of the layouts a writer may have chosen.
-bool ReadAny(const std::string& bytes, const ReadTarget& target) {
-    for (const Layout& layout : kLayouts)
-        if (ReadInto(bytes, target, layout)) return true;
+// Any of the layouts a writer may have chosen. A text beyond the bound
+// refuses the file in every layout, so the others are not tried.
+bool ReadAny(const std::string& bytes, const ReadTarget& target, bool* textTooLong = nullptr) {
+    bool tooLong = false;
+    for (const Layout& layout : kLayouts) {
+        if (ReadInto(bytes, target, layout, &tooLong)) return true;
+        if (tooLong) break;
+    }
+    if (textTooLong) *textTooLong = tooLong;
     return false;
 }
 
@@ -371,32 +385,44 @@ int Document::Write(const char* path, World& world) {
     return ReplaceFile(path, bytes);
 }
 
-int Document::Read(const char* path, World& world) {
+int Document::Read(const char* path, World& world, int* refusal) {
+    int why = GameApi::kLoadUnreadable;
+    if (refusal) *refusal = why;
     if (!path) return 0;
     std::string bytes;
     try {
-        if (!ReadWholeFile(path, bytes)) return 0;
+        why = ReadWholeFile(path, bytes);
     } catch (...) {
+        why = GameApi::kLoadUnreadable;
+    }
+    if (why != GameApi::kLoadAccepted) {
+        if (refusal) *refusal = why;
         return 0;
     }
-    return Decode(bytes, world);
+    return Decode(bytes, world, refusal);
 }
 
 namespace {
-int DecodeTo(const std::string& bytes, const ReadTarget& target) {
-    if (static_cast<std::streamoff>(bytes.size()) > kMaxDocumentBytes || !HasArchiveHeader(bytes)) return 0;
-    bool ok = false;
-    // Without the large stack a deeply nested file could overflow the
-    // caller's stack, so the read is refused rather than run here.
-    if (!OnLargeStack([&] { ok = ReadAny(bytes, target); })) return 0;
+int DecodeTo(const std::string& bytes, const ReadTarget& target, int* refusal = nullptr) {
+    int why = GameApi::kLoadInvalid;
+    bool ok = false, textTooLong = false;
+    if (static_cast<std::streamoff>(bytes.size()) > kMaxDocumentBytes) {
+        why = GameApi::kLoadTooLarge;
+    } else if (HasArchiveHeader(bytes)) {
+        // Without the large stack a deeply nested file could overflow the
+        // caller's stack, so the read is refused rather than run here.
+        if (OnLargeStack([&] { ok = ReadAny(bytes, target, &textTooLong); }) && ok) why = GameApi::kLoadAccepted;
+        else if (textTooLong) why = GameApi::kLoadNameTooLong;
+    }
+    if (refusal) *refusal = why;
     return ok ? 1 : 0;
 }
 }  // namespace
 
-int Document::Decode(const std::string& bytes, World& world) {
+int Document::Decode(const std::string& bytes, World& world, int* refusal) {
     ReadTarget target;
     target.world = &world;
-    return DecodeTo(bytes, target);
+    return DecodeTo(bytes, target, refusal);
 }
 
 int Document::DecodeApart(const std::string& bytes, Container& figure, LibraryState& library) {

@@ -18,9 +18,11 @@ public:
     // Refused (0, nothing touched): a target that is not a regular file,
     // and a document the user may not write.
     static int Write(const char* path, World& world);
-    // 1 on success, 0 on any failure. Only regular files are read; a
-    // folder, a FIFO or a device is refused at once.
-    static int Read(const char* path, World& world);
+    // 1 on success, 0 on any failure, with its GameApi::LoadRefusal in
+    // `refusal` when given (kLoadAccepted on success). Only regular files
+    // are read; a folder, a FIFO or a device is refused at once, and so is
+    // a file larger than the bound, before anything is read.
+    static int Read(const char* path, World& world, int* refusal = nullptr);
     // Where a save of `target` writes before the rename: a short hidden name
     // in the same folder, not ending in .stn, the same for every save of
     // that document (a stray one is removed by the next save).
@@ -33,7 +35,7 @@ public:
     static int Encode(World& world, std::string& bytes);
     // Reads a whole document from memory with every check a file gets;
     // 1 on success, 0 with the figure unchanged otherwise.
-    static int Decode(const std::string& bytes, World& world);
+    static int Decode(const std::string& bytes, World& world, int* refusal = nullptr);
     // Reads a document from memory as Decode does, into `figure` (its axes
     // are left out) and `library` instead of the World: nothing
     // library-wide changes. 1 on success, 0 with both untouched otherwise.

@@ -112,6 +112,8 @@ public:
     bool laterKinds = false;
     // Read the line kinds' registration after them.
     bool lineKinds = false;
+    // Set by the label reader when a text exceeds GameApi's bound.
+    bool textTooLong = false;
     // The library-wide values as read from the file.
     LibraryState staged;
     // What the read created, for releasing a refused figure.

@@ -29,6 +29,7 @@
 #include <boost/serialization/version.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "GameApi.h"
 #include "draw/DDC.h"
 #include "persist/DocumentKinds.h"
 #include "geometry/Projection.h"
@@ -457,7 +458,15 @@ void load(A& ar, Label& label, const unsigned int) {
     label.ownAnchor = anchor;
     std::size_t size = 0;
     ar >> size;
-    ReadState::Current().ReadBytes(label.text, size);
+    // A name is a few characters: a longer text is refused before it is
+    // read, by its length in bytes (four at most a character) and then in
+    // characters.
+    ReadState& state = ReadState::Current();
+    constexpr std::size_t kMaxUtf8Bytes = 4;
+    if (size > kMaxUtf8Bytes * GameApi::kMaxNameCharacters) state.textTooLong = true;
+    else state.ReadBytes(label.text, size);
+    if (!state.textTooLong && !GameApi::NameFits(label.text.c_str())) state.textTooLong = true;
+    if (state.textTooLong) throw BadDocument("label text too long");
 }
 template <class A>
 void serialize(A& ar, Label& label, const unsigned int version) {

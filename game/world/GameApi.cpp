@@ -198,6 +198,16 @@ int GameApi::LoadFromBuffer(const std::string& in, State& state) {
     return Replacing(W().LoadFromBuffer(in, state));
 }
 
+int GameApi::NameFits(const char* name) {
+    if (!name) return 1;
+    int characters = 0;
+    for (const char* c = name; *c; ++c)
+        if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80 && ++characters > kMaxNameCharacters) return 0;
+    return 1;
+}
+
+int GameApi::LastLoadRefusal() { return W().lastLoadRefusal; }
+
 int GameApi::AxesShown() {
     const World& w = Quiet();
     return w.axes && w.axes->visible ? 1 : 0;

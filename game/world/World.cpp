@@ -326,7 +326,7 @@ bool Takes(float x, float y, float z) {
 }  // namespace
 
 void World::CreatePN(float x, float y, float z, const char* name) {
-    if (!Takes(x, y, z)) return;
+    if (!Takes(x, y, z) || !GameApi::NameFits(name)) return;
     drawPoint = false;
     boost::shared_ptr<PointNormal> point(new PointNormal(Point3D(x, y, z, 1)));
     if (name && *name) point->label.reset(new Label(point, name));
@@ -341,7 +341,7 @@ int World::ConstructSolid(const SolidParams& params) {
 
 void World::RenameCurrentPoint(const char* name) {
     const boost::shared_ptr<Point> current = scene.currentPoint;
-    if (!current) return;
+    if (!current || !GameApi::NameFits(name)) return;
     const std::string text = name ? name : "";
     if (current->label)
         current->label->SetText(text);
@@ -368,7 +368,8 @@ int World::SaveFile(const char* path, int format) {
 }
 
 int World::LoadFile(const char* path, State& state) {
-    if (!path || !Document::Read(path, *this)) return 0;
+    lastLoadRefusal = GameApi::kLoadUnreadable;
+    if (!path || !Document::Read(path, *this, &lastLoadRefusal)) return 0;
     ReportState(state);
     return 1;
 }
@@ -376,7 +377,7 @@ int World::LoadFile(const char* path, State& state) {
 int World::SaveToBuffer(std::string& out) { return Document::Encode(*this, out); }
 
 int World::LoadFromBuffer(const std::string& in, State& state) {
-    if (!Document::Decode(in, *this)) return 0;
+    if (!Document::Decode(in, *this, &lastLoadRefusal)) return 0;
     ReportState(state);
     return 1;
 }

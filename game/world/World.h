@@ -117,6 +117,8 @@ public:
     int LoadFile(const char* path, State& state);
     int SaveToBuffer(std::string& out);
     int LoadFromBuffer(const std::string& in, State& state);
+    // Why the last load failed: a GameApi::LoadRefusal.
+    int lastLoadRefusal = GameApi::kLoadAccepted;
     int NewFigure();
     int DrawFigure(IPixra* target, int scale, int axesMode);
 

@@ -565,3 +565,49 @@ TEST(CommandLineProgram, AFullStandardOutputExitsWithFour) {
 }
 
 }  // namespace
+
+namespace {
+
+// A document beyond the reader's bounds is refused with its reason, a
+// large one before it is read.
+TEST(CommandLineDocuments, TooLargeAndTooLongAreSaid) {
+    QTemporaryDir dir;
+    GameApi& game = GetGame();
+    game.Init();
+    game.NewFigure();
+    game.CreatePN(1, 2, 3, "QQQQ");
+    std::string bytes;
+    ASSERT_EQ(game.SaveToBuffer(bytes), 1);
+    game.NewFigure();
+    const std::string name(GameApi::kMaxNameCharacters + 1, 'N');
+    const std::size_t at = bytes.find("4 QQQQ");
+    ASSERT_NE(at, std::string::npos);
+    const QString longName = dir.filePath(QStringLiteral("long-name.stn"));
+    const QString large = dir.filePath(QStringLiteral("large.stn"));
+    {
+        QFile file(longName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(std::string(bytes).replace(at, 6, std::to_string(name.size()) + " " + name)));
+        QFile big(large);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        big.write(QByteArray::fromStdString(bytes));
+        ASSERT_TRUE(big.resize((qint64(GameApi::kMaxDocumentMegabytes) << 20) + 1));
+    }
+    struct Row {
+        QString document;
+        const char* message;
+    } rows[] = {{longName, "名称或标签文字过长（最多 64 个字符）"}, {large, "文件过大（最多 8 MB）"}};
+    for (const Row& row : rows) {
+        for (const QStringList& args : {QStringList{QStringLiteral("--measure"), row.document},
+                                        QStringList{QStringLiteral("--export"), dir.filePath(QStringLiteral("a.svg")), row.document}}) {
+            QString outText, errText;
+            QTextStream out(&outText), err(&errText);
+            EXPECT_EQ(CommandLine::Execute(args, out, err), CommandLine::kExitDocument);
+            err.flush();
+            EXPECT_TRUE(errText.contains(QString::fromUtf8(row.message))) << errText.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.svg"))));
+}
+
+}  // namespace

@@ -251,3 +251,5 @@ void GameApi::GetRevisions(Revisions& out) {
 }
 void GameApi::BuiltSubject(std::string& names) { names.clear(); }
 void GameApi::ConstructStraightLine(int kind) { Record("ConstructStraightLine", kind); }
+int GameApi::NameFits(const char*) { return 1; }
+int GameApi::LastLoadRefusal() { return kLoadAccepted; }
