@@ -1,8 +1,12 @@
 #include "CStereonApp.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QSettings>
 #include <QStringList>
 #include <QTranslator>
 
@@ -16,7 +20,11 @@
 // macro declares a global function, so this stays outside any namespace.)
 static void LoadResources() { Q_INIT_RESOURCE(stereon); }
 
-const char* const CStereonApp::kSettingsKey = "应用程序向导生成的本地应用程序";
+const char* const CStereonApp::kOrganisation = "io.github.stereon";
+const char* const CStereonApp::kOldOrganisation = "应用程序向导生成的本地应用程序";
+namespace {
+const char* const kApplication = "Stereon";
+}  // namespace
 
 CStereonApp::CStereonApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -26,14 +34,31 @@ void CStereonApp::SetApplicationIdentity() {
     // The view turns itself into a native window for the renderer; keep its
     // siblings (toolbar, status bar) ordinary widgets.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    QCoreApplication::setOrganizationName(QString::fromUtf8(kSettingsKey));
-    QCoreApplication::setApplicationName(QStringLiteral("Stereon"));
+    QCoreApplication::setOrganizationName(QString::fromUtf8(kOrganisation));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
     QCoreApplication::setApplicationVersion(QStringLiteral(STEREON_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Stereon"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stereon.Stereon"));
     LoadResources();
     QApplication::setWindowIcon(ProgramIcon());
     InstallQtTranslations();
+    MoveOldSettings();
+}
+
+bool CStereonApp::MoveOldSettings() {
+    QSettings settings;
+    if (!settings.allKeys().isEmpty()) return false;
+    QSettings old(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf8(kOldOrganisation),
+                  QString::fromLatin1(kApplication));
+    const QString oldFile = old.fileName();
+    if (!QFileInfo::exists(oldFile)) return false;
+    const QStringList keys = old.allKeys();
+    for (const QString& key : keys) settings.setValue(key, old.value(key));
+    settings.sync();
+    if (settings.status() != QSettings::NoError) return false;  // the old file stays for the next start
+    QFile::remove(oldFile);
+    QDir().rmdir(QFileInfo(oldFile).path());  // only when nothing else is left there
+    return true;
 }
 
 void CStereonApp::InstallQtTranslations() {

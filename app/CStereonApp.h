@@ -10,8 +10,12 @@ class CMainFrame;
 class CStereonApp : public QApplication {
     Q_OBJECT
 public:
-    // Settings (the recent-file list) are stored under this name.
-    static const char* const kSettingsKey;
+    // Settings (the recent-file list, the export's options) are stored
+    // under this organisation, the reverse-DNS id of the desktop entry, and
+    // the application name: ~/.config/io.github.stereon/Stereon.conf.
+    static const char* const kOrganisation;
+    // Where versions before it kept them, a name left from a wizard.
+    static const char* const kOldOrganisation;
 
     CStereonApp(int& argc, char** argv);
     ~CStereonApp() override;
@@ -21,8 +25,13 @@ public:
     bool InitInstance();
     CMainFrame* MainFrame() const { return frame.get(); }
 
-    // Names the program and its settings; also used by tests.
+    // Names the program and its settings, and moves the old settings over
+    // (MoveOldSettings); also used by tests.
     static void SetApplicationIdentity();
+    // Once: when the settings hold nothing yet and the old place has a file,
+    // its values are copied to the settings and the old file is removed.
+    // True when something was moved.
+    static bool MoveOldSettings();
     // Loads Qt's Simplified Chinese translations once (part of the above).
     static void InstallQtTranslations();
 
