@@ -368,7 +368,9 @@ TEST(CommandLineChoice, WindowOrHeadlessAndTheDocumentOpened) {
         }
         const std::string where = list.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(CommandLine::IsHeadless(int(argv.size()), argv.data()), row.headless) << where;
-        if (!row.headless) EXPECT_EQ(CommandLine::DocumentToOpen(list), QString::fromUtf8(row.document)) << where;
+        if (!row.headless) {
+            EXPECT_EQ(CommandLine::DocumentToOpen(list), QString::fromUtf8(row.document)) << where;
+        }
     }
 }
 
@@ -441,15 +443,18 @@ TEST_F(OutputTargetTest, DevicesFifosAndLinksToThemAreRefused) {
     const bool haveDevice = ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
     const QString linkToFifo = Path("link-to-pipe.png"), linkToDevice = Path("link-to-null.png");
     ASSERT_TRUE(QFile::link(fifo, linkToFifo));
-    if (haveDevice) ASSERT_TRUE(QFile::link(device, linkToDevice));
+    if (haveDevice) {
+        ASSERT_TRUE(QFile::link(device, linkToDevice));
+    }
     QStringList targets{fifo, linkToFifo};
     if (haveDevice) targets << device << linkToDevice;
     for (const QString& target : targets) {
         for (const QStringList& args : {Export(target), Thumbnail(target)}) {
             QString error;
             EXPECT_EQ(Run(args, &error), CommandLine::kExitOutput) << args.join(' ').toStdString();
-            if (args[0] == QLatin1String("--export"))
+            if (args[0] == QLatin1String("--export")) {
                 EXPECT_TRUE(error.contains(QStringLiteral("不是普通文件"))) << error.toStdString();
+            }
         }
     }
     struct stat st;
