@@ -15,6 +15,7 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   poppler-utils librsvg2-bin
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info
+  tumbler dbus-daemon dbus-bin
   emscripten chromium
   "$@"
 )

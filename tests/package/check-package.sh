@@ -3,8 +3,10 @@
 # desktop machine would see it: the unpacked program runs headless, its
 # declared dependencies cover what its binaries link, the MIME rule knows a
 # renamed document, the thumbnailer makes pictures of the requested size and
-# nothing for a broken document, and Debian's and freedesktop's validators
-# accept the package and its metadata.
+# nothing for a broken document, a real thumbnail host (tumbler) makes the
+# examples' thumbnails through it, the binaries carry Debian's hardening,
+# the stated installed size and licence are true, and Debian's and
+# freedesktop's validators accept the package and its metadata.
 # Usage: check-package.sh BUILD_DIR SOURCE_DIR MIME_PROBE
 set -euo pipefail
 build="$1" src="$2" probe="$3"
@@ -87,6 +89,57 @@ if thumbnail "$size" "$work/broken.stn" "$work/broken.png" 2>"$work/broken.err";
 fi
 [ ! -e "$work/broken.png" ] || fail "the thumbnailer left a file for a broken document"
 [ ! -s "$work/broken.err" ] || fail "the thumbnailer was not quiet about a broken document"
+
+# --- a real thumbnail host -------------------------------------------------
+# tumbler on a private session bus, as a file manager asks it: it holds its
+# temporary output file open while the thumbnailer writes it, and the
+# thumbnails of the examples must land in a fresh ~/.cache/thumbnails.
+host="$work/host"
+mkdir -p "$host/home" "$host/docs"
+cp "$src"/examples/*.stn "$host/docs/"
+uris="" mimes=""
+for doc in "$host"/docs/*.stn; do
+  uris="$uris,file://$doc" mimes="$mimes,application/x-stereon"
+done
+export THUMBS="$host/home/.cache/thumbnails/normal" EXPECTED="$(ls "$host"/docs/*.stn | wc -l)"
+export URIS="${uris#,}" MIMES="${mimes#,}"
+# The bus, and the host with it, ends when the script does: it waits for
+# the host's files (30 s at most) before leaving.
+HOME="$host/home" XDG_CACHE_HOME="$host/home/.cache" XDG_DATA_DIRS="$root/usr/share:/usr/share" \
+  PATH="$root/usr/bin:$PATH" timeout 60 dbus-run-session -- bash -c '
+    dbus-send --session --print-reply --dest=org.freedesktop.thumbnails.Thumbnailer1 \
+      /org/freedesktop/thumbnails/Thumbnailer1 org.freedesktop.thumbnails.Thumbnailer1.Queue \
+      "array:string:$URIS" "array:string:$MIMES" string:normal string:default uint32:0 || exit 1
+    for _ in $(seq 1 300); do
+      [ "$(ls "$THUMBS" 2>/dev/null | wc -l)" -ge "$EXPECTED" ] && exit 0
+      sleep 0.1
+    done' >"$host/host.log" 2>&1 || true
+for doc in "$host"/docs/*.stn; do
+  name="$(printf '%s' "file://$doc" | md5sum | cut -d' ' -f1).png"
+  [ -s "$THUMBS/$name" ] || { cat "$host/host.log" >&2; fail "the thumbnail host made no thumbnail of $(basename "$doc")"; }
+  identify "$THUMBS/$name" >/dev/null 2>&1 || fail "the host's thumbnail of $(basename "$doc") is no picture"
+done
+
+# --- hardening, size and licence -------------------------------------------
+for elf in "$libdir"/Stereon "$libdir"/*.so*; do
+  [ -L "$elf" ] && continue
+  # (grep reads all its input: with pipefail an early exit would fail the pipe.)
+  readelf -d "$elf" | grep 'FLAGS.*NOW' >/dev/null || fail "$(basename "$elf") is not linked with -z now"
+  readelf -l "$elf" | grep 'GNU_RELRO' >/dev/null || fail "$(basename "$elf") has no read-only relocations"
+done
+lintian --tags hardening-no-bindnow,hardening-no-relro "$deb" >"$work/hardening.log" 2>&1 || true
+grep -q 'hardening-no' "$work/hardening.log" && { cat "$work/hardening.log" >&2; fail "lintian finds hardening missing"; }
+# Fortification shows where the compiler knew a buffer's size: the engine
+# library calls the checked functions. (The program itself may call none,
+# which lintian reports as a mere hint.)
+nm -D "$libdir"/libgame.so.* | grep '_chk@' >/dev/null || fail "libgame was not built with _FORTIFY_SOURCE"
+declared_kib="$(dpkg-deb -f "$deb" Installed-Size)"
+real_kib="$(du -sk --apparent-size "$root" | cut -f1)"
+[ "$declared_kib" -ge $((real_kib * 9 / 10)) ] && [ "$declared_kib" -le $((real_kib * 11 / 10)) ] ||
+  fail "Installed-Size says $declared_kib KiB, the files take $real_kib KiB"
+grep -q '^License: GPL-3.0-or-later$' "$root/usr/share/doc/stereon/copyright" || fail "copyright names no GPL-3.0-or-later"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root"/usr/share/metainfo/*.metainfo.xml ||
+  fail "the metainfo names no GPL-3.0-or-later"
 
 # --- validators ------------------------------------------------------------
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop-file-validate"
