@@ -13,9 +13,6 @@ constexpr int kScreenLabelPixelSize = 14;
 const char* const kTextbookFamilies[] = {"DejaVu Serif", "Noto Serif CJK SC", "Noto Sans CJK SC"};
 constexpr qreal kTextbookLabelPixelSize = 15.0;
 constexpr qreal kTextbookMarkerRadius = 1.6;
-// Labels sit this far right of and below their point (screen pixels).
-constexpr qreal kTextbookLabelDx = 3.0;
-constexpr qreal kTextbookLabelDy = 1.0;
 // Even dashes a little longer than the gaps, in line widths.
 constexpr qreal kTextbookDash = 5.0;
 constexpr qreal kTextbookGap = 3.5;
@@ -63,7 +60,6 @@ PixraStyle PixraStyle::Textbook(int fineScale, qreal magnify, qreal sizes, qreal
     style.labelFont.setStyleHint(QFont::Serif);
     style.labelFont.setItalic(true);
     style.uprightNonLatin = true;
-    style.labelOffset = QPointF(kTextbookLabelDx * sizes, kTextbookLabelDy * sizes);
     style.labelFont.setPixelSize(qMax(1, qRound(kTextbookLabelPixelSize * sizes)));
     return style;
 }

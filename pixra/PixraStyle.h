@@ -26,8 +26,9 @@ struct PixraStyle {
     // recorded square itself is filled (the screen's marker).
     qreal markerRadius = -1.0;
     QFont labelFont;
-    // Where a label's top-left corner sits from its point, in the painter's
-    // units: a little right and below, clear of the lines through the point.
+    // Moves every label's top-left corner by this much, in the painter's
+    // units. None in either style: the figure places each label itself, at
+    // the same offset from its point on screen and in files.
     QPointF labelOffset{0.0, 0.0};
     // Italic only for names in Latin letters (A, B₁, M'): Chinese names
     // stand upright, as in print.

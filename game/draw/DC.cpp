@@ -1,5 +1,6 @@
 #include "draw/DC.h"
 
+#include "draw/LabelLayout.h"
 #include "geometry/Projection.h"
 
 DC::DC() {
@@ -19,6 +20,7 @@ int DC::MoveTo(float, float y, float z) {
 int DC::LineToStyled(float y, float z, int colour, int style) {
     const int nx = WindowX(y), ny = WindowY(z);
     Line(penX, penY, nx, ny, colour, style);
+    if (layout_) layout_->AddLine(penX, penY, nx, ny);
     penX = nx;
     penY = ny;
     return 1;
@@ -39,3 +41,11 @@ int DC::SetViewDirection(Point3D d) {
 }
 
 int DC::SetViewAngles(int a, int b, float) { return ::SetViewAngles(a, b); }
+
+void DC::QueueLabel(Label* owner, float y, float z, const std::string& text, int colour) {
+    if (layout_ && layout_->Active()) {
+        layout_->AddLabel(owner, WindowX(y), WindowY(z), text, colour);
+        return;
+    }
+    DrawLabel(0.0f, y, z, text.c_str(), colour);
+}

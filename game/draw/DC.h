@@ -3,7 +3,12 @@
 // window pixels (truncating toward zero) and issues primitives. The four
 // primitives that produce pixels are left to the concrete context. The x
 // (depth) argument of the view-space primitives is not used.
+#include <string>
+
 #include "geometry/Point3D.h"
+
+class Label;
+class LabelLayout;
 
 class DC {
 public:
@@ -23,12 +28,19 @@ public:
     // in double from the float size.
     virtual void DrawPoint(float x, float y, float z, float size, int colour) = 0;
     virtual int DrawLabel(float x, float y, float z, const char* text, int colour) = 0;
+    // A point's label: placed with the others at the end of the figure while
+    // a label layout runs (see LabelLayout), else drawn at once by DrawLabel.
+    virtual void QueueLabel(Label* owner, float y, float z, const std::string& text, int colour);
     virtual int SetViewDirection(Point3D d);
     // The third argument is ignored; returns the result of the inversion.
     virtual int SetViewAngles(int a, int b, float unused);
 
     static constexpr int kSolid = 0;
     static constexpr int kDashed = 1;
+
+protected:
+    // The layout running for this frame, told of every line drawn.
+    LabelLayout* layout_ = nullptr;
 
 private:
     int LineToStyled(float y, float z, int colour, int style);

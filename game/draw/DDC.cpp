@@ -25,6 +25,7 @@ void DDC::DrawPoint(float, float y, float z, float size, int colour) {
     const double product = static_cast<double>(size) * kMarkerScale;
     const int r = static_cast<int>(product);
     if (renderer) renderer->DrawMarker(sx - r, sy - r, sx + r, sy + r, colour);
+    if (layout_) layout_->AddMarker(sx - r, sy - r, sx + r, sy + r);
 }
 
 int DDC::DrawLabel(float, float y, float z, const char* text, int colour) {
@@ -36,4 +37,18 @@ IPixra* DDC::SetRenderer(IPixra* r) {
     IPixra* previous = renderer;
     renderer = r;
     return previous;
+}
+
+void DDC::BeginLabels(int scale) {
+    labels_.Begin(scale);
+    layout_ = &labels_;
+}
+
+void DDC::TakeObstacles(bool on) { labels_.TakeObstacles(on); }
+
+void DDC::PlaceLabels() {
+    layout_ = nullptr;
+    labels_.Place([this](int x, int y, const char* text, int colour) {
+        if (renderer) renderer->DrawText(x, y, text, colour);
+    });
 }

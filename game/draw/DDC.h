@@ -2,6 +2,7 @@
 // The drawing context that forwards its primitives to the renderer. Without
 // a renderer every primitive silently does nothing.
 #include "draw/DC.h"
+#include "draw/LabelLayout.h"
 
 class IPixra;
 
@@ -22,4 +23,14 @@ public:
 
     // Stores r and returns the renderer held before.
     IPixra* SetRenderer(IPixra* r);
+
+    // A frame whose labels are placed clear of its lines: BeginLabels at
+    // the frame's scale, the figure drawn between TakeObstacles(true) and
+    // (false), then PlaceLabels draws them (see LabelLayout).
+    void BeginLabels(int scale);
+    void TakeObstacles(bool on);
+    void PlaceLabels();
+
+private:
+    LabelLayout labels_;
 };

@@ -23,7 +23,7 @@ void Label::Draw(DC* dc, int selectionColour) {
     const boost::shared_ptr<Point> point = Anchor();
     if (!point || point->IsUndefined()) return;
     const Point3D p = point->Position();
-    dc->DrawLabel(p.x, p.y, p.z, ShownText(text).c_str(), colour);
+    dc->QueueLabel(this, p.y, p.z, ShownText(text), colour);
 }
 
 std::string Label::ShownText(const std::string& name) {

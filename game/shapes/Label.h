@@ -44,6 +44,13 @@ public:
     // placed false, lets the frame place it again.
     void PlaceAt(float dx, float dy);
     void Unplace() { placed = false; }
+    // Told by the frame's layout where it put the label: its top-left
+    // offset from the point in pixels at scale 1.
+    void Shown(float dx, float dy) {
+        shownX = dx;
+        shownY = dy;
+    }
+    float shownX = 0.0f, shownY = 0.0f;
 
     boost::shared_ptr<Point> Anchor() const { return anchor.lock(); }
 

@@ -87,9 +87,13 @@ int World::Go() {
     if (!drawingContext) return 1;
     IPixra* target = drawingContext->renderer;
     if (target) target->BeginScene();
+    // The labels go where the figure's own lines leave room, as in exports.
+    drawingContext->BeginLabels(1);
+    drawingContext->TakeObstacles(true);
     if (axes) axes->Draw(drawingContext, kColourDefault);
     scene.DrawAll(drawingContext, kColourDefault);
     scene.DrawSelection(drawingContext, kHighlightColour);
+    drawingContext->TakeObstacles(false);
     if (scene.Animating()) {  // the step below moves the figure
         ++changeCount;
         tracker.Stepped();
@@ -97,6 +101,7 @@ int World::Go() {
     scene.Animate(drawingContext, kColourAnimate);
     if (guideLinesOn)
         for (CLine& line : guideLines) line.DrawDashed(drawingContext, kColourDefault);
+    drawingContext->PlaceLabels();
     target = drawingContext->renderer;
     if (target) {
         target->EndScene();
@@ -156,10 +161,14 @@ int World::DrawFigure(IPixra* target, int scale, int axesMode) {
     // on-screen buttons (controls, not part of the figure) and the axes'
     // second entry. A shape's own colour as its selection colour draws the
     // selected ones as if they were not.
+    drawingContext->BeginLabels(scale);
+    drawingContext->TakeObstacles(true);
     if (axes) axes->Draw(drawingContext, axes->color);
     for (const auto& shape : scene.allShapes)
         if (shape != axes && !dynamic_cast<const Button*>(shape.get()))
             shape->Draw(drawingContext, shape->color);
+    drawingContext->TakeObstacles(false);
+    drawingContext->PlaceLabels();
     once.EndScene();
     once.Present();
     drawingContext->SetRenderer(previous);

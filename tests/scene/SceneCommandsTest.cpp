@@ -61,8 +61,9 @@ TEST_F(SceneCommandsTest, HiddenPointKeepsItsLabel) {
     const auto texts = RecordingPixra::Only(frame, PixraCall::kText);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "A");
-    EXPECT_EQ(texts[0].a, 200 + DDC::kLabelRight);  // beside A's pixel (200, 300)
-    EXPECT_EQ(texts[0].b, 300 - DDC::kLabelUp);
+    // Beside A's pixel (200, 300), where the frame found room for it.
+    EXPECT_NEAR(texts[0].a, 200, 30);
+    EXPECT_NEAR(texts[0].b, 300, 30);
     EXPECT_EQ(MarkersAt(frame, 200, 300), 0);
 }
 

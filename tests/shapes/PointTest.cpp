@@ -46,8 +46,9 @@ TEST_F(PointTest, NewNamedPointIsDrawnThreeTimesInHighlightThenOnceInItsOwnColou
     auto frame = Frame();
     EXPECT_EQ(RecordingPixra::Only(frame, Kind::kMarker).size(), 3u);
     EXPECT_EQ(MarkersAt(frame, px, kRed).size(), 3u);  // 4 × 4 square, radius 2
-    // The label is not selected with its point: its text keeps colour 0.
-    EXPECT_EQ(TextsAt(frame, px, 0, "A").size(), 3u);
+    // The label is not selected with its point: its text keeps colour 0,
+    // and it is placed once a frame however often its point is drawn.
+    EXPECT_EQ(TextsAt(frame, px, 0, "A").size(), 1u);
 
     world->scene.ClearSelected();
     frame = Frame();
@@ -80,7 +81,7 @@ TEST_F(PointTest, ColourReachesTheLabelButSelectionDoesNot) {
     const WindowPixel px = PixelOfModel(1, 2, 0);
     auto frame = Frame();
     EXPECT_EQ(MarkersAt(frame, px, kRed).size(), 3u);  // still selected: the new colour waits
-    EXPECT_EQ(TextsAt(frame, px, 0x123456, "A").size(), 3u);
+    EXPECT_EQ(TextsAt(frame, px, 0x123456, "A").size(), 1u);
     EXPECT_EQ(p->label->selected, 0);
 
     world->scene.ClearSelected();

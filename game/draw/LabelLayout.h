@@ -1,0 +1,93 @@
+#pragma once
+// Where each point's label goes in one frame. While the figure is drawn the
+// drawing context hands in every line and point marker it draws (window
+// pixels at the frame's scale) and the labels it is asked for; at the end
+// of the figure each label takes, in order, the first free place among
+// candidates around its point: eight places next to it (up-right, today's
+// place, first), then rings of places a little farther out. A place is free
+// when the label's box meets no drawn line, marker or label placed before;
+// among the free ones the one on the side away from the figure's centre
+// (the mean of the labelled points) wins, ties keeping the earlier one.
+// Without a free place the one with the fewest meetings is taken. A label
+// the user dragged keeps its offset. Offsets are in pixels at scale 1, so
+// the screen and every export put a label at the same place relative to
+// its point, scaled.
+#include <functional>
+#include <string>
+#include <vector>
+
+class Label;
+
+class LabelLayout {
+public:
+    // A box in pixels at scale 1: left ≤ right, top ≤ bottom (y down).
+    struct Box {
+        float left, top, right, bottom;
+    };
+    // The text's box relative to its top-left anchor, in pixels at scale 1:
+    // an estimate that holds the glyphs of the screen's and the textbook's
+    // label fonts (widths per kind of character).
+    static Box TextBox(const std::string& shownText);
+    // Candidate `index` (0 … kCandidates − 1) for a text box: the anchor's
+    // offset from the point; its direction from the point in (dx, dy).
+    static void Candidate(int index, const Box& text, float& anchorX, float& anchorY, float& dirX, float& dirY);
+    // Eight places next to the point, then three rings of sixteen.
+    static constexpr int kNextTo = 8;
+    static constexpr int kRingDirections = 16;
+    static constexpr int kRings = 3;
+    static constexpr int kCandidates = kNextTo + kRings * kRingDirections;
+    // 0 for the places next to the point, then 1, 2, … outward.
+    static int RingOf(int index);
+
+    // Starts a frame drawn at `scale` window pixels per screen pixel.
+    void Begin(int scale);
+    bool Active() const { return active_; }
+    // Lines and markers count while obstacles are taken (the figure's own
+    // drawing, not the cursor's guide lines or the buttons).
+    void TakeObstacles(bool on) { taking_ = on; }
+    void AddLine(int x0, int y0, int x1, int y1);
+    void AddMarker(int left, int top, int right, int bottom);
+    // A label of `owner` at the window pixel of its point; asked again in
+    // the same frame (a selected point is drawn twice) it keeps its first
+    // place in the order and takes the later colour.
+    void AddLabel(Label* owner, int x, int y, const std::string& shownText, int colour);
+    // Places every label and emits its text at its top-left window pixel;
+    // each label is told its offset. Ends the frame.
+    void Place(const std::function<void(int x, int y, const char* text, int colour)>& emit);
+
+    // Pixels between a point and the nearest side of its label's box.
+    static constexpr float kGap = 3.0f;
+    // A line this close to a box meets it.
+    static constexpr float kClearance = 1.0f;
+
+private:
+    struct Line {
+        float x0, y0, x1, y1;
+    };
+    struct Request {
+        Label* owner;
+        float x, y;  // the point, scale 1
+        std::string text;
+        int colour;
+    };
+    // Meetings of a box with the lines, markers and placed labels.
+    int Meetings(const Box& box) const;
+    void BuildGrid();
+    // The grid cells a box covers, clamped to the grid.
+    void CellRange(const Box& box, int& c0, int& r0, int& c1, int& r1) const;
+
+    bool active_ = false;
+    bool taking_ = false;
+    float scale_ = 1.0f;
+    std::vector<Line> lines_;
+    std::vector<Box> markers_;
+    std::vector<Box> placed_;
+    std::vector<Request> requests_;
+    // A coarse grid over the labels' surroundings: each cell lists the
+    // lines and markers that may meet a box in it.
+    float gridLeft_ = 0.0f, gridTop_ = 0.0f, cell_ = 1.0f;
+    int columns_ = 0, rows_ = 0;
+    std::vector<std::vector<int>> lineCells_, markerCells_, placedCells_;
+    mutable std::vector<unsigned> seenLine_, seenMarker_, seenPlaced_;
+    mutable unsigned stamp_ = 0;
+};
