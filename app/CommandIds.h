@@ -56,6 +56,7 @@ constexpr int kViewSide = 32843;
 constexpr int kViewOblique = 32844;
 constexpr int kViewAngles = 32845;
 constexpr int kViewFit = 32846;
+constexpr int kViewAuto = 32847;
 
 // Construct
 constexpr int kConstructPoint = 32788;

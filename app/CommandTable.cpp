@@ -150,6 +150,8 @@ const std::vector<Command> kCommands = {
     // The view group: only the view changes, never the figure.
     {cmd::kViewReset, "复位视图(&E)", "Home", "默认的视角和比例\n复位视图", Menu::kView, kBefore, kKeeps,
      [](F& f) { f.View()->Navigation().ResetView(); }, nullptr},
+    {cmd::kViewAuto, "自动视角(&I)", "", "在课本常用的视角附近转到没有点落在别的线上的视角\n自动视角", Menu::kView,
+     kPlain, kKeeps, [](F&) { Game().AutoView(); }, nullptr},
     {cmd::kViewFront, "正视图(&F)", "", "从正前方看\n正视图", Menu::kView, kPlain, kKeeps,
      [](F& f) { ShowEdgeOnView(f, ViewControl::kFrontView); }, nullptr},
     {cmd::kViewTop, "俯视图(&V)", "", "从正上方看\n俯视图", Menu::kView, kPlain, kKeeps,

@@ -125,6 +125,8 @@ void ViewControl::PlaceOrigin(QPoint centre) {
 void ViewControl::ResetView() {
     GetGame().SetView(kDefaultAzimuth, kDefaultElevation, 0);
     GetGame().SetUnit(kDefaultUnit, kDefaultUnit);
+    // The default angles turned a little where a point would fall on a line.
+    GetGame().AutoView();
     originChosen = false;
 }
 

@@ -341,6 +341,13 @@ public:
     // returns how many changed. A solid built inside another starts
     // see-through.
     int ToggleSeeThrough();
+    // 自动视角: turns the view to angles near the default ones (19.5°,
+    // 18.3°) in which no point of the figure falls within 3 pixels of a
+    // segment or edge it does not lie on, nor of another point; the
+    // clearest of them when none is clear. The units and origin stay.
+    // 复位视图 ends with it, and a script run on an empty figure shows its
+    // figure in it. Always 1.
+    int AutoView();
     // Cut and paste through documents of the program's own format.
     // CopySelection puts into `out` the document of the selected shapes
     // with everything they are built on (no axes, buttons, motions or

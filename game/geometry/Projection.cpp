@@ -28,17 +28,18 @@ static void Apply(const Matrix3 m, Point3D& p) {
 void Rotate(Point3D& p) { Apply(viewMatrix, p); }
 void Unrotate(Point3D& p) { Apply(inverseViewMatrix, p); }
 
-static void BuildViewMatrix(float ca, float sa, float cb, float sb) {
-    viewMatrix[0][0] = ca * cb;
-    viewMatrix[0][1] = sa * cb;
-    viewMatrix[0][2] = sb;
-    viewMatrix[1][0] = -sa;
-    viewMatrix[1][1] = ca;
-    viewMatrix[1][2] = 0.0f;
-    viewMatrix[2][0] = -ca * sb;
-    viewMatrix[2][1] = -sa * sb;
-    viewMatrix[2][2] = cb;
+static void BuildViewMatrix(float ca, float sa, float cb, float sb, Matrix3 m) {
+    m[0][0] = ca * cb;
+    m[0][1] = sa * cb;
+    m[0][2] = sb;
+    m[1][0] = -sa;
+    m[1][1] = ca;
+    m[1][2] = 0.0f;
+    m[2][0] = -ca * sb;
+    m[2][1] = -sa * sb;
+    m[2][2] = cb;
 }
+static void BuildViewMatrix(float ca, float sa, float cb, float sb) { BuildViewMatrix(ca, sa, cb, sb, viewMatrix); }
 
 // Table lookup that stays inside the tables for angles a caller should not
 // pass (negative remainders): they wrap into 0..3599.
@@ -52,6 +53,11 @@ int SetViewAngles(int a, int b) {
     const int ia = TableIndex(a), ib = TableIndex(b);
     BuildViewMatrix(cosTable[ia], sinTable[ia], cosTable[ib], sinTable[ib]);
     return Invert3x3(viewMatrix, inverseViewMatrix);
+}
+
+void ViewMatrixFor(int a, int b, Matrix3 out) {
+    const int ia = TableIndex(a), ib = TableIndex(b);
+    BuildViewMatrix(cosTable[ia], sinTable[ia], cosTable[ib], sinTable[ib], out);
 }
 
 void SetViewFromDirection(const Point3D& d) {

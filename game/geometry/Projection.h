@@ -43,6 +43,8 @@ inline int WindowY(float viewZ) { return TruncateToInt(originY - unitY * viewZ);
 // reduced mod 3600, a negative remainder wrapped into 0..3599); returns the
 // inversion's result.
 int SetViewAngles(int a, int b);
+// The matrix SetViewAngles(a, b) would make, into `out`, the view left alone.
+void ViewMatrixFor(int a, int b, Matrix3 out);
 // Rebuilds viewMatrix from a direction; a zero direction changes nothing.
 void SetViewFromDirection(const Point3D& d);
 

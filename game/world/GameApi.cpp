@@ -175,6 +175,7 @@ void GameApi::SetColor(int colour) {
     step.Edited(RecolourChanges(step.scene(), colour));
     step.scene().SetColor(colour);
 }
+int GameApi::AutoView() { return Step().world().AutoView(); }
 int GameApi::ToggleSeeThrough() {
     Step step;
     const int changed = SeeThroughRule::Toggle(step.scene());
@@ -318,8 +319,11 @@ int GameApi::RunStatement(const char* utf8, ScriptResult& result, int english) {
 }
 int GameApi::RunScript(const char* utf8, std::string& answerKey, ScriptResult& error, int english) {
     Step step;
+    // A figure built at once from nothing is first shown in a clear view.
+    const bool fresh = step.scene().points.empty();
     const int ran = ScriptSession::Get().RunScript(step.world(), utf8 ? utf8 : "", answerKey, error, english != 0);
     step.Edited(ran == 1);
+    if (ran == 1 && fresh) step.world().FirstView();
     return ran;
 }
 int GameApi::EvaluateExpression(const char* utf8, double& value, ScriptResult& error, int english) {

@@ -11,6 +11,7 @@
 #include "persist/Document.h"
 #include "persist/FigureCheck.h"
 #include "scene/SolidBuilder.h"
+#include "scene/ViewChooser.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/Label.h"
@@ -234,6 +235,17 @@ std::vector<ModelPositions::Held> World::MotionStarts() const {
         if (move && move->mover) starts.push_back({&move->origin, move});
     });
     return starts;
+}
+
+int World::AutoView() {
+    int a = kDefaultViewA, b = kDefaultViewB;
+    ViewChooser::Choose(scene, unitX, a, b);
+    SetView(a, b);
+    return 1;
+}
+
+void World::FirstView() {
+    if (!IsOblique() && scene.viewA == kDefaultViewA && scene.viewB == kDefaultViewB) AutoView();
 }
 
 void World::SetOblique() {

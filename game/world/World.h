@@ -92,6 +92,13 @@ public:
     // The part of the window a fitted figure fills.
     static constexpr double kFitFraction = 0.8;
 
+    // 自动视角: angles near the default ones in which no point falls on a
+    // segment it does not lie on, nor on another point (see ViewChooser);
+    // the default angles for a figure too large to search. Always 1.
+    int AutoView();
+    // AutoView for a figure still in the default view (angles untouched,
+    // not oblique): the first view of a figure built at once.
+    void FirstView();
     // The oblique projection, with the angles turning continues from.
     void SetOblique();
     int IsOblique() const;  // 1 while the oblique matrix is in force

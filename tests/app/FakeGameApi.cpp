@@ -116,6 +116,10 @@ void GameApi::ClearSelected() { Record("ClearSelected"); }
 void GameApi::SelectAll() { Record("SelectAll"); }
 void GameApi::Delete(int v) { Record("Delete", v); }
 void GameApi::SetColor(int c) { Record("SetColor", c); }
+int GameApi::AutoView() {
+    Record("AutoView");
+    return 1;
+}
 int GameApi::ToggleSeeThrough() {
     Record("ToggleSeeThrough");
     return 1;
