@@ -140,6 +140,10 @@ CMainFrame::CMainFrame(QWidget* parent)
     // The undo and redo items name the step they would take.
     connect(edit, &CEditCommands::historyChanged, this, &CMainFrame::syncToggleChecks);
     connect(view, &CStereonView::pointDoubleClicked, this, &CMainFrame::pointProperties);
+    connect(view, &CStereonView::labelDropped, this, [this](int dx, int dy) {
+        document->RunFigureCommand([dx, dy] { GetGame().DropLabelBy(dx, dy); }, CStereonDoc::Source::kCommand,
+                                   "移动名字");
+    });
     connect(view, &CStereonView::selectionClicked, this, [this] {
         // A click goes on to the next shape: the offered name stays.
         nameField->Withdraw();

@@ -187,6 +187,13 @@ void CStereonView::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    if (event->button() == Qt::LeftButton && GetGame().LabelAtPixel(p.x(), p.y())) {
+        // A press on a point's name drags the name.
+        labelDragFrom = p;
+        labelDragging = true;
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         std::string name = kPointName;
         // A File→New or an open resets the library's pick mode; every
@@ -204,6 +211,13 @@ void CStereonView::mousePressEvent(QMouseEvent* event) {
 void CStereonView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = ClientPoint(*event);
     if (control.Release(event->button())) {
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && labelDragging) {
+        labelDragging = false;
+        const QPoint by = p - labelDragFrom;
+        emit labelDropped(by.x(), by.y());
         event->accept();
         return;
     }
@@ -232,6 +246,12 @@ void CStereonView::mouseDoubleClickEvent(QMouseEvent* event) {
 void CStereonView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = ClientPoint(*event);
     if (control.Move(p)) {
+        event->accept();
+        return;
+    }
+    if (labelDragging) {
+        const QPoint by = p - labelDragFrom;
+        GetGame().DragLabelBy(by.x(), by.y());
         event->accept();
         return;
     }

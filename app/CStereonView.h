@@ -98,6 +98,9 @@ signals:
     // A left click went to the figure's selection (GameApi::LastClick says
     // what it did).
     void selectionClicked();
+    // A point's name dragged by (dx, dy) pixels and let go: the frame keeps
+    // it there as one figure command.
+    void labelDropped(int dx, int dy);
 
 protected:
     // A left press selects or toggles an on-screen button, both of which
@@ -124,6 +127,8 @@ private:
     QSize frameSize;
     RendererFactory rendererFactory;
     FigureActionRunner figureActionRunner;
+    bool labelDragging = false;  // a left press landed on a point's name
+    QPoint labelDragFrom;
     QTimer timer;
     ViewControl control;
 };

@@ -348,6 +348,14 @@ public:
     // 复位视图 ends with it, and a script run on an empty figure shows its
     // figure in it. Always 1.
     int AutoView();
+    // Dragging a point's name with the mouse (window pixels): LabelAtPixel
+    // holds the name drawn there (1) or none (0), changing nothing;
+    // DragLabelBy draws it moved by (dx, dy) from where it was, nothing
+    // kept; DropLabelBy keeps it there, in the document, and lets go (1
+    // when it moved). A name put by hand stays where it was put.
+    int LabelAtPixel(int x, int y);
+    void DragLabelBy(int dx, int dy);
+    int DropLabelBy(int dx, int dy);
     // Cut and paste through documents of the program's own format.
     // CopySelection puts into `out` the document of the selected shapes
     // with everything they are built on (no axes, buttons, motions or

@@ -296,17 +296,19 @@ void LabelLayout::Place(const std::function<void(int, int, const char*, int)>& e
             for (int c = c0; c <= c1; ++c)
                 placedCells_[static_cast<std::size_t>(r) * columns_ + c].push_back(static_cast<int>(placed_.size() - 1));
     };
-    // Dragged labels first: the others keep clear of them.
+    // Dragged labels first (and the one being dragged): the others keep
+    // clear of them.
+    const auto fixed = [](const Request& r) { return r.owner && (r.owner->placed || r.owner->dragging); };
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
-        if (!r.owner || !r.owner->placed) continue;
-        offsetX[i] = std::round(r.owner->offsetX);
-        offsetY[i] = std::round(r.owner->offsetY);
+        if (!fixed(r)) continue;
+        offsetX[i] = std::round(r.owner->dragging ? r.owner->dragX : r.owner->offsetX);
+        offsetY[i] = std::round(r.owner->dragging ? r.owner->dragY : r.owner->offsetY);
         keep(Moved(TextBox(r.text), r.x + offsetX[i], r.y + offsetY[i]));
     }
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
-        if (r.owner && r.owner->placed) continue;
+        if (fixed(r)) continue;
         const Box text = TextBox(r.text);
         const float ox = r.x - cx, oy = r.y - cy, out = std::hypot(ox, oy);
         int best = -1, bestMeetings = 0, bestRing = 0;

@@ -49,8 +49,13 @@ public:
     void Shown(float dx, float dy) {
         shownX = dx;
         shownY = dy;
+        drawn = true;
     }
     float shownX = 0.0f, shownY = 0.0f;
+    bool drawn = false;  // a frame has placed it
+    // While the user drags the label: drawn at this offset, not yet kept.
+    bool dragging = false;
+    float dragX = 0.0f, dragY = 0.0f;
 
     boost::shared_ptr<Point> Anchor() const { return anchor.lock(); }
 

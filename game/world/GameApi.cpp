@@ -176,6 +176,14 @@ void GameApi::SetColor(int colour) {
     step.scene().SetColor(colour);
 }
 int GameApi::AutoView() { return Step().world().AutoView(); }
+int GameApi::LabelAtPixel(int x, int y) { return W().LabelAt(x, y); }
+void GameApi::DragLabelBy(int dx, int dy) { W().DragLabel(dx, dy); }
+int GameApi::DropLabelBy(int dx, int dy) {
+    Step step;
+    const int moved = step.world().DropLabel(dx, dy);
+    step.Edited(moved == 1);
+    return moved;
+}
 int GameApi::ToggleSeeThrough() {
     Step step;
     const int changed = SeeThroughRule::Toggle(step.scene());

@@ -6,6 +6,7 @@
 #include "IPixra.h"
 #include "draw/DDC.h"
 #include "draw/DistinctPixra.h"
+#include "draw/LabelLayout.h"
 #include "geometry/AngleTables.h"
 #include "geometry/Projection.h"
 #include "persist/Document.h"
@@ -235,6 +236,51 @@ std::vector<ModelPositions::Held> World::MotionStarts() const {
         if (move && move->mover) starts.push_back({&move->origin, move});
     });
     return starts;
+}
+
+int World::LabelAt(int x, int y) {
+    heldLabel.reset();
+    // A press on a point is for the point.
+    for (const auto& point : scene.points) {
+        if (!point->visible || point->IsUndefined()) continue;
+        const Point3D p = point->Position();
+        if (std::abs(WindowX(p.y) - x) + std::abs(WindowY(p.z) - y) <= kPointBeforeLabel) return 0;
+    }
+    // The last label drawn there wins, as it is drawn on top.
+    for (const auto& point : scene.points) {
+        const LabelPtr& label = point->label;
+        if (!label || !label->drawn || point->IsUndefined()) continue;
+        const Point3D p = point->Position();
+        const LabelLayout::Box box = LabelLayout::TextBox(Label::ShownText(label->text));
+        const float left = WindowX(p.y) + label->shownX + box.left, top = WindowY(p.z) + label->shownY + box.top;
+        if (x >= left && x <= left + (box.right - box.left) && y >= top && y <= top + (box.bottom - box.top))
+            heldLabel = label;
+    }
+    if (const LabelPtr held = heldLabel.lock()) {
+        heldFromX = held->shownX;
+        heldFromY = held->shownY;
+    }
+    return heldLabel.expired() ? 0 : 1;
+}
+
+void World::DragLabel(int dx, int dy) {
+    const LabelPtr label = heldLabel.lock();
+    if (!label) return;
+    label->dragging = true;
+    label->dragX = heldFromX + dx;
+    label->dragY = heldFromY + dy;
+    framesSinceChange = 0;
+}
+
+int World::DropLabel(int dx, int dy) {
+    const LabelPtr label = heldLabel.lock();
+    heldLabel.reset();
+    if (!label) return 0;
+    label->dragging = false;
+    if (dx == 0 && dy == 0) return 0;
+    label->PlaceAt(heldFromX + dx, heldFromY + dy);
+    framesSinceChange = 0;
+    return 1;
 }
 
 int World::AutoView() {

@@ -4,6 +4,8 @@
 // GameApi forwards every call here.
 #include <string>
 
+#include <boost/weak_ptr.hpp>
+
 #include "GameApi.h"
 #include "geometry/Point3D.h"
 #include "scene/Container.h"
@@ -12,6 +14,7 @@
 #include "world/CommandTracker.h"
 
 class CCoordinate;
+class Label;
 class DDC;
 class IPixra;
 class LoopEvents;
@@ -92,6 +95,16 @@ public:
     // The part of the window a fitted figure fills.
     static constexpr double kFitFraction = 0.8;
 
+    // Dragging a point's name: LabelAt holds the label whose box (as the last
+    // frame placed it) covers the window pixel, 1 if there is one;
+    // DragLabel draws it moved by (dx, dy) pixels, nothing kept; DropLabel
+    // keeps it there (the document's label record) and lets go, 1 when it
+    // moved. A label dragged once stays where it was put.
+    int LabelAt(int x, int y);
+    // A press this near a point (pixels, across plus along) is the point's.
+    static constexpr int kPointBeforeLabel = 4;
+    void DragLabel(int dx, int dy);
+    int DropLabel(int dx, int dy);
     // 自动视角: angles near the default ones in which no point falls on a
     // segment it does not lie on, nor on another point (see ViewChooser);
     // the default angles for a figure too large to search. Always 1.
@@ -128,6 +141,8 @@ public:
     int lastLoadRefusal = GameApi::kLoadAccepted;
     int NewFigure();
     int DrawFigure(IPixra* target, int scale, int axesMode);
+    boost::weak_ptr<Label> heldLabel;  // the label LabelAt found
+    float heldFromX = 0.0f, heldFromY = 0.0f;  // its offset then
 
     // Mouse (window pixels in, model coordinates out).
     void OnLButtonDown(int x, int y, float& px, float& py, float& pz);

@@ -116,6 +116,13 @@ void GameApi::ClearSelected() { Record("ClearSelected"); }
 void GameApi::SelectAll() { Record("SelectAll"); }
 void GameApi::Delete(int v) { Record("Delete", v); }
 void GameApi::SetColor(int c) { Record("SetColor", c); }
+// A query on every left press, not recorded: no name lies under the mouse.
+int GameApi::LabelAtPixel(int, int) { return 0; }
+void GameApi::DragLabelBy(int dx, int dy) { Record("DragLabelBy", dx, dy); }
+int GameApi::DropLabelBy(int dx, int dy) {
+    Record("DropLabelBy", dx, dy);
+    return 1;
+}
 int GameApi::AutoView() {
     Record("AutoView");
     return 1;

@@ -154,7 +154,9 @@ TEST_P(MenuViewTest, SetsItsAngles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Views, MenuViewTest,
-    ::testing::Values(MenuViewRow{"Reset", cmd::kViewReset, 195, 183, false, false},
+    // The cube's body diagonal AG runs through H at the starting angles:
+    // 复位视图 turns a degree off them (自动视角).
+    ::testing::Values(MenuViewRow{"Reset", cmd::kViewReset, 185, 193, false, false},
                       MenuViewRow{"Front", cmd::kViewFront, 0, 0, false, true},
                       MenuViewRow{"Top", cmd::kViewTop, 0, 900, false, false},
                       MenuViewRow{"Side", cmd::kViewSide, 2700, 0, false, true},
