@@ -352,6 +352,9 @@ int RunScript(const Request& request, QTextStream&, QTextStream& err) {
         err.flush();
         return CommandLine::kExitDocument;
     }
+    // The picture of a figure built at once: in a view where no point falls
+    // on a line it is not on, unless the script turned the view itself.
+    if (!document && !answers) game.FirstView();
     if (request.view) game.SetView(request.view->first, request.view->second, 0);
     if (request.oblique) game.SetOblique();
     QString failure;

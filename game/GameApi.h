@@ -345,9 +345,12 @@ public:
     // 18.3°) in which no point of the figure falls within 3 pixels of a
     // segment or edge it does not lie on, nor of another point; the
     // clearest of them when none is clear. The units and origin stay.
-    // 复位视图 ends with it, and a script run on an empty figure shows its
-    // figure in it. Always 1.
+    // 复位视图 ends with it. Always 1.
     int AutoView();
+    // AutoView while the view is still the starting one (angles untouched,
+    // not oblique): the first view of a figure built at once, as
+    // `Stereon --run` draws it.
+    void FirstView();
     // Dragging a point's name with the mouse (window pixels): LabelAtPixel
     // holds the name drawn there (1) or none (0), changing nothing;
     // DragLabelBy draws it moved by (dx, dy) from where it was, nothing

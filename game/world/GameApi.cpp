@@ -176,6 +176,7 @@ void GameApi::SetColor(int colour) {
     step.scene().SetColor(colour);
 }
 int GameApi::AutoView() { return Step().world().AutoView(); }
+void GameApi::FirstView() { Step().world().FirstView(); }
 int GameApi::LabelAtPixel(int x, int y) { return W().LabelAt(x, y); }
 void GameApi::DragLabelBy(int dx, int dy) { W().DragLabel(dx, dy); }
 int GameApi::DropLabelBy(int dx, int dy) {
@@ -327,11 +328,8 @@ int GameApi::RunStatement(const char* utf8, ScriptResult& result, int english) {
 }
 int GameApi::RunScript(const char* utf8, std::string& answerKey, ScriptResult& error, int english) {
     Step step;
-    // A figure built at once from nothing is first shown in a clear view.
-    const bool fresh = step.scene().points.empty();
     const int ran = ScriptSession::Get().RunScript(step.world(), utf8 ? utf8 : "", answerKey, error, english != 0);
     step.Edited(ran == 1);
-    if (ran == 1 && fresh) step.world().FirstView();
     return ran;
 }
 int GameApi::EvaluateExpression(const char* utf8, double& value, ScriptResult& error, int english) {

@@ -123,6 +123,7 @@ int GameApi::DropLabelBy(int dx, int dy) {
     Record("DropLabelBy", dx, dy);
     return 1;
 }
+void GameApi::FirstView() { Record("FirstView"); }
 int GameApi::AutoView() {
     Record("AutoView");
     return 1;
