@@ -2,6 +2,7 @@
 // The exported facade of the game library. The program forwards every user
 // action one to one to these methods and drives frames through Go().
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "IPixra.h"
@@ -408,6 +409,23 @@ public:
         kLoadInvalid = 4,      // not a document, or not one the program can hold
     };
     int LastLoadRefusal();
+
+    // GetGame's engine; CreateGame makes others. A copy is a handle on the
+    // default engine, as assigning copies nothing.
+    GameApi();
+    GameApi(const GameApi&);
+    ~GameApi();
+
+private:
+    friend GAME_EXPORT std::unique_ptr<GameApi> CreateGame();
+    class Engine* engine_ = nullptr;  // owned; null: the default engine
 };
 
+// The process's default engine.
 GAME_EXPORT GameApi& GetGame();
+// A new engine of its own: its own figure, view, free-point registry,
+// button layout, counters and script session, Init pending as at library
+// load. Engines never see each other's figures, and several may be driven
+// from several threads at once (their calls take turns; one engine must
+// not be driven from two threads at once).
+GAME_EXPORT std::unique_ptr<GameApi> CreateGame();

@@ -82,9 +82,19 @@ std::string Statement(const std::string& line) {
 }
 }  // namespace
 
+namespace {
+ScriptSession* sessionInForce = nullptr;
+}  // namespace
+
 ScriptSession& ScriptSession::Get() {
     static ScriptSession session;
-    return session;
+    return sessionInForce ? *sessionInForce : session;
+}
+
+ScriptSession* ScriptSession::Exchange(ScriptSession* session) {
+    ScriptSession* previous = &Get();
+    sessionInForce = session;
+    return previous;
 }
 
 int ScriptSession::RunStatement(World& world, const std::string& line, ScriptResult& result, bool english) {

@@ -11,8 +11,10 @@ class World;
 
 class ScriptSession {
 public:
-    // The session of the process's World.
+    // The session of the World in force (one per engine).
     static ScriptSession& Get();
+    // Puts `session` in force and returns the one in force before.
+    static ScriptSession* Exchange(ScriptSession* session);
 
     int RunStatement(World& world, const std::string& line, ScriptResult& result, bool english);
     int RunScript(World& world, const std::string& script, std::string& answerKey, ScriptResult& error,

@@ -57,12 +57,31 @@ struct Anchor {
     }
 };
 
-std::unordered_map<const Point3D*, Anchor>& Anchors() {
-    static std::unordered_map<const Point3D*, Anchor> anchors;
-    return anchors;
-}
-
 }  // namespace
+
+struct ModelPositions::Table {
+    std::unordered_map<const Point3D*, Anchor> anchors;
+};
+
+namespace {
+ModelPositions::Table* inForce = nullptr;
+
+// The anchors of the engine in force (the process's own table until an
+// engine is bound).
+std::unordered_map<const Point3D*, Anchor>& Anchors() {
+    static ModelPositions::Table table;
+    return (inForce ? inForce : &table)->anchors;
+}
+}  // namespace
+
+ModelPositions::Table* ModelPositions::NewTable() { return new Table(); }
+void ModelPositions::DeleteTable(Table* table) { delete table; }
+
+ModelPositions::Table* ModelPositions::Exchange(Table* table) {
+    Table* previous = inForce;
+    inForce = table;
+    return previous;
+}
 
 void ModelPositions::ChangeView(const std::function<void()>& install, const std::vector<Held>& others) {
     auto& anchors = Anchors();

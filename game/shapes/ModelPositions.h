@@ -29,4 +29,11 @@ public:
     static void ChangeView(const std::function<void()>& install, const std::vector<Held>& others = {});
     // Forgets every anchor (the positions then anchor at their next change).
     static void Clear();
+
+    // The anchors of one engine. Exchange puts `table` in force (null: the
+    // process's own) and returns the one in force before.
+    struct Table;
+    static Table* NewTable();
+    static void DeleteTable(Table* table);
+    static Table* Exchange(Table* table);
 };

@@ -1,9 +1,13 @@
 #include "shapes/PositionRegistry.h"
 
 namespace {
+std::list<PositionRegistry::Record>* inForce = nullptr;
+
+// The records of the engine in force (the process's own list until an
+// engine is bound).
 std::list<PositionRegistry::Record>& Entries() {
     static std::list<PositionRegistry::Record> records;
-    return records;
+    return inForce ? *inForce : records;
 }
 
 // Every entry before scanMark was held (or empty) when Register last passed
@@ -40,4 +44,12 @@ void PositionRegistry::Clear() {
 void PositionRegistry::Replace(const std::list<Record>& records) {
     Entries() = records;
     scanFromStart = true;
+}
+
+std::list<PositionRegistry::Record>* PositionRegistry::Exchange(std::list<Record>* records) {
+    std::list<Record>* previous = &Entries();
+    inForce = records;
+    // The free-entry search mark belongs to the list it was found in.
+    scanFromStart = true;
+    return previous;
 }

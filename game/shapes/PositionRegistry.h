@@ -28,6 +28,9 @@ public:
     static void Clear();
     // The registry := records (a document's, or one put back after a failed load).
     static void Replace(const std::list<Record>& records);
+    // Puts `records` in force (an engine's own list) and returns the list
+    // in force before.
+    static std::list<Record>* Exchange(std::list<Record>* records);
     // Applies f to every record, in list order.
     template <class F>
     static void ForEach(F f) {

@@ -20,9 +20,13 @@
 #include "shapes/Label.h"
 #include "shapes/Polyhedron.h"
 #include "world/FigureClip.h"
+#include "world/Engine.h"
 #include "world/LoopEvents.h"
 #include "world/World.h"
 
+// Every method but the static ones starts by binding its engine
+// (Engine::Scope): the World and the values it reaches are the engine's
+// own only while it is bound.
 namespace {
 // The World for a call that may change what a frame shows.
 World& W() {
@@ -81,13 +85,33 @@ GameApi& GetGame() {
     return game;
 }
 
+std::unique_ptr<GameApi> CreateGame() {
+    std::unique_ptr<GameApi> game(new GameApi());
+    game->engine_ = new Engine();
+    return game;
+}
+
+GameApi::GameApi() = default;
+GameApi::GameApi(const GameApi&) {}
+GameApi::~GameApi() { delete engine_; }
+
 GameApi& GameApi::operator=(const GameApi&) { return *this; }
 
-int GameApi::Init() { return Replacing(W().Init()); }
-int GameApi::Go() { return Quiet().Go(); }
-int GameApi::NeedsFrame() { return Quiet().NeedsFrame(); }
+int GameApi::Init() {
+    const Engine::Scope bound(engine_);
+    return Replacing(W().Init());
+}
+int GameApi::Go() {
+    const Engine::Scope bound(engine_);
+    return Quiet().Go();
+}
+int GameApi::NeedsFrame() {
+    const Engine::Scope bound(engine_);
+    return Quiet().NeedsFrame();
+}
 
 int GameApi::Loop() {
+    const Engine::Scope bound(engine_);
     LoopEvents::InstallQuitSignals();
     LoopEvents events;
     Step step;
@@ -95,19 +119,25 @@ int GameApi::Loop() {
 }
 
 int GameApi::End() {
+    const Engine::Scope bound(engine_);
     Quiet();
     return 1;
 }
 
 IPixra* GameApi::SetPixra(IPixra* renderer) {
+    const Engine::Scope bound(engine_);
     World& w = Quiet();
     if (renderer != w.renderer) w.MarkChanged();
     return w.SetPixra(renderer);
 }
 
-void GameApi::SetUnit(int x, int y) { Step().world().SetUnit(x, y); }
+void GameApi::SetUnit(int x, int y) {
+    const Engine::Scope bound(engine_);
+    Step().world().SetUnit(x, y);
+}
 
 void GameApi::Origin(int x, int y) {
+    const Engine::Scope bound(engine_);
     World& w = Quiet();
     const bool moves = static_cast<float>(x) != originX || static_cast<float>(y) != originY;
     const CommandTracker::Mark before = CommandTracker::Take(w);
@@ -115,24 +145,38 @@ void GameApi::Origin(int x, int y) {
     w.Origin(x, y);
     w.tracker.Finish(w, before, false, kBuildDone);
 }
-void GameApi::SetView(int a, int b, int) { Step().world().SetView(a, b); }
-void GameApi::SetDrawPoint(bool value) { W().drawPoint = value; }
+void GameApi::SetView(int a, int b, int) {
+    const Engine::Scope bound(engine_);
+    Step().world().SetView(a, b);
+}
+void GameApi::SetDrawPoint(bool value) {
+    const Engine::Scope bound(engine_);
+    W().drawPoint = value;
+}
 
 int GameApi::HelpLine(int on) {
+    const Engine::Scope bound(engine_);
     W().guideLinesOn = on;
     return 0;
 }
 
-void GameApi::SetSelType(int type) { W().scene.selType = type; }
+void GameApi::SetSelType(int type) {
+    const Engine::Scope bound(engine_);
+    W().scene.selType = type;
+}
 
 int GameApi::SetCDTShow(int visible) {
+    const Engine::Scope bound(engine_);
     Step step;
     World& w = step.world();
     if (w.axes) w.axes->SetVisible(visible);
     return 0;
 }
 
-int GameApi::SetCorDTShow(bool value) { return Step().scene().ToggleAxes(value); }
+int GameApi::SetCorDTShow(bool value) {
+    const Engine::Scope bound(engine_);
+    return Step().scene().ToggleAxes(value);
+}
 
 bool GameApi::CanPlacePoint(float x, float y, float z) {
     for (const float v : {x, y, z})
@@ -141,9 +185,11 @@ bool GameApi::CanPlacePoint(float x, float y, float z) {
 }
 
 void GameApi::CreatePN(float x, float y, float z, const char* name) {
+    const Engine::Scope bound(engine_);
     Step(kBuildCursorUnplaceable).world().CreatePN(x, y, z, name);
 }
 void GameApi::ReSetP(float x, float y, float z, const char* name) {
+    const Engine::Scope bound(engine_);
     Step step;
     step.Edited(step.scene().currentPoint != nullptr);
     step.world().ReSetP(x, y, z, name);
@@ -152,25 +198,40 @@ void GameApi::ReSetP(float x, float y, float z, const char* name) {
 // A press selects (and toggles a button under it); the rest of the mouse
 // only moves the cursor, which no document holds.
 void GameApi::OnLButtonDown(int x, int y, float& px, float& py, float& pz, std::string&) {
+    const Engine::Scope bound(engine_);
     Step().world().OnLButtonDown(x, y, px, py, pz);
 }
 void GameApi::OnLButtonUp(int x, int y, float& px, float& py, float& pz) {
+    const Engine::Scope bound(engine_);
     Step().world().OnLButtonUp(x, y, px, py, pz);
 }
 void GameApi::OnMouseMove(int x, int y, float& px, float& py, float& pz) {
+    const Engine::Scope bound(engine_);
     Step().world().OnMouseMove(x, y, px, py, pz);
 }
 int GameApi::OnRButtonDown(int x, int y, float& px, float& py, float& pz) {
+    const Engine::Scope bound(engine_);
     return Step().world().OnRButtonDown(x, y, px, py, pz);
 }
 int GameApi::OnRButtonUp(int x, int y, float& px, float& py, float& pz) {
+    const Engine::Scope bound(engine_);
     return Step().world().OnRButtonUp(x, y, px, py, pz);
 }
 
-void GameApi::ClearSelected() { Step().scene().ClearSelected(); }
-void GameApi::SelectAll() { Step().scene().SelectAll(); }
-void GameApi::Delete(int value) { Step().scene().Delete(value); }
+void GameApi::ClearSelected() {
+    const Engine::Scope bound(engine_);
+    Step().scene().ClearSelected();
+}
+void GameApi::SelectAll() {
+    const Engine::Scope bound(engine_);
+    Step().scene().SelectAll();
+}
+void GameApi::Delete(int value) {
+    const Engine::Scope bound(engine_);
+    Step().scene().Delete(value);
+}
 void GameApi::SetColor(int colour) {
+    const Engine::Scope bound(engine_);
     Step step;
     step.Edited(RecolourChanges(step.scene(), colour));
     step.scene().SetColor(colour);
@@ -186,25 +247,63 @@ int GameApi::DropLabelBy(int dx, int dy) {
     return moved;
 }
 int GameApi::ToggleSeeThrough() {
+    const Engine::Scope bound(engine_);
     Step step;
     const int changed = SeeThroughRule::Toggle(step.scene());
     step.Edited(changed > 0);
     return changed;
 }
-void GameApi::Hide(int mode) { Step().scene().HideCommand(mode); }
-void GameApi::Move(int mode) { Step().scene().MotionCommand(mode); }
-void GameApi::Rotator(int mode) { Step().scene().RotationCommand(mode); }
-void GameApi::ConstructPoint(int kind) { Step(kBuildSelectionUnfit).scene().ConstructPoint(kind); }
-void GameApi::ConstructLine() { Step(kBuildSelectionUnfit).scene().ConstructLine(); }
-void GameApi::ConstructFace() { Step(kBuildSelectionUnfit).scene().ConstructFace(); }
-void GameApi::CreatePolyhedron() { Step(kBuildSelectionUnfit).scene().CreatePolyhedron(); }
+void GameApi::Hide(int mode) {
+    const Engine::Scope bound(engine_);
+    Step().scene().HideCommand(mode);
+}
+void GameApi::Move(int mode) {
+    const Engine::Scope bound(engine_);
+    Step().scene().MotionCommand(mode);
+}
+void GameApi::Rotator(int mode) {
+    const Engine::Scope bound(engine_);
+    Step().scene().RotationCommand(mode);
+}
+void GameApi::ConstructPoint(int kind) {
+    const Engine::Scope bound(engine_);
+    Step(kBuildSelectionUnfit).scene().ConstructPoint(kind);
+}
+void GameApi::ConstructLine() {
+    const Engine::Scope bound(engine_);
+    Step(kBuildSelectionUnfit).scene().ConstructLine();
+}
+void GameApi::ConstructFace() {
+    const Engine::Scope bound(engine_);
+    Step(kBuildSelectionUnfit).scene().ConstructFace();
+}
+void GameApi::CreatePolyhedron() {
+    const Engine::Scope bound(engine_);
+    Step(kBuildSelectionUnfit).scene().CreatePolyhedron();
+}
 
-int GameApi::SaveFile(const char* path, int format) { return Quiet().SaveFile(path, format); }
-int GameApi::LoadFile(const char* path, State& state) { return Replacing(W().LoadFile(path, state)); }
-int GameApi::NewFigure() { return Replacing(W().NewFigure()); }
-unsigned long long GameApi::ChangeCount() { return Quiet().changeCount; }
-int GameApi::SaveToBuffer(std::string& out) { return Quiet().SaveToBuffer(out); }
+int GameApi::SaveFile(const char* path, int format) {
+    const Engine::Scope bound(engine_);
+    return Quiet().SaveFile(path, format);
+}
+int GameApi::LoadFile(const char* path, State& state) {
+    const Engine::Scope bound(engine_);
+    return Replacing(W().LoadFile(path, state));
+}
+int GameApi::NewFigure() {
+    const Engine::Scope bound(engine_);
+    return Replacing(W().NewFigure());
+}
+unsigned long long GameApi::ChangeCount() {
+    const Engine::Scope bound(engine_);
+    return Quiet().changeCount;
+}
+int GameApi::SaveToBuffer(std::string& out) {
+    const Engine::Scope bound(engine_);
+    return Quiet().SaveToBuffer(out);
+}
 int GameApi::LoadFromBuffer(const std::string& in, State& state) {
+    const Engine::Scope bound(engine_);
     return Replacing(W().LoadFromBuffer(in, state));
 }
 
@@ -219,11 +318,13 @@ int GameApi::NameFits(const char* name) {
 int GameApi::LastLoadRefusal() { return W().lastLoadRefusal; }
 
 int GameApi::AxesShown() {
+    const Engine::Scope bound(engine_);
     const World& w = Quiet();
     return w.axes && w.axes->visible ? 1 : 0;
 }
 
 int GameApi::MeasureSelection(MeasureItem* items, int capacity) {
+    const Engine::Scope bound(engine_);
     const std::vector<Measurement> all = SelectionMeasures::Of(Quiet().scene);
     for (int i = 0; i < capacity && i < static_cast<int>(all.size()); ++i) {
         MeasureItem& item = items[i];
@@ -237,63 +338,124 @@ int GameApi::MeasureSelection(MeasureItem* items, int capacity) {
 }
 
 int GameApi::MeasureReport(std::string& json) {
+    const Engine::Scope bound(engine_);
     json = ::MeasureReport::Of(Quiet().scene);
     return 1;
 }
 
-void GameApi::GetView(State& state) { Quiet().ViewState(state); }
-void GameApi::SetOblique() { Step().world().SetOblique(); }
-int GameApi::IsOblique() { return Quiet().IsOblique(); }
-void GameApi::ZoomAbout(int x, int y, int unitX, int unitY) { Step().world().ZoomAbout(x, y, unitX, unitY); }
-void GameApi::PanBy(int dx, int dy) { Step().world().PanBy(dx, dy); }
-void GameApi::GetOriginExact(float& x, float& y) { Quiet().OriginExact(x, y); }
-void GameApi::SetOriginExact(float x, float y) { Step().world().SetOriginExact(x, y); }
-int GameApi::FitView(int width, int height) { return Step().world().FitView(width, height); }
+void GameApi::GetView(State& state) {
+    const Engine::Scope bound(engine_);
+    Quiet().ViewState(state);
+}
+void GameApi::SetOblique() {
+    const Engine::Scope bound(engine_);
+    Step().world().SetOblique();
+}
+int GameApi::IsOblique() {
+    const Engine::Scope bound(engine_);
+    return Quiet().IsOblique();
+}
+void GameApi::ZoomAbout(int x, int y, int unitX, int unitY) {
+    const Engine::Scope bound(engine_);
+    Step().world().ZoomAbout(x, y, unitX, unitY);
+}
+void GameApi::PanBy(int dx, int dy) {
+    const Engine::Scope bound(engine_);
+    Step().world().PanBy(dx, dy);
+}
+void GameApi::GetOriginExact(float& x, float& y) {
+    const Engine::Scope bound(engine_);
+    Quiet().OriginExact(x, y);
+}
+void GameApi::SetOriginExact(float x, float y) {
+    const Engine::Scope bound(engine_);
+    Step().world().SetOriginExact(x, y);
+}
+int GameApi::FitView(int width, int height) {
+    const Engine::Scope bound(engine_);
+    return Step().world().FitView(width, height);
+}
 
-void GameApi::ConstructFoot() { Step(kBuildFootUnfit).scene().ConstructFoot(); }
-void GameApi::ConstructSection() { Step(kBuildSectionUnfit).scene().ConstructSection(); }
-void GameApi::FoldBy(float degrees) { Step(kBuildSelectionUnfit).scene().FoldCommand(degrees); }
+void GameApi::ConstructFoot() {
+    const Engine::Scope bound(engine_);
+    Step(kBuildFootUnfit).scene().ConstructFoot();
+}
+void GameApi::ConstructSection() {
+    const Engine::Scope bound(engine_);
+    Step(kBuildSectionUnfit).scene().ConstructSection();
+}
+void GameApi::FoldBy(float degrees) {
+    const Engine::Scope bound(engine_);
+    Step(kBuildSelectionUnfit).scene().FoldCommand(degrees);
+}
 void GameApi::TurnBack() {
+    const Engine::Scope bound(engine_);
     Step step;
     step.Edited(AnyFold(step.scene()));
     step.scene().TurnBackCommand();
 }
 int GameApi::DrawFigure(IPixra* renderer, int scale, int axes) {
+    const Engine::Scope bound(engine_);
     return Quiet().DrawFigure(renderer, scale, axes);
 }
 int GameApi::ConstructSolid(const SolidParams& params) {
+    const Engine::Scope bound(engine_);
     return Step(kBuildSolidUnfit).world().ConstructSolid(params);
 }
 
-void GameApi::NextPointName(std::string& name) { name = PointNames::NextFree(W().scene); }
+void GameApi::NextPointName(std::string& name) {
+    const Engine::Scope bound(engine_);
+    name = PointNames::NextFree(W().scene);
+}
 int GameApi::IsPointNameUsed(const char* name) {
+    const Engine::Scope bound(engine_);
     return name && PointNames::IsUsed(W().scene, name) ? 1 : 0;
 }
 int GameApi::NameUnnamedPoints() {
+    const Engine::Scope bound(engine_);
     Step step;
     const int named = PointNames::NameUnnamed(step.scene());
     step.Edited(named > 0);
     return named;
 }
 int GameApi::CurrentPoint(float& x, float& y, float& z, std::string& name) {
+    const Engine::Scope bound(engine_);
     return W().CurrentPoint(x, y, z, name);
 }
 void GameApi::RenameCurrentPoint(const char* name) {
+    const Engine::Scope bound(engine_);
     Step step;
     step.Edited(step.scene().currentPoint != nullptr);
     step.world().RenameCurrentPoint(name);
 }
-int GameApi::PointAtPixel(int x, int y) { return Step().world().PointAtPixel(x, y); }
+int GameApi::PointAtPixel(int x, int y) {
+    const Engine::Scope bound(engine_);
+    return Step().world().PointAtPixel(x, y);
+}
 void GameApi::ConstructPointOnSegment(float t) {
+    const Engine::Scope bound(engine_);
     Step(kBuildSelectionUnfit).scene().ConstructPointOnSegment(t);
 }
-void GameApi::DeleteWithDependants() { Step().scene().DeleteWithDependants(); }
-void GameApi::SetSnapStep(float step) { W().snapStep = step > 0.0f ? step : 0.0f; }
-void GameApi::CursorAt(int x, int y, float& px, float& py, float& pz) { W().CursorAt(x, y, px, py, pz); }
+void GameApi::DeleteWithDependants() {
+    const Engine::Scope bound(engine_);
+    Step().scene().DeleteWithDependants();
+}
+void GameApi::SetSnapStep(float step) {
+    const Engine::Scope bound(engine_);
+    W().snapStep = step > 0.0f ? step : 0.0f;
+}
+void GameApi::CursorAt(int x, int y, float& px, float& py, float& pz) {
+    const Engine::Scope bound(engine_);
+    W().CursorAt(x, y, px, py, pz);
+}
 
-int GameApi::ShapeTally() { return static_cast<int>(Quiet().scene.allShapes.size()); }
+int GameApi::ShapeTally() {
+    const Engine::Scope bound(engine_);
+    return static_cast<int>(Quiet().scene.allShapes.size());
+}
 
 int GameApi::SelectOnlyAdded(int tally) {
+    const Engine::Scope bound(engine_);
     World& w = World::Get();
     if (tally < 0 || w.scene.allShapes.size() <= static_cast<std::size_t>(tally)) return 0;
     Step step;
@@ -301,6 +463,7 @@ int GameApi::SelectOnlyAdded(int tally) {
 }
 
 int GameApi::LastClick(std::string& name, int& place, int& count) {
+    const Engine::Scope bound(engine_);
     const ClickCycle& cycle = Quiet().scene.clickCycle;
     name.clear();
     place = 0;
@@ -321,35 +484,50 @@ int GameApi::LastClick(std::string& name, int& place, int& count) {
 // A statement or a script may rename and move points as well as build, so
 // one that ran counts as an edit of the figure.
 int GameApi::RunStatement(const char* utf8, ScriptResult& result, int english) {
+    const Engine::Scope bound(engine_);
     Step step;
     const int ran = ScriptSession::Get().RunStatement(step.world(), utf8 ? utf8 : "", result, english != 0);
     step.Edited(ran == 1);
     return ran;
 }
 int GameApi::RunScript(const char* utf8, std::string& answerKey, ScriptResult& error, int english) {
+    const Engine::Scope bound(engine_);
     Step step;
     const int ran = ScriptSession::Get().RunScript(step.world(), utf8 ? utf8 : "", answerKey, error, english != 0);
     step.Edited(ran == 1);
     return ran;
 }
 int GameApi::EvaluateExpression(const char* utf8, double& value, ScriptResult& error, int english) {
+    const Engine::Scope bound(engine_);
     return ScriptSession::Evaluate(utf8 ? utf8 : "", value, error, english != 0);
 }
 void GameApi::ScriptCompletions(const char* prefix, std::string& words) {
+    const Engine::Scope bound(engine_);
     words = ScriptSession::Completions(Quiet(), prefix ? prefix : "");
 }
 
-int GameApi::CopySelection(std::string& out) { return FigureClip::Copy(Quiet(), out); }
+int GameApi::CopySelection(std::string& out) {
+    const Engine::Scope bound(engine_);
+    return FigureClip::Copy(Quiet(), out);
+}
 
 int GameApi::PasteFigure(const std::string& in) {
+    const Engine::Scope bound(engine_);
     Step step;
     return FigureClip::Paste(step.world(), in) ? 1 : 0;
 }
 
-CommandResult GameApi::LastResult() { return Quiet().tracker.Last(); }
-void GameApi::GetRevisions(Revisions& out) { out = Quiet().tracker.Counts(); }
+CommandResult GameApi::LastResult() {
+    const Engine::Scope bound(engine_);
+    return Quiet().tracker.Last();
+}
+void GameApi::GetRevisions(Revisions& out) {
+    const Engine::Scope bound(engine_);
+    out = Quiet().tracker.Counts();
+}
 
 void GameApi::BuiltSubject(std::string& names) {
+    const Engine::Scope bound(engine_);
     names.clear();
     const boost::shared_ptr<Shape> built = Quiet().tracker.Built();
     if (!built) return;
@@ -367,4 +545,7 @@ void GameApi::BuiltSubject(std::string& names) {
         });
 }
 
-void GameApi::ConstructStraightLine(int kind) { Step(kBuildSelectionUnfit).scene().ConstructStraightLine(kind); }
+void GameApi::ConstructStraightLine(int kind) {
+    const Engine::Scope bound(engine_);
+    Step(kBuildSelectionUnfit).scene().ConstructStraightLine(kind);
+}

@@ -41,9 +41,19 @@ World::~World() {
     drawingContext = nullptr;
 }
 
+namespace {
+World* worldInForce = nullptr;
+}  // namespace
+
 World& World::Get() {
     static World world;
-    return world;
+    return worldInForce ? *worldInForce : world;
+}
+
+World* World::Exchange(World* world) {
+    World* previous = &Get();
+    worldInForce = world;
+    return previous;
 }
 
 void World::CreateAxes() {

@@ -62,8 +62,11 @@ public:
     World();
     ~World();
 
-    // The single World of the process, created on first use.
+    // The World of the engine in force (see Engine): the process's own,
+    // created on first use, until another engine is bound.
     static World& Get();
+    // Puts `world` in force and returns the World in force before.
+    static World* Exchange(World* world);
 
     int Init();
     int Go();

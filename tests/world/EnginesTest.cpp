@@ -1,0 +1,145 @@
+// Engines as objects: two engines with different documents, driven call by
+// call in turn and from two threads at once, draw each frame exactly as an
+// engine of its own with that document draws it; the default engine never
+// sees them.
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GameApi.h"
+#include "support/LibraryState.h"
+#include "support/RecordingPixra.h"
+
+namespace {
+
+using Frames = std::vector<std::vector<PixraCall>>;
+
+constexpr int kSteps = 24;
+const char* const kPyramid = STEREON_SOURCE_DIR "/examples/rotating-pyramid.stn";  // a running rotation
+const char* const kCube = STEREON_SOURCE_DIR "/examples/cube-diagonals.stn";
+
+// One engine with one document, stepped frame by frame; each step turns
+// the view (which re-derives every free point's view position) and draws.
+class Driver {
+public:
+    Driver(GameApi& game, const char* document) : game_(game) {
+        game_.Init();
+        game_.SetPixra(&pixra_);
+        game_.Origin(400, 300);
+        State state{};
+        loaded_ = game_.LoadFile(document, state) == 1;
+    }
+    ~Driver() { game_.SetPixra(nullptr); }
+    bool Loaded() const { return loaded_; }
+    void Step(int i) {
+        game_.SetView(195 + 35 * i, 183 - 11 * (i % 5), 0);
+        pixra_.Reset();
+        game_.Go();
+        frames_.push_back(pixra_.LastFrame());
+    }
+    const Frames& Drawn() const { return frames_; }
+
+private:
+    GameApi& game_;
+    RecordingPixra pixra_;
+    Frames frames_;
+    bool loaded_ = false;
+};
+
+Frames Alone(const char* document) {
+    const std::unique_ptr<GameApi> game = CreateGame();
+    Driver driver(*game, document);
+    EXPECT_TRUE(driver.Loaded()) << document;
+    for (int i = 0; i < kSteps; ++i) driver.Step(i);
+    return driver.Drawn();
+}
+
+class EnginesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetLibraryState();
+        GetGame().NewFigure();
+        GetGame().CreatePN(1, 2, 3, "D");
+        ASSERT_EQ(GetGame().SaveToBuffer(defaultBytes), 1);
+        pyramid = Alone(kPyramid);
+        cube = Alone(kCube);
+        ASSERT_EQ(pyramid.size(), static_cast<std::size_t>(kSteps));
+        ASSERT_NE(pyramid.front(), cube.front());
+        ASSERT_NE(pyramid.front(), pyramid.back()) << "the steps should change the picture";
+    }
+    void TearDown() override {
+        std::string bytes;
+        EXPECT_EQ(GetGame().SaveToBuffer(bytes), 1);
+        EXPECT_EQ(bytes, defaultBytes) << "the default engine saw another engine's calls";
+        GetGame().NewFigure();
+        ResetLibraryState();
+    }
+    void ExpectSame(const Frames& got, const Frames& expected, const char* what) {
+        ASSERT_EQ(got.size(), expected.size()) << what;
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(got[i] == expected[i]) << what << ", frame " << i;
+    }
+
+    std::string defaultBytes;
+    Frames pyramid, cube;
+};
+
+TEST_F(EnginesTest, FramesInTurnAreThoseOfAnEngineOfItsOwn) {
+    const std::unique_ptr<GameApi> a = CreateGame(), b = CreateGame();
+    Driver first(*a, kPyramid), second(*b, kCube);
+    ASSERT_TRUE(first.Loaded() && second.Loaded());
+    for (int i = 0; i < kSteps; ++i) {
+        first.Step(i);
+        GetGame().Go();  // the default engine between them
+        second.Step(i);
+    }
+    ExpectSame(first.Drawn(), pyramid, "pyramid");
+    ExpectSame(second.Drawn(), cube, "cube");
+}
+
+TEST_F(EnginesTest, FramesFromTwoThreadsAtOnceAreThoseOfAnEngineOfItsOwn) {
+    const std::unique_ptr<GameApi> a = CreateGame(), b = CreateGame();
+    Frames fromA, fromB;
+    auto run = [](GameApi& game, const char* document, Frames& out) {
+        Driver driver(game, document);
+        if (!driver.Loaded()) return;
+        for (int i = 0; i < kSteps; ++i) driver.Step(i);
+        out = driver.Drawn();
+    };
+    std::thread one(run, std::ref(*a), kPyramid, std::ref(fromA));
+    std::thread two(run, std::ref(*b), kCube, std::ref(fromB));
+    one.join();
+    two.join();
+    ExpectSame(fromA, pyramid, "pyramid");
+    ExpectSame(fromB, cube, "cube");
+}
+
+// A document saved by one engine is the same bytes whichever other
+// engines live beside it, and an engine's edits stay in its figure.
+TEST_F(EnginesTest, EachEngineKeepsItsOwnFigure) {
+    const std::unique_ptr<GameApi> a = CreateGame(), b = CreateGame();
+    for (GameApi* g : {a.get(), b.get()}) g->Init();
+    a->CreatePN(1, 0, 0, "A");
+    b->CreatePN(0, 1, 0, "B");
+    b->CreatePN(0, 0, 1, "C");
+    b->ConstructLine();
+    std::string bytesA, bytesB;
+    ASSERT_EQ(a->SaveToBuffer(bytesA), 1);
+    ASSERT_EQ(b->SaveToBuffer(bytesB), 1);
+    std::string name;
+    a->NextPointName(name);
+    EXPECT_EQ(name, "B");
+    b->NextPointName(name);
+    EXPECT_EQ(name, "A");
+    const std::unique_ptr<GameApi> c = CreateGame();
+    c->Init();
+    State state{};
+    ASSERT_EQ(c->LoadFromBuffer(bytesB, state), 1);
+    std::string again;
+    ASSERT_EQ(c->SaveToBuffer(again), 1);
+    EXPECT_EQ(again, bytesB);
+}
+
+}  // namespace
