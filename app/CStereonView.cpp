@@ -198,7 +198,7 @@ void CStereonView::mousePressEvent(QMouseEvent* event) {
         std::string name = kPointName;
         // A File→New or an open resets the library's pick mode; every
         // click of the program picks point, segment, face, solid.
-        GetGame().SetSelType(facade::kPickInOrder);
+        GetGame().SetSelType(kPickInOrder);
         GetGame().OnLButtonDown(p.x(), p.y(), lastX, lastY, lastZ, name);
         emit selectionClicked();
     } else if (event->button() == Qt::RightButton) {

@@ -91,28 +91,3 @@ constexpr int kIndicatorNum = 59138;
 constexpr int kIndicatorScroll = 59139;
 
 }  // namespace cmd
-
-// The values the facade's ConstructPoint, Hide, Move and Rotator take: the
-// program speaks to the library through GameApi.h alone.
-namespace facade {
-
-constexpr int kPointOnSegment = 2;
-constexpr int kPointPlusVectors = 3;
-constexpr int kWeightedCentre = 5;
-constexpr int kLineFaceIntersection = 6;
-constexpr int kLineLineIntersection = 7;
-
-// ConstructStraightLine: a line, or a ray from the first point.
-constexpr int kStraightLine = 0;
-constexpr int kRay = 1;
-
-constexpr int kGroupStart = 1;
-constexpr int kGroupStopLast = 2;
-constexpr int kGroupStopAll = 3;
-constexpr int kGroupButton = 4;
-
-// SetSelType: a click picks a point, else a segment, else the frontmost
-// face, else its solid.
-constexpr int kPickInOrder = 5;
-
-}  // namespace facade

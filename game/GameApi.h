@@ -94,6 +94,26 @@ struct ScriptResult {
     std::string subject;
 };
 
+// The kinds GameApi::ConstructPoint takes.
+enum PointKind {
+    kPointOnSegment = 2,         // the midpoint of the first selected segment
+    kPointPlusVectors = 3,       // the first point plus the other segments' vectors
+    kPointPlusCross = 4,         // the first point plus the cross product of two segments
+    kWeightedCentre = 5,         // the centre of the selected points
+    kLineFaceIntersection = 6,   // a segment's line meets a face's plane
+    kLineLineIntersection = 7,   // two segments' lines meet
+};
+// The modes of GameApi::Hide, Move and Rotator: start a group at once, stop
+// the last group, stop every group, make a group behind a new button.
+enum GroupMode { kGroupStart = 1, kGroupStopLast = 2, kGroupStopAll = 3, kGroupButton = 4 };
+// The selection types of GameApi::SetSelType. kPickInOrder is a mode of the
+// click only (shapes are asked with the others): a point, else a segment,
+// else a button or the axes, else the frontmost face under the cursor, else
+// that face's solid.
+enum PickMode { kPickPoints = 1, kPickSegments = 2, kPickFaces = 3, kPickObjects = 4, kPickInOrder = 5 };
+// The kinds of GameApi::ConstructStraightLine.
+enum StraightLineKind { kStraightLine = 0, kStraightRay = 1 };
+
 // What a call that may change something did (GameApi::LastResult).
 enum ChangeFlags : unsigned {
     kChangedNothing = 0,

@@ -2,17 +2,9 @@
 // The construction commands: build new shapes from the selection, in
 // selection order, and add each to the scene already selected. A selection
 // that does not meet a command's requirement does nothing.
-class Container;
+#include "GameApi.h"  // PointKind
 
-// The kinds of ConstructPoint.
-enum PointKind {
-    kPointOnSegment = 2,
-    kPointPlusVectors = 3,
-    kPointPlusCross = 4,
-    kWeightedCentre = 5,
-    kLineFaceIntersection = 6,
-    kLineLineIntersection = 7,
-};
+class Container;
 
 class Construction {
 public:

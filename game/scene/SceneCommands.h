@@ -2,9 +2,9 @@
 // The commands that act on the selection without building geometry: hide
 // and show groups, motion and rotation groups, colour, delete, and the axes
 // toggle. Modes 1 to 4; any other mode does nothing.
-class Container;
+#include "GameApi.h"  // GroupMode
 
-enum GroupMode { kGroupStart = 1, kGroupStopLast = 2, kGroupStopAll = 3, kGroupButton = 4 };
+class Container;
 
 class SceneCommands {
 public:

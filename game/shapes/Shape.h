@@ -7,6 +7,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "GameApi.h"  // PickMode
 #include "geometry/Point3D.h"
 
 class DC;
@@ -18,11 +19,8 @@ struct SegmentEnds;
 // grows over the positions, so it ends empty when there are none.
 constexpr float kBoxStart = 999999.0f;
 
-// Selection types handed to Pick, and the hit codes it answers.
-// kPickInOrder is a mode of the scene's click only (shapes are asked with
-// the other modes): a point, else a segment, else a button or the axes,
-// else the frontmost face under the cursor, else that face's solid.
-enum PickMode { kPickPoints = 1, kPickSegments = 2, kPickFaces = 3, kPickObjects = 4, kPickInOrder = 5 };
+// Selection types handed to Pick are GameApi.h's PickMode; the hit codes
+// it answers:
 enum HitCode { kNoHit = 0, kHitPoint = 1, kHitSegment = 2, kHitFace = 3, kHitWhole = 4 };
 
 class Shape;

@@ -14,7 +14,7 @@ public:
     // How far the drawn ends reach past the figure's last point, in model
     // units, and the least drawn length beyond each defining point.
     static constexpr float kReachBeyond = 0.4f;
-    enum Kind { kLine = 0, kRay = 1 };
+    enum Kind { kLine = kStraightLine, kRay = kStraightRay };
 
     boost::shared_ptr<Point> through1;
     boost::shared_ptr<Point> through2;
