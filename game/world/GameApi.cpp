@@ -315,7 +315,10 @@ int GameApi::NameFits(const char* name) {
     return 1;
 }
 
-int GameApi::LastLoadRefusal() { return W().lastLoadRefusal; }
+int GameApi::LastLoadRefusal() {
+    const Engine::Scope bound(engine_);
+    return W().lastLoadRefusal;
+}
 
 int GameApi::AxesShown() {
     const Engine::Scope bound(engine_);
