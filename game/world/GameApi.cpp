@@ -236,11 +236,24 @@ void GameApi::SetColor(int colour) {
     step.Edited(RecolourChanges(step.scene(), colour));
     step.scene().SetColor(colour);
 }
-int GameApi::AutoView() { return Step().world().AutoView(); }
-void GameApi::FirstView() { Step().world().FirstView(); }
-int GameApi::LabelAtPixel(int x, int y) { return W().LabelAt(x, y); }
-void GameApi::DragLabelBy(int dx, int dy) { W().DragLabel(dx, dy); }
+int GameApi::AutoView() {
+    const Engine::Scope bound(engine_);
+    return Step().world().AutoView();
+}
+void GameApi::FirstView() {
+    const Engine::Scope bound(engine_);
+    Step().world().FirstView();
+}
+int GameApi::LabelAtPixel(int x, int y) {
+    const Engine::Scope bound(engine_);
+    return W().LabelAt(x, y);
+}
+void GameApi::DragLabelBy(int dx, int dy) {
+    const Engine::Scope bound(engine_);
+    W().DragLabel(dx, dy);
+}
 int GameApi::DropLabelBy(int dx, int dy) {
+    const Engine::Scope bound(engine_);
     Step step;
     const int moved = step.world().DropLabel(dx, dy);
     step.Edited(moved == 1);
