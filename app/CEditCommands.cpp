@@ -1,9 +1,9 @@
 #include "CEditCommands.h"
 
 #include <QColorDialog>
-#include <QInputDialog>
 #include <QWidget>
 
+#include "CNumberDlg.h"
 #include "GameApi.h"
 #include "Utf8Text.h"
 
@@ -31,12 +31,8 @@ CEditCommands::CEditCommands(QWidget* parent) : QObject(parent) {
         return true;
     };
     askRatio = [parent](double& ratio) {
-        bool ok = false;
-        const double value = QInputDialog::getDouble(
-            parent, Utf8("线上点"), Utf8("比例 t（0 为起点，1 为终点，0.5 为中点）:"), ratio, -kRatioLimit,
-            kRatioLimit, kRatioDecimals, &ok);
-        if (ok) ratio = value;
-        return ok;
+        return CNumberDlg::Ask(parent, Utf8("线上点"), Utf8("比例 t（0 为起点，1 为终点，0.5 为中点）:"), ratio,
+                               -kRatioLimit, kRatioLimit, kRatioDecimals);
     };
     askColour = [parent](int& colour) {
         const QColor chosen = QColorDialog::getColor(QColor::fromRgb(static_cast<QRgb>(colour) & kRgbMask),
@@ -46,11 +42,8 @@ CEditCommands::CEditCommands(QWidget* parent) : QObject(parent) {
         return true;
     };
     askGridStep = [parent](double& step) {
-        bool ok = false;
-        const double value = QInputDialog::getDouble(parent, Utf8("网格步长"), Utf8("步长（模型单位）:"), step,
-                                                     kSmallestGridStep, kLargestGridStep, kGridDecimals, &ok);
-        if (ok) step = value;
-        return ok;
+        return CNumberDlg::Ask(parent, Utf8("网格步长"), Utf8("步长（模型单位）:"), step, kSmallestGridStep,
+                               kLargestGridStep, kGridDecimals);
     };
     reportError = [](const QString&) {};
     ApplySnap();

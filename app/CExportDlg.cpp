@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -13,6 +12,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include "CExpressionSpinBox.h"
 #include "ExportFormat.h"
 #include "Utf8Text.h"
 
@@ -46,8 +46,8 @@ CExportDlg::CExportDlg(const QString& suggestedPath, QWidget* parent)
     : QDialog(parent),
       path(new QLineEdit(this)),
       format(new QComboBox(this)),
-      scale(new QDoubleSpinBox(this)),
-      lineWidth(new QDoubleSpinBox(this)),
+      scale(new CExpressionSpinBox(this)),
+      lineWidth(new CExpressionSpinBox(this)),
       background(new QComboBox(this)),
       axes(new QComboBox(this)),
       markers(new QComboBox(this)) {
@@ -67,6 +67,8 @@ CExportDlg::CExportDlg(const QString& suggestedPath, QWidget* parent)
     fileRow->addWidget(path, 1);
     fileRow->addWidget(browseButton);
 
+    scale->setObjectName(QStringLiteral("scale"));
+    lineWidth->setObjectName(QStringLiteral("lineWidth"));
     scale->setRange(ExportOptions::kMinScale, ExportOptions::kMaxScale);
     scale->setDecimals(kScaleDecimals);
     scale->setSingleStep(kScaleStep);
@@ -117,8 +119,8 @@ QString CExportDlg::Path() const { return path->text().trimmed(); }
 
 ExportOptions CExportDlg::Options() const {
     ExportOptions options;
-    options.scale = scale->value();
-    options.lineWidth = lineWidth->value();
+    options.scale = scale->Exact();
+    options.lineWidth = lineWidth->Exact();
     options.transparent = ChosenFormat() == ExportOptions::Format::kPng && background->currentData().toBool();
     options.axes = ExportOptions::Axes(axes->currentData().toInt());
     options.markers = markers->currentData().toBool();
@@ -168,6 +170,7 @@ void CExportDlg::accept() {
         QMessageBox::warning(this, Utf8("导出"), Utf8("请输入要导出的文件名。"));
         return;
     }
+    if (CExpressionSpinBox::RefuseBad(this, {scale, lineWidth})) return;
     // A file chosen with 浏览 was confirmed there; a typed one is asked about.
     if (QFileInfo::exists(Path()) && Path() != browsedPath &&
         QMessageBox::question(this, Utf8("导出"), Utf8("“%1”已存在。要替换它吗？").arg(Path()),

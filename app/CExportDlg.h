@@ -6,8 +6,8 @@
 
 #include "ExportOptions.h"
 
+class CExpressionSpinBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLineEdit;
 
 class CExportDlg : public QDialog {
@@ -32,8 +32,8 @@ private:
 
     QLineEdit* path;
     QComboBox* format;
-    QDoubleSpinBox* scale;
-    QDoubleSpinBox* lineWidth;
+    CExpressionSpinBox* scale;
+    CExpressionSpinBox* lineWidth;
     QComboBox* background;
     QComboBox* axes;
     QComboBox* markers;

@@ -1,6 +1,7 @@
 #include "CExpressionSpinBox.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include "GameApi.h"
 
@@ -12,6 +13,13 @@ bool Evaluate(const QString& text, double& value) {
 }
 }  // namespace
 
+QString CExpressionSpinBox::Bare(const QString& text) const {
+    QString bare = text.trimmed();
+    if (!prefix().isEmpty() && bare.startsWith(prefix().trimmed())) bare.remove(0, prefix().trimmed().size());
+    if (!suffix().isEmpty() && bare.endsWith(suffix().trimmed())) bare.chop(suffix().trimmed().size());
+    return bare.trimmed();
+}
+
 CExpressionSpinBox::CExpressionSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
 }
@@ -22,6 +30,42 @@ double CExpressionSpinBox::Exact() const {
     return value();
 }
 
+QString CExpressionSpinBox::ProblemOf(const QString& text) const {
+    double v = 0.0;
+    ScriptResult error;
+    const QString typed = Bare(text);
+    if (GetGame().EvaluateExpression(typed.toUtf8().constData(), v, error, 0) != 1)
+        return QStringLiteral("“%1”：%2").arg(typed, QString::fromUtf8(error.message.c_str()));
+    if (v < minimum() || v > maximum())
+        return QStringLiteral("“%1”不在 %2 到 %3 之间。")
+            .arg(typed, QDoubleSpinBox::textFromValue(minimum()), QDoubleSpinBox::textFromValue(maximum()));
+    return QString();
+}
+
+QString CExpressionSpinBox::Problem() const {
+    const QString now = ProblemOf(cleanText());
+    return now.isEmpty() ? refused : now;
+}
+
+bool CExpressionSpinBox::RefuseBad(QWidget* parent, std::initializer_list<CExpressionSpinBox*> boxes) {
+    for (CExpressionSpinBox* box : boxes) {
+        const QString problem = box->Problem();
+        if (problem.isEmpty()) continue;
+        box->refused.clear();  // told once; a second OK takes the value shown
+        QMessageBox::warning(parent, parent->windowTitle(), problem);
+        box->setFocus();
+        box->selectAll();
+        return true;
+    }
+    return false;
+}
+
+void CExpressionSpinBox::fixup(QString& text) const {
+    const QString problem = ProblemOf(text);
+    if (!problem.isEmpty()) refused = problem;
+    QDoubleSpinBox::fixup(text);
+}
+
 void CExpressionSpinBox::SetExact(double v) {
     hasExpression = false;
     setValue(v);
@@ -29,14 +73,15 @@ void CExpressionSpinBox::SetExact(double v) {
 
 QValidator::State CExpressionSpinBox::validate(QString& text, int&) const {
     double v = 0.0;
-    if (!Evaluate(text, v)) return QValidator::Intermediate;
+    if (!Evaluate(Bare(text), v)) return QValidator::Intermediate;
     return v >= minimum() && v <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 double CExpressionSpinBox::valueFromText(const QString& text) const {
     double v = 0.0;
-    if (!Evaluate(text, v)) return value();
-    expression = text.trimmed();
+    if (!Evaluate(Bare(text), v)) return value();
+    refused.clear();
+    expression = Bare(text);
     exact = v;
     hasExpression = true;
     return v;

@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -31,6 +30,7 @@
 #include "CExportDlg.h"
 #include "CCommandBar.h"
 #include "CMeasurePanel.h"
+#include "CNumberDlg.h"
 #include "CEditCommands.h"
 #include "CPointNameField.h"
 #include "CStereonDoc.h"
@@ -109,10 +109,9 @@ CMainFrame::CMainFrame(QWidget* parent)
     };
 
     askFoldAngle = [this](double& degrees) {
-        bool ok = false;
-        degrees = QInputDialog::getDouble(this, tr("转动到"), tr("转动的角度（度）："), kDefaultFoldDegrees,
-                                          -kMaxFoldDegrees, kMaxFoldDegrees, kFoldDecimals, &ok);
-        return ok;
+        degrees = kDefaultFoldDegrees;
+        return CNumberDlg::Ask(this, tr("转动到"), tr("转动的角度（度）："), degrees, -kMaxFoldDegrees,
+                               kMaxFoldDegrees, kFoldDecimals);
     };
     setCentralWidget(view);
     measurePanel = new CMeasurePanel(this);

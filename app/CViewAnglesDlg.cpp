@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QPushButton>
+
+#include "CExpressionSpinBox.h"
 
 namespace {
 
@@ -13,10 +14,10 @@ constexpr double kTenthsPerDegree = 10.0;
 constexpr double kMaxAzimuth = 359.9;
 constexpr double kMaxElevation = 90.0;
 
-int Tenths(const QDoubleSpinBox* box) { return static_cast<int>(std::lround(box->value() * kTenthsPerDegree)); }
+int Tenths(const CExpressionSpinBox* box) { return static_cast<int>(std::lround(box->Exact() * kTenthsPerDegree)); }
 
-QDoubleSpinBox* AngleBox(double low, double high, double value, const char* name, QWidget* parent) {
-    auto* box = new QDoubleSpinBox(parent);
+CExpressionSpinBox* AngleBox(double low, double high, double value, const char* name, QWidget* parent) {
+    auto* box = new CExpressionSpinBox(parent);
     box->setObjectName(QString::fromUtf8(name));
     box->setDecimals(1);
     box->setSingleStep(1.0);
@@ -42,10 +43,15 @@ CViewAnglesDlg::CViewAnglesDlg(int azimuth, int elevation, QWidget* parent) : QD
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CViewAnglesDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
 }
 
 int CViewAnglesDlg::Azimuth() const { return Tenths(azimuthBox); }
 int CViewAnglesDlg::Elevation() const { return Tenths(elevationBox); }
+
+void CViewAnglesDlg::accept() {
+    if (CExpressionSpinBox::RefuseBad(this, {azimuthBox, elevationBox})) return;
+    QDialog::accept();
+}

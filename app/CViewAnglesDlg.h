@@ -4,7 +4,7 @@
 // horizontal plane, −90° to 90°.
 #include <QDialog>
 
-class QDoubleSpinBox;
+class CExpressionSpinBox;
 
 class CViewAnglesDlg : public QDialog {
     Q_OBJECT
@@ -14,8 +14,10 @@ public:
     // The angles entered, in tenths of a degree.
     int Azimuth() const;
     int Elevation() const;
+    // Stays open, with a warning, while a field holds a bad expression.
+    void accept() override;
 
 private:
-    QDoubleSpinBox* azimuthBox;
-    QDoubleSpinBox* elevationBox;
+    CExpressionSpinBox* azimuthBox;
+    CExpressionSpinBox* elevationBox;
 };
