@@ -6,11 +6,16 @@
 
 #include "CExpressionSpinBox.h"
 
+namespace {
+constexpr int kFieldWidth = 160;  // pixels, so an expression such as 4√2/3 fits with room
+}  // namespace
+
 CNumberDlg::CNumberDlg(const QString& title, const QString& label, double value, double low, double high,
                        int decimals, QWidget* parent)
     : QDialog(parent), field(new CExpressionSpinBox(this)) {
     setWindowTitle(title);
     field->setObjectName(QStringLiteral("number"));
+    field->setMinimumWidth(kFieldWidth);
     field->setRange(low, high);
     field->setDecimals(decimals);
     field->setValue(value);
