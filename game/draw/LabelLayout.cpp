@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "shapes/Label.h"
@@ -245,7 +246,7 @@ void LabelLayout::BuildGrid() {
     stamp_ = 0;
 }
 
-int LabelLayout::Meetings(const Box& box) const {
+int LabelLayout::Meetings(const Box& box, int enough) const {
     const Box grown = Grow(box, kClearance);
     int c0, r0, c1, r1;
     CellRange(grown, c0, r0, c1, r1);
@@ -259,17 +260,17 @@ int LabelLayout::Meetings(const Box& box) const {
                 if (seenLine_[i] == stamp_) continue;
                 seenLine_[i] = stamp_;
                 const Line& l = lines_[i];
-                if (SegmentMeets(l.x0, l.y0, l.x1, l.y1, grown)) ++meetings;
+                if (SegmentMeets(l.x0, l.y0, l.x1, l.y1, grown) && ++meetings >= enough) return meetings;
             }
             for (const int i : markerCells_[cell]) {
                 if (seenMarker_[i] == stamp_) continue;
                 seenMarker_[i] = stamp_;
-                if (Overlap(markers_[i], box)) ++meetings;
+                if (Overlap(markers_[i], box) && ++meetings >= enough) return meetings;
             }
             for (const int i : placedCells_[cell]) {
                 if (seenPlaced_[i] == stamp_) continue;
                 seenPlaced_[i] = stamp_;
-                if (Overlap(placed_[i], grown)) ++meetings;
+                if (Overlap(placed_[i], grown) && ++meetings >= enough) return meetings;
             }
         }
     return meetings;
@@ -278,7 +279,8 @@ int LabelLayout::Meetings(const Box& box) const {
 void LabelLayout::Place(const std::function<void(int, int, const char*, int)>& emit) {
     active_ = false;
     if (requests_.empty()) return;
-    BuildGrid();
+    const bool crowd = requests_.size() > kCrowd;
+    if (!crowd) BuildGrid();
     float cx = 0.0f, cy = 0.0f;
     for (const Request& r : requests_) {
         cx += r.x;
@@ -288,7 +290,8 @@ void LabelLayout::Place(const std::function<void(int, int, const char*, int)>& e
     cy /= static_cast<float>(requests_.size());
 
     std::vector<float> offsetX(requests_.size()), offsetY(requests_.size());
-    const auto keep = [this](const Box& box) {
+    const auto keep = [this, crowd](const Box& box) {
+        if (crowd) return;
         placed_.push_back(box);
         int c0, r0, c1, r1;
         CellRange(box, c0, r0, c1, r1);
@@ -313,12 +316,17 @@ void LabelLayout::Place(const std::function<void(int, int, const char*, int)>& e
         const float ox = r.x - cx, oy = r.y - cy, out = std::hypot(ox, oy);
         int best = -1, bestMeetings = 0, bestRing = 0;
         float bestScore = 0.0f, bestX = 0.0f, bestY = 0.0f;
-        for (int k = 0; k < kCandidates; ++k) {
+        // A crowd of labels keeps the first place, up-right: no place would
+        // be clear, and the search would cost a large figure a frame's time.
+        const int candidates = requests_.size() > kCrowd ? 1 : kCandidates;
+        for (int k = 0; k < candidates; ++k) {
             float ax, ay, dx, dy;
             Candidate(k, text, ax, ay, dx, dy);
             const int ring = RingOf(k);
             if (best >= 0 && bestMeetings == 0 && ring > bestRing) break;  // a free place next to it
-            const int meetings = Meetings(Moved(text, r.x + ax, r.y + ay));
+            // Counting stops where the candidate can no longer win.
+            const int enough = best < 0 ? std::numeric_limits<int>::max() : bestMeetings + (ring == bestRing ? 1 : 0);
+            const int meetings = crowd ? 0 : Meetings(Moved(text, r.x + ax, r.y + ay), enough);
             // Scores to a millionth, so that mirror places tie exactly.
             const float score = out < kNoSide ? 0.0f : std::round((dx * ox + dy * oy) / out * 1e6f) / 1e6f;
             const bool better = best < 0 || meetings < bestMeetings ||

@@ -38,6 +38,10 @@ public:
     static constexpr int kCandidates = kNextTo + kRings * kRingDirections;
     // 0 for the places next to the point, then 1, 2, … outward.
     static int RingOf(int index);
+    // With more labels than this every label not dragged keeps the first
+    // place (up-right): no place would be clear in such a crowd, and the
+    // search would cost a large figure a frame's time.
+    static constexpr std::size_t kCrowd = 2000;
 
     // Starts a frame drawn at `scale` window pixels per screen pixel.
     void Begin(int scale);
@@ -70,8 +74,9 @@ private:
         std::string text;
         int colour;
     };
-    // Meetings of a box with the lines, markers and placed labels.
-    int Meetings(const Box& box) const;
+    // Meetings of a box with the lines, markers and placed labels, counted
+    // up to `enough`.
+    int Meetings(const Box& box, int enough) const;
     void BuildGrid();
     // The grid cells a box covers, clamped to the grid.
     void CellRange(const Box& box, int& c0, int& r0, int& c1, int& r1) const;
