@@ -72,7 +72,7 @@ void CCommandBar::ShowResult(const QString& line, bool ok, const ScriptResult& r
         error->show();
         // The column counts characters; the field counts UTF-16 units.
         const QVector<uint> chars = line.toUcs4();
-        const int at = QString::fromUcs4(chars.constData(), std::min<int>(column - 1, chars.size())).size();
+        const int at = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), std::min<int>(column - 1, chars.size())).size();
         edit->setCursorPosition(at);
         edit->setFocus(Qt::OtherFocusReason);
         return;

@@ -40,6 +40,7 @@
 #include "ExportOptions.h"
 #include "FigureExport.h"
 #include "GameApi.h"
+#include "Messages.h"
 #include "ToolbarIcons.h"
 #include "Utf8Text.h"
 
@@ -426,15 +427,32 @@ bool CMainFrame::saveAs() {
     return saveFile(dialog.selectedFiles().constFirst());
 }
 
+QString CMainFrame::openRefusal(const QString& path) const {
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString kept = tr("当前图形保持不变。");
+    // The library's reason is only its own when it was asked: a path that is
+    // no regular file is refused before any reading.
+    if (QFileInfo(path).isFile()) {
+        switch (GetGame().LastLoadRefusal()) {
+        case GameApi::kLoadTooLarge:
+            return Messages::Text(Messages::kDocumentTooLarge).arg(shown).arg(GameApi::kMaxDocumentMegabytes) +
+                   QLatin1Char('\n') + kept;
+        case GameApi::kLoadNameTooLong:
+            return Messages::Text(Messages::kNameTooLong).arg(shown).arg(GameApi::kMaxNameCharacters) +
+                   QLatin1Char('\n') + kept;
+        default: break;
+        }
+    }
+    return tr("无法打开文档“%1”。\n文件不存在、无法读取，或不是 Stereon 文档。").arg(shown) + kept;
+}
+
 bool CMainFrame::loadFile(const QString& path) {
     // A document opened before the first frame (from the command line)
     // must not be followed by the library's Init, which would reset its
     // view and add a second set of axes.
     CStereonView::InitialiseLibrary();
     if (!document->OnOpenDocument(path)) {
-        reportError(tr("无法打开文档“%1”。\n文件不存在、无法读取，或不是 Stereon 文档。"
-                       "当前图形保持不变。")
-                        .arg(QDir::toNativeSeparators(path)));
+        reportError(openRefusal(path));
         return false;
     }
     view->ReadAxesFlag();

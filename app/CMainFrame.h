@@ -94,6 +94,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The message for a document that loadFile could not open: the reader's
+    // reason when it gave one (too large, a name too long), else the general one.
+    QString openRefusal(const QString& path) const;
     void createActions();
     void createMenus();
     void createToolBar();

@@ -262,7 +262,8 @@ void HiddenLinePass::Run(Container& c) {
     std::vector<ScreenGrid::Bounds>& segmentBounds = segmentGrid_.Boxes();
     segmentBounds.clear();
     ForEachAhead(c.lines, [&](const boost::shared_ptr<CLine>& line) {
-        if (typeid(*line) != typeid(CLine)) {
+        CLine& shape = *line;  // named, so typeid reads the object without evaluating a call
+        if (typeid(shape) != typeid(CLine)) {
             AgainstOccluders(c, *line, nullptr);
             return;
         }
@@ -325,8 +326,14 @@ void HiddenLinePass::Run(Container& c) {
         }
         ++k;
     };
-    for (const auto& face : c.faces) own(*face, typeid(*face) == typeid(Face), face->edges);
-    for (const auto& solid : c.polyhedra) own(*solid, typeid(*solid) == typeid(Polyhedron), solid->edges);
+    for (const auto& face : c.faces) {
+        Face& shape = *face;
+        own(shape, typeid(shape) == typeid(Face), face->edges);
+    }
+    for (const auto& solid : c.polyhedra) {
+        Polyhedron& shape = *solid;
+        own(shape, typeid(shape) == typeid(Polyhedron), solid->edges);
+    }
     for (; k <= occluders_.size(); ++k) firstEdge_.push_back(edges_.size());  // round solids, and the end
     edgeEnds_.resize(edges_.size());
     edgeEndsRead_.assign(edges_.size(), 0);

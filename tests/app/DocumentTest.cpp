@@ -81,6 +81,7 @@ struct BadOpen {
     const char* name;
     QByteArray (*contents)(const QByteArray& goodDocument);  // null: no file at all
     bool (*make)(const QString& path) = nullptr;  // makes something else there
+    const char* reason = "无法打开";               // what the message must say
 };
 
 void PrintTo(const BadOpen& row, std::ostream* os) { *os << row.name; }
@@ -113,6 +114,7 @@ TEST_P(FailedOpen, KeepsTheFigureTitleAndModifiedFlagAndSaysWhy) {
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.front().contains(bad)) << errors.front().toStdString();
     EXPECT_TRUE(errors.front().contains(QStringLiteral("无法打开")));
+    EXPECT_TRUE(errors.front().contains(QString::fromUtf8(GetParam().reason))) << errors.front().toStdString();
 }
 
 const BadOpen kBadOpens[] = {
@@ -124,6 +126,12 @@ const BadOpen kBadOpens[] = {
     {"Fifo", nullptr,
      [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
     {"Directory", nullptr, [](const QString& path) { return QDir().mkdir(path); }},
+    // Past the size bound the reader refuses the file unread, and says so.
+    {"TooLarge",
+     [](const QByteArray& doc) {
+         return doc + QByteArray(GameApi::kMaxDocumentMegabytes * 1024 * 1024, ' ');
+     },
+     nullptr, "文件过大"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Documents, FailedOpen, ::testing::ValuesIn(kBadOpens),

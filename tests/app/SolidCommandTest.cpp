@@ -106,7 +106,9 @@ TEST_F(SolidCommandTest, ExpressionFieldsKeepTheExactValue) {
         }
         ASSERT_TRUE(CSolidDlg::Problem(dialog.Params()).isEmpty());
         const SolidParams params = dialog.Params();
-        if (c.kind == kSolidPyramid) EXPECT_EQ(params.height, static_cast<float>(std::sqrt(2.0)));
+        if (c.kind == kSolidPyramid) {
+            EXPECT_EQ(params.height, static_cast<float>(std::sqrt(2.0)));
+        }
         GetGame().NewFigure();
         ASSERT_EQ(GetGame().ConstructSolid(params), 1);
         MeasureItem items[16];

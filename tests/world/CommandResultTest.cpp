@@ -177,8 +177,12 @@ TEST_F(CommandResultTest, RandomCallsNeverHideAChange) {
         game.GetRevisions(end);
         const bool reported = end.figure != start.figure || end.selection != start.selection ||
                               end.view != start.view || end.steps != start.steps;
-        if (!reported) ASSERT_EQ(Bytes(), before) << "call " << i;
-        if (Bytes() != before) ASSERT_TRUE(reported) << "call " << i;
+        if (!reported) {
+            ASSERT_EQ(Bytes(), before) << "call " << i;
+        }
+        if (Bytes() != before) {
+            ASSERT_TRUE(reported) << "call " << i;
+        }
     }
 }
 
