@@ -155,6 +155,7 @@ void LabelLayout::Begin(int scale) {
     markers_.clear();
     placed_.clear();
     requests_.clear();
+    requestOf_.clear();
 }
 
 void LabelLayout::AddLine(int x0, int y0, int x1, int y1) {
@@ -170,11 +171,15 @@ void LabelLayout::AddMarker(int left, int top, int right, int bottom) {
 
 void LabelLayout::AddLabel(Label* owner, int x, int y, const std::string& text, int colour) {
     if (!active_) return;
-    for (Request& r : requests_)
-        if (r.owner == owner && owner) {
-            r.colour = colour;
+    if (owner) {
+        // A label asked again keeps its place in the order; found by hash so
+        // that a large named figure does not pay for every pair of labels.
+        const auto asked = requestOf_.emplace(owner, requests_.size());
+        if (!asked.second) {
+            requests_[asked.first->second].colour = colour;
             return;
         }
+    }
     requests_.push_back(Request{owner, x / scale_, y / scale_, text, colour});
 }
 
@@ -352,4 +357,5 @@ void LabelLayout::Place(const std::function<void(int, int, const char*, int)>& e
         emit(x, y, r.text.c_str(), r.colour);
     }
     requests_.clear();
+    requestOf_.clear();
 }

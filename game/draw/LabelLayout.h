@@ -14,6 +14,7 @@
 // its point, scaled.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Label;
@@ -88,6 +89,7 @@ private:
     std::vector<Box> markers_;
     std::vector<Box> placed_;
     std::vector<Request> requests_;
+    std::unordered_map<const Label*, std::size_t> requestOf_;  // each owner's request
     // A coarse grid over the labels' surroundings: each cell lists the
     // lines and markers that may meet a box in it.
     float gridLeft_ = 0.0f, gridTop_ = 0.0f, cell_ = 1.0f;
