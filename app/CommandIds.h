@@ -75,6 +75,7 @@ constexpr int kConstructCoordinatePoint = 32853;
 constexpr int kEditSeeThrough = 32901;
 constexpr int kConstructStraightLine = 32910;
 constexpr int kConstructRay = 32911;
+constexpr int kConstructPlane = 32912;
 
 // Function
 constexpr int kDrawPoint = 32776;

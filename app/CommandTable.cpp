@@ -183,6 +183,8 @@ const std::vector<Command> kCommands = {
      Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructStraightLine(kStraightLine); }, nullptr, true},
     {cmd::kConstructRay, "射线(&Y)", "", "从选中的第一点（或线段的起点）出发、过第二点的射线\n射线",
      Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructStraightLine(kStraightRay); }, nullptr, true},
+    {cmd::kConstructPlane, "平面(&A)", "", "过选中的三点、一条直线和一点、两条直线或一个面的平面，画成平行四边形并标上 α、β…\n平面",
+     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructPlane(); }, nullptr, true},
     {cmd::kConstructCoordinatePoint, "坐标点(&C)...", "", "在输入的坐标处作点\n坐标点", Menu::kConstruct, kPlain,
      kMay, [](F& f) { f.Edit().CoordinatePoint(); }, nullptr},
     // Asks for the ratio along the segment; ½ (the midpoint) is offered.

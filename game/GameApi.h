@@ -429,6 +429,10 @@ public:
         kLoadInvalid = 4,      // not a document, or not one the program can hold
     };
     int LastLoadRefusal();
+    // 平面: the plane through three selected points, a segment or line and
+    // a point, two segments or lines, or a face, drawn as a parallelogram
+    // named by the first free Greek letter (α, β, …).
+    void ConstructPlane();
 
     // GetGame's engine; CreateGame makes others. A copy is a handle on the
     // default engine, as assigning copies nothing.

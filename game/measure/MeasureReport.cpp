@@ -10,6 +10,7 @@
 #include "scene/Container.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
+#include "shapes/Plane.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/StraightLine.h"
 
@@ -90,6 +91,7 @@ std::string MeasureReport::Of(Container& scene) {
         segments.push_back("{" + NameField(SM::NameOf(*line)) + "\"length\": " + Value(Norm(b - a), scale, 1) + "}");
     }
     for (const auto& face : scene.faces) {
+        if (dynamic_cast<const Plane*>(face.get())) continue;  // a plane has no area
         const Polygon f = SM::OutlineOf(*face);
         const double area = f.size() >= 3 ? PolygonArea(f) : 0.0;
         faces.push_back("{" + NameField(SM::NameOf(*face)) + "\"area\": " + Value(area, SM::ScaleOf(f), 2) + "}");

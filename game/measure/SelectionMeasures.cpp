@@ -9,6 +9,7 @@
 #include "scene/Container.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
+#include "shapes/Plane.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/StraightLine.h"
 
@@ -196,6 +197,7 @@ std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
     if (faces.size() >= 2) Dihedral(out, *faces.front(), **std::next(faces.begin()));
     listed = 0;
     for (const auto& face : faces) {
+        if (dynamic_cast<const Plane*>(face.get())) continue;  // a plane has no area
         if (listed++ == kMaxListed) break;
         const Polygon f = SM::OutlineOf(*face);
         if (f.size() >= 3) out.Size(kMeasureArea, PolygonArea(f), SM::NameOf(*face), SM::ScaleOf(f), kArea);

@@ -24,6 +24,7 @@
 #include "shapes/Polyhedron.h"
 #include "shapes/Rotater.h"
 #include "shapes/RoundSolid.h"
+#include "shapes/Plane.h"
 #include "shapes/Section.h"
 #include "shapes/StraightLine.h"
 
@@ -37,4 +38,4 @@ using FirstKinds = KindList<PointNormal, PointOL, PointLF, PointLL, PointPVV, Po
 using LaterKinds = KindList<FootOnLine, FootOnPlane, Section, Fold, RoundSolid>;
 // Registered after the later kinds, and only by a figure that uses one of
 // these, so that a figure with later kinds alone keeps its bytes too.
-using LineKinds = KindList<StraightLine>;
+using LineKinds = KindList<StraightLine, Plane>;

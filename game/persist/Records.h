@@ -90,6 +90,7 @@ BOOST_CLASS_VERSION(Section, 1)
 BOOST_CLASS_VERSION(Fold, 1)
 BOOST_CLASS_VERSION(RoundSolid, 1)
 BOOST_CLASS_VERSION(StraightLine, 1)
+BOOST_CLASS_VERSION(Plane, 1)
 BOOST_CLASS_VERSION(Appearance, 1)
 
 namespace boost {
@@ -616,6 +617,25 @@ void serialize(A& ar, StraightLine& line, const unsigned int) {
     if constexpr (persist::kLoading<A>) {
         if (!StraightLine::ValidKind(line.kind)) throw BadDocument("unknown kind of line");
         line.Set(line.through1, line.through2, line.kind);
+    }
+}
+
+// Plane: Shape part, its three points, its name. Its corners and sides are
+// its own and recomputed; it is still a Face to the archive, for the
+// handles to Face that hold it.
+template <class A>
+void serialize(A& ar, Plane& plane, const unsigned int) {
+    persist::Opened<A> open(ar, plane);
+    void_cast_register(static_cast<Plane*>(nullptr), static_cast<Face*>(nullptr));
+    persist::Base<Shape>(ar, plane);
+    for (auto& p : plane.through) persist::Field(ar, p);
+    if constexpr (persist::kLoading<A>) {
+        std::size_t size = 0;
+        ar >> size;
+        ReadState::Current().ReadBytes(plane.name, size);
+        plane.Set(plane.through[0], plane.through[1], plane.through[2], plane.name);
+    } else {
+        ar << plane.name;
     }
 }
 

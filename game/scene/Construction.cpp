@@ -14,6 +14,7 @@
 #include "shapes/PointPNV.h"
 #include "shapes/PointPVV.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/Plane.h"
 #include "shapes/Section.h"
 #include "shapes/StraightLine.h"
 
@@ -184,6 +185,54 @@ void Construction::ConstructStraightLine(int kind) {
     boost::shared_ptr<StraightLine> line(new StraightLine());
     line->Set(a, b, kind);
     c.AddLine(line);
+}
+
+namespace {
+// A segment's or line's two points: a line's own, else the segment's ends.
+bool PointsOf(const CLine& line, boost::shared_ptr<Point>& a, boost::shared_ptr<Point>& b) {
+    if (const auto* straight = dynamic_cast<const StraightLine*>(&line)) {
+        a = straight->through1;
+        b = straight->through2;
+    } else {
+        a = line.start;
+        b = line.end;
+    }
+    return a && b;
+}
+}  // namespace
+
+void Construction::ConstructPlane(const std::string& name) {
+    Container& c = scene_;
+    boost::shared_ptr<Point> p[3];
+    auto take = [&](const auto& list) {
+        auto it = list.begin();
+        for (int k = 0; k < 3; ++k) p[k] = *it++;
+    };
+    boost::shared_ptr<Point> a, b;
+    const bool oneLine = !c.selectedLines.empty() && PointsOf(*c.selectedLines.front(), a, b);
+    if (c.selectedPoints.size() >= 3) {
+        take(c.selectedPoints);
+    } else if (oneLine && c.selectedLines.size() >= 2) {
+        boost::shared_ptr<Point> d, e;
+        if (!PointsOf(**std::next(c.selectedLines.begin()), d, e)) return;
+        // A point of the second line that is not on the first one's points.
+        p[0] = a;
+        p[1] = b;
+        p[2] = (d == a || d == b) ? e : d;
+    } else if (oneLine && !c.selectedPoints.empty()) {
+        p[0] = a;
+        p[1] = b;
+        p[2] = c.selectedPoints.front();
+    } else if (!c.selectedFaces.empty() && c.selectedFaces.front()->vertices.size() >= 3 &&
+               !dynamic_cast<Plane*>(c.selectedFaces.front().get())) {
+        take(c.selectedFaces.front()->vertices);
+    } else {
+        return;
+    }
+    if (p[0] == p[1] || p[1] == p[2] || p[0] == p[2]) return;
+    boost::shared_ptr<Plane> plane(new Plane());
+    plane->Set(p[0], p[1], p[2], name.empty() ? Plane::NextName(c.faces) : name);
+    c.AddFace(plane);
 }
 
 void Construction::ConstructPointOnSegment(float t) {

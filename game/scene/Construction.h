@@ -2,6 +2,8 @@
 // The construction commands: build new shapes from the selection, in
 // selection order, and add each to the scene already selected. A selection
 // that does not meet a command's requirement does nothing.
+#include <string>
+
 #include "GameApi.h"  // PointKind
 
 class Container;
@@ -30,6 +32,13 @@ public:
     // selected points, or along the first selected segment; a ray starts
     // at the first point, or at the segment's start.
     void ConstructStraightLine(int kind);
+    // The plane through the first three selected points; else through a
+    // selected segment or line and a selected point off it; else through
+    // two selected segments or lines (meeting or parallel); else through
+    // the first selected face's first three corners. Named `name`, or,
+    // when it is empty, by the first free Greek letter. Nothing when the
+    // selection spans no plane.
+    void ConstructPlane(const std::string& name);
 
 private:
     Container& scene_;

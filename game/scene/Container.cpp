@@ -11,6 +11,7 @@
 #include "shapes/Polyhedron.h"
 #include "shapes/PositionCache.h"
 #include "shapes/RoundSolid.h"
+#include "shapes/Plane.h"
 #include "shapes/StraightLine.h"
 
 Container::Container() = default;
@@ -34,10 +35,12 @@ void Container::UpdatePlanes() {
 }
 
 void Container::ResetHiddenParts() {
-    // Lines and rays reach over the figure as it stands this frame, before
-    // their bounds and hidden stretches are taken.
+    // Lines, rays and planes reach over the figure as it stands this frame,
+    // before their bounds, side planes and hidden stretches are taken.
     for (const auto& line : lines)
         if (auto* straight = dynamic_cast<StraightLine*>(line.get())) straight->ReachOver(points);
+    for (const auto& face : faces)
+        if (auto* plane = dynamic_cast<Plane*>(face.get())) plane->ReachOver(points);
     ForEachStructural(*this, [](Shape& s) { s.ResetHiddenParts(); });
 }
 
@@ -167,6 +170,7 @@ void Container::RotationCommand(int mode) { SceneCommands(*this).Rotation(mode);
 void Container::ConstructFoot() { Construction(*this).ConstructFoot(); }
 void Container::ConstructSection() { Construction(*this).ConstructSection(); }
 void Container::ConstructStraightLine(int kind) { Construction(*this).ConstructStraightLine(kind); }
+void Container::ConstructPlane(const std::string& name) { Construction(*this).ConstructPlane(name); }
 void Container::FoldCommand(float degrees) { SceneCommands(*this).Fold(degrees); }
 void Container::TurnBackCommand() { SceneCommands(*this).TurnBack(); }
 int Container::ToggleAxes(bool) { return SceneCommands(*this).ToggleAxes(); }

@@ -4,6 +4,7 @@
 // lists and order; every geometric question goes to the shapes themselves.
 #include <functional>
 #include <list>
+#include <string>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -131,6 +132,7 @@ public:
     void ConstructFoot();
     void ConstructSection();
     void ConstructStraightLine(int kind);  // StraightLine::Kind
+    void ConstructPlane(const std::string& name);  // see Construction
     void FoldCommand(float degrees);
     void TurnBackCommand();
     int ToggleAxes(bool unused);

@@ -31,6 +31,7 @@ const Row kRows[] = {
     {kKeyAxes, "axes", {"坐标系"}},
     {kKeyLine, "line", {"直线"}},
     {kKeyRay, "ray", {"射线"}},
+    {kKeyPlane, "plane", {"平面"}},
     {kKeyEdge, "edge", {"棱长"}},
     {kKeyBaseEdge, "edge", {"底棱"}},
     {kKeyHeight, "height", {"高"}},

@@ -9,7 +9,7 @@ enum ScriptKeyword {
     // statements
     kKeyCube, kKeyCuboid, kKeyPrism, kKeyPyramid, kKeyCorner, kKeySolid, kKeyFace, kKeySegment,
     kKeyFold, kKeyCylinder, kKeyCone, kKeyFrustum, kKeySphere, kKeyMeasure, kKeyView, kKeyOblique,
-    kKeyHide, kKeyShow, kKeyAxes, kKeyLine, kKeyRay,
+    kKeyHide, kKeyShow, kKeyAxes, kKeyLine, kKeyRay, kKeyPlane,
     // parts of statements
     kKeyEdge, kKeyBaseEdge, kKeyHeight, kKeyLateral, kKeyRadius, kKeyTop, kKeyAbout, kKeyBy, kKeyOn, kKeyOff,
     // constructions

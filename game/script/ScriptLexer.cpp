@@ -38,6 +38,11 @@ std::size_t NamePartAt(const std::string& s, std::size_t at) {
         const unsigned char last = static_cast<unsigned char>(s[at + 2]);
         if (last >= 0x80 && last <= 0x89) return 3;
     }
+    // The small Greek letters α … ω that name planes; π is the number.
+    if (at + 1 < s.size()) {
+        const unsigned char lead = c, next = static_cast<unsigned char>(s[at + 1]);
+        if ((lead == 0xCE && next >= 0xB1 && next <= 0xBF) || (lead == 0xCF && next >= 0x81 && next <= 0x89)) return 2;
+    }
     return 0;
 }
 

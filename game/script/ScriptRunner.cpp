@@ -19,6 +19,7 @@
 #include "shapes/PointNP.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/RoundSolid.h"
+#include "shapes/Plane.h"
 #include "shapes/Section.h"
 #include "shapes/StraightLine.h"
 #include "world/World.h"
@@ -101,6 +102,7 @@ public:
             case kKeyAxes: return Axes();
             case kKeyLine: return Straight(StraightLine::kLine);
             case kKeyRay: return Straight(StraightLine::kRay);
+            case kKeyPlane: return PlaneThrough();
             default: FailAt(first, kScriptUnknownStatement, kWhatNothing, first.text);
         }
     }
@@ -208,6 +210,12 @@ private:
         const ScriptToken& token = NameToken(kWhatLineOrPlane);
         ScriptOperand op;
         if (const boost::shared_ptr<Shape> shape = names_.Named(token.text)) {
+            if (const auto plane = boost::dynamic_pointer_cast<::Plane>(shape)) {
+                op.kind = ScriptOperand::kPlane;
+                op.shape = plane;
+                op.points.assign(std::begin(plane->through), std::end(plane->through));
+                return op;
+            }
             if (const auto line = boost::dynamic_pointer_cast<StraightLine>(shape)) {
                 op.kind = ScriptOperand::kLine;
                 op.shape = line;
@@ -392,6 +400,50 @@ private:
             c.ConstructStraightLine(kind);
             if (c.lines.size() != before) names_.Name(name, c.lines.back());
         };
+    }
+
+    // plane α = A1BD (three points, or a face's) | plane β = (l, P) (a
+    // line and a point) | plane γ = (l, m) (two lines)
+    Action PlaneThrough() {
+        const ScriptToken& nameToken = NameToken(kWhatName);
+        const std::string name = ScriptScene::Canonical(nameToken.text);
+        CheckNew(nameToken, name);
+        ExpectSymbol("=");
+        const ScriptToken& at = Peek();
+        std::vector<ScriptOperand> parts;
+        if (Accept("(")) {
+            parts.push_back(Operand());
+            ExpectSymbol(",");
+            parts.push_back(Operand());
+            ExpectSymbol(")");
+            if (parts[0].kind != ScriptOperand::kLine || parts[1].kind == ScriptOperand::kPlane)
+                FailAt(at, kScriptExpected, kWhatLineOrPlane);
+        } else {
+            parts.push_back(Operand());
+            if (parts[0].kind != ScriptOperand::kPlane) FailAt(at, kScriptExpected, kWhatFace);
+        }
+        End();
+        return [this, parts, name] {
+            Container& c = world_.scene;
+            if (parts.size() == 1) {
+                for (std::size_t k = 0; k < 3; ++k) Select(parts[0].points[k]);
+            } else {
+                Select(SegmentFor(parts[0]));
+                if (parts[1].kind == ScriptOperand::kPoint)
+                    Select(parts[1].points[0]);
+                else
+                    Select(SegmentFor(parts[1]));
+            }
+            const std::size_t before = c.faces.size();
+            c.ConstructPlane(name);
+            if (c.faces.size() != before) names_.Name(name, c.faces.back());
+        };
+    }
+
+    bool Accept(const char* symbol) {
+        if (!Peek().Is(symbol)) return false;
+        Next();
+        return true;
     }
 
     // S = section(EFG, solid)
@@ -635,6 +687,14 @@ private:
                 a = Operand();
                 ExpectSymbol(",");
                 b = Operand();
+            } else if (kind == kScriptDihedral && at_ + 1 < t_.size() && t_[at_ + 1].Is(",")) {
+                // dihedral(α, ABCD): the angle of two planes, 0°–90°.
+                kind = kScriptAngle;
+                a = Operand();
+                ExpectSymbol(",");
+                b = Operand();
+                if (a.kind != ScriptOperand::kPlane || b.kind != ScriptOperand::kPlane)
+                    FailAt(head, kScriptExpected, kWhatFace);
             } else if (kind == kScriptDihedral) {
                 // P-BC-A: the edge BC between the half-planes through P and A.
                 const PointList p = Points(NameToken(kWhatPointName), 1, 1);

@@ -565,3 +565,7 @@ void GameApi::ConstructStraightLine(int kind) {
     const Engine::Scope bound(engine_);
     Step(kBuildSelectionUnfit).scene().ConstructStraightLine(kind);
 }
+void GameApi::ConstructPlane() {
+    const Engine::Scope bound(engine_);
+    Step(kBuildSelectionUnfit).scene().ConstructPlane(std::string());
+}

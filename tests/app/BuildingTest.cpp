@@ -137,6 +137,7 @@ const BuildRow kBuildRows[] = {
     {"Section", cmd::kConstructSection, {1, 2, 3}, {}, {}, {0}, false},
     {"StraightLine", cmd::kConstructStraightLine, {0, 1}, {}, {}, {}, false},
     {"RayAlongASegment", cmd::kConstructRay, {}, {0}, {}, {}, false},
+    {"PlaneThroughThreePoints", cmd::kConstructPlane, {0, 1, 2}, {}, {}, {}, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Constructions, SelectionAfterBuilding, ::testing::ValuesIn(kBuildRows),

@@ -97,6 +97,7 @@ const CommandRow kCommandRows[] = {
     {"Section", cmd::kConstructSection, "ConstructSection()", kMay},
     {"StraightLine", cmd::kConstructStraightLine, "ConstructStraightLine(0)", kMay},
     {"Ray", cmd::kConstructRay, "ConstructStraightLine(1)", kMay},
+    {"Plane", cmd::kConstructPlane, "ConstructPlane()", kMay},
     {"Delete", cmd::kEditDelete, "DeleteWithDependants()", kMay},
     {"SelectAll", cmd::kEditSelectAll, "SelectAll()", kSelects},
     {"ClearSelection", cmd::kEditClearSelection, "ClearSelected()", kSelects},

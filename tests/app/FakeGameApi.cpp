@@ -265,6 +265,7 @@ void GameApi::BuiltSubject(std::string& names) { names.clear(); }
 void GameApi::ConstructStraightLine(int kind) { Record("ConstructStraightLine", kind); }
 int GameApi::NameFits(const char*) { return 1; }
 int GameApi::LastLoadRefusal() { return kLoadAccepted; }
+void GameApi::ConstructPlane() { Record("ConstructPlane"); }
 
 GameApi::GameApi() = default;
 GameApi::GameApi(const GameApi&) {}

@@ -149,8 +149,10 @@ void FoldUnderWay(World& w) {
     for (int i = 0; i < 100; ++i) w.scene.rotationGroups.back()->Run();
 }
 
-// A line along a segment, a ray through two points with a foot on it, and
-// a line through two points that coincide (undefined), one of them selected.
+// A line along a segment, a ray through two points with a foot on it, a
+// line through two points that coincide (undefined), a plane through the
+// line and a point with a foot on it, and one on collinear points
+// (undefined), the last selected.
 void LinesAndRays(World& w) {
     const auto a = Free(w, 0, 0, 0, "A"), b = Free(w, 2, 0, 0, "B"), c = Free(w, 0, 2, 1, "C");
     const auto q = Free(w, 1, 1, 1, "Q"), r = Free(w, 1, 1, 1, "R");
@@ -163,6 +165,14 @@ void LinesAndRays(World& w) {
     w.scene.ConstructFoot();
     SelectPoints(w, {q, r});
     w.scene.ConstructStraightLine(StraightLine::kLine);
+    SelectPoints(w, {c});
+    SelectLine(w, *std::next(w.scene.lines.begin()));
+    w.scene.ConstructPlane("");
+    SelectPoints(w, {q});
+    w.scene.selectedFaces.push_back(w.scene.faces.back());
+    w.scene.ConstructFoot();
+    SelectPoints(w, {a, b, Free(w, 4, 0, 0)});
+    w.scene.ConstructPlane("β");
 }
 
 struct RoundTripCase {

@@ -1,0 +1,207 @@
+// Planes: the textbook answers through the construction language, the
+// parallelogram drawn with its name and its sides dashed behind faces,
+// undefined on collinear points, Greek names offered in order, and kept by
+// documents and deleted with their points.
+#include <array>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "geometry/Projection.h"
+#include "scene/Container.h"
+#include "script/ScriptMessages.h"
+#include "script/ScriptSession.h"
+#include "shapes/Label.h"
+#include "shapes/Plane.h"
+#include "shapes/Polyhedron.h"
+#include "support/Fixtures.h"
+
+namespace {
+using Model = std::array<float, 3>;
+
+class PlaneTest : public WorldTest {
+protected:
+    std::string Run(const std::string& script) {
+        std::string key;
+        ScriptResult error;
+        EXPECT_EQ(session.RunScript(*world, script, key, error, false), 1)
+            << error.line << ":" << error.column << " " << error.message;
+        return key;
+    }
+    std::vector<Plane*> Planes() {
+        std::vector<Plane*> out;
+        for (const auto& f : world->scene.faces)
+            if (auto* p = dynamic_cast<Plane*>(f.get())) out.push_back(p);
+        return out;
+    }
+    std::string Bytes() {
+        std::string out;
+        EXPECT_EQ(world->SaveToBuffer(out), 1);
+        return out;
+    }
+    boost::shared_ptr<Point> Named(const char* name) {
+        for (const auto& p : world->scene.points)
+            if (p->label && p->label->text == name) return p;
+        return nullptr;
+    }
+    ScriptSession session;
+};
+
+// The exact forms of the answer key's measures, in order.
+std::vector<std::string> ExactAnswers(const std::string& key) {
+    std::vector<std::string> out;
+    const std::size_t end = key.find("]");
+    for (std::size_t at = key.find("\"exact\": \""); at < end; at = key.find("\"exact\": \"", at + 1)) {
+        const std::size_t from = at + 10;
+        out.push_back(key.substr(from, key.find('"', from) - from));
+    }
+    return out;
+}
+
+void ExpectAt(Point& p, const Model& m) {
+    Point3D at = p.Position();
+    Unrotate(at);
+    constexpr float kRoundOff = 1e-5f;
+    EXPECT_NEAR(at.x, m[0], kRoundOff);
+    EXPECT_NEAR(at.y, m[1], kRoundOff);
+    EXPECT_NEAR(at.z, m[2], kRoundOff);
+}
+
+TEST_F(PlaneTest, CubeOfEdgeTwoGivesTheTextbookAnswers) {
+    const std::string key = Run(
+        "cube ABCD-A1B1C1D1 edge 2\n"
+        "plane α = A1BD\n"
+        "measure angle(AC1, α)\n"
+        "measure distance(C1, α)\n"
+        "measure dihedral(α, ABCD)\n"
+        "平面 β = A1B1CD\n"
+        "measure distance(A, β)\n"
+        "line l = AC1\n"
+        "plane γ = (l, B)\n"
+        "measure distance(D, γ)\n"
+        "segment AB, AD\n"
+        "plane δ = (AB, AD)\n"
+        "measure distance(C1, δ)\n"
+        "E = foot(C1, α)\n"
+        "X = intersect(AC1, α)\n");
+    EXPECT_EQ(ExactAnswers(key), (std::vector<std::string>{"90°", "4√3/3", "cos θ = √3/3", "√2", "√2", "2"})) << key;
+    // A plane has no area: the answer key lists no face.
+    EXPECT_NE(key.find("\"faces\": []"), std::string::npos) << key;
+    const float third = 2.0f / 3;
+    ExpectAt(*Named("E"), {third, third, third});
+    ExpectAt(*Named("X"), {third, third, third});
+    ASSERT_EQ(Planes().size(), 4u);
+    EXPECT_EQ(Planes()[0]->name, "α");
+}
+
+TEST_F(PlaneTest, DrawnAsAParallelogramWithItsNameAndItsSidesDashedBehindFaces) {
+    Run("cube ABCD-A1B1C1D1 edge 2\nplane α = A1BD\n");
+    const auto calls = Frame();
+    bool named = false;
+    for (const PixraCall& c : calls) named = named || (c.kind == PixraCall::kText && c.text == "α");
+    EXPECT_TRUE(named);
+    Plane& plane = *Planes()[0];
+    ASSERT_EQ(plane.edges.size(), 4u);
+    // Its corners lie in the plane x + y + z = 2, past the three points.
+    for (const auto& corner : plane.vertices) {
+        Point3D m = corner->Position();
+        Unrotate(m);
+        EXPECT_NEAR(m.x + m.y + m.z, 2.0f, 1e-4f);
+    }
+    // The sides lie partly behind the cube: some stretch dashed, none wholly.
+    bool anyHidden = false;
+    for (const auto& side : plane.edges) {
+        anyHidden = anyHidden || !side->hiddenParts.empty();
+        EXPECT_TRUE(side->HasVisiblePart());
+    }
+    EXPECT_TRUE(anyHidden);
+    // It hides nothing: the cube's edges are dashed as they are without it.
+    std::vector<HiddenParts> withPlane;
+    for (const auto& edge : world->scene.polyhedra.front()->edges) withPlane.push_back(edge->hiddenParts);
+    world->NewFigure();
+    Run("cube ABCD-A1B1C1D1 edge 2\n");
+    Frame();
+    std::size_t k = 0;
+    for (const auto& edge : world->scene.polyhedra.front()->edges) {
+        ASSERT_EQ(edge->hiddenParts.size(), withPlane[k].size());
+        for (std::size_t i = 0; i < edge->hiddenParts.size(); ++i) {
+            EXPECT_EQ(edge->hiddenParts[i].lo, withPlane[k][i].lo);
+            EXPECT_EQ(edge->hiddenParts[i].hi, withPlane[k][i].hi);
+        }
+        ++k;
+    }
+}
+
+TEST_F(PlaneTest, CollinearPointsLeaveItUndefinedDrawnNowhereAndKeptByDocuments) {
+    Run("A = (0, 0, 0)\nB = (1, 1, 1)\nC = (2, 2, 2)\n");
+    const auto framePlain = Frame();
+    Run("plane α = ABC\nE = foot(A, α)\n");
+    ASSERT_EQ(Planes().size(), 1u);
+    EXPECT_TRUE(Planes()[0]->IsUndefined());
+    EXPECT_TRUE(Named("E")->IsUndefined());
+    EXPECT_EQ(Frame(), framePlain);
+    const std::string bytes = Bytes();
+    State state{};
+    ASSERT_EQ(world->LoadFromBuffer(bytes, state), 1);
+    ASSERT_EQ(Planes().size(), 1u);
+    EXPECT_TRUE(Planes()[0]->IsUndefined());
+    EXPECT_EQ(Planes()[0]->name, "α");
+    EXPECT_EQ(Bytes(), bytes);
+    EXPECT_EQ(Frame(), framePlain);
+}
+
+TEST_F(PlaneTest, MenuPlanesTakeTheGreekLettersInOrderAndGoWithTheirPoints) {
+    Run("cube ABCD-A1B1C1D1 edge 2\n");
+    Container& c = world->scene;
+    auto select = [&](std::initializer_list<const char*> names) {
+        c.ClearSelected();
+        for (const char* n : names) {
+            c.selectedPoints.push_back(Named(n));
+            Named(n)->SetSelected(1);
+        }
+    };
+    select({"A1", "B", "D"});
+    c.ConstructPlane("");
+    select({"B1", "D1", "C"});
+    c.ConstructPlane("");
+    select({"A", "B"});  // two points span no plane
+    c.ConstructPlane("");
+    ASSERT_EQ(Planes().size(), 2u);
+    EXPECT_EQ(Planes()[0]->name, "α");
+    EXPECT_EQ(Planes()[1]->name, "β");
+    select({"A1"});
+    c.DeleteWithDependants();
+    ASSERT_EQ(Planes().size(), 1u);
+    EXPECT_EQ(Planes()[0]->name, "β");
+    select({"A", "B", "C"});
+    c.ConstructPlane("");
+    EXPECT_EQ(Planes().back()->name, "α");
+}
+
+TEST_F(PlaneTest, BadPlaneStatementsSayWhy) {
+    Run("cube ABCD-A1B1C1D1 edge 2\nplane α = A1BD\nline l = AC1\n");
+    const std::string before = Bytes();
+    struct Bad {
+        const char* line;
+        int code;
+        const char* message;
+    };
+    const Bad cases[] = {
+        {"plane β = AB", kScriptExpected, "此处应为面（如 ABCD 或名称）"},
+        {"plane α = ABC", kScriptNameInUse, "名称 α 已被使用"},
+        {"plane β = (A, l)", kScriptExpected, "此处应为点、直线或平面"},
+        {"plane β = (l, α)", kScriptExpected, "此处应为点、直线或平面"},
+        {"plane β = (l, B", kScriptExpected, "此处应为“)”"},
+        {"measure dihedral(α, AB)", kScriptExpected, "此处应为面（如 ABCD 或名称）"},
+    };
+    for (const Bad& c : cases) {
+        ScriptResult r;
+        session.RunStatement(*world, c.line, r, false);
+        EXPECT_EQ(r.code, c.code) << c.line;
+        EXPECT_EQ(r.message, c.message) << c.line;
+        EXPECT_EQ(Bytes(), before) << c.line;
+    }
+}
+
+}  // namespace
