@@ -190,6 +190,21 @@ void RegisterKinds(A& ar, KindList<C...>) {
     (ar.register_type(static_cast<C*>(nullptr)), ...);
 }
 
+// Reads a name's text. A name is a few characters: a longer text is refused
+// before it is read, by its length in bytes (four at most a character) and
+// then in characters.
+template <class A>
+void LoadName(A& ar, std::string& text) {
+    std::size_t size = 0;
+    ar >> size;
+    ReadState& state = ReadState::Current();
+    constexpr std::size_t kMaxUtf8Bytes = 4;
+    if (size > kMaxUtf8Bytes * GameApi::kMaxNameCharacters) state.textTooLong = true;
+    else state.ReadBytes(text, size);
+    if (!state.textTooLong && !GameApi::NameFits(text.c_str())) state.textTooLong = true;
+    if (state.textTooLong) throw BadDocument("name too long");
+}
+
 // Opens the record of an object the archive tracks: on reading, the object
 // enters the read's table and nesting count.
 template <class A, bool = kLoading<A>>
@@ -457,17 +472,7 @@ void load(A& ar, Label& label, const unsigned int) {
     // (then the label's reference stays weak) or not (then the label keeps
     // its anchor alive, as one made by SetPosition does).
     label.ownAnchor = anchor;
-    std::size_t size = 0;
-    ar >> size;
-    // A name is a few characters: a longer text is refused before it is
-    // read, by its length in bytes (four at most a character) and then in
-    // characters.
-    ReadState& state = ReadState::Current();
-    constexpr std::size_t kMaxUtf8Bytes = 4;
-    if (size > kMaxUtf8Bytes * GameApi::kMaxNameCharacters) state.textTooLong = true;
-    else state.ReadBytes(label.text, size);
-    if (!state.textTooLong && !GameApi::NameFits(label.text.c_str())) state.textTooLong = true;
-    if (state.textTooLong) throw BadDocument("label text too long");
+    persist::LoadName(ar, label.text);
 }
 template <class A>
 void serialize(A& ar, Label& label, const unsigned int version) {
@@ -630,9 +635,7 @@ void serialize(A& ar, Plane& plane, const unsigned int) {
     persist::Base<Shape>(ar, plane);
     for (auto& p : plane.through) persist::Field(ar, p);
     if constexpr (persist::kLoading<A>) {
-        std::size_t size = 0;
-        ar >> size;
-        ReadState::Current().ReadBytes(plane.name, size);
+        persist::LoadName(ar, plane.name);
         plane.Set(plane.through[0], plane.through[1], plane.through[2], plane.name);
     } else {
         ar << plane.name;
