@@ -65,6 +65,7 @@ QString CMeasurePanel::Line(const MeasureItem& item) {
         {kMeasureDihedral, "二面角", true},           {kMeasureArea, "面积", false},
         {kMeasureSurface, "表面积", false},           {kMeasureVolume, "体积", false},
         {kMeasureParallelLines, "平行直线的距离", false},
+        {kMeasureSurfacePath, "表面上的最短路径", false}, {kMeasureSectorAngle, "侧面展开图的圆心角", true},
     };
     const QString name = Name(item);
     // A named segment reads "|AC| = …".

@@ -32,6 +32,8 @@ enum MeasureKind {
     kMeasureSurface = 10,    // a solid's surface area
     kMeasureVolume = 11,     // a solid's volume
     kMeasureParallelLines = 12,  // two distinct parallel lines
+    kMeasureSurfacePath = 13,    // the shortest path over a solid's surface between two points
+    kMeasureSectorAngle = 14,    // the angle of the sector a cone's side rolls out to
 };
 
 // One measurement: its value in model units (angles in degrees), the names

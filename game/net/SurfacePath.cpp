@@ -6,8 +6,6 @@
 
 namespace {
 
-// Points this share of the solid's size off a face still lie on it.
-constexpr double kOnFaceShare = 1e-9;
 // Directions this close (in radians) still pass through a hinge.
 constexpr double kAngleSlack = 1e-12;
 constexpr double kPi = 3.14159265358979323846;
@@ -19,11 +17,11 @@ struct Hinge {
 
 class PathSearch {
 public:
-    PathSearch(const SolidSurface& solid, const NetVec& from, const NetVec& to)
+    PathSearch(const SolidSurface& solid, const NetVec& from, const NetVec& to, double onFaceShare)
         : solid_(solid), edges_(solid.Edges()), from_(from), to_(to) {
         double size = 0.0;
         for (const auto& c : solid.corners) size = std::max({size, std::abs(c.x), std::abs(c.y), std::abs(c.z)});
-        slack_ = kOnFaceShare * std::max(size, 1.0);
+        slack_ = onFaceShare * std::max(size, 1.0);
     }
 
     SurfacePath Run() {
@@ -156,6 +154,7 @@ private:
 
 }  // namespace
 
-SurfacePath ShortestSurfacePath(const SolidSurface& solid, const NetVec& from, const NetVec& to) {
-    return PathSearch(solid, from, to).Run();
+SurfacePath ShortestSurfacePath(const SolidSurface& solid, const NetVec& from, const NetVec& to,
+                                double onFaceShare) {
+    return PathSearch(solid, from, to, onFaceShare).Run();
 }

@@ -9,6 +9,9 @@
 
 #include "net/SolidSurface.h"
 
+// Points this share of the solid's size off a face still lie on it.
+constexpr double kOnFaceShare = 1e-9;
+
 struct SurfacePath {
     bool found = false;       // false when a point is not on the surface
     double length = 0.0;
@@ -16,4 +19,7 @@ struct SurfacePath {
     std::vector<int> faces;      // the chain of faces it runs over
 };
 
-SurfacePath ShortestSurfacePath(const SolidSurface& solid, const NetVec& from, const NetVec& to);
+// The points may lie off the surface by onFaceShare of the solid's size
+// (the figure's corners are rounded to floats).
+SurfacePath ShortestSurfacePath(const SolidSurface& solid, const NetVec& from, const NetVec& to,
+                                double onFaceShare = kOnFaceShare);

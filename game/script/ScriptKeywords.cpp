@@ -56,6 +56,8 @@ const Row kRows[] = {
     {kKeyVolume, "volume", {"体积"}},
     {kKeySqrt, "sqrt", {"√"}},
     {kKeyPi, "pi", {"π"}},
+    {kKeyShortest, "shortest", {"最短路径"}},
+    {kKeySector, "sector", {"扇形角"}},
 };
 }  // namespace
 

@@ -18,6 +18,8 @@ enum ScriptKeyword {
     kKeyDistance, kKeyAngle, kKeyDihedral, kKeyArea, kKeySurface, kKeyVolume,
     // numbers
     kKeySqrt, kKeyPi,
+    // measures of nets
+    kKeyShortest, kKeySector,
 };
 
 class ScriptKeywords {

@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include "geometry/Projection.h"
+#include "measure/ExactForm.h"
 #include "measure/ShapeMeasures.h"
+#include "net/RoundPaths.h"
+#include "net/SurfacePath.h"
 #include "scene/Container.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/RoundSolid.h"
 
 namespace {
 using Op = ScriptOperand;
@@ -160,6 +165,81 @@ bool Distance(Container& c, const Op& a, const Op& b, Measurement& out) {
     return false;
 }
 
+NetVec ModelOf(Point& p) {
+    Point3D m = p.Position();
+    Unrotate(m);
+    return {m.x, m.y, m.z};
+}
+
+// A point of a round solid's side by its height along the axis, its
+// distance from the axis and its angle about it.
+struct AxisPlace {
+    double along, off, angle;
+};
+
+AxisPlace PlaceOf(const NetVec& p, const NetVec& base, const NetVec& axis) {
+    // Any direction across the axis starts the angles.
+    const NetVec across = Unit(std::fabs(axis.x) < 0.9 ? Cross(axis, {1, 0, 0}) : Cross(axis, {0, 1, 0}));
+    const NetVec d = p - base;
+    const double along = Dot(d, axis);
+    const NetVec w = d - along * axis;
+    return {along, Norm(w), std::atan2(Dot(w, Cross(axis, across)), Dot(w, across))};
+}
+
+// The shortest path over a polyhedron, or over the side of a cylinder or
+// a cone when both points lie on it.
+bool Shortest(const Op& points, const Op& solid, Measurement& out) {
+    const NetVec a = ModelOf(*points.points[0]), b = ModelOf(*points.points[1]);
+    double length = 0.0, scale = 1.0;
+    if (const auto poly = boost::dynamic_pointer_cast<Polyhedron>(solid.shape)) {
+        const SurfacePath path = ShortestSurfacePath(SurfaceOf(*poly), a, b, kRelativePrecision);
+        if (!path.found) return false;
+        length = path.length;
+        scale = ShapeMeasures::ScaleOfSolid(*poly);
+    } else if (const auto round = boost::dynamic_pointer_cast<RoundSolid>(solid.shape)) {
+        if (round->kind != kRoundCylinder && round->kind != kRoundCone) return false;
+        const NetVec base = ModelOf(*round->base), top = ModelOf(*round->top);
+        const double height = Norm(top - base), r = round->radius;
+        if (!(height > 0.0)) return false;
+        const NetVec axis = (1.0 / height) * (top - base);
+        const AxisPlace p = PlaceOf(a, base, axis), q = PlaceOf(b, base, axis);
+        scale = ShapeMeasures::ScaleOfSolid(*round);
+        const double slack = kRelativePrecision * std::fmax(scale, 1.0);
+        for (const AxisPlace& s : {p, q}) {
+            const double wanted = round->kind == kRoundCylinder ? r : r * (height - s.along) / height;
+            if (std::fabs(s.off - wanted) > slack || s.along < -slack || s.along > height + slack) return false;
+        }
+        if (round->kind == kRoundCylinder) {
+            length = ShortestCylinderSidePath(r, p.angle, p.along, q.angle, q.along);
+        } else {
+            double turn = std::fmod(std::fabs(q.angle - p.angle), 2 * M_PI);
+            if (turn > M_PI) turn = 2 * M_PI - turn;
+            length = ConeSidePath(r, std::hypot(r, height), Norm(top - a), Norm(top - b), turn);
+        }
+    } else {
+        return false;
+    }
+    const std::string subject = ShapeMeasures::NameOf(*points.points[0]) + ", " +
+                                ShapeMeasures::NameOf(*points.points[1]);
+    out = Measurement{kMeasureSurfacePath, length, subject,
+                      ExactForm::Radical(length, ShapeMeasures::FormTolerance(length, scale, 1))};
+    return true;
+}
+
+// The angle of the sector a cone's side rolls out to, in degrees.
+bool Sector(const Op& solid, Measurement& out) {
+    const auto round = boost::dynamic_pointer_cast<RoundSolid>(solid.shape);
+    if (!round || round->kind != kRoundCone) return false;
+    const double height = Norm(ModelOf(*round->top) - ModelOf(*round->base)), r = round->radius;
+    if (!(height > 0.0)) return false;
+    const double angle = ConeSectorAngle(r, std::hypot(r, height));
+    const double tolerance = ShapeMeasures::AngleTolerance(ShapeMeasures::ScaleOfSolid(*round), std::fmin(height, r));
+    // Angles past a half-turn have no form of their own.
+    const std::string exact = angle <= M_PI ? ExactForm::Angle(std::cos(angle), std::sin(angle), tolerance) : "";
+    out = Measurement{kMeasureSectorAngle, angle * 180.0 / M_PI, ShapeMeasures::NameOfSolid(*round), exact};
+    return true;
+}
+
 bool Angle(Container& c, const Op& a, const Op& b, Measurement& out) {
     if (a.kind > b.kind) return Angle(c, b, a, out);
     if (a.kind == Op::kLine && b.kind == Op::kLine) return Measure(c, kMeasureAngleLines, {&a, &b}, out);
@@ -192,6 +272,10 @@ bool ScriptMeasure::Of(ScriptScene& names, ScriptMeasureKind kind, const ScriptO
             return Measure(c, kMeasureSurface, {&a}, out);
         case kScriptVolume:
             return Measure(c, kMeasureVolume, {&a}, out);
+        case kScriptShortest:
+            return Shortest(a, b, out);
+        case kScriptSector:
+            return Sector(a, out);
     }
     return false;
 }

@@ -26,6 +26,8 @@ enum ScriptMeasureKind {
     kScriptArea,
     kScriptSurface,
     kScriptVolume,
+    kScriptShortest,  // a: the two points, b: the solid whose surface the path runs over
+    kScriptSector,    // a: a cone
 };
 
 class ScriptMeasure {

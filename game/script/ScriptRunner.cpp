@@ -680,6 +680,8 @@ private:
                 case kKeyArea: kind = kScriptArea; break;
                 case kKeySurface: kind = kScriptSurface; break;
                 case kKeyVolume: kind = kScriptVolume; break;
+                case kKeyShortest: kind = kScriptShortest; break;
+                case kKeySector: kind = kScriptSector; break;
                 default: FailAt(head, kScriptExpected, kWhatMeasure);
             }
             ExpectSymbol("(");
@@ -704,6 +706,14 @@ private:
                 const PointList q = Points(NameToken(kWhatPointName), 1, 1);
                 a.points = edge;
                 b.points = {p[0], q[0]};
+            } else if (kind == kScriptShortest) {
+                // shortest(A, C1, ABCD-A1B1C1D1): two points on the solid.
+                const PointList p = Points(NameToken(kWhatPointName), 1, 1);
+                ExpectSymbol(",");
+                const PointList q = Points(NameToken(kWhatPointName), 1, 1);
+                ExpectSymbol(",");
+                a.points = {p[0], q[0]};
+                b = SolidOperand();
             } else if (kind == kScriptArea) {
                 const ScriptToken& at = Peek();
                 a = Operand();

@@ -177,6 +177,17 @@ const TextbookScript kTextbook[] = {
      "measure distance(C1, AB)\n"
      "measure angle(ABCD, A1BD)\n",
      {"2√2", "2", "0", "2", "0", "2√2", "cos θ = √3/3"}},
+    {"shortest paths over the surface and a cone's sector",
+     "cube ABCD-A1B1C1D1 edge 1\n"
+     "measure shortest(A, C1, ABCD-A1B1C1D1)\n"
+     "M = midpoint(A, B)\n"
+     "measure shortest(M, C1, ABCD-A1B1C1D1)\n"
+     "长方体 EFGH-E1F1G1H1 1 1 2\n"
+     "度量 最短路径(E, G1, EFGH-E1F1G1H1)\n"
+     "cone O-P radius 1 height sqrt(8)\n"
+     "measure sector(O-P)\n"
+     "度量 扇形角(O-P)\n",
+     {"√5", "√13/2", "2√2", "120°", "120°"}},
 };
 
 TEST_F(ScriptTest, TextbookFiguresGiveTheirExactAnswers) {
@@ -188,6 +199,35 @@ TEST_F(ScriptTest, TextbookFiguresGiveTheirExactAnswers) {
         ASSERT_EQ(session.RunScript(*world, t.script, key, error, false), 1) << error.line << ":" << error.column << " " << error.message;
         EXPECT_EQ(ExactAnswers(key), t.answers) << key;
     }
+}
+
+// Round solids' paths have no radical form; their values are the
+// unrolled sides', and points off the side or solids without one refuse.
+TEST_F(ScriptTest, PathsOverRoundSidesAndTheirRefusals) {
+    ASSERT_EQ(Run("cylinder O-O1 radius 1 height 2").code, kScriptOk);
+    ASSERT_EQ(Run("A = (1, 0, 0)").code, kScriptOk);
+    ASSERT_EQ(Run("B = (-1, 0, 2)").code, kScriptOk);
+    ASSERT_EQ(Run("Q = (0.5, 0, 1)").code, kScriptOk);
+    const ScriptResult around = Run("measure shortest(A, B, O-O1)");
+    ASSERT_EQ(around.code, kScriptOk) << around.message;
+    constexpr double kFloatCorners = 1e-5;
+    EXPECT_EQ(around.kind, kMeasureSurfacePath);
+    EXPECT_NEAR(around.value, std::sqrt(M_PI * M_PI + 4), kFloatCorners);
+    EXPECT_EQ(Run("measure shortest(A, Q, O-O1)").code, kScriptUndefined);
+    EXPECT_EQ(Run("measure sector(O-O1)").code, kScriptUndefined);
+
+    ASSERT_EQ(Run("cone K-P radius 1 height sqrt(3)").code, kScriptOk);  // slant 2: a half-disc
+    const ScriptResult sector = Run("measure sector(K-P)");
+    ASSERT_EQ(sector.code, kScriptOk) << sector.message;
+    EXPECT_EQ(sector.kind, kMeasureSectorAngle);
+    constexpr double kFloatDegrees = 1e-4;
+    EXPECT_NEAR(sector.value, 180.0, kFloatDegrees);
+
+    world->NewFigure();
+    ASSERT_EQ(Run("cube ABCD-A1B1C1D1 edge 1").code, kScriptOk);
+    ASSERT_EQ(Run("O1 = (0.5, 0.5, 0.5)").code, kScriptOk);
+    EXPECT_EQ(Run("measure shortest(A, O1, ABCD-A1B1C1D1)").code, kScriptUndefined);
+    EXPECT_EQ(Run("measure shortest(A, C1)").code, kScriptExpected);
 }
 
 TEST_F(ScriptTest, CubeDeclarationPlacesAndNamesEveryCorner) {
