@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About box: the application icon, "Stereon Version 1.0" and "确定".
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input bar (命令栏) under the view: one statement of the construction
 // language a line. Enter hands the line to whoever runs it (one undo step);

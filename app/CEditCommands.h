@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editing commands of the program that need more than one library
 // call: named points, the point dialog ("属性…", "坐标点…"), the ratio of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "导出…" dialog: the file (its type picks the format), magnification,
 // line width, background (PNG), axes and point markers. It starts with the

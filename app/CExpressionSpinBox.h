@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A number field that takes the construction language's exact expressions
 // as well as decimals: √2, 2/3, 2√3, π, 4√2/3. The typed expression stays in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: menus, toolbar and status bar, the File commands with the
 // save prompt, the recent-file list, dropped files and printing. Geometry

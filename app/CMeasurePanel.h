@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "度量" dock beside the view: the lengths, distances, angles, areas and
 // volumes of the current selection, each as a decimal and, where the

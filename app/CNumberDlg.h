@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog asking for one number, whose field takes the construction
 // language's exact expressions (√2/2, 2/3, π/4) as well as decimals. OK

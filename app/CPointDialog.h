@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog of a point: its name and, for a free point or a new point at
 // typed coordinates, its x, y, z in model units (exact expressions such as

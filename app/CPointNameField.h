@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status bar's name field: offered when a construction made a point,
 // so that naming it is typing the name and Enter. Esc keeps the name the

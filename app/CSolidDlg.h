@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "常用立体…": a regular prism, pyramid or frustum (3 to 12 sides, by the
 // base's circumradius or its edge, an oblique top by an offset), a regular

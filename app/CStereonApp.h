@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: settings key, main window, the document named on
 // the command line, maximised start.

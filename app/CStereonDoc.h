@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document: its path and modified flag. The figure itself lives in the
 // game library; opening and saving go through GameApi. A failed open or save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing window. Loads the renderer from the program's folder, drives
 // one library frame per timer tick, forwards mouse buttons and moves to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Undo and redo over figure snapshots (the bytes of the document), each
 // change kept as the figure before and after it under the command's name.

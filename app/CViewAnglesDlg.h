@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "视角": the two view angles in degrees, to a tenth. The first (horizontal)
 // angle turns about the vertical axis, the second is the elevation above the

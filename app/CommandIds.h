@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command ids of the program's menus, toolbar and accelerators. Every action
 // carries its id as QAction::data(), so menus can be checked id by id.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line without a window: a table of options, each
 // either a mode (--export, --help) or a setting a mode reads (--scale,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every command of the program, one row each: id, menu text, keys, status
 // prompt, its place in the menus, whether it may change the figure, what it

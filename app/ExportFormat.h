@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one table of export formats: the enum value, the file suffix, the
 // names the dialog and --help show, and the writer that makes the bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an export looks like: the file format (from the file name's
 // extension), magnification, line width, background, axes and markers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figure as a picture: the library's frame for files (every shape once,
 // no selection, buttons or guide lines) recorded at a fine scale, cropped

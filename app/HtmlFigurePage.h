@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figure page: one self-contained HTML file holding the browser engine,
 // a figure's document and a small viewer (web/page). It opens from disk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts the program prints without a window (the command line's
 // errors) and the export's reasons for failing, which the window shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes a whole file the program makes (an export, a thumbnail) so that
 // success means every byte reached the file: each write is checked, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recorded frame as a LaTeX TikZ picture: one \draw per line (dashed for
 // hidden stretches), one \fill per point marker, one \node per label, at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small toolbar pictures (16×15) drawn in code, one per toolbar command.
 #include <QIcon>

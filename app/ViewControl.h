@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning, zooming and panning the view with the mouse and the keys, and
 // the standard views of the "显示" menu. It changes only the library's view

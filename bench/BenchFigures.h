@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Figures the benchmarks build through the facade, as the program builds them.
 #include <random>

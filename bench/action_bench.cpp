@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user waits for on the dense document (10 000 segments, 500 faces,
 // 50 solids) in the program itself: its main window offscreen, the real
 // renderer painting into its back buffer, and each action from the input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building and loading figures through the facade: N segments, each between
 // two new free points, made the way the program makes them (select the two
 // points, join them), then the figure saved and read back, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click and a construction command through the program's own path (the
 // main window on the offscreen platform, its view, document and undo
 // history), on generated figures of N segments and N / 20 faces; and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exporting a figure: the library's output frame taken at the fine scale
 // and written in each format, for the cube example and for generated
 // figures of N segments with their points labelled (offscreen platform).

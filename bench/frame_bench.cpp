@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of one frame (World::Go) on generated scenes, with a renderer that
 // draws nothing, and how many occlusion calls a frame makes.
 #include <cmath>

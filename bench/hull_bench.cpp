@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a solid on many points through the facade: N free points on a
 // sphere, all selected, then the solid construction command. Only the
 // construction is timed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measuring panel's refresh (what it asks ten times a second) and the
 // cost a section adds to a frame, on a prism of many corners; the panel and
 // the answer key on one face of 30 000 corners.

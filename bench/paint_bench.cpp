@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer's paint of one frame into a 1280×800 back buffer, and the
 // first painted frame of a large document in the program's renderer.
 #include <cmath>

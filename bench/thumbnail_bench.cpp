@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thumbnail a file manager asks for unasked, of the worst documents
 // within the reader's bounds: one just under the size bound full of
 // segments, and one full of points with names of the longest length,

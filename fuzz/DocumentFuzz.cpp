@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the document reader of a freshly started World;
 // whatever loads is then drawn and animated for a few frames and saved
 // again. A crash, sanitizer report, hang or runaway allocation is a finding.

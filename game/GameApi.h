@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exported facade of the game library. The program forwards every user
 // action one to one to these methods and drives frames through Go().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The renderer interface. The game library draws every pixel through this
 // interface; the program loads the renderer at run time and hands it in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer library's only export. The handle is the native window id of
 // the widget to draw into (QWidget::winId()); a null handle, or one that
 // names no widget of this process, gives null so the caller may retry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Label texts shaped once: the glyph runs QPainter::drawText lays out for a
 // single-line label anchored at its box's top-left corner, kept per font and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One-pixel lines written straight into a 32-bit image, without
 // antialiasing: the renderer's choice for frames with so many lines that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One frame as the list of drawing calls that made it. Frames are compared
 // call by call so that a frame identical to the one on screen costs no paint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A renderer without a window: it keeps the calls of the last complete frame
 // (Clear to Present) as a PixraFrame, to be painted later on any device.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a recorded frame is painted: the screen's look, or the textbook look
 // of files and printouts. Coordinates of the frame map to the painter's as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows the renderer's back buffer in a widget: installed as an event filter,
 // it answers the widget's paint events with the last presented image, so the

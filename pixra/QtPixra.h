@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The renderer: records each frame's calls, paints them with QPainter into a
 // back buffer sized from the viewport (times the window's device pixel

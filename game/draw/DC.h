@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing context every Draw receives: it maps view coordinates to
 // window pixels (truncating toward zero) and issues primitives. The four

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing context that forwards its primitives to the renderer. Without
 // a renderer every primitive silently does nothing.

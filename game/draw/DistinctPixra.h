@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A renderer in front of another that passes each distinct drawing call on
 // once: a line already drawn between the same two points in the same style

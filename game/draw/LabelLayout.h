@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each point's label goes in one frame. While the figure is drawn the
 // drawing context hands in every line and point marker it draws (window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sines and cosines in steps of a tenth of a degree. Every angle in the
 // library is an index into these tables; no trigonometric function runs

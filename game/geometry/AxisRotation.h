@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rotation of points about a segment by a whole number of table steps.
 #include "geometry/Matrix3.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Four floats worked on together, in one vector register where the machine
 // has them. Every lane does exactly the scalar operation (IEEE single

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A four-component record: positions carry w = 1, differences w = 0.
 // Every operation works on all four components unless it says otherwise.

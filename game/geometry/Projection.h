@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The library-wide view state: model → view rotation, window mapping, and
 // the inverse mappings the mouse code needs. View coordinates: x toward the

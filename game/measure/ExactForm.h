@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recognises the exact value a textbook answer has behind a computed one:
 // a·√b / c with b square-free and small integers, angles in whole or

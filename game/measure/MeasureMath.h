@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic of the measurements, in double precision on positions
 // taken from the figure's float coordinates. Lengths, areas and volumes do

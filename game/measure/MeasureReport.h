@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The answer key of a figure as JSON:
 //   {"points": [{"name": "A", "x": 0, "y": 0, "z": 0}, …],

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The measurements of the current selection, as the measuring panel shows
 // them: what was selected decides what is measured (see Of).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the measurements read from the figure's shapes: positions, names,
 // face outlines, and the surface area and volume of each kind of solid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A point or direction in double precision: the nets and surface paths
 // compose many rotations, and their answers are compared to 1e-9.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paths over the side of a cylinder or a cone, found on its unrolling: the
 // side of a cylinder rolls out to a rectangle, a cone's to a sector.

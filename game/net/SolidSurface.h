@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The surface of a convex polyhedron as nets and surface paths see it:
 // corners in double precision and each face as a cycle of corner indices,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shortest path over a convex polyhedron's surface between two of its
 // points (corners, points of edges or of faces): a straight segment in some

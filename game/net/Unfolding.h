@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Nets of a convex polyhedron: a spanning tree of its faces, rooted at the
 // face that stays down, whose tree edges are the hinges and whose other

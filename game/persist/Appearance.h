@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the figure is drawn beyond what its shapes' own records say: the
 // see-through flag of solids and the places labels were dragged to. One

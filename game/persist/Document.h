@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The .stn document: a text archive of the scene and the axes handle.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classes a document can hold, in one list. The first group is
 // registered with the archive by the Container record's anchors and by the

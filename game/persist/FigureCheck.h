@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check a figure read from a file must pass before it replaces the one
 // in memory: every shape has the parents it needs, no shape is built on

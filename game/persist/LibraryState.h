@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The library-wide values a document carries: the free-point coordinate
 // registry, the automatic button layout and the projection state. A load

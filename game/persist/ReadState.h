@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one document read needs beside the archive: the staging copies of the
 // library-wide values the file carries, the table of every object the read

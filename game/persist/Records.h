@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The .stn document records, in one place. Every record below lists its
 // members in file order; the archive library adds the framing (class and

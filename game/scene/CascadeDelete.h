@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Deletes the selection together with everything built on it, so that
 // nothing is left drawn that can no longer be selected and the figure still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The construction commands: build new shapes from the selection, in
 // selection order, and add each to the scene already selected. A selection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene: owns every shape in kind lists and selection lists, keeps the
 // hide, motion and rotation groups, and runs the per-frame passes. It knows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame's hidden-line pass over a scene: every segment, face, solid and
 // other shape against the faces and solids (and round solids) that can hide

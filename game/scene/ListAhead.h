@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame's passes over a large figure go down lists of shapes that lie
 // scattered in memory, and would wait for every node and every shape in

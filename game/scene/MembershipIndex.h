@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hashed membership of one scene list, for the presence checks of the add
 // operations, so that adding a shape costs O(1) instead of a list scan.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names the program gives points: A, B, …, Z, then A1 … Z1, A2 … Z2 and
 // so on (shown with the digits lowered, A₁). A new point takes the first

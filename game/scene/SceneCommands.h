@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands that act on the selection without building geometry: hide
 // and show groups, motion and rotation groups, colour, delete, and the axes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One frame's boxes on a screen grid (view y and z, and for segments also
 // depth): the occluders (faces and solids), or the segments, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The default of the see-through flag: a solid built inside another solid
 // of the figure (a sphere inscribed in a cube, a pyramid in a prism) hides

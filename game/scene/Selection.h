@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds and clears the selection of a scene: the toggling left click and
 // SelectAll. Every hit test is the shape's own Pick.

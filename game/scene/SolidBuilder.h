@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds the ready-made solids of a school course at a given model point:
 // regular prisms, pyramids and frustums as solids on exact free points,

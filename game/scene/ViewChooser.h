@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view a figure is first shown in: angles near the textbook's usual
 // view (the default angles) in which no point of the figure falls on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A few threads that share out the pieces of one job with the thread that
 // asks for it: the hidden-line pass of a large figure, split by segments.

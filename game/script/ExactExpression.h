@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact numbers of the construction language and of the dialogs' numeric
 // fields: integers, decimals, fractions, sqrt(x) or √x, pi or π, + - * / ^

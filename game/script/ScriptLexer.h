@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splits one line of the construction language into tokens. `#` starts a
 // comment. Latin runs (letters, digits, primes, subscript digits) are names

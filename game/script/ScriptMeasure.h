@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The measure statements: the figure's own measurements (those of the
 // measuring panel) of shapes the statement names, taken on a selection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The errors of the construction language: a code with its position and
 // parameters, and the one table of their words in Chinese and English.

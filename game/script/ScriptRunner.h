@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The construction language's interpreter: one statement a line, read in
 // full and checked against the figure before anything is built, so a line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the construction language's names stand for in the figure: points
 // by their label texts (A1 and A₁ are one name), segments, faces and solids

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The construction language behind the facade: statements and scripts run
 // on the World, their errors turned into results with messages, and the

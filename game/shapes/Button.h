@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rectangle in window pixels that a click toggles: it shows and hides its
 // targets and switches its motions and rotations.

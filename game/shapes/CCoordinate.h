@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The coordinate axes: six half-axes from the origin, +x, +y, +z, −x, −y, −z.
 // Only the positive half-axes can be picked.

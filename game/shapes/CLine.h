@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The segment between two points: the one drawn line primitive. Faces and
 // solids in front of it record which stretches are hidden; those are drawn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain average of several points: the centre of a face or a solid.
 #include <list>

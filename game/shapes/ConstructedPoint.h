@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the constructed point kinds. A constructed point stores only its
 // parents; its position is computed from theirs, once per evaluation scope

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The convex hull of a point set, in double precision, with its coplanar
 // facets merged into flat faces. A solid built on selected points draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A flat convex polygon over three or more points, drawn as the wireframe of
 // its own edge segments (ordered by angle about the centroid).

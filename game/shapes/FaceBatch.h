@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // OccludeBehindFace of one face on four segments at a time, for a pass
 // that tries a face against many segments: the plane and the outline

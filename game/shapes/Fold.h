@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rotation that turns its targets about the line of a segment by a given
 // angle and stops there: the folding of a net. Each step turns by at most

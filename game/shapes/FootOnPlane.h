@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The foot of the perpendicular from a point to the plane of a face.
 // Undefined while the face's corners span no plane.

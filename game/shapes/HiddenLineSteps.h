@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps the hidden-line tests share, one segment at a time and four at
 // a time (FaceBatch, SolidBatch): inline, so every caller compiles the very

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hidden-line tests: which stretch of a segment lies behind a face or
 // behind a convex solid, seen along the depth axis (view x toward the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name text of a point, drawn beside the point's window position (the
 // drawing context places it up and to the right of the marker).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model position behind every view-space position the figure stores:
 // the free-point records of the PositionRegistry and the start of every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One point travelling to and fro: a point on a segment sliding between its
 // ends, or a free point oscillating along a path segment's direction.

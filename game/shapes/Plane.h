@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plane (平面) through three points, drawn as the textbook draws one: a
 // parallelogram in the plane with its Greek name (α, β, …) in a corner. Its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plane through a set of points, in double precision, for the shapes
 // that need a plane before (or without) a frame's UpdatePlane: the feet of

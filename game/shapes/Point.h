@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The abstract base of the point kinds. A point reports its current location;
 // constructed points compute it afresh from their parents on every query.

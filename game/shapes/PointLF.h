@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The intersection of the line through a segment with a face's plane, or
 // the far point when the line is parallel to the plane.

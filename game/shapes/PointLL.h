@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The intersection of the lines through two segments, or the far point
 // when they do not meet within 0.00001.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The free point: it stores its coordinates (view space) in a record shared
 // with the PositionRegistry, so a change of view moves it with the model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shapes/PointOL.h"
 
 void PointOL::SetLine(const boost::shared_ptr<CLine>& segment, float parameter) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A point on a segment at parameter t (0 at start, 1 at end).
 #include "shapes/CLine.h"

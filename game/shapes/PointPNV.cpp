@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shapes/PointPNV.h"
 
 void PointPNV::AddVector(const boost::shared_ptr<CLine>& segment, float factor) {

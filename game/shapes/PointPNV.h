@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A point displaced from a base point by a sum of segment vectors.
 #include <list>

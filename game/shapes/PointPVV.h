@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A point displaced from a base point by the cross product of two segment
 // directions (not normalised: as long as the parallelogram's area).

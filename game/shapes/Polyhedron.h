@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A convex solid: the hull of its vertices, built once by an incremental
 // construction, drawn as the wireframe of its edges with back edges dashed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Evaluation scopes: inside one, every constructed point computes its
 // position once and every shape settles once whether it is defined; later

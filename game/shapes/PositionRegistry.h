@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The library-wide list of every free-point coordinate record, in insertion
 // order. SetView re-expresses every record in place; documents store it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns its targets about the line of a segment by 0.3° per step.
 #include <functional>

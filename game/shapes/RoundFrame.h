@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The geometry of one round solid in one view, in double precision: the
 // model-space frame of its axis, the direction toward the viewer, where

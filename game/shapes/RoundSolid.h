@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A round solid: cylinder, cone, frustum of a cone or sphere, on the points
 // of its centres (a cone's apex is its top centre) with its radii stored.

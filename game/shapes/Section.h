@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The section of a solid by a plane: a face whose corners are the plane's
 // crossings with the solid's edges. The plane runs through three points or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The abstract base of every scene object. The scene drives the whole figure
 // through this virtual interface once per frame and on each click.

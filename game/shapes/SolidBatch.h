@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // OccludeBehindSolid of one solid on four segments at a time, as FaceBatch
 // does for a face: the face planes, the front faces and the strips behind

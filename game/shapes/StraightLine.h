@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line (直线) or ray (射线) through two points. It is drawn, hidden and
 // picked as a segment whose ends lie a little beyond the figure: the scene

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a facade call changed, found without looking at the whole figure:
 // a mark of the world (list sizes, the buttons' and axes' flags, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One engine: a figure with its view, registry of free points, model
 // anchors, button layout, World and script session. The shapes and passes

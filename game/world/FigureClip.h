@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cut and paste of shapes between figures, through a document of the
 // program's own format: a copy holds the selected shapes with everything

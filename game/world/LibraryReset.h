@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every value the library keeps for the whole process, in one list, with
 // the value it has when the library is loaded:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the library's own event loop waits on. There is no window message
 // queue here: the default source reports a pending quit once the process

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one engine object: it owns the scene, the axes, the drawing context,
 // the cursor point with its guide lines, and a non-owning renderer pointer.

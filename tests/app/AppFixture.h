@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real program window on the real game library, with a recording
 // renderer in place of libPixra.so, and helpers that act like a user.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a figure through the program: what a construction leaves
 // selected, clicks that go through the shapes under one spot, naming a
 // constructed point in the status bar, and what File→New and the file

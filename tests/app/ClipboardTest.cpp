@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, copy and paste of shapes through the clipboard: the selected shapes
 // go with all they are built on, as a document of the program's own format
 // beside the figure's picture, and come back at their model positions,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input bar in the program: a line builds the figure as one undo step,
 // a bad line points at its column and changes nothing, a measure's answer
 // reaches the 度量 panel and the history, ↑/↓ bring lines back and Tab

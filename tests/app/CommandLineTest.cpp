@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line without a window: a table of good and bad invocations
 // with their exit status and message, the output untouched on failure and
 // the document never changed; the files it may write; and the real program

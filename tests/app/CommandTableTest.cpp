@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry commands, checked against a recording stand-in of the game
 // library: which facade call each menu item makes, and whether it runs
 // between two snapshots of the document (which decide the modified flag;

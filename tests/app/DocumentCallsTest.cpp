@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the document drives the library's SaveFile and LoadFile, seen on the
 // recording stand-in: one library call each, and the document's path and
 // modified flag change only when the library reports success.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open, save, save-as and New through the document on the real library,
 // what a failed open or save leaves (the figure, the title and the flag),
 // and the state the view and the dialogs show around them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing a figure through the real program classes on the real library:
 // point names, the point dialog, exact points, the cursor grid, and undo
 // and redo over whole-figure snapshots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export dialog: the file type and the format follow each other, the
 // background is a PNG choice, and the options come back in the next run.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export, copy and printing checked against the library's own frame for
 // files: every example in every format, the textbook style's promises (no
 // selection colour, every line once, crop box round the figure), the SVG in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stand-in for the game library that records every facade call as text,
 // e.g. "ConstructPoint(2)", so the program's calls can be checked exactly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels clear of lines: in the picture an SVG export at scale 1 paints (the
 // export's frame in its textbook style, each label's box the ink of its
 // text in the label font) no label meets a drawn line or another label, on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measuring dock on the real library: it shows the selection's values
 // with their exact forms and follows a point that moves.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus, accelerators, toolbar, status bar and About box, item by item.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modified flag on the real library: a command or a click marks the
 // document modified exactly when it changes what SaveFile writes. Each row builds a
 // figure, saves it (clean), runs one command and compares the flag with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning, zooming and panning the view with the mouse and the keys, and
 // the views of the "显示" menu, on the real library: the angles and scale
 // they set, that the figure stays under the mouse, and that none of it

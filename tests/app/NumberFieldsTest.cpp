@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs' number fields take the construction language's exact
 // expressions, keep their full value, and refuse a bad one on OK with its
 // message, leaving the value they had.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer: the exported factory, what a frame looks like in the back
 // buffer, and that a frame equal to the one on screen is not painted again.
 #include <cmath>

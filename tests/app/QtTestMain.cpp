@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point: one QApplication for all tests, on the offscreen
 // platform unless the environment picks another (the window tests run on
 // a real X server), with settings in a throw-away test location.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stereon --run SCRIPT OUT: the textbook scripts of examples/scripts give
 // their answers in the answer key, every output kind is written, and a
 // script with an error says SCRIPT:LINE:COL, exits with 3 and leaves OUT

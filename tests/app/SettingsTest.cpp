@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program keeps its settings: under the desktop entry's
 // reverse-DNS id, with the old place's values moved over once.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "构造→常用立体…" on the real library: the dialog's answer builds the solid
 // at the cursor and marks the document; a cancelled dialog builds nothing;
 // sizes the library refuses say so in the status bar. The dialog enables

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started the way the desktop entry starts it ("Stereon %f"):
 // the document is the first argument, read before the first frame tick.
 // The test process is the program: it makes the application object with

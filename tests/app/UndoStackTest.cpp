@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo stack on its own: every step gives back exactly the bytes it was
 // given, however the snapshots share their chunks, and what it holds grows
 // with what changed, not with the size of the figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which commands are undo steps: only those that change the figure. A
 // click that selects, 全选, 全清 and the view are not; the 编辑 menu names
 // the step it would take back, with the points of what was built.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ViewMath.h"
 
 #include "geometry/Projection.h"

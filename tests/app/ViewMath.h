@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the library puts things on screen, from its own projection state
 // (view matrix, origin, unit): window x = trunc(originX + unitX·y'),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view on the real library: where a clicked point lands, what a
 // still figure costs, printing, and the renderer's release.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in a real window on an X server (run under xvfb-run), with
 // the real renderer: clicks and menu commands, then the screen's pixels.
 // STEREON_SCREENSHOT=<file.png> also builds a cube with diagonals and saves

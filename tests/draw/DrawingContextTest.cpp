@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing context maps view points to pixels and issues primitives.
 #include <gtest/gtest.h>
 

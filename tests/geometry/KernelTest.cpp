@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric core: tables, view matrix, solvers, unprojection, rotation.
 #include <cmath>
 

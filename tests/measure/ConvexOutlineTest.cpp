@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outline the measurements read from a face's corners: each distinct
 // corner once, in order round the face, whatever order and repeats the
 // corners come in; and a face of tens of thousands of corners measured

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact-form recogniser: textbook values are named, near misses are not.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Surface areas and volumes of round solids with their exact forms, in
 // model units whatever the view, through the selection's measurements.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measurements of the selection on the unit cube ABCD-A1B1C1D1 and the
 // regular tetrahedron of edge 1, against their textbook answers.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shortest paths over solids' surfaces against textbook answers: boxes,
 // a pyramid and a ready-made prism by the unfolding search, the cylinder
 // and the cone by their rolled-out sides.

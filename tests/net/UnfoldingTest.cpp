@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nets of convex polyhedra: every ready-made and example solid unfolds flat
 // without overlap, keeps its area and folds back onto itself; the cube's 384
 // spanning trees give exactly its 11 nets; bad cuts are refused with a reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the MIME type that Qt's database (the freedesktop shared MIME
 // database found through XDG_DATA_DIRS) gives each file named on the command
 // line, judged by content alone, so a test can check the package's magic rule

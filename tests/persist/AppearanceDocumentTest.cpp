@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The appearance record after the axes: a see-through solid and a dragged
 // label come back and save to the same bytes, a figure without them has no
 // such record, and a record that names no fitting shape is refused with

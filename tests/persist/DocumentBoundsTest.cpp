@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bounds that keep a hostile document cheap: a name or label text of
 // more than 64 characters is refused by the reader with its own reason
 // (and cannot be given while editing), a file beyond the size bound is

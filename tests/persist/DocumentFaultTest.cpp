@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad and hostile files: every load that fails returns 0 and leaves the
 // figure, the view and every library-wide value as they were; a failed save
 // leaves the document already on disk alone.

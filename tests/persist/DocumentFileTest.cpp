@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files a document lives in: what is opened (regular files only, at
 // once), and what a save does to what the user has on disk (links, modes,
 // read-only documents, long names, temporary files).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact bytes of two small documents, record by record. Object ids
 // (the numbers that start most lines) and class numbers (2 PointNormal, 22
 // Label, 25 Point3D, 26 DDC, 29 CCoordinate, 32 CLine) are the archive's.

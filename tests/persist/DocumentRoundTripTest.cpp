@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading gives back the same figure: the next frame is drawn
 // identically (selection, colours, visibility, running motions and buttons
 // included), the sharing of objects is restored, and saving the loaded

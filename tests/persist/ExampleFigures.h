@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The example figures of examples/, built with the program's own commands
 // on a World straight after Init. The document tests load and round-trip

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checked-in example figures are what the builders make today, and each
 // loads back into the figure it was made from, from a file or from memory. With
 // STEREON_REGENERATE_EXAMPLES=1 (scripts/make-examples) the files are

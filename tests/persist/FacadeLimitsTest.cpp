@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever the facade accepts, SaveFile writes and LoadFile reads back:
 // non-finite and huge numbers, empty names, zero units, mouse positions at
 // the ends of the int range, and figures whose evaluation doubles per step.

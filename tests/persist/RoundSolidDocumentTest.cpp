@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents with round solids: each kind comes back with its centres,
 // radii and equator and draws the same frame, saving again gives the same
 // bytes, a solid reached only through a group still saves, and a record

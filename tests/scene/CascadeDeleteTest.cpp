@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delete with dependants: what is built on a deleted shape goes with it,
 // groups lose what they acted on, and every figure saves and loads back.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's click order: a point, else a segment, else the frontmost
 // face under the cursor, else that face's solid; each a toggle.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The construction commands as the user drives them: what each builds from
 // the selection, where the new point shows on screen, and that an unmet
 // requirement builds nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene's frame passes: which pairs meet in the hidden-line pass, in
 // which order, and how often each shape is drawn.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names the program gives points: A … Z, then A1 … Z1, A2 …; the first
 // name no point carries, so a freed name is given again.
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hide and show groups, motion and rotation groups, colour, delete and the
 // axes toggle, seen over several frames.
 #include <gtest/gtest.h>

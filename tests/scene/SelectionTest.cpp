@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building and clearing the selection: left clicks at window pixels, the
 // deselect-first rule, the search order and the append rules for parts,
 // SelectAll and ClearSelected.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ready-made solids: the regular hexagonal prism's exact corners, faces,
 // edges and the edges its own faces hide in the default view; the shapes,
 // names and refusals of the other kinds.

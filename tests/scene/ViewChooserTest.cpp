@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Views without coincidences: a figure built at once is first shown at
 // angles near the default ones where no point falls within 3 pixels of a
 // segment or edge it does not lie on, nor on another point. Checked here

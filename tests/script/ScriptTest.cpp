@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The construction language: exact numbers, the textbook figures typed as
 // scripts with their answers, and bad lines that say where and why and
 // leave the figure as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coordinate axes as drawn and picked in a fresh World: six half-axes of
 // nine units, only the positive ones answer to clicks, hiding removes them
 // from drawing, picking and the hidden-line pass.

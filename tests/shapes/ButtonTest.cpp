@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On-screen buttons: automatic stacking, the outline on screen, clicks that
 // toggle them (edges excluded), and hidden buttons that keep animating.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Derived points built directly (as documents and faces build them, with
 // weights, factors and lists the commands never make), and degenerate
 // parents that must still give a defined, drawable position.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faces: the outline built from the corners, the plane and its orientation,
 // the screen-plane inside test, picking, and degenerate corner sets.
 #include <cmath>

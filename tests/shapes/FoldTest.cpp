@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folding by an angle: a square net of a cube folded by 90° about its
 // edges closes the cube; a fold stops at its angle and turns back.
 #include <cmath>

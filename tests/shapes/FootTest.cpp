@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feet of perpendiculars: on a table of lines and planes, following their
 // parents, and undefined while the line or plane is degenerate.
 #include <array>

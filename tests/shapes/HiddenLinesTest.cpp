@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hidden stretches of segments behind a face and behind a solid: the
 // intervals themselves, the box tests that decide who is tested, and the
 // same figures as the user sees them (dashed lines in the frame).

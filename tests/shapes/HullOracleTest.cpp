@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solids against a standard hull library: the corners of every face, every
 // edge once, and which edges are drawn dashed, for random sets, exact
 // textbook solids, points on edges and faces in every order, grids, points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Intersection points on the carrier lines and planes: the tolerances, the
 // degenerate inputs that give the far point, and a line through a face as
 // the user builds it and moves it.

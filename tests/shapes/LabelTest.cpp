@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Name labels: drawn beside their point, owned by it without a cycle, renamed
 // and created by ReSetP.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Motion and rotation as the user starts them: a point sliding on its
 // segment, a free point travelling along a path segment, points turning
 // about a segment; two animation steps per frame.

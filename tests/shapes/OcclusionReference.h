@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hidden-line tests written out step by step with no shortcut: side
 // planes recomputed on every call, every vector operation through the

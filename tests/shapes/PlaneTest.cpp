@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planes: the textbook answers through the construction language, the
 // parallelogram drawn with its name and its sides dashed behind faces,
 // undefined on collinear points, Greek names offered in order, and kept by

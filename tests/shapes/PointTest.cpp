@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free points as the user sees them: marker and name on screen, picking in
 // the screen plane, colour and visibility, rotation, and the registry of
 // coordinate records.

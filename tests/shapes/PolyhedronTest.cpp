@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Convex solids: the incremental hull over the given points, face
 // orientation, picking, rotation, degenerate point sets, and freeing.
 #include <cmath>

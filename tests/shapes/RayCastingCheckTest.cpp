@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden stretches of engine frames checked against an independent
 // ray casting: a point of a segment is hidden when the ray from it toward
 // the viewer passes through a face or a solid. The check is written here

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Round solids drawn as a textbook draws them: silhouette lines tangent to
 // the base ellipses in every view, the hidden halves dashed, no facet edge;
 // a sphere's outline the right circle or ellipse; segments dashed exactly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sections of the unit cube: through three edge midpoints (a regular
 // hexagon), through a face diagonal and a vertex (a triangle), while a point
 // moves so that the corner count changes, and past the solid (nothing).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Round solids among polyhedra: the lines another solid hides are dashed
 // like any hidden line (long dashes along the curve, no specks), a solid
 // built inside another starts see-through and is then drawn as if alone,

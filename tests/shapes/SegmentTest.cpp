@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segments: merging of hidden stretches, drawing with dashed stretches,
 // picking in the screen plane, endpoints, edges and rotation.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines and rays: drawn reaching past the figure, hidden stretches as
 // segments have them, undefined while their points coincide, kept by
 // documents and deleted with their points, and usable wherever the

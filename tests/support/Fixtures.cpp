@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/Fixtures.h"
 
 #include "geometry/Projection.h"

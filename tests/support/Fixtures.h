@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh engine for each test: the library-wide state (projection, angle
 // tables, registry, button layout) is put back to its start values and a

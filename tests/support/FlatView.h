@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A World seen straight along the model x axis (view angles 0, 0): model
 // coordinates are then view coordinates, so a point (x, y, z) has its marker

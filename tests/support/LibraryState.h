@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The library keeps some state for the whole process (listed in
 // world/LibraryReset.h). Tests and the fuzz target put it back between runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A renderer that draws nothing: for benchmarks, fuzzing and tests that
 // need a renderer handed in but do not look at the frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The convex hull as a standard hull library computes it, for comparing
 // the solids the engine builds. Test code only.

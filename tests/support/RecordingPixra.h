@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A renderer that records every call with its arguments, so tests can see
 // a frame exactly as the user would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window pixels of model points, and points placed directly in view
 // coordinates for shape-level tests that want exact screen-plane distances

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The native library's answer for a document, to hold the browser module
 // against: `web_native_frame IN.stn` prints {"frame":[…],"saved":"hex"},
 // the calls of the frame Go draws right after LoadFile (recorded by the

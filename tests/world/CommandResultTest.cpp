@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the facade says a call did. The answers must agree with the
 // document: a call that reports no change leaves SaveToBuffer's bytes as
 // they were, and a call that changed them reports what kind of change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engines as objects: two engines with different documents, driven call by
 // call in turn and from two threads at once, draw each frame exactly as an
 // engine of its own with that document draws it; the default engine never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure frame for files and printers: every shape once, in its own
 // colour, without buttons, guide lines or animation, at a multiple of the
 // screen's window coordinates.

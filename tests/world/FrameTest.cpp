@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame protocol and the World's start-up and view settings.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging a point's name: a press on the name as the frame placed it
 // holds it, a drag draws it moved without keeping anything, the drop keeps
 // it there for later frames and the document, and a press beside every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse-driven cursor point: left button in the horizontal plane, right
 // button for the height, the stranded state, unprojection failure, and the
 // guide lines that follow the cursor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new figure starts as in a fresh process: a table of scenes is drawn
 // the same after many NewFigure calls, made after figures that turned and
 // zoomed the view, placed buttons, ran motions and rotations, and loaded a

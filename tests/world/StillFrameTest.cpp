@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a frame is needed: a still figure needs none, every call that may
 // change the picture needs the next ones, and a running rotation always
 // does. The change count grows exactly with those calls and frames. Driven through the facade, as the program drives it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the facade accepts can be saved: a run of random calls that
 // turn, pan, zoom and fit the view (with steps far beyond any window), put
 // points anywhere a click or a typed position can, and build on them; every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view: turning without drift, the oblique projection (pixels, hidden
 // edges, mouse placement, documents), zooming about a window point and
 // fitting the figure to the window.

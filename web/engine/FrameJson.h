@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing calls of a frame as JSON, the form the browser pages read:
 // {"op":"line","x0":…,"y0":…,"x1":…,"y1":…,"colour":…,"style":…},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A renderer that writes each frame's drawing calls as JSON (FrameJson):
 // {"clear":colour,"calls":[…]} from Clear to Present. The browser pages

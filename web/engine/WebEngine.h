@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The library as the browser pages drive it: one figure, its frames drawn
 // into JSON (JsonPixra), documents passed in and out as bytes. The C

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The C functions of the browser module. Texts come back in one result
 // buffer, valid until the next call that returns text; its length in bytes
 // is stereon_result_size(). Window coordinates are CSS pixels of the canvas.
