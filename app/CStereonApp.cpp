@@ -4,13 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>
-#include <QTranslator>
 
+#include "AppLanguage.h"
 #include "CMainFrame.h"
 #include "CommandLine.h"
 #include "ToolbarIcons.h"
@@ -42,8 +40,8 @@ void CStereonApp::SetApplicationIdentity() {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stereon.Stereon"));
     LoadResources();
     QApplication::setWindowIcon(ProgramIcon());
-    InstallQtTranslations();
     MoveOldSettings();
+    AppLanguage::Install(AppLanguage::ForWindow());
 }
 
 bool CStereonApp::MoveOldSettings() {
@@ -60,18 +58,6 @@ bool CStereonApp::MoveOldSettings() {
     QFile::remove(oldFile);
     QDir().rmdir(QFileInfo(oldFile).path());  // only when nothing else is left there
     return true;
-}
-
-void CStereonApp::InstallQtTranslations() {
-    // Qt's own texts (the buttons of message boxes, the file, print and
-    // page-setup dialogs) in the language of the rest of the program,
-    // whatever the system's language. Without the Debian translations the
-    // dialogs stay in English and the program works as before.
-    static QTranslator translator;
-    if (!translator.isEmpty()) return;
-    if (translator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
 }
 
 bool CStereonApp::InitInstance() {

@@ -26,15 +26,14 @@ public:
     bool InitInstance();
     CMainFrame* MainFrame() const { return frame.get(); }
 
-    // Names the program and its settings, and moves the old settings over
-    // (MoveOldSettings); also used by tests.
+    // Names the program and its settings, moves the old settings over
+    // (MoveOldSettings) and installs the language (AppLanguage::ForWindow);
+    // also used by tests.
     static void SetApplicationIdentity();
     // Once: when the settings hold nothing yet and the old place has a file,
     // its values are copied to the settings and the old file is removed.
     // True when something was moved.
     static bool MoveOldSettings();
-    // Loads Qt's Simplified Chinese translations once (part of the above).
-    static void InstallQtTranslations();
 
 private:
     std::unique_ptr<CMainFrame> frame;

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "AppLanguage.h"
 #include "ExportFormat.h"
 #include "ExportOptions.h"
 #include "FigureExport.h"
@@ -437,7 +438,7 @@ int CommandLine::Run(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", kOffscreen);
     qInstallMessageHandler(Quiet);
     QGuiApplication app(argc, argv);
-    Messages::SetChinese(Messages::LocaleIsChinese());
+    AppLanguage::Install(AppLanguage::ForCommandLine());
     // Qt has taken its own options out of the arguments.
     QStringList args = app.arguments();
     args.removeFirst();

@@ -2,9 +2,8 @@
 #pragma once
 // The texts the program prints without a window (the command line's
 // errors) and the export's reasons for failing, which the window shows
-// too: each once, in Chinese and in English, so a translation pass can
-// route this one table through Qt's tr(). The window speaks Chinese; the
-// command line picks the language of the locale, as --help does.
+// too: each once, in Chinese, translated by the translations AppLanguage
+// installs (translations/, context "Messages").
 #include <QString>
 
 class Messages {
@@ -41,10 +40,8 @@ public:
     // Why a write failed, from its errno: the disk being full says so.
     static QString ErrorText(int error);
 
-    // The language in force: Chinese unless the command line chose
-    // English for a non-Chinese locale.
+    // The language in force (set by AppLanguage::Install): Chinese until
+    // English is installed; an error's reason in English is the system's.
     static bool Chinese();
     static void SetChinese(bool chinese);
-    // True under a Chinese locale (zh_*); C, POSIX and en_* are not.
-    static bool LocaleIsChinese();
 };

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libqhull-dev
   xvfb xauth x11-utils imagemagick
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   fonts-noto-cjk fonts-dejavu-core
   poppler-utils librsvg2-bin
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info

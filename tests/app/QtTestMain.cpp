@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point: one QApplication for all tests, on the offscreen
 // platform unless the environment picks another (the window tests run on
-// a real X server), with settings in a throw-away test location.
+// a real X server), with settings in a throw-away test location and the
+// interface in Chinese whatever the machine's locale.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "AppLanguage.h"
 #include "CStereonApp.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +21,6 @@ int main(int argc, char** argv) {
     const QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     CStereonApp::SetApplicationIdentity();
+    AppLanguage::Install(AppLanguage::kChinese);
     return RUN_ALL_TESTS();
 }
