@@ -66,3 +66,5 @@ void AppLanguage::Install(Language language) {
 }
 
 AppLanguage::Language AppLanguage::Current() { return inForce; }
+
+int AppLanguage::EnglishFlag() { return inForce == kEnglish ? 1 : 0; }

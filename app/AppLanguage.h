@@ -27,6 +27,9 @@ public:
     static void Install(Language language);
     // The language in force: Chinese until Install says otherwise.
     static Language Current();
+    // The library's `english` argument of the construction language's
+    // calls: its messages come in the language in force.
+    static int EnglishFlag();
 
     // "zh_CN" or "en": the settings value and the translation files' suffix.
     static QString Code(Language language);

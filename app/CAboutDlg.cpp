@@ -18,18 +18,18 @@ constexpr int kIconSize = 32;
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("关于 Stereon"));
+    setWindowTitle(tr("关于 Stereon"));
     setFixedSize(kWidth, kHeight);
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(kIconSize, kIconSize));
     icon->setGeometry(16, 27, kIconSize, kIconSize);
 
-    auto* text = new QLabel(QStringLiteral("Stereon Version " STEREON_VERSION), this);
+    auto* text = new QLabel(tr("Stereon Version %1").arg(QStringLiteral(STEREON_VERSION)), this);
     text->setObjectName(QStringLiteral("versionText"));
     text->setGeometry(60, 16, 180, 20);
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     ok->setGeometry(267, 11, 75, 26);

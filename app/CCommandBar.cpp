@@ -14,8 +14,8 @@ constexpr int kMargin = 4;   // pixels around the bar's rows
 constexpr int kSpacing = 2;  // pixels between them
 const QString kPrompt = QStringLiteral("› ");
 const QString kAnswerIndent = QStringLiteral("    ");
-const QString kPlaceholder =
-    QStringLiteral("输入作图语句后按 Enter，例如：正方体 ABCD-A1B1C1D1 棱长 2（Tab 补全，↑↓ 翻看）");
+const char* const kPlaceholder =
+    QT_TRANSLATE_NOOP("CCommandBar", "输入作图语句后按 Enter，例如：正方体 ABCD-A1B1C1D1 棱长 2（Tab 补全，↑↓ 翻看）");
 
 // The word the cursor ends: a point name (from its capital letter), an ASCII
 // keyword, or a run of Chinese characters.
@@ -36,10 +36,10 @@ int WordStart(const QString& text, int cursor) {
 }  // namespace
 
 CCommandBar::CCommandBar(QWidget* parent)
-    : QDockWidget(QStringLiteral("命令栏"), parent), edit(new QLineEdit), error(new QLabel), history(new QListWidget) {
+    : QDockWidget(tr("命令栏"), parent), edit(new QLineEdit), error(new QLabel), history(new QListWidget) {
     setObjectName(QStringLiteral("commandBar"));
     edit->setObjectName(QStringLiteral("commandLine"));
-    edit->setPlaceholderText(kPlaceholder);
+    edit->setPlaceholderText(tr(kPlaceholder));
     edit->installEventFilter(this);
     error->setObjectName(QStringLiteral("commandError"));
     error->setStyleSheet(QStringLiteral("color: #b00000"));

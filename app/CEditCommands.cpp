@@ -32,18 +32,18 @@ CEditCommands::CEditCommands(QWidget* parent) : QObject(parent) {
         return true;
     };
     askRatio = [parent](double& ratio) {
-        return CNumberDlg::Ask(parent, Utf8("线上点"), Utf8("比例 t（0 为起点，1 为终点，0.5 为中点）:"), ratio,
+        return CNumberDlg::Ask(parent, tr("线上点"), tr("比例 t（0 为起点，1 为终点，0.5 为中点）:"), ratio,
                                -kRatioLimit, kRatioLimit, kRatioDecimals);
     };
     askColour = [parent](int& colour) {
         const QColor chosen = QColorDialog::getColor(QColor::fromRgb(static_cast<QRgb>(colour) & kRgbMask),
-                                                     parent, Utf8("颜色"));
+                                                     parent, tr("颜色"));
         if (!chosen.isValid()) return false;
         colour = static_cast<int>(chosen.rgb() & kRgbMask);
         return true;
     };
     askGridStep = [parent](double& step) {
-        return CNumberDlg::Ask(parent, Utf8("网格步长"), Utf8("步长（模型单位）:"), step, kSmallestGridStep,
+        return CNumberDlg::Ask(parent, tr("网格步长"), tr("步长（模型单位）:"), step, kSmallestGridStep,
                                kLargestGridStep, kGridDecimals);
     };
     reportError = [](const QString&) {};
@@ -53,9 +53,9 @@ CEditCommands::CEditCommands(QWidget* parent) : QObject(parent) {
 void CEditCommands::NameNewPoints() { GetGame().NameUnnamedPoints(); }
 
 QString CEditCommands::CheckName(const PointFields& fields, const QString& ownName) const {
-    if (fields.name.isEmpty()) return Utf8("名称不能为空。");
+    if (fields.name.isEmpty()) return tr("名称不能为空。");
     if (fields.name != ownName && GetGame().IsPointNameUsed(Utf8Bytes(fields.name).c_str()))
-        return Utf8("名称“%1”已被图中另一个点使用，请换一个名称。").arg(fields.name);
+        return tr("名称“%1”已被图中另一个点使用，请换一个名称。").arg(fields.name);
     return QString();
 }
 
@@ -64,7 +64,7 @@ void CEditCommands::Properties() {
     std::string name;
     const int kind = GetGame().CurrentPoint(x, y, z, name);
     if (kind == 0) {
-        reportError(Utf8("请先选中一个点（单击它），再打开属性。"));
+        reportError(tr("请先选中一个点（单击它），再打开属性。"));
         return;
     }
     PointFields fields;
@@ -76,7 +76,7 @@ void CEditCommands::Properties() {
     const PointFields shown = fields;
     const QString own = fields.name;
     const auto check = [this, own](const PointFields& f) { return CheckName(f, own); };
-    if (!askPoint(Utf8("点的属性"), fields, check)) return;
+    if (!askPoint(tr("点的属性"), fields, check)) return;
     const QString problem = check(fields);
     if (!problem.isEmpty()) {
         reportError(problem);
@@ -96,7 +96,7 @@ void CEditCommands::Properties() {
 QString CEditCommands::RenameCurrent(const QString& name) {
     float x = 0, y = 0, z = 0;
     std::string own;
-    if (GetGame().CurrentPoint(x, y, z, own) == 0) return Utf8("没有当前点。");
+    if (GetGame().CurrentPoint(x, y, z, own) == 0) return tr("没有当前点。");
     PointFields fields;
     fields.name = name;
     const QString problem = CheckName(fields, QString::fromStdString(own));
@@ -111,7 +111,7 @@ void CEditCommands::CoordinatePoint() {
     GetGame().NextPointName(next);
     fields.name = QString::fromStdString(next);
     const auto check = [this](const PointFields& f) { return CheckName(f, QString()); };
-    if (!askPoint(Utf8("坐标点"), fields, check)) return;
+    if (!askPoint(tr("坐标点"), fields, check)) return;
     const QString problem = check(fields);
     if (!problem.isEmpty()) {
         reportError(problem);
@@ -169,7 +169,7 @@ bool CEditCommands::Restore(const std::string& bytes) {
     const int oblique = game.IsOblique();
     State loaded{};
     if (!game.LoadFromBuffer(bytes, loaded)) {
-        reportError(Utf8("无法恢复图形：快照无法读取。图形保持不变。"));
+        reportError(tr("无法恢复图形：快照无法读取。图形保持不变。"));
         return false;
     }
     // The figure comes back, the view stays. Setting the view the snapshot

@@ -28,12 +28,12 @@ constexpr int kPathWidth = 320;  // pixels, so a whole file name fits
 
 // The file dialog's type of a format, e.g. "PNG 图像 (*.png)".
 QString Filter(const ExportFormat& c) {
-    return Utf8(c.label) + QStringLiteral(" (*.") + QLatin1String(c.suffix) + QLatin1Char(')');
+    return c.Label() + QStringLiteral(" (*.") + QLatin1String(c.suffix) + QLatin1Char(')');
 }
 
 QString WithSuffix(const QString& path, ExportOptions::Format format) {
     const QFileInfo info(path);
-    const QString base = info.completeBaseName().isEmpty() ? Utf8("图形") : info.completeBaseName();
+    const QString base = info.completeBaseName().isEmpty() ? CExportDlg::tr("图形") : info.completeBaseName();
     const QString folder = info.path();
     const QString name = base + QLatin1Char('.') + ExportOptions::SuffixOf(format);
     return folder == QLatin1String(".") && !path.startsWith(QLatin1String("./"))
@@ -52,18 +52,18 @@ CExportDlg::CExportDlg(const QString& suggestedPath, QWidget* parent)
       background(new QComboBox(this)),
       axes(new QComboBox(this)),
       markers(new QComboBox(this)) {
-    setWindowTitle(Utf8("导出"));
+    setWindowTitle(tr("导出"));
     QSettings settings;
     ExportOptions options;
     options.Load(settings);
 
-    for (const ExportFormat& c : ExportFormat::All()) format->addItem(Utf8(c.label), int(c.format));
+    for (const ExportFormat& c : ExportFormat::All()) format->addItem(c.Label(), int(c.format));
     const int lastFormat = settings.value(QLatin1String(kFormatKey), int(ExportOptions::Format::kSvg)).toInt();
     const int formatIndex = format->findData(lastFormat);
     format->setCurrentIndex(formatIndex >= 0 ? formatIndex : 0);
     path->setMinimumWidth(kPathWidth);
     path->setText(WithSuffix(suggestedPath, ChosenFormat()));
-    auto* browseButton = new QPushButton(Utf8("浏览(&B)..."), this);
+    auto* browseButton = new QPushButton(tr("浏览(&B)..."), this);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(path, 1);
     fileRow->addWidget(browseButton);
@@ -73,35 +73,35 @@ CExportDlg::CExportDlg(const QString& suggestedPath, QWidget* parent)
     scale->setRange(ExportOptions::kMinScale, ExportOptions::kMaxScale);
     scale->setDecimals(kScaleDecimals);
     scale->setSingleStep(kScaleStep);
-    scale->setSuffix(Utf8(" 倍"));
+    scale->setSuffix(tr(" 倍"));
     scale->setValue(options.scale);
     lineWidth->setRange(ExportOptions::kMinLineWidth, ExportOptions::kMaxLineWidth);
     lineWidth->setDecimals(kScaleDecimals);
     lineWidth->setSingleStep(kLineWidthStep);
-    lineWidth->setSuffix(Utf8(" 像素"));
+    lineWidth->setSuffix(tr(" 像素"));
     lineWidth->setValue(options.lineWidth);
-    background->addItem(Utf8("白色"), false);
-    background->addItem(Utf8("透明"), true);
+    background->addItem(tr("白色"), false);
+    background->addItem(tr("透明"), true);
     background->setCurrentIndex(options.transparent ? 1 : 0);
-    axes->addItem(Utf8("与屏幕相同"), int(ExportOptions::Axes::kAsShown));
-    axes->addItem(Utf8("画出"), int(ExportOptions::Axes::kOn));
-    axes->addItem(Utf8("不画"), int(ExportOptions::Axes::kOff));
+    axes->addItem(tr("与屏幕相同"), int(ExportOptions::Axes::kAsShown));
+    axes->addItem(tr("画出"), int(ExportOptions::Axes::kOn));
+    axes->addItem(tr("不画"), int(ExportOptions::Axes::kOff));
     axes->setCurrentIndex(axes->findData(int(options.axes)));
-    markers->addItem(Utf8("小圆点"), true);
-    markers->addItem(Utf8("不画"), false);
+    markers->addItem(tr("小圆点"), true);
+    markers->addItem(tr("不画"), false);
     markers->setCurrentIndex(options.markers ? 0 : 1);
 
     auto* form = new QFormLayout(this);
-    form->addRow(Utf8("文件(&F)："), fileRow);
-    form->addRow(Utf8("格式(&T)："), format);
-    form->addRow(Utf8("放大(&S)："), scale);
-    form->addRow(Utf8("线宽(&W)："), lineWidth);
-    form->addRow(Utf8("背景(&G)："), background);
-    form->addRow(Utf8("坐标系(&A)："), axes);
-    form->addRow(Utf8("点标记(&M)："), markers);
+    form->addRow(tr("文件(&F)："), fileRow);
+    form->addRow(tr("格式(&T)："), format);
+    form->addRow(tr("放大(&S)："), scale);
+    form->addRow(tr("线宽(&W)："), lineWidth);
+    form->addRow(tr("背景(&G)："), background);
+    form->addRow(tr("坐标系(&A)："), axes);
+    form->addRow(tr("点标记(&M)："), markers);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(Utf8("导出"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(Utf8("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("导出"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     form->addRow(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &CExportDlg::accept);
@@ -145,7 +145,7 @@ void CExportDlg::browse() {
         filters << Filter(c);
         if (c.format == ChosenFormat()) selected = Filter(c);
     }
-    const QString chosen = QFileDialog::getSaveFileName(this, Utf8("导出"), Path(),
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("导出"), Path(),
                                                         filters.join(QLatin1String(";;")), &selected);
     if (chosen.isEmpty()) return;
     // The type chosen in the file dialog is the format, whatever the name says.
@@ -168,13 +168,13 @@ void CExportDlg::pathEdited() {
 
 void CExportDlg::accept() {
     if (Path().isEmpty()) {
-        QMessageBox::warning(this, Utf8("导出"), Utf8("请输入要导出的文件名。"));
+        QMessageBox::warning(this, tr("导出"), tr("请输入要导出的文件名。"));
         return;
     }
     if (CExpressionSpinBox::RefuseBad(this, {scale, lineWidth})) return;
     // A file chosen with 浏览 was confirmed there; a typed one is asked about.
     if (QFileInfo::exists(Path()) && Path() != browsedPath &&
-        QMessageBox::question(this, Utf8("导出"), Utf8("“%1”已存在。要替换它吗？").arg(Path()),
+        QMessageBox::question(this, tr("导出"), tr("“%1”已存在。要替换它吗？").arg(Path()),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     Remember();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "AppLanguage.h"
 #include "GameApi.h"
 
 namespace {
@@ -35,10 +36,11 @@ QString CExpressionSpinBox::ProblemOf(const QString& text) const {
     double v = 0.0;
     ScriptResult error;
     const QString typed = Bare(text);
-    if (GetGame().EvaluateExpression(typed.toUtf8().constData(), v, error, 0) != 1)
-        return QStringLiteral("“%1”：%2").arg(typed, QString::fromUtf8(error.message.c_str()));
+    if (GetGame().EvaluateExpression(typed.toUtf8().constData(), v, error,
+                                     AppLanguage::EnglishFlag()) != 1)
+        return tr("“%1”：%2").arg(typed, QString::fromUtf8(error.message.c_str()));
     if (v < minimum() || v > maximum())
-        return QStringLiteral("“%1”不在 %2 到 %3 之间。")
+        return tr("“%1”不在 %2 到 %3 之间。")
             .arg(typed, QDoubleSpinBox::textFromValue(minimum()), QDoubleSpinBox::textFromValue(maximum()));
     return QString();
 }

@@ -37,6 +37,7 @@
 #include "CStereonDoc.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
+#include "AppLanguage.h"
 #include "CommandTable.h"
 #include "ExportOptions.h"
 #include "FigureExport.h"
@@ -52,7 +53,8 @@ constexpr double kMaxFoldDegrees = 360.0;
 constexpr int kFoldDecimals = 2;
 
 const char* const kAppTitle = "Stereon";
-const char* const kFileFilter = "Stereon Files (*.stn)";
+// The open and save dialogs' filter.
+const char* const kFileFilter = QT_TRANSLATE_NOOP("CMainFrame", "Stereon 文档 (*.stn)");
 const char* const kDefaultSuffix = "stn";
 const char* const kRecentFilesKey = "Recent File List";
 const char* const kLastFolderKey = "Last Folder";
@@ -70,7 +72,8 @@ constexpr int kCursorDecimals = 2;
 constexpr int kClickMessageMs = 6000;
 
 // What GameApi::LastClick's kinds are called, from 1.
-const char* const kShapeKinds[] = {"点", "线段", "面", "多面体"};
+const char* const kShapeKinds[] = {QT_TRANSLATE_NOOP("CMainFrame", "点"), QT_TRANSLATE_NOOP("CMainFrame", "线段"),
+                                   QT_TRANSLATE_NOOP("CMainFrame", "面"), QT_TRANSLATE_NOOP("CMainFrame", "多面体")};
 
 // The commands of the 构造 menu that build from the selection. The others
 // place free points (which join the selection, so points can be placed in
@@ -85,7 +88,7 @@ bool BuildsFromSelection(const Command& command) {
 // Where the view looks along the horizontal plane a click finds no place:
 // the far value it reports is not a position to show.
 QString CursorText(float x, float y, float z) {
-    if (!GameApi::CanPlacePoint(x, y, z)) return QString::fromUtf8("光标无法定位");
+    if (!GameApi::CanPlacePoint(x, y, z)) return CMainFrame::tr("光标无法定位");
     return QStringLiteral("x %1  y %2  z %3")
         .arg(x, 0, 'f', kCursorDecimals)
         .arg(y, 0, 'f', kCursorDecimals)
@@ -143,7 +146,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     connect(view, &CStereonView::pointDoubleClicked, this, &CMainFrame::pointProperties);
     connect(view, &CStereonView::labelDropped, this, [this](int dx, int dy) {
         document->RunFigureCommand([dx, dy] { GetGame().DropLabelBy(dx, dy); }, CStereonDoc::Source::kCommand,
-                                   "移动名字");
+                                   tr("移动名字").toStdString());
     });
     connect(view, &CStereonView::selectionClicked, this, [this] {
         // A click goes on to the next shape: the offered name stays.
@@ -175,9 +178,9 @@ QAction* CMainFrame::Action(int id) const {
 
 void CMainFrame::createActions() {
     for (const Command& row : Commands()) {
-        auto* action = new QAction(Utf8(row.text), this);
+        auto* action = new QAction(TranslatedCommandText(row.text), this);
         action->setData(row.id);
-        const QString prompt = Utf8(row.prompt);
+        const QString prompt = *row.prompt ? TranslatedCommandText(row.prompt) : QString();
         if (!prompt.isEmpty()) {
             action->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
             action->setToolTip(prompt.section(QLatin1Char('\n'), 1, 1));
@@ -200,7 +203,7 @@ void CMainFrame::createActions() {
     for (int i = 0; i < kMaxRecentFiles; ++i) {
         recentFileActs[i] = new QAction(this);
         recentFileActs[i]->setData(cmd::kFileMru1 + i);
-        recentFileActs[i]->setStatusTip(Utf8("打开此文档"));
+        recentFileActs[i]->setStatusTip(tr("打开此文档"));
         recentFileActs[i]->setVisible(false);
         connect(recentFileActs[i], &QAction::triggered, this, [this, i] { openRecentFile(i); });
     }
@@ -208,7 +211,7 @@ void CMainFrame::createActions() {
 
 void CMainFrame::createMenus() {
     for (const MenuTitle& title : MenuTitles()) {
-        QMenu* menu = menuBar()->addMenu(Utf8(title.title));
+        QMenu* menu = menuBar()->addMenu(TranslatedCommandText(title.title));
         menu->setSeparatorsCollapsible(false);
         bool separatorLast = true;  // none at the top, none twice
         auto separate = [&] {
@@ -230,7 +233,7 @@ void CMainFrame::createMenus() {
 }
 
 void CMainFrame::createToolBar() {
-    toolBar = new QToolBar(Utf8("标准"), this);
+    toolBar = new QToolBar(tr("标准"), this);
     toolBar->setObjectName(QStringLiteral("toolBar"));
     toolBar->setIconSize(kToolbarIconSize);
     toolBar->setAllowedAreas(Qt::AllToolBarAreas);
@@ -251,7 +254,7 @@ void CMainFrame::createStatusBar() {
     QStatusBar* bar = statusBar();
     // A normal (not temporary) widget: command prompts cover it while they
     // are shown and it comes back afterwards, as an idle message should.
-    auto* ready = new QLabel(Utf8("就绪"), bar);
+    auto* ready = new QLabel(tr("就绪"), bar);
     ready->setObjectName(QStringLiteral("idleMessage"));
     bar->addWidget(ready, 1);
 
@@ -311,7 +314,7 @@ void CMainFrame::runCommand(const Command& command) {
             nameField->Offer(QString::fromStdString(name));
         }
         const char* hint = command.hintWhenUnbuilt ? UnbuiltHint(result.reason) : nullptr;
-        if (!changed && hint) statusBar()->showMessage(Utf8(hint), kUnchangedHintMs);
+        if (!changed && hint) statusBar()->showMessage(TranslatedCommandText(hint), kUnchangedHintMs);
     } else {
         command.run(*this);
     }
@@ -326,7 +329,8 @@ void CMainFrame::runStatement(const QString& line) {
     document->RunFigureCommand(
         [&] {
             const int tally = GetGame().ShapeTally();
-            ok = GetGame().RunStatement(line.toUtf8().constData(), result, 0) != 0;
+            ok = GetGame().RunStatement(line.toUtf8().constData(), result,
+                                        AppLanguage::EnglishFlag()) != 0;
             // As after a menu's construction, what the line built is alone selected.
             if (ok) GetGame().SelectOnlyAdded(tally);
         },
@@ -349,7 +353,7 @@ void CMainFrame::runStatement(const QString& line) {
 void CMainFrame::nameNewPoint(const QString& name) {
     QString problem;
     document->RunFigureCommand([&] { problem = edit->RenameCurrent(name); }, CStereonDoc::Source::kCommand,
-                               "改名");
+                               tr("改名").toStdString());
     if (problem.isEmpty()) {
         nameField->Withdraw(view);
         return;
@@ -372,7 +376,7 @@ void CMainFrame::showClickedShape() {
                                  kClickMessageMs);
         return;
     }
-    QString text = tr("已选中%1 %2").arg(Utf8(kShapeKinds[kind - 1]), QString::fromStdString(name)).trimmed();
+    QString text = tr("已选中%1 %2").arg(tr(kShapeKinds[kind - 1]), QString::fromStdString(name)).trimmed();
     if (count > 1 && place < count)
         text += tr("（此处共 %1 个对象中的第 %2 个；再单击同一处选下一个）").arg(count).arg(place);
     else if (count > 1)
@@ -406,7 +410,7 @@ void CMainFrame::newFile() {
 
 void CMainFrame::open() {
     if (!maybeSave()) return;
-    const QString path = QFileDialog::getOpenFileName(this, Utf8("打开"), dialogFolder(), Utf8(kFileFilter));
+    const QString path = QFileDialog::getOpenFileName(this, tr("打开"), dialogFolder(), tr(kFileFilter));
     if (!path.isEmpty()) loadFile(path);
 }
 
@@ -421,7 +425,7 @@ bool CMainFrame::saveAs() {
                                  ? QDir(dialogFolder()).filePath(document->Title() + QLatin1Char('.') +
                                                                  Utf8(kDefaultSuffix))
                                  : document->PathName();
-    QFileDialog dialog(this, Utf8("另存为"), proposed, Utf8(kFileFilter));
+    QFileDialog dialog(this, tr("另存为"), proposed, tr(kFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(Utf8(kDefaultSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
@@ -585,7 +589,7 @@ void CMainFrame::printPreview() {
 
 void CMainFrame::exportFigure() {
     const QString suggested = document->PathName().isEmpty()
-                                  ? QDir::home().filePath(Utf8("图形"))
+                                  ? QDir::home().filePath(tr("图形"))
                                   : document->PathName();
     CExportDlg dialog(suggested, this);
     if (dialog.exec() != QDialog::Accepted) return;

@@ -8,7 +8,7 @@
 #include "GameApi.h"
 
 namespace {
-const QString kNothing = QStringLiteral("选择点、线段、面或立体以度量。");
+const char* const kNothing = QT_TRANSLATE_NOOP("CMeasurePanel", "选择点、线段、面或立体以度量。");
 
 QString Name(const MeasureItem& item) { return QString::fromUtf8(item.subject); }
 
@@ -36,7 +36,7 @@ QString Subject(const MeasureItem& item) {
 }
 }  // namespace
 
-CMeasurePanel::CMeasurePanel(QWidget* parent) : QDockWidget(QStringLiteral("度量"), parent), label(new QLabel) {
+CMeasurePanel::CMeasurePanel(QWidget* parent) : QDockWidget(tr("度量"), parent), label(new QLabel) {
     setObjectName(QStringLiteral("measurePanel"));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -60,22 +60,22 @@ QString CMeasurePanel::Line(const MeasureItem& item) {
         bool angle;
     };
     static const Row kRows[] = {
-        {kMeasureDistance, "距离", false},           {kMeasurePointLine, "点到直线的距离", false},
-        {kMeasurePointPlane, "点到平面的距离", false}, {kMeasureLineLine, "异面直线的距离", false},
-        {kMeasureAngleLines, "直线所成角", true},     {kMeasureAngleLineFace, "线面角", true},
-        {kMeasureDihedral, "二面角", true},           {kMeasureArea, "面积", false},
-        {kMeasureSurface, "表面积", false},           {kMeasureVolume, "体积", false},
-        {kMeasureParallelLines, "平行直线的距离", false},
-        {kMeasureSurfacePath, "表面上的最短路径", false}, {kMeasureSectorAngle, "侧面展开图的圆心角", true},
+        {kMeasureDistance, QT_TRANSLATE_NOOP("CMeasurePanel", "距离"), false},           {kMeasurePointLine, QT_TRANSLATE_NOOP("CMeasurePanel", "点到直线的距离"), false},
+        {kMeasurePointPlane, QT_TRANSLATE_NOOP("CMeasurePanel", "点到平面的距离"), false}, {kMeasureLineLine, QT_TRANSLATE_NOOP("CMeasurePanel", "异面直线的距离"), false},
+        {kMeasureAngleLines, QT_TRANSLATE_NOOP("CMeasurePanel", "直线所成角"), true},     {kMeasureAngleLineFace, QT_TRANSLATE_NOOP("CMeasurePanel", "线面角"), true},
+        {kMeasureDihedral, QT_TRANSLATE_NOOP("CMeasurePanel", "二面角"), true},           {kMeasureArea, QT_TRANSLATE_NOOP("CMeasurePanel", "面积"), false},
+        {kMeasureSurface, QT_TRANSLATE_NOOP("CMeasurePanel", "表面积"), false},           {kMeasureVolume, QT_TRANSLATE_NOOP("CMeasurePanel", "体积"), false},
+        {kMeasureParallelLines, QT_TRANSLATE_NOOP("CMeasurePanel", "平行直线的距离"), false},
+        {kMeasureSurfacePath, QT_TRANSLATE_NOOP("CMeasurePanel", "表面上的最短路径"), false}, {kMeasureSectorAngle, QT_TRANSLATE_NOOP("CMeasurePanel", "侧面展开图的圆心角"), true},
     };
     const QString name = Name(item);
     // A named segment reads "|AC| = …".
     if (item.kind == kMeasureLength)
-        return (name.isEmpty() ? QStringLiteral("线段长") : QStringLiteral("|") + name + QStringLiteral("|")) +
+        return (name.isEmpty() ? tr("线段长") : QStringLiteral("|") + name + QStringLiteral("|")) +
                SizeText(item);
     for (const Row& row : kRows)
         if (row.kind == item.kind)
-            return QString::fromUtf8(row.title) + Subject(item) + (row.angle ? AngleText(item) : SizeText(item));
+            return tr(row.title) + Subject(item) + (row.angle ? AngleText(item) : SizeText(item));
     return QString();
 }
 
@@ -84,8 +84,8 @@ void CMeasurePanel::Refresh() {
     const int count = GetGame().MeasureSelection(items, kMaxItems);
     QStringList lines;
     for (int i = 0; i < count && i < kMaxItems; ++i) lines << Line(items[i]);
-    QString text = lines.isEmpty() ? kNothing : lines.join(QLatin1Char('\n'));
-    if (!answer.isEmpty()) text = QStringLiteral("命令栏：") + answer + QStringLiteral("\n\n") + text;
+    QString text = lines.isEmpty() ? tr(kNothing) : lines.join(QLatin1Char('\n'));
+    if (!answer.isEmpty()) text = tr("命令栏：") + answer + QStringLiteral("\n\n") + text;
     if (text == shown) return;
     shown = text;
     label->setText(text);

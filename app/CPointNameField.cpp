@@ -15,7 +15,7 @@ constexpr int kFieldChars = 16;
 }  // namespace
 
 CPointNameField::CPointNameField(QWidget* parent)
-    : QWidget(parent), label(new QLabel(Utf8("新点的名称（回车确认，Esc 保留）："), this)), edit(new QLineEdit(this)) {
+    : QWidget(parent), label(new QLabel(tr("新点的名称（回车确认，Esc 保留）："), this)), edit(new QLineEdit(this)) {
     setObjectName(QStringLiteral("pointNameField"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     edit->setObjectName(QStringLiteral("pointNameEdit"));

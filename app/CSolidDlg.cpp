@@ -26,10 +26,10 @@ struct KindRow {
     const char* name;
 };
 const KindRow kKinds[] = {
-    {kSolidPrism, "正棱柱"},    {kSolidPyramid, "正棱锥"}, {kSolidPyramidByLateral, "正棱锥（给定侧棱）"},
-    {kSolidFrustum, "正棱台"},  {kSolidCuboid, "长方体"},  {kSolidRightCorner, "墙角四面体（三条棱两两垂直）"},
-    {kSolidCylinder, "圆柱"},   {kSolidCone, "圆锥"},      {kSolidConeFrustum, "圆台"},
-    {kSolidSphere, "球"},
+    {kSolidPrism, QT_TRANSLATE_NOOP("CSolidDlg", "正棱柱")},    {kSolidPyramid, QT_TRANSLATE_NOOP("CSolidDlg", "正棱锥")}, {kSolidPyramidByLateral, QT_TRANSLATE_NOOP("CSolidDlg", "正棱锥（给定侧棱）")},
+    {kSolidFrustum, QT_TRANSLATE_NOOP("CSolidDlg", "正棱台")},  {kSolidCuboid, QT_TRANSLATE_NOOP("CSolidDlg", "长方体")},  {kSolidRightCorner, QT_TRANSLATE_NOOP("CSolidDlg", "墙角四面体（三条棱两两垂直）")},
+    {kSolidCylinder, QT_TRANSLATE_NOOP("CSolidDlg", "圆柱")},   {kSolidCone, QT_TRANSLATE_NOOP("CSolidDlg", "圆锥")},      {kSolidConeFrustum, QT_TRANSLATE_NOOP("CSolidDlg", "圆台")},
+    {kSolidSphere, QT_TRANSLATE_NOOP("CSolidDlg", "球")},
 };
 
 bool HasSides(int kind) {
@@ -44,14 +44,21 @@ struct Labels {
     const char *size, *height, *top;
 };
 Labels LabelsOf(int kind, bool byEdge) {
+    const char* const height = QT_TRANSLATE_NOOP("CSolidDlg", "高：");
+    const char* const top = QT_TRANSLATE_NOOP("CSolidDlg", "上底（半径或棱长）：");
     switch (kind) {
-        case kSolidCuboid: return {"长 AB：", "高 AA₁：", "宽 AD："};
-        case kSolidRightCorner: return {"PA：", "PC：", "PB："};
-        case kSolidSphere: return {"半径：", "高：", "上底（半径或棱长）："};
+        case kSolidCuboid:
+            return {QT_TRANSLATE_NOOP("CSolidDlg", "长 AB："), QT_TRANSLATE_NOOP("CSolidDlg", "高 AA₁："),
+                    QT_TRANSLATE_NOOP("CSolidDlg", "宽 AD：")};
+        case kSolidRightCorner:
+            return {QT_TRANSLATE_NOOP("CSolidDlg", "PA："), QT_TRANSLATE_NOOP("CSolidDlg", "PC："),
+                    QT_TRANSLATE_NOOP("CSolidDlg", "PB：")};
+        case kSolidSphere: return {QT_TRANSLATE_NOOP("CSolidDlg", "半径："), height, top};
         default: break;
     }
-    const char* size = HasSides(kind) && byEdge ? "底面棱长：" : "底面半径：";
-    return {size, kind == kSolidPyramidByLateral ? "侧棱长：" : "高：", "上底（半径或棱长）："};
+    const char* size = HasSides(kind) && byEdge ? QT_TRANSLATE_NOOP("CSolidDlg", "底面棱长：")
+                                                : QT_TRANSLATE_NOOP("CSolidDlg", "底面半径：");
+    return {size, kind == kSolidPyramidByLateral ? QT_TRANSLATE_NOOP("CSolidDlg", "侧棱长：") : height, top};
 }
 
 CExpressionSpinBox* SizeBox(double low, double value, const char* name, QWidget* parent) {
@@ -73,15 +80,15 @@ double Circumradius(const SolidParams& s) {
 }  // namespace
 
 CSolidDlg::CSolidDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("常用立体"));
+    setWindowTitle(tr("常用立体"));
     kindBox = new QComboBox(this);
     kindBox->setObjectName(QStringLiteral("kind"));
-    for (const KindRow& row : kKinds) kindBox->addItem(QString::fromUtf8(row.name), row.kind);
+    for (const KindRow& row : kKinds) kindBox->addItem(tr(row.name), row.kind);
     sidesBox = new QSpinBox(this);
     sidesBox->setObjectName(QStringLiteral("sides"));
     sidesBox->setRange(kSolidMinSides, kSolidMaxSides);
     sidesBox->setValue(kDefaultSides);
-    byEdgeBox = new QCheckBox(QStringLiteral("按底面棱长"), this);
+    byEdgeBox = new QCheckBox(tr("按底面棱长"), this);
     byEdgeBox->setObjectName(QStringLiteral("byEdge"));
     byEdgeBox->setChecked(true);  // a textbook sizes regular solids by their edges
     sizeLabel = new QLabel(this);
@@ -92,26 +99,26 @@ CSolidDlg::CSolidDlg(QWidget* parent) : QDialog(parent) {
     topBox = SizeBox(0.0, kDefaultTop, "top", this);
     offsetXBox = SizeBox(-kSolidMaxSize, 0.0, "offsetX", this);
     offsetYBox = SizeBox(-kSolidMaxSize, 0.0, "offsetY", this);
-    equatorBox = new QCheckBox(QStringLiteral("画出赤道"), this);
+    equatorBox = new QCheckBox(tr("画出赤道"), this);
     equatorBox->setObjectName(QStringLiteral("equator"));
     equatorBox->setChecked(true);
     problemLabel = new QLabel(this);
     problemLabel->setObjectName(QStringLiteral("problem"));
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("立体："), kindBox);
-    form->addRow(QStringLiteral("底面边数："), sidesBox);
+    form->addRow(tr("立体："), kindBox);
+    form->addRow(tr("底面边数："), sidesBox);
     form->addRow(QString(), byEdgeBox);
     form->addRow(sizeLabel, sizeBox);
     form->addRow(heightLabel, heightBox);
     form->addRow(topLabel, topBox);
-    form->addRow(QStringLiteral("顶面偏移 x："), offsetXBox);
-    form->addRow(QStringLiteral("顶面偏移 y："), offsetYBox);
+    form->addRow(tr("顶面偏移 x："), offsetXBox);
+    form->addRow(tr("顶面偏移 y："), offsetYBox);
     form->addRow(QString(), equatorBox);
     form->addRow(problemLabel);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CSolidDlg::TryAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
@@ -131,9 +138,9 @@ void CSolidDlg::KindChanged() {
     offsetYBox->setEnabled(HasOffset(kind));
     equatorBox->setEnabled(kind == kSolidSphere);
     const Labels labels = LabelsOf(kind, byEdgeBox->isChecked());
-    sizeLabel->setText(QString::fromUtf8(labels.size));
-    heightLabel->setText(QString::fromUtf8(labels.height));
-    topLabel->setText(QString::fromUtf8(labels.top));
+    sizeLabel->setText(tr(labels.size));
+    heightLabel->setText(tr(labels.height));
+    topLabel->setText(tr(labels.top));
     problemLabel->clear();
 }
 
@@ -153,13 +160,13 @@ SolidParams CSolidDlg::Params() const {
 }
 
 QString CSolidDlg::Problem(const SolidParams& s) {
-    if (!(s.size > 0.0f)) return QStringLiteral("底面半径（或棱长）必须大于 0");
-    if (s.kind != kSolidSphere && !(s.height > 0.0f)) return QStringLiteral("高必须大于 0");
-    if (RightAngled(s.kind)) return s.topSize > 0.0f ? QString() : QStringLiteral("三条棱长都必须大于 0");
+    if (!(s.size > 0.0f)) return tr("底面半径（或棱长）必须大于 0");
+    if (s.kind != kSolidSphere && !(s.height > 0.0f)) return tr("高必须大于 0");
+    if (RightAngled(s.kind)) return s.topSize > 0.0f ? QString() : tr("三条棱长都必须大于 0");
     if (HasTop(s.kind) && !(s.topSize > 0.0f && s.topSize < s.size))
-        return QStringLiteral("上底必须大于 0 并且小于下底");
+        return tr("上底必须大于 0 并且小于下底");
     if (s.kind == kSolidPyramidByLateral && !(s.height > Circumradius(s)))
-        return QStringLiteral("侧棱必须长于底面外接圆的半径");
+        return tr("侧棱必须长于底面外接圆的半径");
     return QString();
 }
 

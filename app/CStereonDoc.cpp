@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kUntitled = "无标题";
+const char* const kUntitled = QT_TRANSLATE_NOOP("CStereonDoc", "无标题");
 constexpr int kTextArchive = 0;  // the only format the library writes
 
 // Writes the current figure to `path` through the library.
@@ -106,7 +106,7 @@ void CStereonDoc::TakeSavedSnapshot() {
 }
 
 QString CStereonDoc::Title() const {
-    return pathName.isEmpty() ? QString::fromUtf8(kUntitled) : QFileInfo(pathName).fileName();
+    return pathName.isEmpty() ? tr(kUntitled) : QFileInfo(pathName).fileName();
 }
 
 void CStereonDoc::SetPathName(const QString& path) {

@@ -31,7 +31,7 @@ CExpressionSpinBox* AngleBox(double low, double high, double value, const char* 
 }  // namespace
 
 CViewAnglesDlg::CViewAnglesDlg(int azimuth, int elevation, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("视角"));
+    setWindowTitle(tr("视角"));
     // Elevations past 180° are the negative ones.
     const int signedElevation = elevation >= 1800 ? elevation - 3600 : elevation;
     azimuthBox = AngleBox(0.0, kMaxAzimuth, azimuth / kTenthsPerDegree, "azimuth", this);
@@ -39,11 +39,11 @@ CViewAnglesDlg::CViewAnglesDlg(int azimuth, int elevation, QWidget* parent) : QD
     elevationBox = AngleBox(-kMaxElevation, kMaxElevation, signedElevation / kTenthsPerDegree, "elevation", this);
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("水平角："), azimuthBox);
-    form->addRow(QStringLiteral("仰角："), elevationBox);
+    form->addRow(tr("水平角："), azimuthBox);
+    form->addRow(tr("仰角："), elevationBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CViewAnglesDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -46,10 +47,9 @@ struct OptionRow {
     const char* operands;  // shown by --help and in the message of a missing one
     bool takesValue;
     int positionalCount;  // a mode's operands after the value, anywhere among the arguments
-    const char* help;
+    const char* help;  // untranslated, context "CommandLine"
     RunMode run;  // set for a mode
     Apply apply;  // set for a setting
-    const char* helpEnglish = nullptr;  // --help outside a Chinese locale; `help` if null
 };
 
 int RunHelp(const Request&, QTextStream& out, QTextStream&);
@@ -131,38 +131,25 @@ bool ApplyOblique(Request& r, const QStringList&, QString*) {
 // Every option, in the order --help lists them.
 const OptionRow kOptions[] = {
     {"export", "OUT IN.stn", true, 1,
-     "把 IN.stn 的图形按教材样式导出到 OUT；格式由 OUT 的扩展名决定：%1",
-     RunExport, nullptr,
-     "writes the figure of IN.stn to OUT in textbook style; the format follows OUT's extension: %1"},
+     QT_TRANSLATE_NOOP("CommandLine", "把 IN.stn 的图形按教材样式导出到 OUT；格式由 OUT 的扩展名决定：%1"),
+     RunExport, nullptr},
     {"measure", "IN.stn", false, 1,
-     "以 JSON 打印 IN.stn 的度量：具名点的坐标，线段的长度、面的面积、多面体的表面积与体积，能写成精确值的附上精确值",
-     RunMeasure, nullptr,
-     "prints the measures of IN.stn as JSON: named points with their coordinates, the lengths of "
-     "segments, areas of faces, surface areas and volumes of solids, with exact forms where there are"},
+     QT_TRANSLATE_NOOP("CommandLine", "以 JSON 打印 IN.stn 的度量：具名点的坐标，线段的长度、面的面积、多面体的表面积与体积，能写成精确值的附上精确值"),
+     RunMeasure, nullptr},
     {"run", "SCRIPT OUT", true, 1,
-     "在新图形中运行作图语言脚本 SCRIPT，写出 OUT：.stn 文档、.json 答案（每条“度量”语句的值与精确值，"
-     "以及 --measure 的内容）或导出的图形（%1）；出错时在标准错误输出“SCRIPT:行:列: 原因”，退出码为 3，不写 OUT",
-     RunScript, nullptr,
-     "runs the construction script SCRIPT in a new figure and writes OUT: a .stn document, a .json answer key "
-     "(every measure statement's value and exact form, and what --measure gives) or the export (%1); on an "
-     "error prints \"SCRIPT:LINE:COL: reason\" on standard error, exits with 3 and writes no OUT"},
-    {"scale", "K", true, 0, "导出时放大 K 倍（0.1 到 16，默认 1，即屏幕上的大小）", nullptr, ApplyScale,
-     "enlarges the export K times (0.1 to 16; 1, the default, is the size on screen)"},
-    {"size", "N", true, 0, "导出图形的长边为 N 像素（代替 --scale）", nullptr, ApplySize,
-     "makes the export's longer side N pixels (instead of --scale)"},
-    {"axes", "on|off", true, 0, "导出时画出或略去坐标系（默认与文档相同）", nullptr, ApplyAxes,
-     "draws or leaves out the coordinate axes (by default as in the document)"},
-    {"view", "A,B", true, 0, "导出时使用视角 A、B（度）", nullptr, ApplyView,
-     "exports in the view of the angles A and B (degrees)"},
-    {"oblique", "", false, 0, "导出时使用斜二测画法（在 --view 之后生效）", nullptr, ApplyOblique,
-     "exports in the textbook oblique projection (applied after --view)"},
+     QT_TRANSLATE_NOOP("CommandLine", "在新图形中运行作图语言脚本 SCRIPT，写出 OUT：.stn 文档、.json 答案（每条“度量”语句的值与精确值，"
+     "以及 --measure 的内容）或导出的图形（%1）；出错时在标准错误输出“SCRIPT:行:列: 原因”，退出码为 3，不写 OUT"),
+     RunScript, nullptr},
+    {"scale", "K", true, 0, QT_TRANSLATE_NOOP("CommandLine", "导出时放大 K 倍（0.1 到 16，默认 1，即屏幕上的大小）"), nullptr, ApplyScale},
+    {"size", "N", true, 0, QT_TRANSLATE_NOOP("CommandLine", "导出图形的长边为 N 像素（代替 --scale）"), nullptr, ApplySize},
+    {"axes", "on|off", true, 0, QT_TRANSLATE_NOOP("CommandLine", "导出时画出或略去坐标系（默认与文档相同）"), nullptr, ApplyAxes},
+    {"view", "A,B", true, 0, QT_TRANSLATE_NOOP("CommandLine", "导出时使用视角 A、B（度）"), nullptr, ApplyView},
+    {"oblique", "", false, 0, QT_TRANSLATE_NOOP("CommandLine", "导出时使用斜二测画法（在 --view 之后生效）"), nullptr, ApplyOblique},
     {"thumbnail", "SIZE IN.stn OUT.png", true, 2,
-     "把 IN.stn 的图形画成长边 SIZE 像素的 PNG 缩略图（供文件管理器使用；失败时不输出任何内容）",
-     RunThumbnail, nullptr,
-     "writes a PNG thumbnail of IN.stn, SIZE pixels on its longer side (for file managers; "
-     "silent on failure)"},
-    {"version", "", false, 0, "显示版本号", RunVersion, nullptr, "prints the program's version"},
-    {"help", "", false, 0, "列出这些选项", RunHelp, nullptr, "lists these options"},
+     QT_TRANSLATE_NOOP("CommandLine", "把 IN.stn 的图形画成长边 SIZE 像素的 PNG 缩略图（供文件管理器使用；失败时不输出任何内容）"),
+     RunThumbnail, nullptr},
+    {"version", "", false, 0, QT_TRANSLATE_NOOP("CommandLine", "显示版本号"), RunVersion, nullptr},
+    {"help", "", false, 0, QT_TRANSLATE_NOOP("CommandLine", "列出这些选项"), RunHelp, nullptr},
 };
 
 // The options Qt's application object takes for itself (with one dash or
@@ -199,58 +186,46 @@ void AddOptions(QCommandLineParser& parser, bool qt) {
     for (const char* name : kQtFlags) parser.addOption(QCommandLineOption{QString::fromLatin1(name)});
 }
 
-// --help speaks the user's language: Chinese under a Chinese locale,
-// English otherwise.
+// --help speaks the language in force (AppLanguage::ForCommandLine).
 constexpr int kHelpColumn = 22;  // width of the option column of --help
 
-// The export formats for --help: ".png、.svg、.pdf 或 .tex（TikZ 图（LaTeX））".
-QString FormatList(bool chinese) {
+// The export formats for --help: ".png（PNG 图像），.svg（SVG 矢量图），…".
+QString FormatList() {
     QString list;
     for (const ExportFormat& row : ExportFormat::All()) {
-        if (!list.isEmpty()) list += chinese ? QStringLiteral("，") : QStringLiteral(", ");
+        if (!list.isEmpty()) list += QCoreApplication::translate("CommandLine", "，");
         list += QLatin1Char('.') + QLatin1String(row.suffix) +
-                (chinese ? QStringLiteral("（%1）") : QStringLiteral(" (%1)"))
-                    .arg(QString::fromUtf8(chinese ? row.label : row.labelEnglish));
+                QCoreApplication::translate("CommandLine", "（%1）").arg(row.Label());
     }
     return list;
 }
 
 int RunHelp(const Request&, QTextStream& out, QTextStream&) {
-    const bool chinese = Messages::Chinese();
-    const char* const exportUsage =
-        " --export OUT IN.stn [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique]\n";
-    const char* const measureUsage = " --measure IN.stn\n";
-    const char* const runUsage = " --run SCRIPT OUT [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique]\n";
-    if (chinese) {
-        out << "用法：" << kProgram << " [文档.stn]\n";
-        out << "      " << kProgram << exportUsage;
-        out << "      " << kProgram << measureUsage;
-        out << "      " << kProgram << runUsage << '\n';
-        out << "不带选项时打开窗口（并打开给出的文档）。下列选项不需要显示器，也从不修改读入的文档：\n";
-    } else {
-        out << "Usage: " << kProgram << " [document.stn]\n";
-        out << "       " << kProgram << exportUsage;
-        out << "       " << kProgram << measureUsage;
-        out << "       " << kProgram << runUsage << '\n';
-        out << "Without options the window opens (with the document given). These options need no\n"
-               "display and never change the document they read:\n";
-    }
+    const QString exportUsage =
+        QStringLiteral(" --export OUT IN.stn [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique]\n");
+    const QString measureUsage = QStringLiteral(" --measure IN.stn\n");
+    const QString runUsage =
+        QStringLiteral(" --run SCRIPT OUT [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique]\n");
+    // The usage lines line up under the first one's program name.
+    out << QCoreApplication::translate("CommandLine",
+                                       "用法：%1 [文档.stn]\n"
+                                       "      %1%2"
+                                       "      %1%3"
+                                       "      %1%4\n"
+                                       "不带选项时打开窗口（并打开给出的文档）。下列选项不需要显示器，也从不修改读入的文档：\n")
+               .arg(QLatin1String(kProgram), exportUsage, measureUsage, runUsage);
     for (const OptionRow& row : kOptions) {
         QString head = OptionName(row);
         if (*row.operands) head += QLatin1Char(' ') + QString::fromLatin1(row.operands);
-        QString help = QString::fromUtf8(!chinese && row.helpEnglish ? row.helpEnglish : row.help);
-        if (help.contains(QLatin1String("%1"))) help = help.arg(FormatList(chinese));
+        QString help = QCoreApplication::translate("CommandLine", row.help);
+        if (help.contains(QLatin1String("%1"))) help = help.arg(FormatList());
         // A long option head puts its text on the next line, in the column.
         if (head.size() > kHelpColumn) head += QLatin1Char('\n') + QString(kHelpColumn + 2, QLatin1Char(' '));
         out << "  " << head.leftJustified(kHelpColumn) << ' ' << help << '\n';
     }
-    if (chinese)
-        out << "\n成功时除 --measure 的 JSON 外不输出任何内容，退出码为 0；失败时在标准错误输出一行原因，退出码非零"
-               "（2 选项有误，3 文档无法读取或脚本有错，4 无法写入输出）。\n";
-    else
-        out << "\nOn success nothing but the JSON of --measure is printed and the exit status is 0; on failure one line on "
-               "standard error says why\nand the status is non-zero (2 bad option, 3 unreadable "
-               "document or a script with an error, 4 output not written).\n";
+    out << QCoreApplication::translate("CommandLine",
+                                       "\n成功时除 --measure 的 JSON 外不输出任何内容，退出码为 0；失败时在标准错误输出一行原因，"
+                                       "退出码非零（2 选项有误，3 文档无法读取或脚本有错，4 无法写入输出）。\n");
     return CommandLine::kExitOk;
 }
 
@@ -276,7 +251,7 @@ int RunExport(const Request& request, QTextStream&, QTextStream& err) {
     const QString out = request.operands[0], in = request.operands[1];
     if (!ExportFormat::ForPath(out))
         return Fail(err, CommandLine::kExitUsage,
-                    Messages::Text(Messages::kUnknownFormat).arg(out, ExportFormat::SuffixList(Messages::Chinese())));
+                    Messages::Text(Messages::kUnknownFormat).arg(out, ExportFormat::SuffixList()));
     if (IsTheDocument(out, in))
         return Fail(err, CommandLine::kExitUsage, Messages::Text(Messages::kOutputIsDocument).arg(out));
     int status = CommandLine::kExitOk;
@@ -337,7 +312,7 @@ int RunScript(const Request& request, QTextStream&, QTextStream& err) {
     const bool document = suffix == QLatin1String("stn"), answers = suffix == QLatin1String("json");
     if (!document && !answers && !ExportFormat::ForPath(out))
         return Fail(err, CommandLine::kExitUsage,
-                    Messages::Text(Messages::kUnknownRunFormat).arg(out, ExportFormat::SuffixList(Messages::Chinese())));
+                    Messages::Text(Messages::kUnknownRunFormat).arg(out, ExportFormat::SuffixList()));
     if (IsTheDocument(out, script))
         return Fail(err, CommandLine::kExitUsage, Messages::Text(Messages::kOutputIsDocument).arg(out));
     QFile file(script);
@@ -348,7 +323,7 @@ int RunScript(const Request& request, QTextStream&, QTextStream& err) {
     game.Init();
     std::string key;
     ScriptResult error;
-    if (!game.RunScript(text.constData(), key, error, Messages::Chinese() ? 0 : 1)) {
+    if (!game.RunScript(text.constData(), key, error, AppLanguage::EnglishFlag())) {
         err << script << ':' << error.line << ':' << error.column << ": " << QString::fromStdString(error.message)
             << '\n';
         err.flush();

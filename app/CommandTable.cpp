@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandTable.h"
 
+#include <QCoreApplication>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -23,10 +24,10 @@ constexpr Effect kSelects = Effect::kSelects;
 
 GameApi& Game() { return GetGame(); }
 
-// "撤消 线段 AC₁(&U)": the verb, the step's name and the mnemonic; the
-// plain item without a step.
-std::string StepLabel(const char* verb, const std::string& step, const char* mnemonic) {
-    return std::string(verb) + (step.empty() ? "" : " " + step) + mnemonic;
+// "撤消 线段 AC₁(&U)": the item's text (with %1 where the step's name goes,
+// after a space) and the step; the plain item without a step.
+std::string StepLabel(const char* text, const std::string& step) {
+    return TranslatedCommandText(text).arg(QString::fromStdString(step.empty() ? step : " " + step)).toStdString();
 }
 
 // How long the hint of a view along the horizontal plane stays.
@@ -37,7 +38,8 @@ constexpr int kEdgeOnHintMs = 6000;
 void ShowEdgeOnView(F& f, const int (&angles)[2]) {
     f.View()->ShowStandardView(angles);
     f.statusBar()->showMessage(
-        QString::fromUtf8("这个视图中水平面看成一条线，左键不能在上面定位光标；放点前请先转动视图"), kEdgeOnHintMs);
+        TranslatedCommandText(
+            QT_TRANSLATE_NOOP("CommandTable", "这个视图中水平面看成一条线，左键不能在上面定位光标；放点前请先转动视图")), kEdgeOnHintMs);
 }
 
 // The selection, visibility flags, groups, buttons and the axes' visible
@@ -45,195 +47,196 @@ void ShowEdgeOnView(F& f, const int (&angles)[2]) {
 // guide lines are not saved) may change it.
 const std::vector<Command> kCommands = {
     // File
-    {cmd::kFileNew, "新建(&N)", "Ctrl+N", "创建新文档\n新建", Menu::kFile, kPlain, kKeeps,
+    {cmd::kFileNew, QT_TRANSLATE_NOOP("CommandTable", "新建(&N)"), "Ctrl+N", QT_TRANSLATE_NOOP("CommandTable", "创建新文档\n新建"), Menu::kFile, kPlain, kKeeps,
      [](F& f) { f.newFile(); }, nullptr},
-    {cmd::kFileOpen, "打开(&O)...", "Ctrl+O", "打开现有文档\n打开", Menu::kFile, kPlain, kKeeps,
+    {cmd::kFileOpen, QT_TRANSLATE_NOOP("CommandTable", "打开(&O)..."), "Ctrl+O", QT_TRANSLATE_NOOP("CommandTable", "打开现有文档\n打开"), Menu::kFile, kPlain, kKeeps,
      [](F& f) { f.open(); }, nullptr},
-    {cmd::kFileSave, "保存(&S)", "Ctrl+S", "保存活动文档\n保存", Menu::kFile, kPlain, kKeeps,
+    {cmd::kFileSave, QT_TRANSLATE_NOOP("CommandTable", "保存(&S)"), "Ctrl+S", QT_TRANSLATE_NOOP("CommandTable", "保存活动文档\n保存"), Menu::kFile, kPlain, kKeeps,
      [](F& f) { f.save(); }, nullptr},
-    {cmd::kFileSaveAs, "另存为(&A)...", "", "用新名称保存活动文档\n另存为", Menu::kFile, kPlain,
+    {cmd::kFileSaveAs, QT_TRANSLATE_NOOP("CommandTable", "另存为(&A)..."), "", QT_TRANSLATE_NOOP("CommandTable", "用新名称保存活动文档\n另存为"), Menu::kFile, kPlain,
      kKeeps, [](F& f) { f.saveAs(); }, nullptr},
-    {cmd::kFileExport, "导出(&E)...", "Ctrl+E", "把图形导出为 PNG、SVG、PDF 或 TikZ 文件\n导出", Menu::kFile,
+    {cmd::kFileExport, QT_TRANSLATE_NOOP("CommandTable", "导出(&E)..."), "Ctrl+E", QT_TRANSLATE_NOOP("CommandTable", "把图形导出为 PNG、SVG、PDF 或 TikZ 文件\n导出"), Menu::kFile,
      kPlain, kKeeps, [](F& f) { f.exportFigure(); }, nullptr},
-    {cmd::kFilePrint, "打印(&P)...", "Ctrl+P", "打印活动文档\n打印", Menu::kFile, kBefore, kKeeps,
+    {cmd::kFilePrint, QT_TRANSLATE_NOOP("CommandTable", "打印(&P)..."), "Ctrl+P", QT_TRANSLATE_NOOP("CommandTable", "打印活动文档\n打印"), Menu::kFile, kBefore, kKeeps,
      [](F& f) { f.print(); }, nullptr},
-    {cmd::kFilePrintPreview, "打印预览(&V)", "", "显示整页\n打印预览", Menu::kFile, kPlain, kKeeps,
+    {cmd::kFilePrintPreview, QT_TRANSLATE_NOOP("CommandTable", "打印预览(&V)"), "", QT_TRANSLATE_NOOP("CommandTable", "显示整页\n打印预览"), Menu::kFile, kPlain, kKeeps,
      [](F& f) { f.printPreview(); }, nullptr},
-    {cmd::kFilePrintSetup, "打印设置(&R)...", "", "更改打印机选项和打印选项\n打印设置", Menu::kFile,
+    {cmd::kFilePrintSetup, QT_TRANSLATE_NOOP("CommandTable", "打印设置(&R)..."), "", QT_TRANSLATE_NOOP("CommandTable", "更改打印机选项和打印选项\n打印设置"), Menu::kFile,
      kPlain, kKeeps, [](F& f) { f.printSetup(); }, nullptr},
     // The recent documents are listed after this greyed placeholder.
-    {cmd::kFileMru1, "最近的文件", "", "", Menu::kFile, kBefore, kKeeps, nullptr, nullptr},
-    {cmd::kAppExit, "退出(&X)", "", "退出应用程序；提示保存文档\n退出", Menu::kFile, kBefore, kKeeps,
+    {cmd::kFileMru1, QT_TRANSLATE_NOOP("CommandTable", "最近的文件"), "", "", Menu::kFile, kBefore, kKeeps, nullptr, nullptr},
+    {cmd::kAppExit, QT_TRANSLATE_NOOP("CommandTable", "退出(&X)"), "", QT_TRANSLATE_NOOP("CommandTable", "退出应用程序；提示保存文档\n退出"), Menu::kFile, kBefore, kKeeps,
      [](F& f) { f.close(); }, nullptr},
 
     // Edit
     // Undo and redo replace the figure from a snapshot and let the document
     // compare it with the saved one; they are not changes of their own.
     // Their menu items name the step ("撤消 线段 AC₁").
-    {cmd::kEditUndo, "撤消(&U)", "Ctrl+Z;Alt+Backspace", "撤消上一操作\n撤消", Menu::kEdit, kPlain,
+    {cmd::kEditUndo, QT_TRANSLATE_NOOP("CommandTable", "撤消(&U)"), "Ctrl+Z;Alt+Backspace", QT_TRANSLATE_NOOP("CommandTable", "撤消上一操作\n撤消"), Menu::kEdit, kPlain,
      kKeeps, [](F& f) { f.Edit().Undo(); }, nullptr, false,
-     [](const F& f) { return StepLabel("撤消", f.Edit().UndoName(), "(&U)"); }},
-    {cmd::kEditRedo, "重做(&R)", "Ctrl+Y;Ctrl+Shift+Z", "恢复上次撤消的操作\n重做", Menu::kEdit, kAfter,
+     [](const F& f) { return StepLabel(QT_TRANSLATE_NOOP("CommandTable", "撤消%1(&U)"), f.Edit().UndoName()); }},
+    {cmd::kEditRedo, QT_TRANSLATE_NOOP("CommandTable", "重做(&R)"), "Ctrl+Y;Ctrl+Shift+Z", QT_TRANSLATE_NOOP("CommandTable", "恢复上次撤消的操作\n重做"), Menu::kEdit, kAfter,
      kKeeps, [](F& f) { f.Edit().Redo(); }, nullptr, false,
-     [](const F& f) { return StepLabel("重做", f.Edit().RedoName(), "(&R)"); }},
+     [](const F& f) { return StepLabel(QT_TRANSLATE_NOOP("CommandTable", "重做%1(&R)"), f.Edit().RedoName()); }},
     // Cut and copy put the selected shapes with all they are built on on the
     // clipboard as a document, with the figure's picture; paste adds them.
-    {cmd::kEditCut, "剪切(&T)", "Ctrl+X;Shift+Del", "剪切所选内容，并将其放到剪贴板上\n剪切",
+    {cmd::kEditCut, QT_TRANSLATE_NOOP("CommandTable", "剪切(&T)"), "Ctrl+X;Shift+Del", QT_TRANSLATE_NOOP("CommandTable", "剪切所选内容，并将其放到剪贴板上\n剪切"),
      Menu::kEdit, kPlain, kMay, [](F& f) { f.cutSelection(); }, nullptr},
-    {cmd::kEditCopy, "复制(&C)", "Ctrl+C;Ctrl+Ins",
-     "把所选对象（连同它们依赖的对象）和图形的图片（PNG 和 SVG）复制到剪贴板\n复制", Menu::kEdit, kPlain, kKeeps,
+    {cmd::kEditCopy, QT_TRANSLATE_NOOP("CommandTable", "复制(&C)"), "Ctrl+C;Ctrl+Ins",
+     QT_TRANSLATE_NOOP("CommandTable", "把所选对象（连同它们依赖的对象）和图形的图片（PNG 和 SVG）复制到剪贴板\n复制"), Menu::kEdit, kPlain, kKeeps,
      [](F& f) { f.copyFigure(); }, nullptr},
-    {cmd::kEditPaste, "粘贴(&P)", "Ctrl+V;Shift+Ins", "把剪贴板中的对象加入图形\n粘贴", Menu::kEdit, kPlain,
+    {cmd::kEditPaste, QT_TRANSLATE_NOOP("CommandTable", "粘贴(&P)"), "Ctrl+V;Shift+Ins", QT_TRANSLATE_NOOP("CommandTable", "把剪贴板中的对象加入图形\n粘贴"), Menu::kEdit, kPlain,
      kMay, [](F& f) { f.pasteFigure(); }, nullptr},
     // Deletes what is built on the selection too, so nothing is left drawn
     // that cannot be selected.
-    {cmd::kEditDelete, "删除(&D)", "Del", "", Menu::kEdit, kPlain, kMay,
+    {cmd::kEditDelete, QT_TRANSLATE_NOOP("CommandTable", "删除(&D)"), "Del", "", Menu::kEdit, kPlain, kMay,
      [](F& f) { f.Edit().DeleteWithDependants(); }, nullptr},
-    {cmd::kEditSelectAll, "全选(&A)", "Ctrl+A", "", Menu::kEdit, kBefore, kSelects, [](F&) { Game().SelectAll(); },
+    {cmd::kEditSelectAll, QT_TRANSLATE_NOOP("CommandTable", "全选(&A)"), "Ctrl+A", "", Menu::kEdit, kBefore, kSelects, [](F&) { Game().SelectAll(); },
      nullptr},
-    {cmd::kEditClearSelection, "全清(&L)", "Esc", "", Menu::kEdit, kPlain, kSelects,
+    {cmd::kEditClearSelection, QT_TRANSLATE_NOOP("CommandTable", "全清(&L)"), "Esc", "", Menu::kEdit, kPlain, kSelects,
      [](F&) { Game().ClearSelected(); }, nullptr},
-    {cmd::kEditProperties, "属性(&I)...", "", "当前点的名称和坐标\n属性", Menu::kEdit, kBefore, kMay,
+    {cmd::kEditProperties, QT_TRANSLATE_NOOP("CommandTable", "属性(&I)..."), "", QT_TRANSLATE_NOOP("CommandTable", "当前点的名称和坐标\n属性"), Menu::kEdit, kBefore, kMay,
      [](F& f) { f.Edit().Properties(); }, nullptr},
-    {cmd::kEditColour, "颜色(&O)...", "", "给所选内容着色\n颜色", Menu::kEdit, kPlain, kMay,
+    {cmd::kEditColour, QT_TRANSLATE_NOOP("CommandTable", "颜色(&O)..."), "", QT_TRANSLATE_NOOP("CommandTable", "给所选内容着色\n颜色"), Menu::kEdit, kPlain, kMay,
      [](F& f) { f.Edit().Colour(); }, nullptr},
-    {cmd::kEditSeeThrough, "透明(&M)", "", "所选立体不遮挡任何线，也不被其他图形遮挡；再选一次恢复\n透明", Menu::kEdit,
+    {cmd::kEditSeeThrough, QT_TRANSLATE_NOOP("CommandTable", "透明(&M)"), "", QT_TRANSLATE_NOOP("CommandTable", "所选立体不遮挡任何线，也不被其他图形遮挡；再选一次恢复\n透明"), Menu::kEdit,
      kPlain, kMay,
      [](F& f) {
          if (!Game().ToggleSeeThrough())
-             f.statusBar()->showMessage(QStringLiteral("没有改变：请先选中立体（单击它的面两次，或单击旋转体的轮廓）"),
+             f.statusBar()->showMessage(TranslatedCommandText(QT_TRANSLATE_NOOP(
+                 "CommandTable", "没有改变：请先选中立体（单击它的面两次，或单击旋转体的轮廓）")),
                                         kEdgeOnHintMs);
      },
      nullptr},
 
     // View
-    {cmd::kViewToolBar, "工具栏(&T)", "", "显示或隐藏工具栏\n切换工具栏", Menu::kView, kPlain, kKeeps,
+    {cmd::kViewToolBar, QT_TRANSLATE_NOOP("CommandTable", "工具栏(&T)"), "", QT_TRANSLATE_NOOP("CommandTable", "显示或隐藏工具栏\n切换工具栏"), Menu::kView, kPlain, kKeeps,
      [](F& f) { f.ToolBar()->setVisible(f.ToolBar()->isHidden()); },
      [](const F& f) { return f.ToolBar() && !f.ToolBar()->isHidden(); }},
-    {cmd::kViewStatusBar, "状态栏(&S)", "", "显示或隐藏状态栏\n切换状态栏", Menu::kView, kPlain,
+    {cmd::kViewStatusBar, QT_TRANSLATE_NOOP("CommandTable", "状态栏(&S)"), "", QT_TRANSLATE_NOOP("CommandTable", "显示或隐藏状态栏\n切换状态栏"), Menu::kView, kPlain,
      kKeeps, [](F& f) { f.statusBar()->setVisible(f.statusBar()->isHidden()); },
      [](const F& f) { return !f.statusBar()->isHidden(); }},
-    {cmd::kViewMeasure, "度量(&M)", "", "显示或隐藏度量面板\n度量", Menu::kView, kPlain, kKeeps,
+    {cmd::kViewMeasure, QT_TRANSLATE_NOOP("CommandTable", "度量(&M)"), "", QT_TRANSLATE_NOOP("CommandTable", "显示或隐藏度量面板\n度量"), Menu::kView, kPlain, kKeeps,
      [](F& f) { f.MeasurePanel()->setVisible(f.MeasurePanel()->isHidden()); },
      [](const F& f) { return f.MeasurePanel() && !f.MeasurePanel()->isHidden(); }},
-    {cmd::kViewAxes, "坐标系(&X)", "", "", Menu::kView, kBefore | kAfter, kMay,
+    {cmd::kViewAxes, QT_TRANSLATE_NOOP("CommandTable", "坐标系(&X)"), "", "", Menu::kView, kBefore | kAfter, kMay,
      [](F& f) { f.View()->ToggleAxes(); }, [](const F& f) { return f.View()->AxesFlag(); }},
     // Hide, Move and Rotator share the group modes: start a group, end the
     // last, end all, make a button.
-    {cmd::kViewHide, "隐藏(&H)", "", "", Menu::kView, kPlain, kMay,
+    {cmd::kViewHide, QT_TRANSLATE_NOOP("CommandTable", "隐藏(&H)"), "", "", Menu::kView, kPlain, kMay,
      [](F&) { Game().Hide(kGroupStart); }, nullptr},
-    {cmd::kViewShow, "显示(&W)", "", "", Menu::kView, kPlain, kMay,
+    {cmd::kViewShow, QT_TRANSLATE_NOOP("CommandTable", "显示(&W)"), "", "", Menu::kView, kPlain, kMay,
      [](F&) { Game().Hide(kGroupStopLast); }, nullptr},
-    {cmd::kViewShowAll, "显示全部(&L)", "", "", Menu::kView, kPlain, kMay,
+    {cmd::kViewShowAll, QT_TRANSLATE_NOOP("CommandTable", "显示全部(&L)"), "", "", Menu::kView, kPlain, kMay,
      [](F&) { Game().Hide(kGroupStopAll); }, nullptr},
-    {cmd::kViewHideButton, "隐藏按钮(&J)", "", "", Menu::kView, kPlain, kMay,
+    {cmd::kViewHideButton, QT_TRANSLATE_NOOP("CommandTable", "隐藏按钮(&J)"), "", "", Menu::kView, kPlain, kMay,
      [](F&) { Game().Hide(kGroupButton); }, nullptr},
-    {cmd::kViewMove, "运动(&D)", "", "", Menu::kView, kBefore, kMay,
+    {cmd::kViewMove, QT_TRANSLATE_NOOP("CommandTable", "运动(&D)"), "", "", Menu::kView, kBefore, kMay,
      [](F&) { Game().Move(kGroupStart); }, nullptr},
-    {cmd::kViewStopMove, "停止运动(&P)", "", "", Menu::kView, kPlain, kMay,
+    {cmd::kViewStopMove, QT_TRANSLATE_NOOP("CommandTable", "停止运动(&P)"), "", "", Menu::kView, kPlain, kMay,
      [](F&) { Game().Move(kGroupStopLast); }, nullptr},
-    {cmd::kViewStopAllMoves, "停止全部运动(&K)", "", "", Menu::kView, kPlain, kMay,
+    {cmd::kViewStopAllMoves, QT_TRANSLATE_NOOP("CommandTable", "停止全部运动(&K)"), "", "", Menu::kView, kPlain, kMay,
      [](F&) { Game().Move(kGroupStopAll); }, nullptr},
-    {cmd::kViewMoveButton, "运动按钮(&N)", "", "", Menu::kView, kPlain, kMay,
+    {cmd::kViewMoveButton, QT_TRANSLATE_NOOP("CommandTable", "运动按钮(&N)"), "", "", Menu::kView, kPlain, kMay,
      [](F&) { Game().Move(kGroupButton); }, nullptr},
-    {cmd::kViewRotate, "转动(&R)", "", "", Menu::kView, kBefore, kMay,
+    {cmd::kViewRotate, QT_TRANSLATE_NOOP("CommandTable", "转动(&R)"), "", "", Menu::kView, kBefore, kMay,
      [](F&) { Game().Rotator(kGroupStart); }, nullptr},
-    {cmd::kViewStopRotate, "停止转动(&O)", "", "", Menu::kView, kPlain, kMay,
+    {cmd::kViewStopRotate, QT_TRANSLATE_NOOP("CommandTable", "停止转动(&O)"), "", "", Menu::kView, kPlain, kMay,
      [](F&) { Game().Rotator(kGroupStopLast); }, nullptr},
-    {cmd::kViewStopAllRotations, "停止全部转动(&Q)", "", "", Menu::kView, kPlain, kMay,
+    {cmd::kViewStopAllRotations, QT_TRANSLATE_NOOP("CommandTable", "停止全部转动(&Q)"), "", "", Menu::kView, kPlain, kMay,
      [](F&) { Game().Rotator(kGroupStopAll); }, nullptr},
-    {cmd::kViewRotateButton, "转动按钮(&U)", "", "", Menu::kView, kPlain, kMay,
+    {cmd::kViewRotateButton, QT_TRANSLATE_NOOP("CommandTable", "转动按钮(&U)"), "", "", Menu::kView, kPlain, kMay,
      [](F&) { Game().Rotator(kGroupButton); }, nullptr},
-    {cmd::kViewFoldTo, "转动到(&G)…", "", "绕第一条选中的线段把其余选中的对象转动给定的角度后停下\n转动到",
+    {cmd::kViewFoldTo, QT_TRANSLATE_NOOP("CommandTable", "转动到(&G)…"), "", QT_TRANSLATE_NOOP("CommandTable", "绕第一条选中的线段把其余选中的对象转动给定的角度后停下\n转动到"),
      Menu::kView, kBefore, kMay, [](F& f) { f.foldTo(); }, nullptr},
-    {cmd::kViewTurnBack, "转回(&B)", "", "把每个“转动到”转回原处\n转回", Menu::kView, kPlain, kMay,
+    {cmd::kViewTurnBack, QT_TRANSLATE_NOOP("CommandTable", "转回(&B)"), "", QT_TRANSLATE_NOOP("CommandTable", "把每个“转动到”转回原处\n转回"), Menu::kView, kPlain, kMay,
      [](F&) { Game().TurnBack(); }, nullptr},
     // The view group: only the view changes, never the figure.
-    {cmd::kViewReset, "复位视图(&E)", "Home", "默认的视角和比例\n复位视图", Menu::kView, kBefore, kKeeps,
+    {cmd::kViewReset, QT_TRANSLATE_NOOP("CommandTable", "复位视图(&E)"), "Home", QT_TRANSLATE_NOOP("CommandTable", "默认的视角和比例\n复位视图"), Menu::kView, kBefore, kKeeps,
      [](F& f) { f.View()->Navigation().ResetView(); }, nullptr},
-    {cmd::kViewAuto, "自动视角(&I)", "", "在课本常用的视角附近转到没有点落在别的线上的视角\n自动视角", Menu::kView,
+    {cmd::kViewAuto, QT_TRANSLATE_NOOP("CommandTable", "自动视角(&I)"), "", QT_TRANSLATE_NOOP("CommandTable", "在课本常用的视角附近转到没有点落在别的线上的视角\n自动视角"), Menu::kView,
      kPlain, kKeeps, [](F&) { Game().AutoView(); }, nullptr},
-    {cmd::kViewFront, "正视图(&F)", "", "从正前方看\n正视图", Menu::kView, kPlain, kKeeps,
+    {cmd::kViewFront, QT_TRANSLATE_NOOP("CommandTable", "正视图(&F)"), "", QT_TRANSLATE_NOOP("CommandTable", "从正前方看\n正视图"), Menu::kView, kPlain, kKeeps,
      [](F& f) { ShowEdgeOnView(f, ViewControl::kFrontView); }, nullptr},
-    {cmd::kViewTop, "俯视图(&V)", "", "从正上方看\n俯视图", Menu::kView, kPlain, kKeeps,
+    {cmd::kViewTop, QT_TRANSLATE_NOOP("CommandTable", "俯视图(&V)"), "", QT_TRANSLATE_NOOP("CommandTable", "从正上方看\n俯视图"), Menu::kView, kPlain, kKeeps,
      [](F& f) { f.View()->ShowStandardView(ViewControl::kTopView); }, nullptr},
-    {cmd::kViewSide, "侧视图(&C)", "", "从左侧看\n侧视图", Menu::kView, kPlain, kKeeps,
+    {cmd::kViewSide, QT_TRANSLATE_NOOP("CommandTable", "侧视图(&C)"), "", QT_TRANSLATE_NOOP("CommandTable", "从左侧看\n侧视图"), Menu::kView, kPlain, kKeeps,
      [](F& f) { ShowEdgeOnView(f, ViewControl::kSideView); }, nullptr},
-    {cmd::kViewOblique, "斜二测画法(&Y)", "", "课本中的斜二测画法\n斜二测画法", Menu::kView, kPlain, kKeeps,
+    {cmd::kViewOblique, QT_TRANSLATE_NOOP("CommandTable", "斜二测画法(&Y)"), "", QT_TRANSLATE_NOOP("CommandTable", "课本中的斜二测画法\n斜二测画法"), Menu::kView, kPlain, kKeeps,
      [](F& f) { f.View()->Navigation().SetOblique(); }, [](const F&) { return Game().IsOblique() == 1; }},
-    {cmd::kViewAngles, "视角(&A)...", "", "输入两个视角（度）\n视角", Menu::kView, kPlain, kKeeps,
+    {cmd::kViewAngles, QT_TRANSLATE_NOOP("CommandTable", "视角(&A)..."), "", QT_TRANSLATE_NOOP("CommandTable", "输入两个视角（度）\n视角"), Menu::kView, kPlain, kKeeps,
      [](F& f) { f.View()->AskViewAngles(); }, nullptr},
-    {cmd::kViewFit, "适合窗口(&Z)", "", "缩放并移动图形，使其充满窗口\n适合窗口", Menu::kView, kPlain, kKeeps,
+    {cmd::kViewFit, QT_TRANSLATE_NOOP("CommandTable", "适合窗口(&Z)"), "", QT_TRANSLATE_NOOP("CommandTable", "缩放并移动图形，使其充满窗口\n适合窗口"), Menu::kView, kPlain, kKeeps,
      [](F& f) { f.View()->FitWindow(); }, nullptr},
 
     // Construct
-    {cmd::kConstructPoint, "点(&P)", "P", "", Menu::kConstruct, kPlain, kMay,
+    {cmd::kConstructPoint, QT_TRANSLATE_NOOP("CommandTable", "点(&P)"), "P", "", Menu::kConstruct, kPlain, kMay,
      [](F& f) {
          if (!f.View()->CreatePointAtLastPoint())
-             f.statusBar()->showMessage(QString::fromUtf8(UnbuiltHint(kBuildCursorUnplaceable)),
+             f.statusBar()->showMessage(TranslatedCommandText(UnbuiltHint(kBuildCursorUnplaceable)),
                                         kEdgeOnHintMs);
      },
      nullptr},
-    {cmd::kConstructLine, "线段(&L)", "L", "", Menu::kConstruct, kPlain, kMay,
+    {cmd::kConstructLine, QT_TRANSLATE_NOOP("CommandTable", "线段(&L)"), "L", "", Menu::kConstruct, kPlain, kMay,
      [](F&) { Game().ConstructLine(); }, nullptr, true},
-    {cmd::kConstructFace, "面(&F)", "F", "", Menu::kConstruct, kPlain, kMay,
+    {cmd::kConstructFace, QT_TRANSLATE_NOOP("CommandTable", "面(&F)"), "F", "", Menu::kConstruct, kPlain, kMay,
      [](F&) { Game().ConstructFace(); }, nullptr, true},
-    {cmd::kConstructPolyhedron, "多面体(&B)", "B", "", Menu::kConstruct, kPlain, kMay,
+    {cmd::kConstructPolyhedron, QT_TRANSLATE_NOOP("CommandTable", "多面体(&B)"), "B", "", Menu::kConstruct, kPlain, kMay,
      [](F&) { Game().CreatePolyhedron(); }, nullptr, true},
-    {cmd::kConstructStraightLine, "直线(&R)", "", "过选中的两点（或沿选中的线段）的直线，画得比图形稍长\n直线",
+    {cmd::kConstructStraightLine, QT_TRANSLATE_NOOP("CommandTable", "直线(&R)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的两点（或沿选中的线段）的直线，画得比图形稍长\n直线"),
      Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructStraightLine(kStraightLine); }, nullptr, true},
-    {cmd::kConstructRay, "射线(&Y)", "", "从选中的第一点（或线段的起点）出发、过第二点的射线\n射线",
+    {cmd::kConstructRay, QT_TRANSLATE_NOOP("CommandTable", "射线(&Y)"), "", QT_TRANSLATE_NOOP("CommandTable", "从选中的第一点（或线段的起点）出发、过第二点的射线\n射线"),
      Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructStraightLine(kStraightRay); }, nullptr, true},
-    {cmd::kConstructPlane, "平面(&A)", "", "过选中的三点、一条直线和一点、两条直线或一个面的平面，画成平行四边形并标上 α、β…\n平面",
+    {cmd::kConstructPlane, QT_TRANSLATE_NOOP("CommandTable", "平面(&A)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的三点、一条直线和一点、两条直线或一个面的平面，画成平行四边形并标上 α、β…\n平面"),
      Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructPlane(); }, nullptr, true},
-    {cmd::kConstructCoordinatePoint, "坐标点(&C)...", "", "在输入的坐标处作点\n坐标点", Menu::kConstruct, kPlain,
+    {cmd::kConstructCoordinatePoint, QT_TRANSLATE_NOOP("CommandTable", "坐标点(&C)..."), "", QT_TRANSLATE_NOOP("CommandTable", "在输入的坐标处作点\n坐标点"), Menu::kConstruct, kPlain,
      kMay, [](F& f) { f.Edit().CoordinatePoint(); }, nullptr},
     // Asks for the ratio along the segment; ½ (the midpoint) is offered.
-    {cmd::kConstructPointOnLine, "线上点(&M)", "M", "", Menu::kConstruct, kBefore, kMay,
+    {cmd::kConstructPointOnLine, QT_TRANSLATE_NOOP("CommandTable", "线上点(&M)"), "M", "", Menu::kConstruct, kBefore, kMay,
      [](F& f) { f.Edit().PointOnSegment(); }, nullptr},
-    {cmd::kConstructPointPlusVectors, "点＋Ｎ个向量(&N)", "", "", Menu::kConstruct, kPlain, kMay,
+    {cmd::kConstructPointPlusVectors, QT_TRANSLATE_NOOP("CommandTable", "点＋Ｎ个向量(&N)"), "", "", Menu::kConstruct, kPlain, kMay,
      [](F&) { Game().ConstructPoint(kPointPlusVectors); }, nullptr, true},
-    {cmd::kConstructLineFace, "线面交点(&I)", "", "", Menu::kConstruct, kBefore, kMay,
+    {cmd::kConstructLineFace, QT_TRANSLATE_NOOP("CommandTable", "线面交点(&I)"), "", "", Menu::kConstruct, kBefore, kMay,
      [](F&) { Game().ConstructPoint(kLineFaceIntersection); }, nullptr, true},
-    {cmd::kConstructLineLine, "线线交点(&X)", "", "", Menu::kConstruct, kPlain, kMay,
+    {cmd::kConstructLineLine, QT_TRANSLATE_NOOP("CommandTable", "线线交点(&X)"), "", "", Menu::kConstruct, kPlain, kMay,
      [](F&) { Game().ConstructPoint(kLineLineIntersection); }, nullptr, true},
-    {cmd::kConstructCentroid, "重心(&G)", "", "", Menu::kConstruct, kBefore, kMay,
+    {cmd::kConstructCentroid, QT_TRANSLATE_NOOP("CommandTable", "重心(&G)"), "", "", Menu::kConstruct, kBefore, kMay,
      [](F&) { Game().ConstructPoint(kWeightedCentre); }, nullptr, true},
-    {cmd::kConstructSolid, "常用立体(&S)…", "", "在三维光标处放一个正棱柱、正棱锥、正棱台、圆柱、圆锥、圆台或球\n常用立体",
+    {cmd::kConstructSolid, QT_TRANSLATE_NOOP("CommandTable", "常用立体(&S)…"), "", QT_TRANSLATE_NOOP("CommandTable", "在三维光标处放一个正棱柱、正棱锥、正棱台、圆柱、圆锥、圆台或球\n常用立体"),
      Menu::kConstruct, kBefore, kMay,
      [](F& f) {
          if (!f.View()->AskSolid())
-             f.statusBar()->showMessage(QString::fromUtf8(UnbuiltHint(kBuildSolidUnfit)), kEdgeOnHintMs);
+             f.statusBar()->showMessage(TranslatedCommandText(UnbuiltHint(kBuildSolidUnfit)), kEdgeOnHintMs);
      },
      nullptr},
-    {cmd::kConstructFoot, "垂足(&Z)", "", "选中的点到选中的线段所在直线（或面所在平面）的垂足\n垂足",
+    {cmd::kConstructFoot, QT_TRANSLATE_NOOP("CommandTable", "垂足(&Z)"), "", QT_TRANSLATE_NOOP("CommandTable", "选中的点到选中的线段所在直线（或面所在平面）的垂足\n垂足"),
      Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructFoot(); }, nullptr, true},
-    {cmd::kConstructSection, "截面(&J)", "", "选中的三点（或面）所在平面截选中的多面体所得的截面\n截面",
+    {cmd::kConstructSection, QT_TRANSLATE_NOOP("CommandTable", "截面(&J)"), "", QT_TRANSLATE_NOOP("CommandTable", "选中的三点（或面）所在平面截选中的多面体所得的截面\n截面"),
      Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructSection(); }, nullptr, true},
 
     // Function
-    {cmd::kDrawPoint, "画点(&D)", "", "", Menu::kFunction, kAfter, kKeeps,
+    {cmd::kDrawPoint, QT_TRANSLATE_NOOP("CommandTable", "画点(&D)"), "", "", Menu::kFunction, kAfter, kKeeps,
      [](F& f) { f.View()->ToggleDrawPoint(); }, [](const F& f) { return f.View()->DrawPointFlag(); }},
     // The cursor grid is a setting of the program, not of the figure.
-    {cmd::kSnapToGrid, "对齐网格(&G)", "", "光标的水平位置和高度对齐网格\n对齐网格", Menu::kFunction, kPlain,
+    {cmd::kSnapToGrid, QT_TRANSLATE_NOOP("CommandTable", "对齐网格(&G)"), "", QT_TRANSLATE_NOOP("CommandTable", "光标的水平位置和高度对齐网格\n对齐网格"), Menu::kFunction, kPlain,
      kKeeps, [](F& f) { f.Edit().ToggleSnap(); }, [](const F& f) { return f.Edit().SnapOn(); }},
-    {cmd::kGridStep, "网格步长(&S)...", "", "设置网格的步长\n网格步长", Menu::kFunction, kPlain, kKeeps,
+    {cmd::kGridStep, QT_TRANSLATE_NOOP("CommandTable", "网格步长(&S)..."), "", QT_TRANSLATE_NOOP("CommandTable", "设置网格的步长\n网格步长"), Menu::kFunction, kPlain, kKeeps,
      [](F& f) { f.Edit().ChangeGridStep(); }, nullptr},
 
     // Help
-    {cmd::kAppAbout, "关于 Stereon(&A)...", "", "显示程序信息、版本号和版权\n关于", Menu::kHelp, kPlain,
+    {cmd::kAppAbout, QT_TRANSLATE_NOOP("CommandTable", "关于 Stereon(&A)..."), "", QT_TRANSLATE_NOOP("CommandTable", "显示程序信息、版本号和版权\n关于"), Menu::kHelp, kPlain,
      kKeeps, [](F& f) { f.about(); }, nullptr},
 
     // Accelerators only: the program has a single pane, so these do nothing.
-    {cmd::kNextPane, "下一窗格", "F6", "切换到下一个窗格\n下一窗格", Menu::kNone, kPlain, kKeeps,
+    {cmd::kNextPane, QT_TRANSLATE_NOOP("CommandTable", "下一窗格"), "F6", QT_TRANSLATE_NOOP("CommandTable", "切换到下一个窗格\n下一窗格"), Menu::kNone, kPlain, kKeeps,
      nullptr, nullptr},
-    {cmd::kPrevPane, "上一窗格", "Shift+F6", "切换回上一个窗格\n上一窗格", Menu::kNone, kPlain,
+    {cmd::kPrevPane, QT_TRANSLATE_NOOP("CommandTable", "上一窗格"), "Shift+F6", QT_TRANSLATE_NOOP("CommandTable", "切换回上一个窗格\n上一窗格"), Menu::kNone, kPlain,
      kKeeps, nullptr, nullptr},
 };
 
 const std::vector<MenuTitle> kMenuTitles = {
-    {Menu::kFile, "文件(&F)"},  {Menu::kEdit, "编辑(&E)"}, {Menu::kView, "显示(&V)"},
-    {Menu::kConstruct, "构造(&C)"}, {Menu::kFunction, "功能(&U)"}, {Menu::kHelp, "帮助(&H)"},
+    {Menu::kFile, QT_TRANSLATE_NOOP("CommandTable", "文件(&F)")},  {Menu::kEdit, QT_TRANSLATE_NOOP("CommandTable", "编辑(&E)")}, {Menu::kView, QT_TRANSLATE_NOOP("CommandTable", "显示(&V)")},
+    {Menu::kConstruct, QT_TRANSLATE_NOOP("CommandTable", "构造(&C)")}, {Menu::kFunction, QT_TRANSLATE_NOOP("CommandTable", "功能(&U)")}, {Menu::kHelp, QT_TRANSLATE_NOOP("CommandTable", "帮助(&H)")},
 };
 
 const std::vector<int> kToolBar = {
@@ -256,10 +259,18 @@ const std::vector<MenuTitle>& MenuTitles() { return kMenuTitles; }
 
 const std::vector<int>& ToolBarCommands() { return kToolBar; }
 
+QString TranslatedCommandText(const char* text) { return QCoreApplication::translate("CommandTable", text); }
+
 std::string StepName(const Command& command) {
-    std::string name = command.text;
+    std::string name = TranslatedCommandText(command.text).toStdString();
     const std::size_t mnemonic = name.find("(&");
-    if (mnemonic != std::string::npos) name.erase(mnemonic, name.find(')', mnemonic) + 1 - mnemonic);
+    if (mnemonic != std::string::npos) {
+        name.erase(mnemonic, name.find(')', mnemonic) + 1 - mnemonic);
+    } else {
+        // A mnemonic inside the word, as English texts have it ("&Segment").
+        const std::size_t ampersand = name.find('&');
+        if (ampersand != std::string::npos) name.erase(ampersand, 1);
+    }
     for (const char* dots : {"...", "…"}) {
         const std::size_t at = name.find(dots);
         if (at != std::string::npos) name.erase(at);
@@ -270,15 +281,15 @@ std::string StepName(const Command& command) {
 const char* UnbuiltHint(int reason) {
     switch (reason) {
         case kBuildSelectionUnfit:
-            return "没有作出新的对象：选中的对象不合这个命令的要求";
+            return QT_TRANSLATE_NOOP("CommandTable", "没有作出新的对象：选中的对象不合这个命令的要求");
         case kBuildFootUnfit:
-            return "没有作出垂足：请先选中一个点，再选中一条线段或一个面";
+            return QT_TRANSLATE_NOOP("CommandTable", "没有作出垂足：请先选中一个点，再选中一条线段或一个面");
         case kBuildSectionUnfit:
-            return "没有作出截面：请先选中一个多面体（单击它的面两次），再选中三个点或另一个面";
+            return QT_TRANSLATE_NOOP("CommandTable", "没有作出截面：请先选中一个多面体（单击它的面两次），再选中三个点或另一个面");
         case kBuildCursorUnplaceable:
-            return "光标不在可以放点的位置；请先转动视图，再在水平面上单击";
+            return QT_TRANSLATE_NOOP("CommandTable", "光标不在可以放点的位置；请先转动视图，再在水平面上单击");
         case kBuildSolidUnfit:
-            return "这些尺寸构不成立体";
+            return QT_TRANSLATE_NOOP("CommandTable", "这些尺寸构不成立体");
         default:
             return nullptr;
     }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 class CMainFrame;
 
 // The menus of the menu bar, left to right (titles in MenuTitles()).
@@ -41,11 +43,15 @@ struct Command {
     std::string (*label)(const CMainFrame& frame) = nullptr;
 };
 
-// The command's text without its mnemonic and dots ("颜色(&O)..." → "颜色"),
-// UTF-8: the name of the undo step it makes.
+// The table's texts (menu texts, prompts, titles, hints) are written in
+// Chinese and marked for translation in the context "CommandTable"; this
+// gives one in the language in force.
+QString TranslatedCommandText(const char* text);
+// The command's text in the language in force without its mnemonic and
+// dots ("颜色(&O)..." → "颜色"), UTF-8: the name of the undo step it makes.
 std::string StepName(const Command& command);
 // The status-bar hint for a construction the library refused with
-// `reason` (a BuildReason); null for kBuildDone.
+// `reason` (a BuildReason), untranslated; null for kBuildDone.
 const char* UnbuiltHint(int reason);
 
 struct MenuTitle {

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "FigureExport.h"
@@ -27,11 +28,11 @@ QByteArray WriteHtml(const FigureExport&) {
 }
 
 const ExportFormat kFormats[] = {
-    {ExportOptions::Format::kPng, "png", "PNG 图像", "PNG image", WritePng},
-    {ExportOptions::Format::kSvg, "svg", "SVG 矢量图", "SVG drawing", WriteSvg},
-    {ExportOptions::Format::kPdf, "pdf", "PDF 文档", "PDF document", WritePdf},
-    {ExportOptions::Format::kTikz, "tex", "TikZ 图（LaTeX）", "TikZ picture (LaTeX)", WriteTikz},
-    {ExportOptions::Format::kHtml, "html", "网页（在浏览器中转动）", "web page (turns in a browser)", WriteHtml},
+    {ExportOptions::Format::kPng, "png", QT_TRANSLATE_NOOP("ExportFormat", "PNG 图像"), WritePng},
+    {ExportOptions::Format::kSvg, "svg", QT_TRANSLATE_NOOP("ExportFormat", "SVG 矢量图"), WriteSvg},
+    {ExportOptions::Format::kPdf, "pdf", QT_TRANSLATE_NOOP("ExportFormat", "PDF 文档"), WritePdf},
+    {ExportOptions::Format::kTikz, "tex", QT_TRANSLATE_NOOP("ExportFormat", "TikZ 图（LaTeX）"), WriteTikz},
+    {ExportOptions::Format::kHtml, "html", QT_TRANSLATE_NOOP("ExportFormat", "网页（在浏览器中转动）"), WriteHtml},
 };
 
 }  // namespace
@@ -51,13 +52,15 @@ const ExportFormat* ExportFormat::ForPath(const QString& path) {
     return nullptr;
 }
 
-QString ExportFormat::SuffixList(bool chinese) {
+QString ExportFormat::Label() const { return QCoreApplication::translate("ExportFormat", label); }
+
+QString ExportFormat::SuffixList() {
     QString list;
     const int count = int(std::size(kFormats));
     for (int i = 0; i < count; ++i) {
         if (i > 0)
-            list += i + 1 < count ? (chinese ? QStringLiteral("、") : QStringLiteral(", "))
-                                  : (chinese ? QStringLiteral(" 或 ") : QStringLiteral(" or "));
+            list += i + 1 < count ? QCoreApplication::translate("ExportFormat", "、")
+                                  : QCoreApplication::translate("ExportFormat", " 或 ");
         list += QLatin1Char('.') + QLatin1String(kFormats[i].suffix);
     }
     return list;

@@ -14,8 +14,7 @@ class FigureExport;
 struct ExportFormat {
     ExportOptions::Format format;
     const char* suffix;        // without the dot, lower case
-    const char* label;         // the dialog's name of the format (UTF-8)
-    const char* labelEnglish;  // the same outside a Chinese locale
+    const char* label;  // the dialog's name of the format, untranslated (UTF-8)
     QByteArray (*write)(const FigureExport& figure);  // empty bytes on failure
 
     // Every format, in the order the dialog lists them.
@@ -30,6 +29,8 @@ struct ExportFormat {
     // null for kNone and for any other suffix.
     static const ExportFormat* Of(ExportOptions::Format format);
     static const ExportFormat* ForPath(const QString& path);
-    // ".png、.svg、.pdf 或 .tex" / ".png, .svg, .pdf or .tex", for messages.
-    static QString SuffixList(bool chinese);
+    // The name of the format in the language in force.
+    QString Label() const;
+    // ".png、.svg、.pdf 或 .tex" in the language in force, for messages.
+    static QString SuffixList();
 };

@@ -186,7 +186,7 @@ bool FigureExport::Write(const QString& path, QString* error) const {
     };
     if (!row)
         return fail(Messages::Text(Messages::kUnknownFormat)
-                        .arg(path, ExportFormat::SuffixList(Messages::Chinese())));
+                        .arg(path, ExportFormat::SuffixList()));
     if (row->format == ExportOptions::Format::kPng && ImageTooLarge())
         return fail(Messages::Text(Messages::kPngTooLarge)
                         .arg(PixelSize().width())

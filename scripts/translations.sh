@@ -21,7 +21,7 @@ update() {  # $1: the folder holding the .ts files to update
             -target-language "$language" "${sources[@]}" -ts "$ts"
         if [ "$language" = zh_CN ]; then
             # The source language: each text is its own translation.
-            perl -0pi -e 's{<source>([^<]*)</source>(\s*(?:<comment>[^<]*</comment>\s*)?)<translation type="unfinished"></translation>}{<source>$1</source>$2<translation>$1</translation>}gs' "$ts"
+            perl -0pi -e 's{<source>([^<]*)</source>(\s*(?:<comment>[^<]*</comment>\s*)?)<translation type="unfinished">[^<]*</translation>}{<source>$1</source>$2<translation>$1</translation>}gs' "$ts"
         fi
     done
 }

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>关于 Stereon</source>
+        <translation>About Stereon</translation>
+    </message>
+    <message>
+        <source>Stereon Version %1</source>
+        <translation>Stereon Version %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CCommandBar</name>
     <message>
         <source>第 %1 列：%2</source>
@@ -10,6 +25,163 @@
     <message>
         <source>可选：%1</source>
         <translation>choices: %1</translation>
+    </message>
+    <message>
+        <source>输入作图语句后按 Enter，例如：正方体 ABCD-A1B1C1D1 棱长 2（Tab 补全，↑↓ 翻看）</source>
+        <translation>Type a statement and press Enter, e.g. cube ABCD-A1B1C1D1 edge 2 (Tab completes, ↑↓ go through the history)</translation>
+    </message>
+    <message>
+        <source>命令栏</source>
+        <translation>Command Bar</translation>
+    </message>
+</context>
+<context>
+    <name>CEditCommands</name>
+    <message>
+        <source>线上点</source>
+        <translation>Point on Segment</translation>
+    </message>
+    <message>
+        <source>比例 t（0 为起点，1 为终点，0.5 为中点）:</source>
+        <translation>Ratio t (0 the start, 1 the end, 0.5 the midpoint):</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>网格步长</source>
+        <translation>Grid Step</translation>
+    </message>
+    <message>
+        <source>步长（模型单位）:</source>
+        <translation>Step (model units):</translation>
+    </message>
+    <message>
+        <source>名称不能为空。</source>
+        <translation>The name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>名称“%1”已被图中另一个点使用，请换一个名称。</source>
+        <translation>The name “%1” is used by another point of the figure; choose another name.</translation>
+    </message>
+    <message>
+        <source>请先选中一个点（单击它），再打开属性。</source>
+        <translation>Select a point first (click it), then open Properties.</translation>
+    </message>
+    <message>
+        <source>点的属性</source>
+        <translation>Point Properties</translation>
+    </message>
+    <message>
+        <source>没有当前点。</source>
+        <translation>There is no current point.</translation>
+    </message>
+    <message>
+        <source>坐标点</source>
+        <translation>Point at Coordinates</translation>
+    </message>
+    <message>
+        <source>无法恢复图形：快照无法读取。图形保持不变。</source>
+        <translation>Cannot restore the figure: the snapshot cannot be read. The figure is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>CExportDlg</name>
+    <message>
+        <source>图形</source>
+        <translation>figure</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>浏览(&amp;B)...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source> 倍</source>
+        <translation> ×</translation>
+    </message>
+    <message>
+        <source> 像素</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>透明</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>与屏幕相同</source>
+        <translation>As on screen</translation>
+    </message>
+    <message>
+        <source>画出</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>不画</source>
+        <translation>Not drawn</translation>
+    </message>
+    <message>
+        <source>小圆点</source>
+        <translation>Small dots</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)：</source>
+        <translation>&amp;File:</translation>
+    </message>
+    <message>
+        <source>格式(&amp;T)：</source>
+        <translation>Forma&amp;t:</translation>
+    </message>
+    <message>
+        <source>放大(&amp;S)：</source>
+        <translation>&amp;Scale:</translation>
+    </message>
+    <message>
+        <source>线宽(&amp;W)：</source>
+        <translation>Line &amp;width:</translation>
+    </message>
+    <message>
+        <source>背景(&amp;G)：</source>
+        <translation>Back&amp;ground:</translation>
+    </message>
+    <message>
+        <source>坐标系(&amp;A)：</source>
+        <translation>&amp;Axes:</translation>
+    </message>
+    <message>
+        <source>点标记(&amp;M)：</source>
+        <translation>Point &amp;markers:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请输入要导出的文件名。</source>
+        <translation>Type the name of the file to export to.</translation>
+    </message>
+    <message>
+        <source>“%1”已存在。要替换它吗？</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>CExpressionSpinBox</name>
+    <message>
+        <source>“%1”：%2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1”不在 %2 到 %3 之间。</source>
+        <translation>“%1” is not between %2 and %3.</translation>
     </message>
 </context>
 <context>
@@ -108,6 +280,133 @@ Check that the folder exists and that you may write there. The document is not s
         <source>已粘贴；粘贴的对象处于选中状态</source>
         <translation>Pasted; the pasted objects are selected</translation>
     </message>
+    <message>
+        <source>Stereon 文档 (*.stn)</source>
+        <translation>Stereon documents (*.stn)</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>segment</translation>
+    </message>
+    <message>
+        <source>面</source>
+        <translation>face</translation>
+    </message>
+    <message>
+        <source>多面体</source>
+        <translation>polyhedron</translation>
+    </message>
+    <message>
+        <source>光标无法定位</source>
+        <translation>cursor cannot be placed</translation>
+    </message>
+    <message>
+        <source>移动名字</source>
+        <translation>Move Name</translation>
+    </message>
+    <message>
+        <source>打开此文档</source>
+        <translation>Open this document</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>图形</source>
+        <translation>figure</translation>
+    </message>
+</context>
+<context>
+    <name>CMeasurePanel</name>
+    <message>
+        <source>选择点、线段、面或立体以度量。</source>
+        <translation>Select points, segments, faces or solids to measure them.</translation>
+    </message>
+    <message>
+        <source>度量</source>
+        <translation>Measures</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>点到直线的距离</source>
+        <translation>Distance from point to line</translation>
+    </message>
+    <message>
+        <source>点到平面的距离</source>
+        <translation>Distance from point to plane</translation>
+    </message>
+    <message>
+        <source>异面直线的距离</source>
+        <translation>Distance of skew lines</translation>
+    </message>
+    <message>
+        <source>直线所成角</source>
+        <translation>Angle of lines</translation>
+    </message>
+    <message>
+        <source>线面角</source>
+        <translation>Angle of line and plane</translation>
+    </message>
+    <message>
+        <source>二面角</source>
+        <translation>Dihedral angle</translation>
+    </message>
+    <message>
+        <source>面积</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>表面积</source>
+        <translation>Surface area</translation>
+    </message>
+    <message>
+        <source>体积</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>平行直线的距离</source>
+        <translation>Distance of parallel lines</translation>
+    </message>
+    <message>
+        <source>表面上的最短路径</source>
+        <translation>Shortest path on the surface</translation>
+    </message>
+    <message>
+        <source>侧面展开图的圆心角</source>
+        <translation>Sector angle of the unrolled side</translation>
+    </message>
+    <message>
+        <source>线段长</source>
+        <translation>Segment length</translation>
+    </message>
+    <message>
+        <source>命令栏：</source>
+        <translation>Command bar: </translation>
+    </message>
 </context>
 <context>
     <name>CNumberDlg</name>
@@ -133,6 +432,887 @@ Check that the folder exists and that you may write there. The document is not s
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CPointNameField</name>
+    <message>
+        <source>新点的名称（回车确认，Esc 保留）：</source>
+        <translation>Name of the new point (Enter to confirm, Esc to keep): </translation>
+    </message>
+</context>
+<context>
+    <name>CSolidDlg</name>
+    <message>
+        <source>正棱柱</source>
+        <translation>Regular prism</translation>
+    </message>
+    <message>
+        <source>正棱锥</source>
+        <translation>Regular pyramid</translation>
+    </message>
+    <message>
+        <source>正棱锥（给定侧棱）</source>
+        <translation>Regular pyramid (by its lateral edge)</translation>
+    </message>
+    <message>
+        <source>正棱台</source>
+        <translation>Regular frustum</translation>
+    </message>
+    <message>
+        <source>长方体</source>
+        <translation>Cuboid</translation>
+    </message>
+    <message>
+        <source>墙角四面体（三条棱两两垂直）</source>
+        <translation>Corner tetrahedron (three edges mutually perpendicular)</translation>
+    </message>
+    <message>
+        <source>圆柱</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>圆锥</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>圆台</source>
+        <translation>Cone frustum</translation>
+    </message>
+    <message>
+        <source>球</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>高：</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>上底（半径或棱长）：</source>
+        <translation>Top (radius or edge):</translation>
+    </message>
+    <message>
+        <source>长 AB：</source>
+        <translation>Length AB:</translation>
+    </message>
+    <message>
+        <source>高 AA₁：</source>
+        <translation>Height AA₁:</translation>
+    </message>
+    <message>
+        <source>宽 AD：</source>
+        <translation>Width AD:</translation>
+    </message>
+    <message>
+        <source>PA：</source>
+        <translation>PA:</translation>
+    </message>
+    <message>
+        <source>PC：</source>
+        <translation>PC:</translation>
+    </message>
+    <message>
+        <source>PB：</source>
+        <translation>PB:</translation>
+    </message>
+    <message>
+        <source>半径：</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>底面棱长：</source>
+        <translation>Base edge:</translation>
+    </message>
+    <message>
+        <source>底面半径：</source>
+        <translation>Base radius:</translation>
+    </message>
+    <message>
+        <source>侧棱长：</source>
+        <translation>Lateral edge:</translation>
+    </message>
+    <message>
+        <source>常用立体</source>
+        <translation>Standard Solid</translation>
+    </message>
+    <message>
+        <source>按底面棱长</source>
+        <translation>By the base&apos;s edge</translation>
+    </message>
+    <message>
+        <source>画出赤道</source>
+        <translation>Draw the equator</translation>
+    </message>
+    <message>
+        <source>立体：</source>
+        <translation>Solid:</translation>
+    </message>
+    <message>
+        <source>底面边数：</source>
+        <translation>Sides of the base:</translation>
+    </message>
+    <message>
+        <source>顶面偏移 x：</source>
+        <translation>Top offset x:</translation>
+    </message>
+    <message>
+        <source>顶面偏移 y：</source>
+        <translation>Top offset y:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>底面半径（或棱长）必须大于 0</source>
+        <translation>The base radius (or edge) must be greater than 0</translation>
+    </message>
+    <message>
+        <source>高必须大于 0</source>
+        <translation>The height must be greater than 0</translation>
+    </message>
+    <message>
+        <source>三条棱长都必须大于 0</source>
+        <translation>All three edges must be greater than 0</translation>
+    </message>
+    <message>
+        <source>上底必须大于 0 并且小于下底</source>
+        <translation>The top must be greater than 0 and smaller than the base</translation>
+    </message>
+    <message>
+        <source>侧棱必须长于底面外接圆的半径</source>
+        <translation>The lateral edge must be longer than the base&apos;s circumradius</translation>
+    </message>
+</context>
+<context>
+    <name>CStereonDoc</name>
+    <message>
+        <source>无标题</source>
+        <translation>Untitled</translation>
+    </message>
+</context>
+<context>
+    <name>CViewAnglesDlg</name>
+    <message>
+        <source>视角</source>
+        <translation>View Angles</translation>
+    </message>
+    <message>
+        <source>水平角：</source>
+        <translation>Azimuth:</translation>
+    </message>
+    <message>
+        <source>仰角：</source>
+        <translation>Elevation:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>把 IN.stn 的图形按教材样式导出到 OUT；格式由 OUT 的扩展名决定：%1</source>
+        <translation>writes the figure of IN.stn to OUT in textbook style; the format follows OUT&apos;s extension: %1</translation>
+    </message>
+    <message>
+        <source>以 JSON 打印 IN.stn 的度量：具名点的坐标，线段的长度、面的面积、多面体的表面积与体积，能写成精确值的附上精确值</source>
+        <translation>prints the measures of IN.stn as JSON: named points with their coordinates, the lengths of segments, areas of faces, surface areas and volumes of solids, with exact forms where there are</translation>
+    </message>
+    <message>
+        <source>在新图形中运行作图语言脚本 SCRIPT，写出 OUT：.stn 文档、.json 答案（每条“度量”语句的值与精确值，以及 --measure 的内容）或导出的图形（%1）；出错时在标准错误输出“SCRIPT:行:列: 原因”，退出码为 3，不写 OUT</source>
+        <translation>runs the construction script SCRIPT in a new figure and writes OUT: a .stn document, a .json answer key (every measure statement&apos;s value and exact form, and what --measure gives) or the export (%1); on an error prints &quot;SCRIPT:LINE:COL: reason&quot; on standard error, exits with 3 and writes no OUT</translation>
+    </message>
+    <message>
+        <source>导出时放大 K 倍（0.1 到 16，默认 1，即屏幕上的大小）</source>
+        <translation>enlarges the export K times (0.1 to 16; 1, the default, is the size on screen)</translation>
+    </message>
+    <message>
+        <source>导出图形的长边为 N 像素（代替 --scale）</source>
+        <translation>makes the export&apos;s longer side N pixels (instead of --scale)</translation>
+    </message>
+    <message>
+        <source>导出时画出或略去坐标系（默认与文档相同）</source>
+        <translation>draws or leaves out the coordinate axes (by default as in the document)</translation>
+    </message>
+    <message>
+        <source>导出时使用视角 A、B（度）</source>
+        <translation>exports in the view of the angles A and B (degrees)</translation>
+    </message>
+    <message>
+        <source>导出时使用斜二测画法（在 --view 之后生效）</source>
+        <translation>exports in the textbook oblique projection (applied after --view)</translation>
+    </message>
+    <message>
+        <source>把 IN.stn 的图形画成长边 SIZE 像素的 PNG 缩略图（供文件管理器使用；失败时不输出任何内容）</source>
+        <translation>writes a PNG thumbnail of IN.stn, SIZE pixels on its longer side (for file managers; silent on failure)</translation>
+    </message>
+    <message>
+        <source>显示版本号</source>
+        <translation>prints the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>列出这些选项</source>
+        <translation>lists these options</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>用法：%1 [文档.stn]
+      %1%2      %1%3      %1%4
+不带选项时打开窗口（并打开给出的文档）。下列选项不需要显示器，也从不修改读入的文档：
+</source>
+        <translation>Usage: %1 [document.stn]
+       %1%2       %1%3       %1%4
+Without options the window opens (with the document given). These options need no
+display and never change the document they read:
+</translation>
+    </message>
+    <message>
+        <source>
+成功时除 --measure 的 JSON 外不输出任何内容，退出码为 0；失败时在标准错误输出一行原因，退出码非零（2 选项有误，3 文档无法读取或脚本有错，4 无法写入输出）。
+</source>
+        <translation>
+On success nothing but the JSON of --measure is printed and the exit status is 0; on failure one line on standard error says why
+and the status is non-zero (2 bad option, 3 unreadable document or a script with an error, 4 output not written).
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>这个视图中水平面看成一条线，左键不能在上面定位光标；放点前请先转动视图</source>
+        <translation>In this view the horizontal plane is seen edge-on, so a left click cannot place the cursor on it; turn the view before placing points</translation>
+    </message>
+    <message>
+        <source>新建(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>创建新文档
+新建</source>
+        <translation>Create a new document
+New</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>打开现有文档
+打开</source>
+        <translation>Open an existing document
+Open</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>保存活动文档
+保存</source>
+        <translation>Save the active document
+Save</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>用新名称保存活动文档
+另存为</source>
+        <translation>Save the active document under a new name
+Save As</translation>
+    </message>
+    <message>
+        <source>导出(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>把图形导出为 PNG、SVG、PDF 或 TikZ 文件
+导出</source>
+        <translation>Export the figure as a PNG, SVG, PDF or TikZ file
+Export</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>打印活动文档
+打印</source>
+        <translation>Print the active document
+Print</translation>
+    </message>
+    <message>
+        <source>打印预览(&amp;V)</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>显示整页
+打印预览</source>
+        <translation>Show whole pages
+Print Preview</translation>
+    </message>
+    <message>
+        <source>打印设置(&amp;R)...</source>
+        <translation>Print Set&amp;up...</translation>
+    </message>
+    <message>
+        <source>更改打印机选项和打印选项
+打印设置</source>
+        <translation>Change the printer and printing options
+Print Setup</translation>
+    </message>
+    <message>
+        <source>最近的文件</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>退出应用程序；提示保存文档
+退出</source>
+        <translation>Quit the application; offers to save the document
+Exit</translation>
+    </message>
+    <message>
+        <source>撤消(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>撤消上一操作
+撤消</source>
+        <translation>Undo the last action
+Undo</translation>
+    </message>
+    <message>
+        <source>撤消%1(&amp;U)</source>
+        <translation>&amp;Undo%1</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>恢复上次撤消的操作
+重做</source>
+        <translation>Redo the last undone action
+Redo</translation>
+    </message>
+    <message>
+        <source>重做%1(&amp;R)</source>
+        <translation>&amp;Redo%1</translation>
+    </message>
+    <message>
+        <source>剪切(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>剪切所选内容，并将其放到剪贴板上
+剪切</source>
+        <translation>Cut the selection and put it on the clipboard
+Cut</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>把所选对象（连同它们依赖的对象）和图形的图片（PNG 和 SVG）复制到剪贴板
+复制</source>
+        <translation>Copy the selected objects (with the objects they are built on) and the figure&apos;s picture (PNG and SVG) to the clipboard
+Copy</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>把剪贴板中的对象加入图形
+粘贴</source>
+        <translation>Add the objects on the clipboard to the figure
+Paste</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>全选(&amp;A)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>全清(&amp;L)</source>
+        <translation>C&amp;lear Selection</translation>
+    </message>
+    <message>
+        <source>属性(&amp;I)...</source>
+        <translation>Propert&amp;ies...</translation>
+    </message>
+    <message>
+        <source>当前点的名称和坐标
+属性</source>
+        <translation>The name and coordinates of the current point
+Properties</translation>
+    </message>
+    <message>
+        <source>颜色(&amp;O)...</source>
+        <translation>C&amp;olour...</translation>
+    </message>
+    <message>
+        <source>给所选内容着色
+颜色</source>
+        <translation>Colour the selection
+Colour</translation>
+    </message>
+    <message>
+        <source>透明(&amp;M)</source>
+        <translation>&amp;See Through</translation>
+    </message>
+    <message>
+        <source>所选立体不遮挡任何线，也不被其他图形遮挡；再选一次恢复
+透明</source>
+        <translation>The selected solids hide no line and are hidden by nothing; choose again to undo
+See Through</translation>
+    </message>
+    <message>
+        <source>没有改变：请先选中立体（单击它的面两次，或单击旋转体的轮廓）</source>
+        <translation>Nothing changed: select a solid first (click one of its faces twice, or click a round solid&apos;s outline)</translation>
+    </message>
+    <message>
+        <source>工具栏(&amp;T)</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>显示或隐藏工具栏
+切换工具栏</source>
+        <translation>Show or hide the toolbar
+Toggle Toolbar</translation>
+    </message>
+    <message>
+        <source>状态栏(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>显示或隐藏状态栏
+切换状态栏</source>
+        <translation>Show or hide the status bar
+Toggle Status Bar</translation>
+    </message>
+    <message>
+        <source>度量(&amp;M)</source>
+        <translation>&amp;Measures</translation>
+    </message>
+    <message>
+        <source>显示或隐藏度量面板
+度量</source>
+        <translation>Show or hide the measures panel
+Measures</translation>
+    </message>
+    <message>
+        <source>坐标系(&amp;X)</source>
+        <translation>A&amp;xes</translation>
+    </message>
+    <message>
+        <source>隐藏(&amp;H)</source>
+        <translation>&amp;Hide</translation>
+    </message>
+    <message>
+        <source>显示(&amp;W)</source>
+        <translation>Sho&amp;w</translation>
+    </message>
+    <message>
+        <source>显示全部(&amp;L)</source>
+        <translation>Show &amp;All</translation>
+    </message>
+    <message>
+        <source>隐藏按钮(&amp;J)</source>
+        <translation>Hide &amp;Button</translation>
+    </message>
+    <message>
+        <source>运动(&amp;D)</source>
+        <translation>M&amp;ove</translation>
+    </message>
+    <message>
+        <source>停止运动(&amp;P)</source>
+        <translation>Stop Movin&amp;g</translation>
+    </message>
+    <message>
+        <source>停止全部运动(&amp;K)</source>
+        <translation>Stop All Mo&amp;ves</translation>
+    </message>
+    <message>
+        <source>运动按钮(&amp;N)</source>
+        <translation>Move Butto&amp;n</translation>
+    </message>
+    <message>
+        <source>转动(&amp;R)</source>
+        <translation>&amp;Rotate</translation>
+    </message>
+    <message>
+        <source>停止转动(&amp;O)</source>
+        <translation>Stop Rotat&amp;ing</translation>
+    </message>
+    <message>
+        <source>停止全部转动(&amp;Q)</source>
+        <translation>Stop A&amp;ll Rotations</translation>
+    </message>
+    <message>
+        <source>转动按钮(&amp;U)</source>
+        <translation>Rotate B&amp;utton</translation>
+    </message>
+    <message>
+        <source>转动到(&amp;G)…</source>
+        <translation>Turn b&amp;y Angle…</translation>
+    </message>
+    <message>
+        <source>绕第一条选中的线段把其余选中的对象转动给定的角度后停下
+转动到</source>
+        <translation>Turn the other selected objects about the first selected segment by a given angle, then stop
+Turn by Angle</translation>
+    </message>
+    <message>
+        <source>转回(&amp;B)</source>
+        <translation>Turn Bac&amp;k</translation>
+    </message>
+    <message>
+        <source>把每个“转动到”转回原处
+转回</source>
+        <translation>Turn every “Turn by Angle” back to where it started
+Turn Back</translation>
+    </message>
+    <message>
+        <source>复位视图(&amp;E)</source>
+        <translation>R&amp;eset View</translation>
+    </message>
+    <message>
+        <source>默认的视角和比例
+复位视图</source>
+        <translation>The default view angles and scale
+Reset View</translation>
+    </message>
+    <message>
+        <source>自动视角(&amp;I)</source>
+        <translation>Automati&amp;c View</translation>
+    </message>
+    <message>
+        <source>在课本常用的视角附近转到没有点落在别的线上的视角
+自动视角</source>
+        <translation>Turn to a view near the textbooks&apos; usual one where no point lies on another line
+Automatic View</translation>
+    </message>
+    <message>
+        <source>正视图(&amp;F)</source>
+        <translation>&amp;Front View</translation>
+    </message>
+    <message>
+        <source>从正前方看
+正视图</source>
+        <translation>Look from the front
+Front View</translation>
+    </message>
+    <message>
+        <source>俯视图(&amp;V)</source>
+        <translation>To&amp;p View</translation>
+    </message>
+    <message>
+        <source>从正上方看
+俯视图</source>
+        <translation>Look from above
+Top View</translation>
+    </message>
+    <message>
+        <source>侧视图(&amp;C)</source>
+        <translation>Si&amp;de View</translation>
+    </message>
+    <message>
+        <source>从左侧看
+侧视图</source>
+        <translation>Look from the left
+Side View</translation>
+    </message>
+    <message>
+        <source>斜二测画法(&amp;Y)</source>
+        <translation>Obli&amp;que Projection</translation>
+    </message>
+    <message>
+        <source>课本中的斜二测画法
+斜二测画法</source>
+        <translation>The textbooks&apos; oblique projection
+Oblique Projection</translation>
+    </message>
+    <message>
+        <source>视角(&amp;A)...</source>
+        <translation>Ad&amp;just Angles...</translation>
+    </message>
+    <message>
+        <source>输入两个视角（度）
+视角</source>
+        <translation>Type the two view angles (degrees)
+View Angles</translation>
+    </message>
+    <message>
+        <source>适合窗口(&amp;Z)</source>
+        <translation>&amp;Zoom to Fit</translation>
+    </message>
+    <message>
+        <source>缩放并移动图形，使其充满窗口
+适合窗口</source>
+        <translation>Scale and move the figure so that it fills the window
+Zoom to Fit</translation>
+    </message>
+    <message>
+        <source>点(&amp;P)</source>
+        <translation>&amp;Point</translation>
+    </message>
+    <message>
+        <source>线段(&amp;L)</source>
+        <translation>&amp;Segment</translation>
+    </message>
+    <message>
+        <source>面(&amp;F)</source>
+        <translation>&amp;Face</translation>
+    </message>
+    <message>
+        <source>多面体(&amp;B)</source>
+        <translation>Pol&amp;yhedron</translation>
+    </message>
+    <message>
+        <source>直线(&amp;R)</source>
+        <translation>&amp;Line</translation>
+    </message>
+    <message>
+        <source>过选中的两点（或沿选中的线段）的直线，画得比图形稍长
+直线</source>
+        <translation>The line through the two selected points (or along the selected segment), drawn a little longer than the figure
+Line</translation>
+    </message>
+    <message>
+        <source>射线(&amp;Y)</source>
+        <translation>&amp;Ray</translation>
+    </message>
+    <message>
+        <source>从选中的第一点（或线段的起点）出发、过第二点的射线
+射线</source>
+        <translation>The ray from the first selected point (or the segment&apos;s start) through the second
+Ray</translation>
+    </message>
+    <message>
+        <source>平面(&amp;A)</source>
+        <translation>Pl&amp;ane</translation>
+    </message>
+    <message>
+        <source>过选中的三点、一条直线和一点、两条直线或一个面的平面，画成平行四边形并标上 α、β…
+平面</source>
+        <translation>The plane through the three selected points, a line and a point, two lines or a face, drawn as a parallelogram and labelled α, β…
+Plane</translation>
+    </message>
+    <message>
+        <source>坐标点(&amp;C)...</source>
+        <translation>Point at &amp;Coordinates...</translation>
+    </message>
+    <message>
+        <source>在输入的坐标处作点
+坐标点</source>
+        <translation>Make a point at typed coordinates
+Point at Coordinates</translation>
+    </message>
+    <message>
+        <source>线上点(&amp;M)</source>
+        <translation>Point on Se&amp;gment</translation>
+    </message>
+    <message>
+        <source>点＋Ｎ个向量(&amp;N)</source>
+        <translation>Point + N &amp;Vectors</translation>
+    </message>
+    <message>
+        <source>线面交点(&amp;I)</source>
+        <translation>Line-Face &amp;Intersection</translation>
+    </message>
+    <message>
+        <source>线线交点(&amp;X)</source>
+        <translation>Line-Line Intersectio&amp;n</translation>
+    </message>
+    <message>
+        <source>重心(&amp;G)</source>
+        <translation>C&amp;entroid</translation>
+    </message>
+    <message>
+        <source>常用立体(&amp;S)…</source>
+        <translation>Stan&amp;dard Solid…</translation>
+    </message>
+    <message>
+        <source>在三维光标处放一个正棱柱、正棱锥、正棱台、圆柱、圆锥、圆台或球
+常用立体</source>
+        <translation>Put a regular prism, pyramid or frustum, a cylinder, cone, cone frustum or sphere at the 3D cursor
+Standard Solid</translation>
+    </message>
+    <message>
+        <source>垂足(&amp;Z)</source>
+        <translation>Foo&amp;t of Perpendicular</translation>
+    </message>
+    <message>
+        <source>选中的点到选中的线段所在直线（或面所在平面）的垂足
+垂足</source>
+        <translation>The foot of the perpendicular from the selected point to the line of the selected segment (or the plane of the face)
+Foot of Perpendicular</translation>
+    </message>
+    <message>
+        <source>截面(&amp;J)</source>
+        <translation>Secti&amp;on</translation>
+    </message>
+    <message>
+        <source>选中的三点（或面）所在平面截选中的多面体所得的截面
+截面</source>
+        <translation>The section of the selected polyhedron by the plane of the three selected points (or of the face)
+Section</translation>
+    </message>
+    <message>
+        <source>画点(&amp;D)</source>
+        <translation>&amp;Guide Lines</translation>
+    </message>
+    <message>
+        <source>对齐网格(&amp;G)</source>
+        <translation>&amp;Snap to Grid</translation>
+    </message>
+    <message>
+        <source>光标的水平位置和高度对齐网格
+对齐网格</source>
+        <translation>Keep the cursor&apos;s position and height on the grid
+Snap to Grid</translation>
+    </message>
+    <message>
+        <source>网格步长(&amp;S)...</source>
+        <translation>Grid S&amp;tep...</translation>
+    </message>
+    <message>
+        <source>设置网格的步长
+网格步长</source>
+        <translation>Set the grid&apos;s step
+Grid Step</translation>
+    </message>
+    <message>
+        <source>关于 Stereon(&amp;A)...</source>
+        <translation>&amp;About Stereon...</translation>
+    </message>
+    <message>
+        <source>显示程序信息、版本号和版权
+关于</source>
+        <translation>Show the program&apos;s information, version and copyright
+About</translation>
+    </message>
+    <message>
+        <source>下一窗格</source>
+        <translation>Next Pane</translation>
+    </message>
+    <message>
+        <source>切换到下一个窗格
+下一窗格</source>
+        <translation>Switch to the next pane
+Next Pane</translation>
+    </message>
+    <message>
+        <source>上一窗格</source>
+        <translation>Previous Pane</translation>
+    </message>
+    <message>
+        <source>切换回上一个窗格
+上一窗格</source>
+        <translation>Switch back to the previous pane
+Previous Pane</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>显示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>构造(&amp;C)</source>
+        <translation>&amp;Construct</translation>
+    </message>
+    <message>
+        <source>功能(&amp;U)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>没有作出新的对象：选中的对象不合这个命令的要求</source>
+        <translation>Nothing new was built: the selection does not fit this command</translation>
+    </message>
+    <message>
+        <source>没有作出垂足：请先选中一个点，再选中一条线段或一个面</source>
+        <translation>No foot was built: select a point first, then a segment or a face</translation>
+    </message>
+    <message>
+        <source>没有作出截面：请先选中一个多面体（单击它的面两次），再选中三个点或另一个面</source>
+        <translation>No section was built: select a polyhedron first (click one of its faces twice), then three points or another face</translation>
+    </message>
+    <message>
+        <source>光标不在可以放点的位置；请先转动视图，再在水平面上单击</source>
+        <translation>The cursor is not where a point can be placed; turn the view first, then click on the horizontal plane</translation>
+    </message>
+    <message>
+        <source>这些尺寸构不成立体</source>
+        <translation>These dimensions make no solid</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormat</name>
+    <message>
+        <source>PNG 图像</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>SVG 矢量图</source>
+        <translation>SVG drawing</translation>
+    </message>
+    <message>
+        <source>PDF 文档</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>TikZ 图（LaTeX）</source>
+        <translation>TikZ picture (LaTeX)</translation>
+    </message>
+    <message>
+        <source>网页（在浏览器中转动）</source>
+        <translation>web page (turns in a browser)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> 或 </source>
+        <translation> or </translation>
     </message>
 </context>
 <context>

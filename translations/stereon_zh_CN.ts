@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>关于 Stereon</source>
+        <translation>关于 Stereon</translation>
+    </message>
+    <message>
+        <source>Stereon Version %1</source>
+        <translation>Stereon Version %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>CCommandBar</name>
     <message>
         <source>第 %1 列：%2</source>
@@ -10,6 +25,163 @@
     <message>
         <source>可选：%1</source>
         <translation>可选：%1</translation>
+    </message>
+    <message>
+        <source>输入作图语句后按 Enter，例如：正方体 ABCD-A1B1C1D1 棱长 2（Tab 补全，↑↓ 翻看）</source>
+        <translation>输入作图语句后按 Enter，例如：正方体 ABCD-A1B1C1D1 棱长 2（Tab 补全，↑↓ 翻看）</translation>
+    </message>
+    <message>
+        <source>命令栏</source>
+        <translation>命令栏</translation>
+    </message>
+</context>
+<context>
+    <name>CEditCommands</name>
+    <message>
+        <source>线上点</source>
+        <translation>线上点</translation>
+    </message>
+    <message>
+        <source>比例 t（0 为起点，1 为终点，0.5 为中点）:</source>
+        <translation>比例 t（0 为起点，1 为终点，0.5 为中点）:</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>网格步长</source>
+        <translation>网格步长</translation>
+    </message>
+    <message>
+        <source>步长（模型单位）:</source>
+        <translation>步长（模型单位）:</translation>
+    </message>
+    <message>
+        <source>名称不能为空。</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>名称“%1”已被图中另一个点使用，请换一个名称。</source>
+        <translation>名称“%1”已被图中另一个点使用，请换一个名称。</translation>
+    </message>
+    <message>
+        <source>请先选中一个点（单击它），再打开属性。</source>
+        <translation>请先选中一个点（单击它），再打开属性。</translation>
+    </message>
+    <message>
+        <source>点的属性</source>
+        <translation>点的属性</translation>
+    </message>
+    <message>
+        <source>没有当前点。</source>
+        <translation>没有当前点。</translation>
+    </message>
+    <message>
+        <source>坐标点</source>
+        <translation>坐标点</translation>
+    </message>
+    <message>
+        <source>无法恢复图形：快照无法读取。图形保持不变。</source>
+        <translation>无法恢复图形：快照无法读取。图形保持不变。</translation>
+    </message>
+</context>
+<context>
+    <name>CExportDlg</name>
+    <message>
+        <source>图形</source>
+        <translation>图形</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>浏览(&amp;B)...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source> 倍</source>
+        <translation> 倍</translation>
+    </message>
+    <message>
+        <source> 像素</source>
+        <translation> 像素</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>透明</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>与屏幕相同</source>
+        <translation>与屏幕相同</translation>
+    </message>
+    <message>
+        <source>画出</source>
+        <translation>画出</translation>
+    </message>
+    <message>
+        <source>不画</source>
+        <translation>不画</translation>
+    </message>
+    <message>
+        <source>小圆点</source>
+        <translation>小圆点</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)：</source>
+        <translation>文件(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>格式(&amp;T)：</source>
+        <translation>格式(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>放大(&amp;S)：</source>
+        <translation>放大(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>线宽(&amp;W)：</source>
+        <translation>线宽(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>背景(&amp;G)：</source>
+        <translation>背景(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>坐标系(&amp;A)：</source>
+        <translation>坐标系(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>点标记(&amp;M)：</source>
+        <translation>点标记(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>请输入要导出的文件名。</source>
+        <translation>请输入要导出的文件名。</translation>
+    </message>
+    <message>
+        <source>“%1”已存在。要替换它吗？</source>
+        <translation>“%1”已存在。要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>CExpressionSpinBox</name>
+    <message>
+        <source>“%1”：%2</source>
+        <translation>“%1”：%2</translation>
+    </message>
+    <message>
+        <source>“%1”不在 %2 到 %3 之间。</source>
+        <translation>“%1”不在 %2 到 %3 之间。</translation>
     </message>
 </context>
 <context>
@@ -108,6 +280,133 @@
         <source>已粘贴；粘贴的对象处于选中状态</source>
         <translation>已粘贴；粘贴的对象处于选中状态</translation>
     </message>
+    <message>
+        <source>Stereon 文档 (*.stn)</source>
+        <translation>Stereon 文档 (*.stn)</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>线段</translation>
+    </message>
+    <message>
+        <source>面</source>
+        <translation>面</translation>
+    </message>
+    <message>
+        <source>多面体</source>
+        <translation>多面体</translation>
+    </message>
+    <message>
+        <source>光标无法定位</source>
+        <translation>光标无法定位</translation>
+    </message>
+    <message>
+        <source>移动名字</source>
+        <translation>移动名字</translation>
+    </message>
+    <message>
+        <source>打开此文档</source>
+        <translation>打开此文档</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>图形</source>
+        <translation>图形</translation>
+    </message>
+</context>
+<context>
+    <name>CMeasurePanel</name>
+    <message>
+        <source>选择点、线段、面或立体以度量。</source>
+        <translation>选择点、线段、面或立体以度量。</translation>
+    </message>
+    <message>
+        <source>度量</source>
+        <translation>度量</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>点到直线的距离</source>
+        <translation>点到直线的距离</translation>
+    </message>
+    <message>
+        <source>点到平面的距离</source>
+        <translation>点到平面的距离</translation>
+    </message>
+    <message>
+        <source>异面直线的距离</source>
+        <translation>异面直线的距离</translation>
+    </message>
+    <message>
+        <source>直线所成角</source>
+        <translation>直线所成角</translation>
+    </message>
+    <message>
+        <source>线面角</source>
+        <translation>线面角</translation>
+    </message>
+    <message>
+        <source>二面角</source>
+        <translation>二面角</translation>
+    </message>
+    <message>
+        <source>面积</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>表面积</source>
+        <translation>表面积</translation>
+    </message>
+    <message>
+        <source>体积</source>
+        <translation>体积</translation>
+    </message>
+    <message>
+        <source>平行直线的距离</source>
+        <translation>平行直线的距离</translation>
+    </message>
+    <message>
+        <source>表面上的最短路径</source>
+        <translation>表面上的最短路径</translation>
+    </message>
+    <message>
+        <source>侧面展开图的圆心角</source>
+        <translation>侧面展开图的圆心角</translation>
+    </message>
+    <message>
+        <source>线段长</source>
+        <translation>线段长</translation>
+    </message>
+    <message>
+        <source>命令栏：</source>
+        <translation>命令栏：</translation>
+    </message>
 </context>
 <context>
     <name>CNumberDlg</name>
@@ -133,6 +432,885 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CPointNameField</name>
+    <message>
+        <source>新点的名称（回车确认，Esc 保留）：</source>
+        <translation>新点的名称（回车确认，Esc 保留）：</translation>
+    </message>
+</context>
+<context>
+    <name>CSolidDlg</name>
+    <message>
+        <source>正棱柱</source>
+        <translation>正棱柱</translation>
+    </message>
+    <message>
+        <source>正棱锥</source>
+        <translation>正棱锥</translation>
+    </message>
+    <message>
+        <source>正棱锥（给定侧棱）</source>
+        <translation>正棱锥（给定侧棱）</translation>
+    </message>
+    <message>
+        <source>正棱台</source>
+        <translation>正棱台</translation>
+    </message>
+    <message>
+        <source>长方体</source>
+        <translation>长方体</translation>
+    </message>
+    <message>
+        <source>墙角四面体（三条棱两两垂直）</source>
+        <translation>墙角四面体（三条棱两两垂直）</translation>
+    </message>
+    <message>
+        <source>圆柱</source>
+        <translation>圆柱</translation>
+    </message>
+    <message>
+        <source>圆锥</source>
+        <translation>圆锥</translation>
+    </message>
+    <message>
+        <source>圆台</source>
+        <translation>圆台</translation>
+    </message>
+    <message>
+        <source>球</source>
+        <translation>球</translation>
+    </message>
+    <message>
+        <source>高：</source>
+        <translation>高：</translation>
+    </message>
+    <message>
+        <source>上底（半径或棱长）：</source>
+        <translation>上底（半径或棱长）：</translation>
+    </message>
+    <message>
+        <source>长 AB：</source>
+        <translation>长 AB：</translation>
+    </message>
+    <message>
+        <source>高 AA₁：</source>
+        <translation>高 AA₁：</translation>
+    </message>
+    <message>
+        <source>宽 AD：</source>
+        <translation>宽 AD：</translation>
+    </message>
+    <message>
+        <source>PA：</source>
+        <translation>PA：</translation>
+    </message>
+    <message>
+        <source>PC：</source>
+        <translation>PC：</translation>
+    </message>
+    <message>
+        <source>PB：</source>
+        <translation>PB：</translation>
+    </message>
+    <message>
+        <source>半径：</source>
+        <translation>半径：</translation>
+    </message>
+    <message>
+        <source>底面棱长：</source>
+        <translation>底面棱长：</translation>
+    </message>
+    <message>
+        <source>底面半径：</source>
+        <translation>底面半径：</translation>
+    </message>
+    <message>
+        <source>侧棱长：</source>
+        <translation>侧棱长：</translation>
+    </message>
+    <message>
+        <source>常用立体</source>
+        <translation>常用立体</translation>
+    </message>
+    <message>
+        <source>按底面棱长</source>
+        <translation>按底面棱长</translation>
+    </message>
+    <message>
+        <source>画出赤道</source>
+        <translation>画出赤道</translation>
+    </message>
+    <message>
+        <source>立体：</source>
+        <translation>立体：</translation>
+    </message>
+    <message>
+        <source>底面边数：</source>
+        <translation>底面边数：</translation>
+    </message>
+    <message>
+        <source>顶面偏移 x：</source>
+        <translation>顶面偏移 x：</translation>
+    </message>
+    <message>
+        <source>顶面偏移 y：</source>
+        <translation>顶面偏移 y：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>底面半径（或棱长）必须大于 0</source>
+        <translation>底面半径（或棱长）必须大于 0</translation>
+    </message>
+    <message>
+        <source>高必须大于 0</source>
+        <translation>高必须大于 0</translation>
+    </message>
+    <message>
+        <source>三条棱长都必须大于 0</source>
+        <translation>三条棱长都必须大于 0</translation>
+    </message>
+    <message>
+        <source>上底必须大于 0 并且小于下底</source>
+        <translation>上底必须大于 0 并且小于下底</translation>
+    </message>
+    <message>
+        <source>侧棱必须长于底面外接圆的半径</source>
+        <translation>侧棱必须长于底面外接圆的半径</translation>
+    </message>
+</context>
+<context>
+    <name>CStereonDoc</name>
+    <message>
+        <source>无标题</source>
+        <translation>无标题</translation>
+    </message>
+</context>
+<context>
+    <name>CViewAnglesDlg</name>
+    <message>
+        <source>视角</source>
+        <translation>视角</translation>
+    </message>
+    <message>
+        <source>水平角：</source>
+        <translation>水平角：</translation>
+    </message>
+    <message>
+        <source>仰角：</source>
+        <translation>仰角：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>把 IN.stn 的图形按教材样式导出到 OUT；格式由 OUT 的扩展名决定：%1</source>
+        <translation>把 IN.stn 的图形按教材样式导出到 OUT；格式由 OUT 的扩展名决定：%1</translation>
+    </message>
+    <message>
+        <source>以 JSON 打印 IN.stn 的度量：具名点的坐标，线段的长度、面的面积、多面体的表面积与体积，能写成精确值的附上精确值</source>
+        <translation>以 JSON 打印 IN.stn 的度量：具名点的坐标，线段的长度、面的面积、多面体的表面积与体积，能写成精确值的附上精确值</translation>
+    </message>
+    <message>
+        <source>在新图形中运行作图语言脚本 SCRIPT，写出 OUT：.stn 文档、.json 答案（每条“度量”语句的值与精确值，以及 --measure 的内容）或导出的图形（%1）；出错时在标准错误输出“SCRIPT:行:列: 原因”，退出码为 3，不写 OUT</source>
+        <translation>在新图形中运行作图语言脚本 SCRIPT，写出 OUT：.stn 文档、.json 答案（每条“度量”语句的值与精确值，以及 --measure 的内容）或导出的图形（%1）；出错时在标准错误输出“SCRIPT:行:列: 原因”，退出码为 3，不写 OUT</translation>
+    </message>
+    <message>
+        <source>导出时放大 K 倍（0.1 到 16，默认 1，即屏幕上的大小）</source>
+        <translation>导出时放大 K 倍（0.1 到 16，默认 1，即屏幕上的大小）</translation>
+    </message>
+    <message>
+        <source>导出图形的长边为 N 像素（代替 --scale）</source>
+        <translation>导出图形的长边为 N 像素（代替 --scale）</translation>
+    </message>
+    <message>
+        <source>导出时画出或略去坐标系（默认与文档相同）</source>
+        <translation>导出时画出或略去坐标系（默认与文档相同）</translation>
+    </message>
+    <message>
+        <source>导出时使用视角 A、B（度）</source>
+        <translation>导出时使用视角 A、B（度）</translation>
+    </message>
+    <message>
+        <source>导出时使用斜二测画法（在 --view 之后生效）</source>
+        <translation>导出时使用斜二测画法（在 --view 之后生效）</translation>
+    </message>
+    <message>
+        <source>把 IN.stn 的图形画成长边 SIZE 像素的 PNG 缩略图（供文件管理器使用；失败时不输出任何内容）</source>
+        <translation>把 IN.stn 的图形画成长边 SIZE 像素的 PNG 缩略图（供文件管理器使用；失败时不输出任何内容）</translation>
+    </message>
+    <message>
+        <source>显示版本号</source>
+        <translation>显示版本号</translation>
+    </message>
+    <message>
+        <source>列出这些选项</source>
+        <translation>列出这些选项</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>用法：%1 [文档.stn]
+      %1%2      %1%3      %1%4
+不带选项时打开窗口（并打开给出的文档）。下列选项不需要显示器，也从不修改读入的文档：
+</source>
+        <translation>用法：%1 [文档.stn]
+      %1%2      %1%3      %1%4
+不带选项时打开窗口（并打开给出的文档）。下列选项不需要显示器，也从不修改读入的文档：
+</translation>
+    </message>
+    <message>
+        <source>
+成功时除 --measure 的 JSON 外不输出任何内容，退出码为 0；失败时在标准错误输出一行原因，退出码非零（2 选项有误，3 文档无法读取或脚本有错，4 无法写入输出）。
+</source>
+        <translation>
+成功时除 --measure 的 JSON 外不输出任何内容，退出码为 0；失败时在标准错误输出一行原因，退出码非零（2 选项有误，3 文档无法读取或脚本有错，4 无法写入输出）。
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>这个视图中水平面看成一条线，左键不能在上面定位光标；放点前请先转动视图</source>
+        <translation>这个视图中水平面看成一条线，左键不能在上面定位光标；放点前请先转动视图</translation>
+    </message>
+    <message>
+        <source>新建(&amp;N)</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>创建新文档
+新建</source>
+        <translation>创建新文档
+新建</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>打开现有文档
+打开</source>
+        <translation>打开现有文档
+打开</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>保存活动文档
+保存</source>
+        <translation>保存活动文档
+保存</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>用新名称保存活动文档
+另存为</source>
+        <translation>用新名称保存活动文档
+另存为</translation>
+    </message>
+    <message>
+        <source>导出(&amp;E)...</source>
+        <translation>导出(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>把图形导出为 PNG、SVG、PDF 或 TikZ 文件
+导出</source>
+        <translation>把图形导出为 PNG、SVG、PDF 或 TikZ 文件
+导出</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>打印活动文档
+打印</source>
+        <translation>打印活动文档
+打印</translation>
+    </message>
+    <message>
+        <source>打印预览(&amp;V)</source>
+        <translation>打印预览(&amp;V)</translation>
+    </message>
+    <message>
+        <source>显示整页
+打印预览</source>
+        <translation>显示整页
+打印预览</translation>
+    </message>
+    <message>
+        <source>打印设置(&amp;R)...</source>
+        <translation>打印设置(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>更改打印机选项和打印选项
+打印设置</source>
+        <translation>更改打印机选项和打印选项
+打印设置</translation>
+    </message>
+    <message>
+        <source>最近的文件</source>
+        <translation>最近的文件</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>退出应用程序；提示保存文档
+退出</source>
+        <translation>退出应用程序；提示保存文档
+退出</translation>
+    </message>
+    <message>
+        <source>撤消(&amp;U)</source>
+        <translation>撤消(&amp;U)</translation>
+    </message>
+    <message>
+        <source>撤消上一操作
+撤消</source>
+        <translation>撤消上一操作
+撤消</translation>
+    </message>
+    <message>
+        <source>撤消%1(&amp;U)</source>
+        <translation>撤消%1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>恢复上次撤消的操作
+重做</source>
+        <translation>恢复上次撤消的操作
+重做</translation>
+    </message>
+    <message>
+        <source>重做%1(&amp;R)</source>
+        <translation>重做%1(&amp;R)</translation>
+    </message>
+    <message>
+        <source>剪切(&amp;T)</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>剪切所选内容，并将其放到剪贴板上
+剪切</source>
+        <translation>剪切所选内容，并将其放到剪贴板上
+剪切</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>把所选对象（连同它们依赖的对象）和图形的图片（PNG 和 SVG）复制到剪贴板
+复制</source>
+        <translation>把所选对象（连同它们依赖的对象）和图形的图片（PNG 和 SVG）复制到剪贴板
+复制</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;P)</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>把剪贴板中的对象加入图形
+粘贴</source>
+        <translation>把剪贴板中的对象加入图形
+粘贴</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>全选(&amp;A)</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>全清(&amp;L)</source>
+        <translation>全清(&amp;L)</translation>
+    </message>
+    <message>
+        <source>属性(&amp;I)...</source>
+        <translation>属性(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>当前点的名称和坐标
+属性</source>
+        <translation>当前点的名称和坐标
+属性</translation>
+    </message>
+    <message>
+        <source>颜色(&amp;O)...</source>
+        <translation>颜色(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>给所选内容着色
+颜色</source>
+        <translation>给所选内容着色
+颜色</translation>
+    </message>
+    <message>
+        <source>透明(&amp;M)</source>
+        <translation>透明(&amp;M)</translation>
+    </message>
+    <message>
+        <source>所选立体不遮挡任何线，也不被其他图形遮挡；再选一次恢复
+透明</source>
+        <translation>所选立体不遮挡任何线，也不被其他图形遮挡；再选一次恢复
+透明</translation>
+    </message>
+    <message>
+        <source>没有改变：请先选中立体（单击它的面两次，或单击旋转体的轮廓）</source>
+        <translation>没有改变：请先选中立体（单击它的面两次，或单击旋转体的轮廓）</translation>
+    </message>
+    <message>
+        <source>工具栏(&amp;T)</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>显示或隐藏工具栏
+切换工具栏</source>
+        <translation>显示或隐藏工具栏
+切换工具栏</translation>
+    </message>
+    <message>
+        <source>状态栏(&amp;S)</source>
+        <translation>状态栏(&amp;S)</translation>
+    </message>
+    <message>
+        <source>显示或隐藏状态栏
+切换状态栏</source>
+        <translation>显示或隐藏状态栏
+切换状态栏</translation>
+    </message>
+    <message>
+        <source>度量(&amp;M)</source>
+        <translation>度量(&amp;M)</translation>
+    </message>
+    <message>
+        <source>显示或隐藏度量面板
+度量</source>
+        <translation>显示或隐藏度量面板
+度量</translation>
+    </message>
+    <message>
+        <source>坐标系(&amp;X)</source>
+        <translation>坐标系(&amp;X)</translation>
+    </message>
+    <message>
+        <source>隐藏(&amp;H)</source>
+        <translation>隐藏(&amp;H)</translation>
+    </message>
+    <message>
+        <source>显示(&amp;W)</source>
+        <translation>显示(&amp;W)</translation>
+    </message>
+    <message>
+        <source>显示全部(&amp;L)</source>
+        <translation>显示全部(&amp;L)</translation>
+    </message>
+    <message>
+        <source>隐藏按钮(&amp;J)</source>
+        <translation>隐藏按钮(&amp;J)</translation>
+    </message>
+    <message>
+        <source>运动(&amp;D)</source>
+        <translation>运动(&amp;D)</translation>
+    </message>
+    <message>
+        <source>停止运动(&amp;P)</source>
+        <translation>停止运动(&amp;P)</translation>
+    </message>
+    <message>
+        <source>停止全部运动(&amp;K)</source>
+        <translation>停止全部运动(&amp;K)</translation>
+    </message>
+    <message>
+        <source>运动按钮(&amp;N)</source>
+        <translation>运动按钮(&amp;N)</translation>
+    </message>
+    <message>
+        <source>转动(&amp;R)</source>
+        <translation>转动(&amp;R)</translation>
+    </message>
+    <message>
+        <source>停止转动(&amp;O)</source>
+        <translation>停止转动(&amp;O)</translation>
+    </message>
+    <message>
+        <source>停止全部转动(&amp;Q)</source>
+        <translation>停止全部转动(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>转动按钮(&amp;U)</source>
+        <translation>转动按钮(&amp;U)</translation>
+    </message>
+    <message>
+        <source>转动到(&amp;G)…</source>
+        <translation>转动到(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>绕第一条选中的线段把其余选中的对象转动给定的角度后停下
+转动到</source>
+        <translation>绕第一条选中的线段把其余选中的对象转动给定的角度后停下
+转动到</translation>
+    </message>
+    <message>
+        <source>转回(&amp;B)</source>
+        <translation>转回(&amp;B)</translation>
+    </message>
+    <message>
+        <source>把每个“转动到”转回原处
+转回</source>
+        <translation>把每个“转动到”转回原处
+转回</translation>
+    </message>
+    <message>
+        <source>复位视图(&amp;E)</source>
+        <translation>复位视图(&amp;E)</translation>
+    </message>
+    <message>
+        <source>默认的视角和比例
+复位视图</source>
+        <translation>默认的视角和比例
+复位视图</translation>
+    </message>
+    <message>
+        <source>自动视角(&amp;I)</source>
+        <translation>自动视角(&amp;I)</translation>
+    </message>
+    <message>
+        <source>在课本常用的视角附近转到没有点落在别的线上的视角
+自动视角</source>
+        <translation>在课本常用的视角附近转到没有点落在别的线上的视角
+自动视角</translation>
+    </message>
+    <message>
+        <source>正视图(&amp;F)</source>
+        <translation>正视图(&amp;F)</translation>
+    </message>
+    <message>
+        <source>从正前方看
+正视图</source>
+        <translation>从正前方看
+正视图</translation>
+    </message>
+    <message>
+        <source>俯视图(&amp;V)</source>
+        <translation>俯视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>从正上方看
+俯视图</source>
+        <translation>从正上方看
+俯视图</translation>
+    </message>
+    <message>
+        <source>侧视图(&amp;C)</source>
+        <translation>侧视图(&amp;C)</translation>
+    </message>
+    <message>
+        <source>从左侧看
+侧视图</source>
+        <translation>从左侧看
+侧视图</translation>
+    </message>
+    <message>
+        <source>斜二测画法(&amp;Y)</source>
+        <translation>斜二测画法(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>课本中的斜二测画法
+斜二测画法</source>
+        <translation>课本中的斜二测画法
+斜二测画法</translation>
+    </message>
+    <message>
+        <source>视角(&amp;A)...</source>
+        <translation>视角(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>输入两个视角（度）
+视角</source>
+        <translation>输入两个视角（度）
+视角</translation>
+    </message>
+    <message>
+        <source>适合窗口(&amp;Z)</source>
+        <translation>适合窗口(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>缩放并移动图形，使其充满窗口
+适合窗口</source>
+        <translation>缩放并移动图形，使其充满窗口
+适合窗口</translation>
+    </message>
+    <message>
+        <source>点(&amp;P)</source>
+        <translation>点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>线段(&amp;L)</source>
+        <translation>线段(&amp;L)</translation>
+    </message>
+    <message>
+        <source>面(&amp;F)</source>
+        <translation>面(&amp;F)</translation>
+    </message>
+    <message>
+        <source>多面体(&amp;B)</source>
+        <translation>多面体(&amp;B)</translation>
+    </message>
+    <message>
+        <source>直线(&amp;R)</source>
+        <translation>直线(&amp;R)</translation>
+    </message>
+    <message>
+        <source>过选中的两点（或沿选中的线段）的直线，画得比图形稍长
+直线</source>
+        <translation>过选中的两点（或沿选中的线段）的直线，画得比图形稍长
+直线</translation>
+    </message>
+    <message>
+        <source>射线(&amp;Y)</source>
+        <translation>射线(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>从选中的第一点（或线段的起点）出发、过第二点的射线
+射线</source>
+        <translation>从选中的第一点（或线段的起点）出发、过第二点的射线
+射线</translation>
+    </message>
+    <message>
+        <source>平面(&amp;A)</source>
+        <translation>平面(&amp;A)</translation>
+    </message>
+    <message>
+        <source>过选中的三点、一条直线和一点、两条直线或一个面的平面，画成平行四边形并标上 α、β…
+平面</source>
+        <translation>过选中的三点、一条直线和一点、两条直线或一个面的平面，画成平行四边形并标上 α、β…
+平面</translation>
+    </message>
+    <message>
+        <source>坐标点(&amp;C)...</source>
+        <translation>坐标点(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>在输入的坐标处作点
+坐标点</source>
+        <translation>在输入的坐标处作点
+坐标点</translation>
+    </message>
+    <message>
+        <source>线上点(&amp;M)</source>
+        <translation>线上点(&amp;M)</translation>
+    </message>
+    <message>
+        <source>点＋Ｎ个向量(&amp;N)</source>
+        <translation>点＋Ｎ个向量(&amp;N)</translation>
+    </message>
+    <message>
+        <source>线面交点(&amp;I)</source>
+        <translation>线面交点(&amp;I)</translation>
+    </message>
+    <message>
+        <source>线线交点(&amp;X)</source>
+        <translation>线线交点(&amp;X)</translation>
+    </message>
+    <message>
+        <source>重心(&amp;G)</source>
+        <translation>重心(&amp;G)</translation>
+    </message>
+    <message>
+        <source>常用立体(&amp;S)…</source>
+        <translation>常用立体(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>在三维光标处放一个正棱柱、正棱锥、正棱台、圆柱、圆锥、圆台或球
+常用立体</source>
+        <translation>在三维光标处放一个正棱柱、正棱锥、正棱台、圆柱、圆锥、圆台或球
+常用立体</translation>
+    </message>
+    <message>
+        <source>垂足(&amp;Z)</source>
+        <translation>垂足(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>选中的点到选中的线段所在直线（或面所在平面）的垂足
+垂足</source>
+        <translation>选中的点到选中的线段所在直线（或面所在平面）的垂足
+垂足</translation>
+    </message>
+    <message>
+        <source>截面(&amp;J)</source>
+        <translation>截面(&amp;J)</translation>
+    </message>
+    <message>
+        <source>选中的三点（或面）所在平面截选中的多面体所得的截面
+截面</source>
+        <translation>选中的三点（或面）所在平面截选中的多面体所得的截面
+截面</translation>
+    </message>
+    <message>
+        <source>画点(&amp;D)</source>
+        <translation>画点(&amp;D)</translation>
+    </message>
+    <message>
+        <source>对齐网格(&amp;G)</source>
+        <translation>对齐网格(&amp;G)</translation>
+    </message>
+    <message>
+        <source>光标的水平位置和高度对齐网格
+对齐网格</source>
+        <translation>光标的水平位置和高度对齐网格
+对齐网格</translation>
+    </message>
+    <message>
+        <source>网格步长(&amp;S)...</source>
+        <translation>网格步长(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>设置网格的步长
+网格步长</source>
+        <translation>设置网格的步长
+网格步长</translation>
+    </message>
+    <message>
+        <source>关于 Stereon(&amp;A)...</source>
+        <translation>关于 Stereon(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>显示程序信息、版本号和版权
+关于</source>
+        <translation>显示程序信息、版本号和版权
+关于</translation>
+    </message>
+    <message>
+        <source>下一窗格</source>
+        <translation>下一窗格</translation>
+    </message>
+    <message>
+        <source>切换到下一个窗格
+下一窗格</source>
+        <translation>切换到下一个窗格
+下一窗格</translation>
+    </message>
+    <message>
+        <source>上一窗格</source>
+        <translation>上一窗格</translation>
+    </message>
+    <message>
+        <source>切换回上一个窗格
+上一窗格</source>
+        <translation>切换回上一个窗格
+上一窗格</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>显示(&amp;V)</source>
+        <translation>显示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>构造(&amp;C)</source>
+        <translation>构造(&amp;C)</translation>
+    </message>
+    <message>
+        <source>功能(&amp;U)</source>
+        <translation>功能(&amp;U)</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>没有作出新的对象：选中的对象不合这个命令的要求</source>
+        <translation>没有作出新的对象：选中的对象不合这个命令的要求</translation>
+    </message>
+    <message>
+        <source>没有作出垂足：请先选中一个点，再选中一条线段或一个面</source>
+        <translation>没有作出垂足：请先选中一个点，再选中一条线段或一个面</translation>
+    </message>
+    <message>
+        <source>没有作出截面：请先选中一个多面体（单击它的面两次），再选中三个点或另一个面</source>
+        <translation>没有作出截面：请先选中一个多面体（单击它的面两次），再选中三个点或另一个面</translation>
+    </message>
+    <message>
+        <source>光标不在可以放点的位置；请先转动视图，再在水平面上单击</source>
+        <translation>光标不在可以放点的位置；请先转动视图，再在水平面上单击</translation>
+    </message>
+    <message>
+        <source>这些尺寸构不成立体</source>
+        <translation>这些尺寸构不成立体</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormat</name>
+    <message>
+        <source>PNG 图像</source>
+        <translation>PNG 图像</translation>
+    </message>
+    <message>
+        <source>SVG 矢量图</source>
+        <translation>SVG 矢量图</translation>
+    </message>
+    <message>
+        <source>PDF 文档</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>TikZ 图（LaTeX）</source>
+        <translation>TikZ 图（LaTeX）</translation>
+    </message>
+    <message>
+        <source>网页（在浏览器中转动）</source>
+        <translation>网页（在浏览器中转动）</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source> 或 </source>
+        <translation> 或 </translation>
     </message>
 </context>
 <context>
