@@ -77,6 +77,12 @@ constexpr int kEditSeeThrough = 32901;
 constexpr int kConstructStraightLine = 32910;
 constexpr int kConstructRay = 32911;
 constexpr int kConstructPlane = 32912;
+constexpr int kConstructParallelLine = 32913;
+constexpr int kConstructPerpendicular = 32914;
+constexpr int kConstructParallelPlane = 32915;
+constexpr int kConstructPerpendicularPlane = 32916;
+constexpr int kConstructCommonPerpendicular = 32917;
+constexpr int kConstructPlanesMeet = 32918;
 
 // Function
 constexpr int kDrawPoint = 32776;

@@ -116,6 +116,15 @@ enum GroupMode { kGroupStart = 1, kGroupStopLast = 2, kGroupStopAll = 3, kGroupB
 enum PickMode { kPickPoints = 1, kPickSegments = 2, kPickFaces = 3, kPickObjects = 4, kPickInOrder = 5 };
 // The kinds of GameApi::ConstructStraightLine.
 enum StraightLineKind { kStraightLine = 0, kStraightRay = 1 };
+// The kinds of GameApi::ConstructIncidence.
+enum IncidenceKind {
+    kParallelLine = 1,          // 平行线: a point and a segment or line
+    kPerpendicular = 2,         // 垂线: a point and a face or plane (a line); a point and a segment or line (to its foot)
+    kParallelPlane = 3,         // 平行平面: a point and a face or plane
+    kPerpendicularPlane = 4,    // 垂直平面: a point and a segment or line
+    kCommonPerpendicular = 5,   // 公垂线: two segments or lines
+    kPlanesMeet = 6,            // 交线: two faces or planes (a line); three (their point)
+};
 
 // What a call that may change something did (GameApi::LastResult).
 enum ChangeFlags : unsigned {
@@ -436,6 +445,12 @@ public:
     // a point, two segments or lines, or a face, drawn as a parallelogram
     // named by the first free Greek letter (α, β, …).
     void ConstructPlane();
+    // Lines and planes through a point parallel or perpendicular to the
+    // selection, the common perpendicular and where planes meet, by
+    // IncidenceKind; what it makes follows its parents and is undefined
+    // while they are parallel (planes that do not meet, lines that do not
+    // cross). Nothing when the selection does not fit the kind.
+    void ConstructIncidence(int kind);
 
     // GetGame's engine; CreateGame makes others. A copy is a handle on the
     // default engine, as assigning copies nothing.

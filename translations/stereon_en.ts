@@ -1283,6 +1283,66 @@ Previous Pane</translation>
         <source>这些尺寸构不成立体</source>
         <translation>These dimensions make no solid</translation>
     </message>
+    <message>
+        <source>平行线(&amp;E)</source>
+        <translation>Parallel Line T&amp;hrough Point</translation>
+    </message>
+    <message>
+        <source>过选中的点、平行于选中的线段或直线的直线
+平行线</source>
+        <translation>The line through the selected point parallel to the selected segment or line
+Parallel line</translation>
+    </message>
+    <message>
+        <source>垂线(&amp;U)</source>
+        <translation>Perpendic&amp;ular Line</translation>
+    </message>
+    <message>
+        <source>过选中的点、垂直于选中的面或平面的直线；选中的是线段或直线时，作点到它的垂线段和垂足
+垂线</source>
+        <translation>The line through the selected point perpendicular to the selected face or plane; with a segment or line selected, the perpendicular from the point to it and its foot
+Perpendicular</translation>
+    </message>
+    <message>
+        <source>平行平面(&amp;K)</source>
+        <translation>Parallel Plane (&amp;K)</translation>
+    </message>
+    <message>
+        <source>过选中的点、平行于选中的面或平面的平面
+平行平面</source>
+        <translation>The plane through the selected point parallel to the selected face or plane
+Parallel plane</translation>
+    </message>
+    <message>
+        <source>垂直平面(&amp;T)</source>
+        <translation>Nor&amp;mal Plane</translation>
+    </message>
+    <message>
+        <source>过选中的点、垂直于选中的线段或直线的平面
+垂直平面</source>
+        <translation>The plane through the selected point perpendicular to the selected segment or line
+Normal plane</translation>
+    </message>
+    <message>
+        <source>公垂线(&amp;O)</source>
+        <translation>Common Perpendicular (&amp;J)</translation>
+    </message>
+    <message>
+        <source>选中的两条异面直线的公垂线段和它的两个垂足
+公垂线</source>
+        <translation>The common perpendicular of the two selected skew lines, with its two feet
+Common perpendicular</translation>
+    </message>
+    <message>
+        <source>平面的交(&amp;W)</source>
+        <translation>&amp;Where Planes Meet</translation>
+    </message>
+    <message>
+        <source>选中的两个面或平面的交线；选中三个时，它们的交点
+平面的交</source>
+        <translation>The line where the two selected faces or planes meet; with three selected, their common point
+Where planes meet</translation>
+    </message>
 </context>
 <context>
     <name>ExportFormat</name>

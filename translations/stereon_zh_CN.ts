@@ -1281,6 +1281,66 @@
         <source>这些尺寸构不成立体</source>
         <translation>这些尺寸构不成立体</translation>
     </message>
+    <message>
+        <source>平行线(&amp;E)</source>
+        <translation>平行线(&amp;E)</translation>
+    </message>
+    <message>
+        <source>过选中的点、平行于选中的线段或直线的直线
+平行线</source>
+        <translation>过选中的点、平行于选中的线段或直线的直线
+平行线</translation>
+    </message>
+    <message>
+        <source>垂线(&amp;U)</source>
+        <translation>垂线(&amp;U)</translation>
+    </message>
+    <message>
+        <source>过选中的点、垂直于选中的面或平面的直线；选中的是线段或直线时，作点到它的垂线段和垂足
+垂线</source>
+        <translation>过选中的点、垂直于选中的面或平面的直线；选中的是线段或直线时，作点到它的垂线段和垂足
+垂线</translation>
+    </message>
+    <message>
+        <source>平行平面(&amp;K)</source>
+        <translation>平行平面(&amp;K)</translation>
+    </message>
+    <message>
+        <source>过选中的点、平行于选中的面或平面的平面
+平行平面</source>
+        <translation>过选中的点、平行于选中的面或平面的平面
+平行平面</translation>
+    </message>
+    <message>
+        <source>垂直平面(&amp;T)</source>
+        <translation>垂直平面(&amp;T)</translation>
+    </message>
+    <message>
+        <source>过选中的点、垂直于选中的线段或直线的平面
+垂直平面</source>
+        <translation>过选中的点、垂直于选中的线段或直线的平面
+垂直平面</translation>
+    </message>
+    <message>
+        <source>公垂线(&amp;O)</source>
+        <translation>公垂线(&amp;O)</translation>
+    </message>
+    <message>
+        <source>选中的两条异面直线的公垂线段和它的两个垂足
+公垂线</source>
+        <translation>选中的两条异面直线的公垂线段和它的两个垂足
+公垂线</translation>
+    </message>
+    <message>
+        <source>平面的交(&amp;W)</source>
+        <translation>平面的交(&amp;W)</translation>
+    </message>
+    <message>
+        <source>选中的两个面或平面的交线；选中三个时，它们的交点
+平面的交</source>
+        <translation>选中的两个面或平面的交线；选中三个时，它们的交点
+平面的交</translation>
+    </message>
 </context>
 <context>
     <name>ExportFormat</name>

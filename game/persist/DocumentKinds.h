@@ -13,6 +13,7 @@
 #include "shapes/Fold.h"
 #include "shapes/FootOnLine.h"
 #include "shapes/FootOnPlane.h"
+#include "shapes/IncidencePoint.h"
 #include "shapes/Label.h"
 #include "shapes/Move.h"
 #include "shapes/PointLF.h"
@@ -39,4 +40,4 @@ using FirstKinds = KindList<PointNormal, PointOL, PointLF, PointLL, PointPVV, Po
 using LaterKinds = KindList<FootOnLine, FootOnPlane, Section, Fold, RoundSolid>;
 // Registered after the later kinds, and only by a figure that uses one of
 // these, so that a figure with later kinds alone keeps its bytes too.
-using LineKinds = KindList<StraightLine, Plane>;
+using LineKinds = KindList<StraightLine, Plane, IncidencePoint>;

@@ -92,6 +92,7 @@ BOOST_CLASS_VERSION(Fold, 1)
 BOOST_CLASS_VERSION(RoundSolid, 1)
 BOOST_CLASS_VERSION(StraightLine, 1)
 BOOST_CLASS_VERSION(Plane, 1)
+BOOST_CLASS_VERSION(IncidencePoint, 1)
 BOOST_CLASS_VERSION(Appearance, 1)
 
 namespace boost {
@@ -640,6 +641,21 @@ void serialize(A& ar, Plane& plane, const unsigned int) {
         plane.Set(plane.through[0], plane.through[1], plane.through[2], plane.name);
     } else {
         ar << plane.name;
+    }
+}
+
+// IncidencePoint: Point part, rule, base, its two lines, its three planes
+// (each a handle, null where the rule takes none).
+template <class A>
+void serialize(A& ar, IncidencePoint& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    ar& p.rule;
+    persist::Field(ar, p.base);
+    for (auto& l : p.lines) persist::Field(ar, l);
+    for (auto& f : p.planes) persist::Field(ar, f);
+    if constexpr (persist::kLoading<A>) {
+        if (!p.Complete()) throw BadDocument("point of lines and planes without its parents");
     }
 }
 

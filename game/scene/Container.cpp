@@ -3,6 +3,7 @@
 
 #include "scene/CascadeDelete.h"
 #include "scene/Construction.h"
+#include "scene/IncidenceConstruction.h"
 #include "scene/ListAhead.h"
 #include "scene/SceneCommands.h"
 #include "scene/Selection.h"
@@ -172,6 +173,9 @@ void Container::ConstructFoot() { Construction(*this).ConstructFoot(); }
 void Container::ConstructSection() { Construction(*this).ConstructSection(); }
 void Container::ConstructStraightLine(int kind) { Construction(*this).ConstructStraightLine(kind); }
 void Container::ConstructPlane(const std::string& name) { Construction(*this).ConstructPlane(name); }
+void Container::ConstructIncidence(int kind, const std::string& name) {
+    IncidenceConstruction(*this).Construct(kind, name);
+}
 void Container::FoldCommand(float degrees) { SceneCommands(*this).Fold(degrees); }
 void Container::TurnBackCommand() { SceneCommands(*this).TurnBack(); }
 int Container::ToggleAxes(bool) { return SceneCommands(*this).ToggleAxes(); }

@@ -134,6 +134,7 @@ public:
     void ConstructSection();
     void ConstructStraightLine(int kind);  // StraightLine::Kind
     void ConstructPlane(const std::string& name);  // see Construction
+    void ConstructIncidence(int kind, const std::string& name);  // see IncidenceConstruction
     void FoldCommand(float degrees);
     void TurnBackCommand();
     int ToggleAxes(bool unused);

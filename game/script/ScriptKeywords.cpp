@@ -59,6 +59,11 @@ const Row kRows[] = {
     {kKeyPi, "pi", {"π"}},
     {kKeyShortest, "shortest", {"最短路径"}},
     {kKeySector, "sector", {"扇形角"}},
+    {kKeyParallel, "parallel", {"平行线"}},
+    {kKeyPerpendicular, "perpendicular", {"垂线"}},
+    {kKeyParallelPlane, "parallelplane", {"平行平面"}},
+    {kKeyPerpendicularPlane, "perpendicularplane", {"垂直平面", "垂面"}},
+    {kKeyCommonPerpendicular, "commonperpendicular", {"公垂线"}},
 };
 }  // namespace
 

@@ -21,6 +21,8 @@ enum ScriptKeyword {
     kKeySqrt, kKeyPi,
     // measures of nets
     kKeyShortest, kKeySector,
+    // lines and planes through a point; the common perpendicular
+    kKeyParallel, kKeyPerpendicular, kKeyParallelPlane, kKeyPerpendicularPlane, kKeyCommonPerpendicular,
 };
 
 class ScriptKeywords {

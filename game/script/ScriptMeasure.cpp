@@ -11,6 +11,7 @@
 #include "scene/Container.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
+#include "shapes/Plane.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/RoundSolid.h"
 
@@ -113,6 +114,13 @@ bool OnByConstruction(const boost::shared_ptr<Point>& p, const Op& op) {
     return false;
 }
 
+Op PointOp(const boost::shared_ptr<Point>& point) {
+    Op p;
+    p.kind = Op::kPoint;
+    p.points.push_back(point);
+    return p;
+}
+
 Op EndOf(const Op& line, int which) {
     Op p;
     p.kind = Op::kPoint;
@@ -160,6 +168,30 @@ bool Distance(Container& c, const Op& a, const Op& b, Measurement& out) {
         } else {
             out = Zero(kMeasurePointPlane);
         }
+        out.subject = angle.subject;
+        return true;
+    }
+    if (a.kind == Op::kPlane && b.kind == Op::kPlane) {
+        // Parallel planes are as far apart as each point of one is from the
+        // other; planes that are not parallel meet.
+        Measurement angle;
+        if (!Measure(c, kMeasureDihedral, {&a, &b}, angle)) return false;
+        const auto other = FaceOf(b);
+        const Plane* plane = dynamic_cast<const Plane*>(other.get());
+        std::vector<Op> corners;
+        if (plane)
+            for (const auto& p : plane->through) corners.push_back(PointOp(p));
+        else
+            for (const auto& p : other->vertices) corners.push_back(PointOp(p));
+        if (corners.size() < 3) return false;
+        Measurement first;
+        bool same = Measure(c, kMeasurePointPlane, {&corners[0], &a}, first);
+        for (std::size_t k = 1; same && k < corners.size(); ++k) {
+            Measurement d;
+            same = Measure(c, kMeasurePointPlane, {&corners[k], &a}, d) && d.exact == first.exact &&
+                   std::fabs(d.value - first.value) <= kRelativePrecision * std::fmax(1.0, first.value);
+        }
+        out = same ? first : Zero(kMeasurePointPlane);
         out.subject = angle.subject;
         return true;
     }

@@ -15,6 +15,7 @@
 #include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
+#include "shapes/IncidencePoint.h"
 #include "shapes/Fold.h"
 #include "shapes/Label.h"
 #include "shapes/PointNP.h"
@@ -173,6 +174,10 @@ private:
             return [this, x, y, z, name] { world_.CreatePN(x, y, z, name.c_str()); };
         }
         if (rhs.Is(kKeySection)) return Section(nameToken);
+        if (rhs.Is(kKeyParallel) || rhs.Is(kKeyPerpendicular) || rhs.Is(kKeyParallelPlane) ||
+            rhs.Is(kKeyPerpendicularPlane) || rhs.Is(kKeyCommonPerpendicular))
+            return Incidence(nameToken);
+        if (rhs.Is(kKeyIntersect) && PlanesAhead()) return PlanesMeet(nameToken);
         const std::vector<std::string> split = ScriptScene::SplitNames(nameToken);
         if (split.size() != 1) FailAt(nameToken, kScriptExpected, kWhatPointName);
         const std::string name = split[0];
@@ -447,6 +452,139 @@ private:
         return true;
     }
 
+    // The names of the points a statement makes: `count` new, distinct names.
+    std::vector<std::string> NewPointNames(const ScriptToken& nameToken, std::size_t count) {
+        const std::vector<std::string> split = ScriptScene::SplitNames(nameToken);
+        if (split.size() != count) FailAt(nameToken, kScriptExpected, count > 1 ? kWhatPoints : kWhatPointName);
+        for (std::size_t i = 0; i < split.size(); ++i) {
+            for (std::size_t k = 0; k < i; ++k)
+                if (split[k] == split[i]) FailAt(nameToken, kScriptRepeatedPoint, kWhatNothing, split[i]);
+            CheckNew(nameToken, split[i]);
+        }
+        return split;
+    }
+
+    // Names the last `names.size()` points the figure holds, in order.
+    void LabelLast(const std::vector<std::string>& names) {
+        auto it = world_.scene.points.end();
+        std::advance(it, -static_cast<long>(names.size()));
+        for (const std::string& n : names) {
+            const boost::shared_ptr<Point> made = *it++;
+            made->label.reset(new Label(made, n));
+        }
+    }
+
+    // l2 = parallel(P, AB) | m = perpendicular(P, α) | H = perpendicular(P, AB)
+    // (the foot, with the segment PH) | β = parallelplane(P, α) |
+    // γ = perpendicularplane(P, AB) | MN = commonperpendicular(AB, CD) (the
+    // feet on AB and CD, with the segment MN)
+    Action Incidence(const ScriptToken& nameToken) {
+        const ScriptToken& head = Next();
+        chinese_ = head.chinese;
+        ExpectSymbol("(");
+        const ScriptToken& at = Peek();
+        const ScriptOperand first = Operand();
+        ExpectSymbol(",");
+        const ScriptToken& bt = Peek();
+        const ScriptOperand second = Operand();
+        Close();
+        const bool fromLine = head.Is(kKeyCommonPerpendicular);
+        if (fromLine ? first.kind != ScriptOperand::kLine : first.kind != ScriptOperand::kPoint)
+            FailAt(at, kScriptExpected, fromLine ? kWhatPoints : kWhatPointName);
+        const bool wantsPlane = head.Is(kKeyParallelPlane) || (head.Is(kKeyPerpendicular) && second.kind == ScriptOperand::kPlane);
+        const bool wantsLine = !wantsPlane && !head.Is(kKeyPerpendicular);
+        if ((wantsPlane && second.kind != ScriptOperand::kPlane) || (wantsLine && second.kind != ScriptOperand::kLine) ||
+            second.kind == ScriptOperand::kPoint)
+            FailAt(bt, kScriptExpected, wantsPlane ? kWhatFace : head.Is(kKeyPerpendicular) ? kWhatLineOrPlane : kWhatPoints);
+        int kind = kParallelLine;
+        if (head.Is(kKeyPerpendicular)) kind = kPerpendicular;
+        if (head.Is(kKeyParallelPlane)) kind = kParallelPlane;
+        if (head.Is(kKeyPerpendicularPlane)) kind = kPerpendicularPlane;
+        if (fromLine) kind = kCommonPerpendicular;
+        // What it makes: a line or a plane by its name, else points by theirs.
+        const bool makesPoints = fromLine || (kind == kPerpendicular && second.kind == ScriptOperand::kLine);
+        const bool makesPlane = kind == kParallelPlane || kind == kPerpendicularPlane;
+        std::vector<std::string> points;
+        std::string name;
+        if (makesPoints) {
+            points = NewPointNames(nameToken, fromLine ? 2 : 1);
+        } else {
+            name = ScriptScene::Canonical(nameToken.text);
+            CheckNew(nameToken, name);
+        }
+        return [this, kind, first, second, points, name, makesPlane] {
+            Container& c = world_.scene;
+            if (first.kind == ScriptOperand::kPoint)
+                Select(first.points[0]);
+            else
+                Select(SegmentFor(first));
+            if (second.kind == ScriptOperand::kLine)
+                Select(SegmentFor(second));
+            else
+                Select(FaceFor(second));
+            const std::size_t points0 = c.points.size(), lines0 = c.lines.size(), faces0 = c.faces.size();
+            c.ConstructIncidence(kind, makesPlane ? name : std::string());
+            if (!points.empty()) {
+                if (c.points.size() == points0 + points.size()) LabelLast(points);
+            } else if (makesPlane) {
+                if (c.faces.size() != faces0) names_.Name(name, c.faces.back());
+            } else if (c.lines.size() != lines0) {
+                names_.Name(name, c.lines.back());
+            }
+        };
+    }
+
+    // True when the intersect that starts here takes a plane first.
+    bool PlanesAhead() {
+        const std::size_t mark = at_;
+        bool plane = false;
+        try {
+            Next();
+            ExpectSymbol("(");
+            plane = Operand().kind == ScriptOperand::kPlane;
+        } catch (const ScriptFailure&) {
+            plane = false;
+        }
+        at_ = mark;
+        return plane;
+    }
+
+    // m = intersect(α, β) (their line) | X = intersect(α, β, γ) (their point)
+    Action PlanesMeet(const ScriptToken& nameToken) {
+        chinese_ = Next().chinese;
+        ExpectSymbol("(");
+        std::vector<ScriptOperand> planes;
+        auto plane = [&] {
+            const ScriptToken& at = Peek();
+            planes.push_back(Operand());
+            if (planes.back().kind != ScriptOperand::kPlane) FailAt(at, kScriptExpected, kWhatFace);
+        };
+        plane();
+        ExpectSymbol(",");
+        plane();
+        if (Accept(",")) plane();
+        Close();
+        std::vector<std::string> points;
+        std::string name;
+        if (planes.size() == kFaceCorners) {
+            points = NewPointNames(nameToken, 1);
+        } else {
+            name = ScriptScene::Canonical(nameToken.text);
+            CheckNew(nameToken, name);
+        }
+        return [this, planes, points, name] {
+            Container& c = world_.scene;
+            for (const ScriptOperand& p : planes) Select(FaceFor(p));
+            const std::size_t points0 = c.points.size(), lines0 = c.lines.size();
+            c.ConstructIncidence(kPlanesMeet, std::string());
+            if (!points.empty()) {
+                if (c.points.size() != points0) LabelLast(points);
+            } else if (c.lines.size() != lines0) {
+                names_.Name(name, c.lines.back());
+            }
+        };
+    }
+
     // S = section(EFG, solid)
     Action Section(const ScriptToken& nameToken) {
         const std::string name = ScriptScene::Canonical(nameToken.text);
@@ -454,16 +592,20 @@ private:
         CheckNew(nameToken, name);
         chinese_ = Next().chinese;
         ExpectSymbol("(");
-        const PointList plane = Points(NameToken(kWhatPoints), kFaceCorners, kFaceCorners);
+        // Three points, or a plane's or another face's name.
+        const ScriptToken& planeToken = NameToken(kWhatPoints);
+        const auto named = boost::dynamic_pointer_cast<Face>(names_.Named(planeToken.text));
+        const PointList plane = named ? PointList() : Points(planeToken, kFaceCorners, kFaceCorners);
         ExpectSymbol(",");
         const ScriptToken& at = Peek();
         const ScriptOperand solid = SolidOperand();
         const auto polyhedron = boost::dynamic_pointer_cast<::Polyhedron>(solid.shape);
         if (!polyhedron) FailAt(at, kScriptExpected, kWhatSolid);
         Close();
-        return [this, name, plane, polyhedron] {
+        return [this, name, plane, named, polyhedron] {
             Container& c = world_.scene;
             for (const auto& p : plane) Select(p);
+            if (named) Select(named);
             c.selectedPolyhedra.push_back(polyhedron);
             polyhedron->SetSelected(1);
             const std::size_t before = c.faces.size();
@@ -699,10 +841,13 @@ private:
                 if (a.kind != ScriptOperand::kPlane || b.kind != ScriptOperand::kPlane)
                     FailAt(head, kScriptExpected, kWhatFace);
             } else if (kind == kScriptDihedral) {
-                // P-BC-A: the edge BC between the half-planes through P and A.
+                // P-BC-A: the edge BC (or a line's name) between the
+                // half-planes through P and A, 0°–180°.
                 const PointList p = Points(NameToken(kWhatPointName), 1, 1);
                 ExpectSymbol("-");
-                const PointList edge = Points(NameToken(kWhatPoints), 2, 2);
+                const ScriptToken& edgeToken = NameToken(kWhatPoints);
+                const auto line = boost::dynamic_pointer_cast<StraightLine>(names_.Named(edgeToken.text));
+                const PointList edge = line ? PointList{line->through1, line->through2} : Points(edgeToken, 2, 2);
                 ExpectSymbol("-");
                 const PointList q = Points(NameToken(kWhatPointName), 1, 1);
                 a.points = edge;

@@ -6,6 +6,7 @@
 
 #include "draw/DC.h"
 #include "geometry/Projection.h"
+#include "shapes/IncidencePoint.h"
 
 namespace {
 // The names offered in order: α β γ δ ε ζ η θ, then α1, α2, …
@@ -124,6 +125,8 @@ std::string Plane::NextName(const std::list<boost::shared_ptr<Face>>& faces) {
 }
 
 bool Plane::LacksOwnAnswer() {
+    for (const auto& p : through)
+        if (IncidencePoint::HelperUndefined(p)) return true;
     Point3D o, u, v;
     return !Frame(o, u, v);
 }
@@ -148,7 +151,7 @@ int Plane::Pick(Point3D position, int mode) {
 }
 
 void Plane::ForEachParent(const ShapeVisitor& visit) const {
-    for (const auto& p : through) visit(p.get());
+    for (const auto& p : through) IncidencePoint::VisitThrough(p, visit);
 }
 
 int Plane::RotateAbout(CLine*, int) { return 0; }

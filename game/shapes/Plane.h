@@ -7,7 +7,9 @@
 // points that lie in the plane and its own three points, with a margin. It
 // is a face to the rest of the figure (feet, intersections, sections,
 // measurements take its plane), but it hides nothing; its sides behind
-// faces are dashed. Undefined while its three points are collinear.
+// faces are dashed. Undefined while its three points are collinear. A
+// plane through a point parallel to a plane or perpendicular to a line
+// passes through two points of its own (see IncidencePoint).
 #include <list>
 #include <string>
 #include <vector>
@@ -38,7 +40,8 @@ public:
     // the face modes its sides pick the plane (the click stack takes it by
     // its inside, as a face).
     int Pick(Point3D position, int mode) override;
-    void ForEachParent(const ShapeVisitor& visit) const override;  // its three points
+    // Its three points (for a point of its own, what that point is built on).
+    void ForEachParent(const ShapeVisitor& visit) const override;
     int RotateAbout(CLine* axis, int angle) override;              // refuses: 0
     void ReleaseLinks() override;
     ~Plane() override;

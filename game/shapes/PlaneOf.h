@@ -28,6 +28,9 @@ public:
     double Value(const Point3D& p) const;
     // The foot of the perpendicular from p.
     Point3D Foot(const Point3D& p) const;
+    // The points' centre, a point of the plane, and the unit normal.
+    const double* Centre() const { return c_; }
+    const double* Normal() const { return n_; }
 
 private:
     void Fit(const std::vector<Point3D>& points);

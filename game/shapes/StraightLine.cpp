@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shapes/IncidencePoint.h"
+
 class StraightLine::Reach : public Point {
 public:
     Reach(StraightLine& line, bool far) : line_(line), far_(far) {}
@@ -57,13 +59,14 @@ void StraightLine::ReachOver(const std::list<boost::shared_ptr<Point>>& figurePo
 
 bool StraightLine::LacksOwnAnswer() {
     if (!through1 || !through2) return true;
+    if (IncidencePoint::HelperUndefined(through1) || IncidencePoint::HelperUndefined(through2)) return true;
     const Point3D d = Subtract(through2->Position(), through1->Position());
     return !(Length(d) >= kNoLength);
 }
 
 void StraightLine::ForEachParent(const ShapeVisitor& visit) const {
-    visit(through1.get());
-    visit(through2.get());
+    IncidencePoint::VisitThrough(through1, visit);
+    IncidencePoint::VisitThrough(through2, visit);
 }
 
 int StraightLine::Pick(Point3D position, int mode) {

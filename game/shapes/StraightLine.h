@@ -4,7 +4,9 @@
 // picked as a segment whose ends lie a little beyond the figure: the scene
 // hands it, once per frame, the stretch of its own parameters that the
 // figure's points span (0 at the first point, 1 at the second). A ray starts
-// at its first point. Undefined while the two points coincide.
+// at its first point. Undefined while the two points coincide. A line
+// through a point parallel or perpendicular to something, or where two
+// planes meet, passes through points of its own (see IncidencePoint).
 #include <list>
 
 #include "shapes/CLine.h"
@@ -31,7 +33,8 @@ public:
     // on its far side only).
     void ReachOver(const std::list<boost::shared_ptr<Point>>& figurePoints);
 
-    // Its defining points; the drawn ends are its own parts, not parents.
+    // Its defining points (for a point of its own, what that point is built
+    // on); the drawn ends are its own parts, not parents.
     void ForEachParent(const ShapeVisitor& visit) const override;
     // A line's drawn ends are no points to select: only the line is picked.
     int Pick(Point3D position, int mode) override;

@@ -570,3 +570,7 @@ void GameApi::ConstructPlane() {
     const Engine::Scope bound(engine_);
     Step(kBuildSelectionUnfit).scene().ConstructPlane(std::string());
 }
+void GameApi::ConstructIncidence(int kind) {
+    const Engine::Scope bound(engine_);
+    Step(kBuildSelectionUnfit).scene().ConstructIncidence(kind, std::string());
+}

@@ -139,6 +139,12 @@ const BuildRow kBuildRows[] = {
     {"StraightLine", cmd::kConstructStraightLine, {0, 1}, {}, {}, {}, false},
     {"RayAlongASegment", cmd::kConstructRay, {}, {0}, {}, {}, false},
     {"PlaneThroughThreePoints", cmd::kConstructPlane, {0, 1, 2}, {}, {}, {}, false},
+    {"ParallelLine", cmd::kConstructParallelLine, {2}, {0}, {}, {}, false},
+    {"PerpendicularToAFace", cmd::kConstructPerpendicular, {0}, {}, {0}, {}, false},
+    {"PerpendicularToASegment", cmd::kConstructPerpendicular, {2}, {0}, {}, {}, true},
+    {"ParallelPlane", cmd::kConstructParallelPlane, {0}, {}, {0}, {}, false},
+    {"PerpendicularPlane", cmd::kConstructPerpendicularPlane, {2}, {0}, {}, {}, false},
+    {"CommonPerpendicular", cmd::kConstructCommonPerpendicular, {}, {0, 1}, {}, {}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Constructions, SelectionAfterBuilding, ::testing::ValuesIn(kBuildRows),

@@ -267,6 +267,7 @@ void GameApi::ConstructStraightLine(int kind) { Record("ConstructStraightLine", 
 int GameApi::NameFits(const char*) { return 1; }
 int GameApi::LastLoadRefusal() { return kLoadAccepted; }
 void GameApi::ConstructPlane() { Record("ConstructPlane"); }
+void GameApi::ConstructIncidence(int kind) { Record("ConstructIncidence", kind); }
 
 GameApi::GameApi() = default;
 GameApi::GameApi(const GameApi&) {}

@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Lines and planes through a point parallel or perpendicular to others, the
+// perpendicular to a line and the common perpendicular, and where planes
+// meet: the textbook answers through the construction language in both
+// views, the shapes following their parents, undefined when parallel (drawn
+// nowhere, kept by documents), deleted with what they are built on, and bad
+// statements refused.
+#include <array>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "geometry/Projection.h"
+#include "scene/Container.h"
+#include "script/ScriptMessages.h"
+#include "script/ScriptSession.h"
+#include "shapes/IncidencePoint.h"
+#include "shapes/Label.h"
+#include "shapes/Plane.h"
+#include "shapes/PointNormal.h"
+#include "shapes/StraightLine.h"
+#include "support/Fixtures.h"
+
+namespace {
+using Model = std::array<float, 3>;
+
+class IncidenceTest : public WorldTest {
+protected:
+    std::string Run(const std::string& script) {
+        std::string key;
+        ScriptResult error;
+        EXPECT_EQ(session.RunScript(*world, script, key, error, false), 1)
+            << error.line << ":" << error.column << " " << error.message;
+        return key;
+    }
+    std::string Bytes() {
+        std::string out;
+        EXPECT_EQ(world->SaveToBuffer(out), 1);
+        return out;
+    }
+    boost::shared_ptr<Point> Named(const char* name) {
+        for (const auto& p : world->scene.points)
+            if (p->label && p->label->text == name) return p;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> All() {
+        std::vector<T*> out;
+        for (const auto& s : world->scene.allShapes)
+            if (auto* t = dynamic_cast<T*>(s.get())) out.push_back(t);
+        return out;
+    }
+    ScriptSession session;
+};
+
+std::vector<std::string> ExactAnswers(const std::string& key) {
+    std::vector<std::string> out;
+    const std::size_t end = key.find("]");
+    for (std::size_t at = key.find("\"exact\": \""); at < end; at = key.find("\"exact\": \"", at + 1)) {
+        const std::size_t from = at + 10;
+        out.push_back(key.substr(from, key.find('"', from) - from));
+    }
+    return out;
+}
+
+Model ModelOf(Point& p) {
+    Point3D at = p.Position();
+    Unrotate(at);
+    return {at.x, at.y, at.z};
+}
+
+void ExpectAt(Point& p, const Model& m) {
+    const Model at = ModelOf(p);
+    constexpr float kRoundOff = 2e-5f;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(at[i], m[i], kRoundOff) << i;
+}
+
+// The cube of edge 2 with α = A1BD (x + y + z = 2), and the constructions
+// of the course on it, in English and in Chinese spellings.
+const char* const kCubeScript =
+    "cube ABCD-A1B1C1D1 edge 2\n"
+    "plane α = A1BD\n"
+    "m = perpendicular(A, α)\n"
+    "measure angle(m, α)\n"            // the perpendicular through A is AC1
+    "measure distance(C1, m)\n"
+    "measure angle(AC1, α)\n"
+    "β = parallelplane(C1, α)\n"
+    "measure distance(α, β)\n"
+    "measure distance(C1, α)\n"
+    "measure dihedral(α, ABCD)\n"
+    "plane δ = ABC1D1\n"                // y = z
+    "plane ε = A1B1CD\n"                // y + z = 2
+    "n = intersect(δ, ε)\n"             // y = z = 1, along x
+    "measure distance(A, n)\n"
+    "X = intersect(δ, ε, α)\n"
+    "l2 = 平行线(C1, AB)\n"
+    "measure distance(l2, AB)\n"
+    "Y = intersect(l2, α)\n"
+    "γ = 垂直平面(A, AC1)\n"             // x + y + z = 0
+    "measure distance(γ, α)\n"
+    "H = 垂线(C1, BD)\n"
+    "measure C1H\n"
+    "MN = 公垂线(AC1, BD)\n"
+    "measure MN\n"
+    "measure dihedral(A-n-D)\n"         // half-planes about n through A and D
+    "measure distance(α, ABCD)\n";      // planes that meet
+
+const std::vector<std::string> kCubeAnswers = {"90°", "0", "90°", "4√3/3", "4√3/3", "cos θ = √3/3", "√2",
+                                               "2√2", "2√3/3", "√6", "√6/3", "90°", "0"};
+
+TEST_F(IncidenceTest, CubeOfEdgeTwoGivesTheTextbookAnswersInBothViews) {
+    for (const bool oblique : {false, true}) {
+        SCOPED_TRACE(oblique ? "oblique" : "ordinary view");
+        world->NewFigure();
+        session = ScriptSession();
+        const std::string key = Run(std::string(oblique ? "oblique\n" : "") + kCubeScript);
+        EXPECT_EQ(ExactAnswers(key), kCubeAnswers) << key;
+        ExpectAt(*Named("X"), {0, 1, 1});
+        ExpectAt(*Named("Y"), {-2, 2, 2});
+        ExpectAt(*Named("H"), {1, 1, 0});
+        // The feet of the common perpendicular of AC1 (t, t, t) and BD.
+        const float t = 2.0f / 3;
+        ExpectAt(*Named("M"), {t, t, t});
+        ExpectAt(*Named("N"), {1, 1, 0});
+        // The parallel plane passes through C1 with its name and its own
+        // points across the normal.
+        Plane* beta = nullptr;
+        for (Plane* p : All<Plane>())
+            if (p->name == "β") beta = p;
+        ASSERT_NE(beta, nullptr);
+        EXPECT_EQ(beta->through[0], Named("C1"));
+        for (const auto& p : beta->through) {
+            const Model m = ModelOf(*p);
+            EXPECT_NEAR(m[0] + m[1] + m[2], 6.0f, 1e-4f);
+        }
+    }
+}
+
+TEST_F(IncidenceTest, DrawnLinesReachBeyondTheFigureWithTheirHiddenStretchesDashed) {
+    Run("cube ABCD-A1B1C1D1 edge 2\nplane α = A1BD\nm = perpendicular(A, α)\n");
+    Frame();
+    StraightLine* m = All<StraightLine>().front();
+    EXPECT_FALSE(m->IsUndefined());
+    // Along AC1, inside the cube and past A and C1.
+    Model a = ModelOf(*m->start), b = ModelOf(*m->end);
+    if (a[0] > b[0]) std::swap(a, b);
+    EXPECT_LT(a[0], 0.0f);
+    EXPECT_GT(b[0], 2.0f);
+    EXPECT_NEAR(a[0], a[1], 1e-4f);
+    EXPECT_NEAR(b[1], b[2], 1e-4f);
+    EXPECT_FALSE(m->hiddenParts.empty());
+    EXPECT_TRUE(m->HasVisiblePart());
+}
+
+TEST_F(IncidenceTest, ConstructionsFollowTheirParents) {
+    Run("A = (0, 0, 0)\nB = (2, 0, 0)\nC = (0, 2, 0)\nP = (1, 1, 3)\n"
+        "plane α = ABC\n"
+        "l = parallel(P, AB)\n"
+        "m = perpendicular(P, α)\n"
+        "β = parallelplane(P, α)\n"
+        "F = intersect(m, α)\n");
+    ExpectAt(*Named("F"), {1, 1, 0});
+    // Tilt α by lifting C: the perpendicular, its foot and β turn with it.
+    auto c = boost::dynamic_pointer_cast<PointNormal>(Named("C"));
+    const Point3D to = View(0, 2, 2);
+    c->SetXYZ(to.x, to.y, to.z, 1.0f);
+    Frame();
+    // α is now z = y: the foot of P(1, 1, 3) is (1, 2, 2).
+    ExpectAt(*Named("F"), {1, 2, 2});
+    Plane* beta = All<Plane>().back();
+    for (const auto& p : beta->through) {
+        const Model q = ModelOf(*p);
+        EXPECT_NEAR(q[2] - q[1], 2.0f, 1e-4f);  // z − y as at P
+    }
+    // Moving B turns the parallel line's direction.
+    auto b = boost::dynamic_pointer_cast<PointNormal>(Named("B"));
+    const Point3D toB = View(0, 0, 2);
+    b->SetXYZ(toB.x, toB.y, toB.z, 1.0f);
+    const StraightLine* l = All<StraightLine>().front();
+    const Model d = ModelOf(*l->through2), p = ModelOf(*Named("P"));
+    EXPECT_NEAR(d[0] - p[0], 0.0f, 1e-5f);
+    EXPECT_NEAR(d[2] - p[2], 1.0f, 1e-5f);
+}
+
+TEST_F(IncidenceTest, ParallelsMeetNowhereDrawNothingAndAreKeptByDocuments) {
+    Run("cube ABCD-A1B1C1D1 edge 2\nhide ABCD-A1B1C1D1\nplane α = ABCD\nplane β = A1B1C1D1\n"
+        "segment AB, C1D1\n");
+    const auto framePlain = Frame();
+    Run("m = intersect(α, β)\n"
+        "X = intersect(α, β, ABB1A1)\n"
+        "MN = commonperpendicular(AB, C1D1)\n"
+        "Y = intersect(m, ADD1A1)\n");
+    const auto lines = All<StraightLine>();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0]->IsUndefined());
+    for (const char* name : {"X", "M", "N", "Y"}) EXPECT_TRUE(Named(name)->IsUndefined()) << name;
+    EXPECT_EQ(Frame(), framePlain);
+    ScriptResult r;
+    session.RunStatement(*world, "measure distance(A, m)", r, false);
+    EXPECT_EQ(r.code, kScriptUndefined);
+    const std::string bytes = Bytes();
+    State state{};
+    ASSERT_EQ(world->LoadFromBuffer(bytes, state), 1);
+    EXPECT_EQ(Bytes(), bytes);
+    EXPECT_TRUE(All<StraightLine>()[0]->IsUndefined());
+    EXPECT_TRUE(Named("X")->IsUndefined());
+    EXPECT_EQ(Frame(), framePlain);
+    // Tilting β makes them meet again, after the load too.
+    auto c1 = boost::dynamic_pointer_cast<PointNormal>(Named("C1"));
+    const Point3D to = View(2, 2, 3);
+    c1->SetXYZ(to.x, to.y, to.z, 1.0f);
+    EXPECT_FALSE(All<StraightLine>()[0]->IsUndefined());
+}
+
+TEST_F(IncidenceTest, DocumentsKeepEveryKindAndItsPlace) {
+    Run(std::string("oblique\n") + kCubeScript);
+    Frame();
+    const std::string bytes = Bytes();
+    std::vector<Model> before;
+    for (const auto& p : world->scene.points) before.push_back(ModelOf(*p));
+    State state{};
+    ASSERT_EQ(world->LoadFromBuffer(bytes, state), 1);
+    EXPECT_EQ(Bytes(), bytes);
+    ASSERT_EQ(world->scene.points.size(), before.size());
+    std::size_t k = 0;
+    for (const auto& p : world->scene.points) {
+        const Model m = ModelOf(*p);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(m[i], before[k][i], 1e-5f);
+        ++k;
+    }
+    EXPECT_EQ(All<StraightLine>().size(), 3u);
+    EXPECT_EQ(All<Plane>().size(), 5u);
+}
+
+TEST_F(IncidenceTest, DeletingAParentTakesWhatIsBuiltOnIt) {
+    Run("cube ABCD-A1B1C1D1 edge 2\n"
+        "plane α = A1BD\n"
+        "l = parallel(C1, AB)\n"
+        "plane φ = (l, D)\n"             // through l's own point
+        "β = parallelplane(C1, α)\n"
+        "m = intersect(α, ABCD)\n"
+        "MN = commonperpendicular(AC1, BD)\n");
+    Container& c = world->scene;
+    const auto lineCount = [&] { return All<StraightLine>().size(); };
+    const auto planeCount = [&] { return All<Plane>().size(); };
+    ASSERT_EQ(lineCount(), 2u);
+    ASSERT_EQ(planeCount(), 3u);
+    // A takes the cube with its edge AB and face ABCD, and so l (along
+    // AB), φ (through l's own point), m (on ABCD) and the feet on AC1.
+    c.ClearSelected();
+    c.selectedPoints.push_back(Named("A"));
+    c.DeleteWithDependants();
+    EXPECT_EQ(lineCount(), 0u);
+    EXPECT_EQ(Named("M"), nullptr);
+    EXPECT_EQ(Named("N"), nullptr);
+    ASSERT_EQ(planeCount(), 2u);
+    for (Plane* p : All<Plane>()) EXPECT_NE(p->name, "φ");
+    // α takes β, parallel to it.
+    c.ClearSelected();
+    for (const auto& f : c.faces)
+        if (auto* p = dynamic_cast<Plane*>(f.get()); p && p->name == "α") c.selectedFaces.push_back(f);
+    ASSERT_EQ(c.selectedFaces.size(), 1u);
+    c.DeleteWithDependants();
+    EXPECT_EQ(planeCount(), 0u);
+}
+
+TEST_F(IncidenceTest, BadStatementsSayWhyAndChangeNothing) {
+    Run("cube ABCD-A1B1C1D1 edge 2\nplane α = A1BD\nline l = AC1\n");
+    const std::string before = Bytes();
+    struct Bad {
+        const char* line;
+        int code;
+        const char* message;
+    };
+    const Bad cases[] = {
+        {"k = parallel(AB, AB)", kScriptExpected, "此处应为点名（如 E）"},
+        {"k = parallel(P, AB)", kScriptUnknownPoint, "没有名为 P 的点"},
+        {"k = parallel(C, α)", kScriptExpected, "此处应为点名（如 AC1）"},
+        {"β = parallelplane(C, AB)", kScriptExpected, "此处应为面（如 ABCD 或名称）"},
+        {"β = perpendicularplane(C, α)", kScriptExpected, "此处应为点名（如 AC1）"},
+        {"k = perpendicular(C, B)", kScriptExpected, "此处应为点、直线或平面"},
+        {"α = parallelplane(C1, α)", kScriptNameInUse, "名称 α 已被使用"},
+        {"HK = perpendicular(C1, BD)", kScriptExpected, "此处应为点名（如 E）"},
+        {"MM = commonperpendicular(AC1, BD)", kScriptRepeatedPoint, "点 M 重复出现"},
+        {"MA = commonperpendicular(AC1, BD)", kScriptNameInUse, "名称 A 已被使用"},
+        {"k = commonperpendicular(A, BD)", kScriptExpected, "此处应为点名（如 AC1）"},
+        {"k = intersect(α, l)", kScriptExpected, "此处应为面（如 ABCD 或名称）"},
+        {"k = intersect(α, ABCD, A1B1C1D1, BCC1B1)", kScriptExpected, "此处应为“)”"},
+        {"k = intersect(α, ABCD, A1B1C1D1)", kScriptBadName, "“k”不是点名（大写字母后跟数字或撇号）"},
+    };
+    for (const Bad& c : cases) {
+        ScriptResult r;
+        session.RunStatement(*world, c.line, r, false);
+        EXPECT_EQ(r.code, c.code) << c.line;
+        EXPECT_EQ(r.message, c.message) << c.line << " says " << r.message;
+        EXPECT_EQ(Bytes(), before) << c.line;
+    }
+}
+
+}  // namespace
