@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "IPixra.h"
 
@@ -35,6 +36,7 @@ enum MeasureKind {
     kMeasureParallelLines = 12,  // two distinct parallel lines
     kMeasureSurfacePath = 13,    // the shortest path over a solid's surface between two points
     kMeasureSectorAngle = 14,    // the angle of the sector a cone's side rolls out to
+    kMeasureCombined = 15,       // measurements joined by + − × ÷ (PA + PC)
 };
 
 // One measurement: its value in model units (angles in degrees), the names
@@ -95,6 +97,38 @@ struct ScriptResult {
     double value = 0.0;
     std::string exact;
     std::string subject;
+    // For `measure min(…, t)` and `measure max(…, t)`: extremum = 1, the
+    // measurement above is the one at the place t = at; atExact is the
+    // place's exact form, empty when it is numeric.
+    int extremum = 0;
+    double at = 0.0;
+    std::string atExact;
+};
+
+// A parameter of the figure (参数), as its slider shows it: the range, the
+// step a slider moves by, the value, and the animation (speed in shares of
+// the range per second; mode 0 runs once, 1 back and forth).
+struct ParameterInfo {
+    std::string name;
+    double low = 0.0, high = 1.0, step = 0.0, value = 0.0, speed = 0.0;
+    int mode = 0;
+    int playing = 0;
+};
+
+// A plot's curve: samples t[k] → value[k] (defined[k] = 0 where the
+// function has no value), the parameter's value now and the function's
+// there, and the least and greatest values with their places; the exact
+// forms are empty where they are numeric.
+struct PlotData {
+    std::string function, parameter;
+    double low = 0.0, high = 1.0;
+    std::vector<double> t, value;
+    std::vector<int> defined;
+    double at = 0.0, atValue = 0.0;
+    int atDefined = 0;
+    int hasMin = 0, hasMax = 0;
+    double minAt = 0.0, minValue = 0.0, maxAt = 0.0, maxValue = 0.0;
+    std::string minAtExact, minExact, maxAtExact, maxExact;
 };
 
 // The kinds GameApi::ConstructPoint takes.
@@ -369,6 +403,25 @@ public:
     // The keywords and point names that begin with `prefix`, one a line,
     // sorted: what completing a word of a statement may offer.
     void ScriptCompletions(const char* prefix, std::string& words);
+    // The figure's parameters, in the order they were made: ParameterCount,
+    // then GetParameter (1, or 0 for an index out of range).
+    int ParameterCount();
+    int GetParameter(int index, ParameterInfo& out);
+    // Moves a parameter to a value (held to its range); 1 when it moved.
+    int SetParameterValue(int index, double value);
+    // Starts (playing 1) or stops its animation, at `speed` shares of the
+    // range per second (0 < speed ≤ 100) once (mode 0) or back and forth
+    // (1); 0, nothing changed, for a bad index, speed or mode. Starting a
+    // run that ended at the top starts it again from the bottom.
+    int SetParameterAnimation(int index, int playing, double speed, int mode);
+    // One animation step of every playing parameter, `seconds` long; 1 when
+    // a value moved. Not an edit of the figure's own.
+    int AdvanceParameters(double seconds);
+    // The functions `plot(f, t)` asked for in this session: PlotCount, then
+    // PlotCurve with `samples` ≥ 2 points over the parameter's range (1, or
+    // 0 when the plot's parameter or measurements are gone).
+    int PlotCount();
+    int PlotCurve(int index, int samples, PlotData& out);
     // 透明: makes the selected solids see-through (they hide nothing and
     // nothing hides their lines), or opaque again when all of them are;
     // returns how many changed. A solid built inside another starts

@@ -36,16 +36,18 @@ struct Layout {
     bool earlyPolyhedron;
     bool laterKinds;
     bool lineKinds;
+    bool movingKinds;
 };
-constexpr Layout kLayouts[] = {{false, false, false}, {true, false, false}, {false, true, false},
-                               {true, true, false},   {false, true, true},   {true, true, true}};
+constexpr Layout kLayouts[] = {{false, false, false, false}, {true, false, false, false}, {false, true, false, false},
+                               {true, true, false, false},   {false, true, true, false},   {true, true, true, false},
+                               {false, true, true, true},    {true, true, true, true}};
 
 // The archive text of the figure; false when the archive refused it.
 bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
     try {
         std::ostringstream out;
         {
-            WriteState state(layout.earlyPolyhedron, layout.laterKinds, layout.lineKinds);
+            WriteState state(layout.earlyPolyhedron, layout.laterKinds, layout.lineKinds, layout.movingKinds);
             boost::archive::text_oarchive archive(out);
             const Container& scene = world.scene;
             const boost::shared_ptr<CCoordinate>& axes = world.axes;
@@ -249,6 +251,7 @@ bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& 
         state.earlyPolyhedron = layout.earlyPolyhedron;
         state.laterKinds = layout.laterKinds;
         state.lineKinds = layout.lineKinds;
+        state.movingKinds = layout.movingKinds;
         try {
             boost::archive::text_iarchive archive(in);
             persist::NoteClass<Container>();

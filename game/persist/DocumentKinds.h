@@ -6,6 +6,8 @@
 // this order, just before the kind lists, and only by a figure that uses one
 // of them, so that a figure without them keeps its bytes; the line kinds
 // likewise after them.
+#include "motion/DrivenPoint.h"
+#include "motion/Parameter.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
@@ -41,3 +43,6 @@ using LaterKinds = KindList<FootOnLine, FootOnPlane, Section, Fold, RoundSolid>;
 // Registered after the later kinds, and only by a figure that uses one of
 // these, so that a figure with later kinds alone keeps its bytes too.
 using LineKinds = KindList<StraightLine, Plane, IncidencePoint>;
+// The parameters and what they drive, registered after the line kinds and
+// only by a figure that uses one of these.
+using MovingKinds = KindList<Parameter, DrivenPoint>;

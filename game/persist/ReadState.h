@@ -113,6 +113,7 @@ public:
     bool laterKinds = false;
     // Read the line kinds' registration after them.
     bool lineKinds = false;
+    bool movingKinds = false;  // the moving kinds after the line kinds
     // Set by the label reader when a text exceeds GameApi's bound.
     bool textTooLong = false;
     // The library-wide values as read from the file.

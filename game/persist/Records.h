@@ -94,6 +94,8 @@ BOOST_CLASS_VERSION(StraightLine, 1)
 BOOST_CLASS_VERSION(Plane, 1)
 BOOST_CLASS_VERSION(IncidencePoint, 1)
 BOOST_CLASS_VERSION(Appearance, 1)
+BOOST_CLASS_VERSION(Parameter, 1)
+BOOST_CLASS_VERSION(DrivenPoint, 1)
 
 namespace boost {
 namespace serialization {
@@ -130,7 +132,9 @@ bool IsDocumentClassOf(const std::type_info& t) {
     // does.
     static std::atomic<const std::type_info*> lastFound{nullptr};
     if (lastFound.load(std::memory_order_relaxed) == &t) return true;
-    if (!IsOneOf<T>(t, FirstKinds{}) && !IsOneOf<T>(t, LaterKinds{}) && !IsOneOf<T>(t, LineKinds{})) return false;
+    if (!IsOneOf<T>(t, FirstKinds{}) && !IsOneOf<T>(t, LaterKinds{}) && !IsOneOf<T>(t, LineKinds{}) &&
+        !IsOneOf<T>(t, MovingKinds{}))
+        return false;
     lastFound.store(&t, std::memory_order_relaxed);
     return true;
 }
@@ -659,6 +663,45 @@ void serialize(A& ar, IncidencePoint& p, const unsigned int) {
     }
 }
 
+// Parameter: Shape part, name, low, high, step, value, speed, mode, playing,
+// direction. A document keeps the value it was left at.
+template <class A>
+void serialize(A& ar, Parameter& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Shape>(ar, p);
+    if constexpr (persist::kLoading<A>) {
+        persist::LoadName(ar, p.name);
+    } else {
+        ar << p.name;
+    }
+    ar& p.low& p.high& p.step& p.value& p.speed& p.mode& p.playing& p.direction;
+    if constexpr (persist::kLoading<A>) {
+        if (!p.Valid() || (p.mode != Parameter::kOnce && p.mode != Parameter::kBackAndForth) ||
+            (p.direction != 1 && p.direction != -1))
+            throw BadDocument("parameter out of range");
+        p.playing = p.playing ? 1 : 0;
+    }
+}
+
+// DrivenPoint: Point part, path, points, then for each of the two driving
+// numbers its parameter (an empty handle for none), scale and offset.
+template <class A>
+void serialize(A& ar, DrivenPoint& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    ar& p.path;
+    persist::Field(ar, p.points);
+    for (DrivenPoint::Drive* d : {&p.first, &p.second}) {
+        persist::Field(ar, d->parameter);
+        ar& d->scale& d->offset;
+    }
+    if constexpr (persist::kLoading<A>) {
+        if (!DrivenPoint::ValidPath(p.path) || p.points.size() < DrivenPoint::LeastPoints(p.path) ||
+            p.points.size() > DrivenPoint::MostPoints(p.path))
+            throw BadDocument("driven point out of shape");
+    }
+}
+
 // Appearance: the entry count, then each entry's kind, shape index, dx, dy.
 template <class A>
 void save(A& ar, const Appearance& look, const unsigned int) {
@@ -698,6 +741,7 @@ void save(A& ar, const Container& c, const unsigned int) {
     // The later kinds, for a figure that uses them.
     if (WriteState::LaterKinds()) persist::RegisterKinds(ar, LaterKinds{});
     if (WriteState::LineKinds()) persist::RegisterKinds(ar, LineKinds{});
+    if (WriteState::MovingKinds()) persist::RegisterKinds(ar, MovingKinds{});
     // 21–24: the kind lists.
     ar << c.points << c.lines << c.faces << c.polyhedra;
     if (WriteState::EarlyPolyhedron() && c.polyhedra.empty()) ar.register_type(static_cast<Polyhedron*>(nullptr));
@@ -733,6 +777,7 @@ void load(A& ar, Container& c, const unsigned int) {
     Field(ar, c.axes);
     if (s.laterKinds) persist::RegisterKinds(ar, LaterKinds{});
     if (s.lineKinds) persist::RegisterKinds(ar, LineKinds{});
+    if (s.movingKinds) persist::RegisterKinds(ar, MovingKinds{});
     Field(ar, c.points);
     Field(ar, c.lines);
     Field(ar, c.faces);

@@ -15,8 +15,12 @@ public:
     // uses one of them.
     bool lineKinds = false;
 
-    WriteState(bool early, bool later, bool lines = false)
-        : earlyPolyhedron(early), laterKinds(later), lineKinds(lines), previous_(Slot()) {
+    // Register the moving kinds after the line kinds: set for a figure that
+    // uses one of them.
+    bool movingKinds = false;
+
+    WriteState(bool early, bool later, bool lines = false, bool moving = false)
+        : earlyPolyhedron(early), laterKinds(later), lineKinds(lines), movingKinds(moving), previous_(Slot()) {
         Slot() = this;
     }
     ~WriteState() { Slot() = previous_; }
@@ -26,6 +30,7 @@ public:
     static bool EarlyPolyhedron() { return Slot() && Slot()->earlyPolyhedron; }
     static bool LaterKinds() { return Slot() && Slot()->laterKinds; }
     static bool LineKinds() { return Slot() && Slot()->lineKinds; }
+    static bool MovingKinds() { return Slot() && Slot()->movingKinds; }
 
 private:
     static WriteState*& Slot() {

@@ -10,6 +10,8 @@ constexpr double kPi = 3.14159265358979323846;
 // the limit keeps a pathological line from exhausting the stack.
 constexpr int kMaxNesting = 200;
 
+thread_local const ExactExpression::Lookup* lookupInForce = nullptr;
+
 double Finite(double v, const ScriptToken& at) {
     if (!std::isfinite(v)) FailAt(at, kScriptOutOfRange);
     return v;
@@ -36,7 +38,7 @@ private:
     // A factor that may follow another without a sign: √, π, sqrt, (.
     bool Implicit() const {
         const ScriptToken& t = Peek();
-        return t.Is("√") || t.Is(kKeyPi) || t.Is(kKeySqrt) || t.Is("(");
+        return t.Is("√") || t.Is(kKeyPi) || t.Is(kKeySqrt) || t.Is("(") || ExactExpression::Known(t);
     }
 
     double Product() {
@@ -109,6 +111,11 @@ private:
             Next();
             return kPi;
         }
+        double named = 0.0;
+        if (ExactExpression::Known(t, &named)) {
+            Next();
+            return named;
+        }
         if (t.Is("√")) {
             Next();
             // √2π is √2·π, √(…) takes the bracket, √-2 is no number.
@@ -143,7 +150,21 @@ private:
 
 bool ExactExpression::Starts(const ScriptToken& t) {
     return t.kind == ScriptToken::kNumber || t.Is(kKeyPi) || t.Is("√") || t.Is(kKeySqrt) || t.Is("(") || t.Is("-") ||
-           t.Is("+");
+           t.Is("+") || Known(t);
+}
+
+ExactExpression::Names::Names(Lookup lookup) : lookup_(std::move(lookup)), previous_(lookupInForce) {
+    lookupInForce = &lookup_;
+}
+
+ExactExpression::Names::~Names() { lookupInForce = previous_; }
+
+bool ExactExpression::Known(const ScriptToken& t, double* value) {
+    if (t.kind != ScriptToken::kName || t.key != kKeyNone || !lookupInForce || !*lookupInForce) return false;
+    double v = 0.0;
+    if (!(*lookupInForce)(t.text, v)) return false;
+    if (value) *value = v;
+    return true;
 }
 
 double ExactExpression::Read(const std::vector<ScriptToken>& tokens, std::size_t& at) {

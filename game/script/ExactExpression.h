@@ -5,7 +5,10 @@
 // and parentheses. A number written before √, π, sqrt or a parenthesis
 // multiplies it (2√3, 4√2/3, 2π). The value is a double; the figure stores
 // it as its coordinates require and the measurements recognise the exact
-// form again from the coordinates.
+// form again from the coordinates. A name that the lookup in force knows
+// (a parameter of the figure) stands for its value, and a number before it
+// multiplies it (2t).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,4 +27,22 @@ public:
     static bool Evaluate(const std::string& text, double& value, ScriptError& error);
     // True when the token may start an expression.
     static bool Starts(const ScriptToken& token);
+
+    // What a name stands for: true with its value, false for no such name.
+    using Lookup = std::function<bool(const std::string& name, double& value)>;
+    // Puts a lookup in force on this thread for the lifetime of the object
+    // (the one before comes back afterwards).
+    class Names {
+    public:
+        explicit Names(Lookup lookup);
+        ~Names();
+        Names(const Names&) = delete;
+        Names& operator=(const Names&) = delete;
+
+    private:
+        Lookup lookup_;
+        const Lookup* previous_;
+    };
+    // True when the lookup in force knows the token as a name.
+    static bool Known(const ScriptToken& token, double* value = nullptr);
 };

@@ -44,7 +44,7 @@ const Row kRows[] = {
     {kKeyOn, "on", {"开"}},
     {kKeyOff, "off", {"关"}},
     {kKeyMidpoint, "midpoint", {"中点"}},
-    {kKeyPoint, "point", {"分点"}},
+    {kKeyPoint, "point", {"分点", "动点"}},
     {kKeyCentroid, "centroid", {"重心"}},
     {kKeyIntersect, "intersect", {"交点"}},
     {kKeyFoot, "foot", {"垂足"}},
@@ -64,6 +64,11 @@ const Row kRows[] = {
     {kKeyParallelPlane, "parallelplane", {"平行平面"}},
     {kKeyPerpendicularPlane, "perpendicularplane", {"垂直平面", "垂面"}},
     {kKeyCommonPerpendicular, "commonperpendicular", {"公垂线"}},
+    {kKeySlider, "slider", {"滑块", "参数"}},
+    {kKeyTrace, "trace", {"轨迹"}},
+    {kKeyPlot, "plot", {"函数图像", "图像"}},
+    {kKeyMin, "min", {"最小值"}},
+    {kKeyMax, "max", {"最大值"}},
 };
 }  // namespace
 

@@ -23,6 +23,8 @@ enum ScriptKeyword {
     kKeyShortest, kKeySector,
     // lines and planes through a point; the common perpendicular
     kKeyParallel, kKeyPerpendicular, kKeyParallelPlane, kKeyPerpendicularPlane, kKeyCommonPerpendicular,
+    // moving points
+    kKeySlider, kKeyTrace, kKeyPlot, kKeyMin, kKeyMax,
 };
 
 class ScriptKeywords {

@@ -25,6 +25,11 @@ const Words kCodes[] = {
     {kScriptUndefined, "此度量在图中无定义", "this measurement is undefined in the figure"},
     {kScriptNoSuchSolid, "这些尺寸构不成这样的立体", "these dimensions make no such solid"},
     {kScriptNotPlane, "{d} 不确定一个平面", "{d} spans no plane"},
+    {kScriptBadRange, "滑块应满足 最小值 < 最大值，步长不超过范围，初值在范围内",
+     "a slider needs min < max, a step within the range and a value in it"},
+    {kScriptNotLinear, "此数应是一个参数的一次式（如 t、1 - t、2t）：{d}",
+     "this number must be linear in one parameter (such as t, 1 - t, 2t): {d}"},
+    {kScriptNotMoving, "{d} 不随参数变化", "{d} does not follow a parameter"},
 };
 
 const Words kWhats[] = {
@@ -45,6 +50,7 @@ const Words kWhats[] = {
     {kWhatFace, "面（如 ABCD 或名称）", "a face (such as ABCD or a name)"},
     {kWhatLineOrPlane, "点、直线或平面", "a point, a line or a plane"},
     {kWhatName, "名称（如 l）", "a name (such as l)"},
+    {kWhatParameter, "参数名（如 t）", "a parameter's name (such as t)"},
 };
 
 const char* Pick(const Words& w, bool english) { return english ? w.english : w.chinese; }

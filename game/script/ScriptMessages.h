@@ -22,6 +22,9 @@ enum ScriptCode {
     kScriptUndefined = 12,       // the measurement has no value in this figure
     kScriptNoSuchSolid = 13,     // the dimensions make no such solid
     kScriptNotPlane = 14,        // detail: points that span no plane
+    kScriptBadRange = 15,        // a slider's range, step or value do not fit
+    kScriptNotLinear = 16,       // detail: the parameters; a driving number is no a·t + b of one of them
+    kScriptNotMoving = 17,       // detail: the name; it follows no parameter
 };
 
 // Words that stand for what was expected (`what` of kScriptExpected).
@@ -42,6 +45,7 @@ enum ScriptWhat {
     kWhatFace,           // a face: points or a name
     kWhatLineOrPlane,
     kWhatName,           // a name for the shape, e.g. l
+    kWhatParameter,      // a parameter's name, e.g. t
 };
 
 struct ScriptError {

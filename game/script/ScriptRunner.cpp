@@ -2,13 +2,18 @@
 #include "script/ScriptRunner.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <set>
 
 #include "GameApi.h"
 #include "scene/Construction.h"
 #include "scene/SceneCommands.h"
 #include "scene/SolidBuilder.h"
+#include "motion/DrivenPoint.h"
+#include "motion/Parameter.h"
 #include "script/ExactExpression.h"
+#include "script/MeasureFunction.h"
 #include "script/ScriptLexer.h"
 #include "script/ScriptMeasure.h"
 #include "shapes/Button.h"
@@ -34,6 +39,9 @@ constexpr std::size_t kSolidCorners = 4;
 constexpr std::size_t kCuboidSides = 4;
 constexpr std::size_t kCornerSides = 3;  // a right-angled corner's three edges
 constexpr float kMidpoint = 0.5f;
+// How far a driving number may stray from a line through its values at
+// t = 0, 1, 2 and still count as a·t + b, relatively.
+constexpr double kLinearSlack = 1e-9;
 
 using Tokens = std::vector<ScriptToken>;
 using PointList = ScriptScene::PointList;
@@ -105,6 +113,7 @@ public:
             case kKeyLine: return Straight(StraightLine::kLine);
             case kKeyRay: return Straight(StraightLine::kRay);
             case kKeyPlane: return PlaneThrough();
+            case kKeyPlot: return Plot(answer);
             default: FailAt(first, kScriptUnknownStatement, kWhatNothing, first.text);
         }
     }
@@ -156,6 +165,8 @@ private:
         const ScriptToken& nameToken = Next();
         Next();  // =
         const ScriptToken& rhs = Peek();
+        if (rhs.Is(kKeySlider)) return Slider(nameToken);
+        if (const auto parameter = names_.FindParameter(nameToken.text)) return SetParameter(parameter);
         if (rhs.Is("(")) {
             const std::vector<std::string> split = ScriptScene::SplitNames(nameToken);
             if (split.size() != 1) FailAt(nameToken, kScriptExpected, kWhatPointName);
@@ -283,16 +294,8 @@ private:
                 Close();
                 return Between(a[0], b[0], kMidpoint);
             }
-            case kKeyPoint: {
-                ExpectSymbol("(");
-                const PointList a = Points(NameToken(kWhatPointName), 1, 1);
-                ExpectSymbol(",");
-                const PointList b = Points(NameToken(kWhatPointName), 1, 1);
-                ExpectSymbol(",");
-                const float t = static_cast<float>(Number());
-                Close();
-                return Between(a[0], b[0], t);
-            }
+            case kKeyPoint:
+                return DrivenOrBetween();
             case kKeyCentroid: {
                 ExpectSymbol("(");
                 PointList all;
@@ -805,76 +808,369 @@ private:
         };
     }
 
-    Action Measure(ScriptAnswer& answer) {
+    // One measurement of the measure statements: a length (two points) or
+    // a measure keyword with its operands.
+    void Term(ScriptMeasureKind& kind, ScriptOperand& a, ScriptOperand& b) {
         const ScriptToken& head = Peek();
-        ScriptMeasureKind kind;
-        ScriptOperand a, b;
         if (head.kind == ScriptToken::kName && head.key == kKeyNone) {
             kind = kScriptLength;
             const PointList points = Points(Next(), 2, 2);
             a.points = {points[0]};
             b.points = {points[1]};
-        } else {
-            Next();
-            switch (head.key) {
-                case kKeyDistance: kind = kScriptDistance; break;
-                case kKeyAngle: kind = kScriptAngle; break;
-                case kKeyDihedral: kind = kScriptDihedral; break;
-                case kKeyArea: kind = kScriptArea; break;
-                case kKeySurface: kind = kScriptSurface; break;
-                case kKeyVolume: kind = kScriptVolume; break;
-                case kKeyShortest: kind = kScriptShortest; break;
-                case kKeySector: kind = kScriptSector; break;
-                default: FailAt(head, kScriptExpected, kWhatMeasure);
-            }
-            ExpectSymbol("(");
-            if (kind == kScriptDistance || kind == kScriptAngle) {
-                a = Operand();
-                ExpectSymbol(",");
-                b = Operand();
-            } else if (kind == kScriptDihedral && at_ + 1 < t_.size() && t_[at_ + 1].Is(",")) {
-                // dihedral(α, ABCD): the angle of two planes, 0°–90°.
-                kind = kScriptAngle;
-                a = Operand();
-                ExpectSymbol(",");
-                b = Operand();
-                if (a.kind != ScriptOperand::kPlane || b.kind != ScriptOperand::kPlane)
-                    FailAt(head, kScriptExpected, kWhatFace);
-            } else if (kind == kScriptDihedral) {
-                // P-BC-A: the edge BC (or a line's name) between the
-                // half-planes through P and A, 0°–180°.
-                const PointList p = Points(NameToken(kWhatPointName), 1, 1);
-                ExpectSymbol("-");
-                const ScriptToken& edgeToken = NameToken(kWhatPoints);
-                const auto line = boost::dynamic_pointer_cast<StraightLine>(names_.Named(edgeToken.text));
-                const PointList edge = line ? PointList{line->through1, line->through2} : Points(edgeToken, 2, 2);
-                ExpectSymbol("-");
-                const PointList q = Points(NameToken(kWhatPointName), 1, 1);
-                a.points = edge;
-                b.points = {p[0], q[0]};
-            } else if (kind == kScriptShortest) {
-                // shortest(A, C1, ABCD-A1B1C1D1): two points on the solid.
-                const PointList p = Points(NameToken(kWhatPointName), 1, 1);
-                ExpectSymbol(",");
-                const PointList q = Points(NameToken(kWhatPointName), 1, 1);
-                ExpectSymbol(",");
-                a.points = {p[0], q[0]};
-                b = SolidOperand();
-            } else if (kind == kScriptArea) {
-                const ScriptToken& at = Peek();
-                a = Operand();
-                if (a.kind != ScriptOperand::kPlane) FailAt(at, kScriptExpected, kWhatFace);
-            } else {
-                a = SolidOperand();
-            }
-            ExpectSymbol(")");
+            return;
         }
+        Next();
+        switch (head.key) {
+            case kKeyDistance: kind = kScriptDistance; break;
+            case kKeyAngle: kind = kScriptAngle; break;
+            case kKeyDihedral: kind = kScriptDihedral; break;
+            case kKeyArea: kind = kScriptArea; break;
+            case kKeySurface: kind = kScriptSurface; break;
+            case kKeyVolume: kind = kScriptVolume; break;
+            case kKeyShortest: kind = kScriptShortest; break;
+            case kKeySector: kind = kScriptSector; break;
+            default: FailAt(head, kScriptExpected, kWhatMeasure);
+        }
+        ExpectSymbol("(");
+        if (kind == kScriptDistance || kind == kScriptAngle) {
+            a = Operand();
+            ExpectSymbol(",");
+            b = Operand();
+        } else if (kind == kScriptDihedral && at_ + 1 < t_.size() && t_[at_ + 1].Is(",")) {
+            // dihedral(α, ABCD): the angle of two planes, 0°–90°.
+            kind = kScriptAngle;
+            a = Operand();
+            ExpectSymbol(",");
+            b = Operand();
+            if (a.kind != ScriptOperand::kPlane || b.kind != ScriptOperand::kPlane)
+                FailAt(head, kScriptExpected, kWhatFace);
+        } else if (kind == kScriptDihedral) {
+            // P-BC-A: the edge BC (or a line's name) between the
+            // half-planes through P and A, 0°–180°.
+            const PointList p = Points(NameToken(kWhatPointName), 1, 1);
+            ExpectSymbol("-");
+            const ScriptToken& edgeToken = NameToken(kWhatPoints);
+            const auto line = boost::dynamic_pointer_cast<StraightLine>(names_.Named(edgeToken.text));
+            const PointList edge = line ? PointList{line->through1, line->through2} : Points(edgeToken, 2, 2);
+            ExpectSymbol("-");
+            const PointList q = Points(NameToken(kWhatPointName), 1, 1);
+            a.points = edge;
+            b.points = {p[0], q[0]};
+        } else if (kind == kScriptShortest) {
+            // shortest(A, C1, ABCD-A1B1C1D1): two points on the solid.
+            const PointList p = Points(NameToken(kWhatPointName), 1, 1);
+            ExpectSymbol(",");
+            const PointList q = Points(NameToken(kWhatPointName), 1, 1);
+            ExpectSymbol(",");
+            a.points = {p[0], q[0]};
+            b = SolidOperand();
+        } else if (kind == kScriptArea) {
+            const ScriptToken& at = Peek();
+            a = Operand();
+            if (a.kind != ScriptOperand::kPlane) FailAt(at, kScriptExpected, kWhatFace);
+        } else {
+            a = SolidOperand();
+        }
+        ExpectSymbol(")");
+    }
+
+    // Measure functions: measurements, numbers and parameters joined by
+    // + − × ÷ and brackets; a number before a measurement multiplies it.
+    int FunctionSum(MeasureFunction& f) {
+        int left = FunctionProduct(f);
+        while (Peek().Is("+") || Peek().Is("-")) {
+            const bool plus = Next().Is("+");
+            left = Join(f, plus ? MeasureFunction::Node::kAdd : MeasureFunction::Node::kSubtract, left,
+                        FunctionProduct(f));
+        }
+        return left;
+    }
+    int FunctionProduct(MeasureFunction& f) {
+        int left = FunctionUnary(f);
+        for (;;) {
+            if (Peek().Is("*") || Peek().Is("/")) {
+                const bool times = Next().Is("*");
+                left = Join(f, times ? MeasureFunction::Node::kMultiply : MeasureFunction::Node::kDivide, left,
+                            FunctionUnary(f));
+            } else if (f.nodes[static_cast<std::size_t>(left)].kind == MeasureFunction::Node::kNumber &&
+                       StartsFunctionPrimary(Peek()) && !Peek().Is("(")) {
+                left = Join(f, MeasureFunction::Node::kMultiply, left, FunctionPrimary(f));
+            } else {
+                return left;
+            }
+        }
+    }
+    int FunctionUnary(MeasureFunction& f) {
+        if (Accept("-")) {
+            MeasureFunction::Node n;
+            n.kind = MeasureFunction::Node::kNegate;
+            n.left = FunctionUnary(f);
+            return f.Add(n);
+        }
+        Accept("+");
+        return FunctionPrimary(f);
+    }
+    static bool StartsFunctionPrimary(const ScriptToken& t) {
+        return t.kind == ScriptToken::kName || t.kind == ScriptToken::kNumber || t.Is("(") || t.Is(kKeyPi) ||
+               t.Is("√") || t.Is(kKeySqrt) || t.Is(kKeyDistance) || t.Is(kKeyAngle) || t.Is(kKeyDihedral) ||
+               t.Is(kKeyArea) || t.Is(kKeySurface) || t.Is(kKeyVolume) || t.Is(kKeyShortest) || t.Is(kKeySector);
+    }
+    int FunctionPrimary(MeasureFunction& f) {
+        MeasureFunction::Node n;
+        const ScriptToken& t = Peek();
+        if (Accept("(")) {
+            const int inside = FunctionSum(f);
+            ExpectSymbol(")");
+            return inside;
+        }
+        if (t.kind == ScriptToken::kNumber || t.Is(kKeyPi) || t.Is("√") || t.Is(kKeySqrt)) {
+            // A number of its own: read as the exact expressions read it, up
+            // to the first sign or measurement.
+            n.kind = MeasureFunction::Node::kNumber;
+            n.number = NumberFactor();
+            return f.Add(n);
+        }
+        if (const auto parameter = t.kind == ScriptToken::kName ? names_.FindParameter(t.text) : nullptr) {
+            Next();
+            n.kind = MeasureFunction::Node::kParameter;
+            n.parameter = parameter;
+            return f.Add(n);
+        }
+        n.kind = MeasureFunction::Node::kTerm;
+        Term(n.term, n.a, n.b);
+        return f.Add(n);
+    }
+    // A number, π, √x or sqrt(…) alone, as one factor.
+    double NumberFactor() {
+        const ScriptToken& t = Next();
+        if (t.kind == ScriptToken::kNumber) return std::strtod(t.text.c_str(), nullptr);
+        if (t.Is(kKeyPi)) return kPi;
+        double inside = 0.0;
+        if (t.Is(kKeySqrt)) {
+            ExpectSymbol("(");
+            inside = Number();
+            ExpectSymbol(")");
+        } else {
+            inside = NumberFactor();  // √2, √π
+        }
+        if (inside < 0.0) FailAt(t, kScriptNegativeRoot);
+        return std::sqrt(inside);
+    }
+    static int Join(MeasureFunction& f, MeasureFunction::Node::Kind kind, int left, int right) {
+        MeasureFunction::Node n;
+        n.kind = kind;
+        n.left = left;
+        n.right = right;
+        return f.Add(n);
+    }
+
+    // measure f | measure min(f, t) | measure max(f, t)
+    Action Measure(ScriptAnswer& answer) {
+        const ScriptToken& head = Peek();
+        if (head.Is(kKeyMin) || head.Is(kKeyMax)) return Extreme(answer, head.Is(kKeyMax));
+        MeasureFunction f;
+        f.root = FunctionSum(f);
         End();
         Measurement m;
-        if (!ScriptMeasure::Of(names_, kind, a, b, m)) FailAt(head, kScriptUndefined);
+        if (!f.Evaluate(names_, m)) FailAt(head, kScriptUndefined);
         answer.measured = true;
         answer.measurement = m;
         return [] {};
+    }
+
+    // The function and its parameter of min(f, t), max(f, t) and plot(f, t).
+    boost::shared_ptr<Parameter> FunctionOf(MeasureFunction& f) {
+        ExpectSymbol("(");
+        f.root = FunctionSum(f);
+        ExpectSymbol(",");
+        const ScriptToken& at = Peek();
+        const auto parameter = at.kind == ScriptToken::kName ? names_.FindParameter(at.text) : nullptr;
+        if (!parameter) FailAt(at, kScriptExpected, kWhatParameter);
+        Next();
+        Close();
+        return parameter;
+    }
+
+    Action Extreme(ScriptAnswer& answer, bool greatest) {
+        const ScriptToken& head = Next();
+        MeasureFunction f;
+        const auto parameter = FunctionOf(f);
+        MeasureFunction::Extreme found;
+        if (!f.Extremes(names_, *parameter, greatest, found)) FailAt(head, kScriptUndefined);
+        answer.measured = true;
+        answer.measurement = found.measurement;
+        answer.extremum = true;
+        answer.at = found.place.at;
+        answer.atExact = found.place.atExact;
+        return [] {};
+    }
+
+    // plot(f, t): the function is checked here and kept by the session.
+    Action Plot(ScriptAnswer& answer) {
+        const std::size_t from = at_ + 1;
+        MeasureFunction f;
+        const auto parameter = FunctionOf(f);
+        std::size_t to = from;
+        int depth = 0;
+        for (; to < t_.size() && !(depth == 0 && t_[to].Is(",")); ++to)
+            depth += t_[to].Is("(") ? 1 : t_[to].Is(")") ? -1 : 0;
+        answer.plotFunction = TokenText(from, to);
+        answer.plotParameter = parameter->name;
+        return [] {};
+    }
+
+    // The tokens [from, to) as text, spaced as a person writes them.
+    std::string TokenText(std::size_t from, std::size_t to) const {
+        std::string out;
+        for (std::size_t k = from; k < to; ++k) {
+            const ScriptToken& t = t_[k];
+            const bool tight = k == from || t.Is(",") || t.Is(")") || t_[k - 1].Is("(") ||
+                               (t.Is("(") && t_[k - 1].kind == ScriptToken::kWord) ||
+                               (t.Is("(") && t_[k - 1].key != kKeyNone);
+            if (!tight) out += ' ';
+            out += t.text;
+        }
+        return out;
+    }
+
+public:
+    // A whole line as one measure function (what plot keeps).
+    void WholeFunction(MeasureFunction& f) {
+        f.root = FunctionSum(f);
+        End();
+    }
+
+private:
+    // t = slider(low, high[, step[, value]])
+    Action Slider(const ScriptToken& nameToken) {
+        const std::string name = ScriptScene::Canonical(nameToken.text);
+        if (nameToken.kind != ScriptToken::kName || nameToken.key != kKeyNone || name.empty() ||
+            (name[0] >= 'A' && name[0] <= 'Z'))
+            FailAt(nameToken, kScriptExpected, kWhatParameter);
+        CheckNew(nameToken, name);
+        chinese_ = Next().chinese;
+        ExpectSymbol("(");
+        const ScriptToken& at = Peek();
+        double v[4] = {0.0, 0.0, 0.0, 0.0};
+        int count = 0;
+        do {
+            if (count == 4) FailAt(Peek(), kScriptExpected, kWhatSymbol, ")");
+            v[count++] = Number();
+        } while (Accept(","));
+        if (count < 2) FailAt(Peek(), kScriptExpected, kWhatSymbol, ",");
+        Close();
+        if (count < 4) v[3] = v[0];
+        if (!Parameter::Valid(v[0], v[1], v[2], v[3])) FailAt(at, kScriptBadRange);
+        return [this, name, v] {
+            boost::shared_ptr<Parameter> p(new Parameter());
+            p->name = name;
+            p->low = v[0];
+            p->high = v[1];
+            p->step = v[2];
+            p->value = v[3];
+            world_.scene.AddOther(p);
+        };
+    }
+
+    // t = value: the parameter moved to a value in its range.
+    Action SetParameter(const boost::shared_ptr<Parameter>& parameter) {
+        const ScriptToken& at = Peek();
+        const double v = Number();
+        End();
+        if (!(v >= parameter->low && v <= parameter->high)) FailAt(at, kScriptOutOfRange);
+        return [parameter, v] { parameter->Set(v); };
+    }
+
+    // A driving number: a·t + b of one parameter, or a constant.
+    DrivenPoint::Drive Driving() {
+        const ScriptToken& at = Peek();
+        if (!ExactExpression::Starts(at)) FailAt(at, kScriptExpected, kWhatNumber);
+        const std::size_t from = at_;
+        const double now = ExactExpression::Read(t_, at_);
+        DrivenPoint::Drive d;
+        d.scale = 0.0;
+        d.offset = now;
+        std::set<std::string> used;
+        for (std::size_t k = from; k < at_; ++k)
+            if (ExactExpression::Known(t_[k])) used.insert(t_[k].text);
+        if (used.empty()) return d;
+        std::string list;
+        for (const std::string& u : used) list += (list.empty() ? "" : ", ") + u;
+        if (used.size() > 1) FailAt(at, kScriptNotLinear, kWhatNothing, list);
+        const auto parameter = names_.FindParameter(*used.begin());
+        // The expression at three values of its parameter: a line through
+        // them is a·t + b.
+        double f[3];
+        for (int k = 0; k < 3; ++k) {
+            const double value = k;
+            const ExactExpression::Names only([&](const std::string& n, double& out) {
+                if (n != parameter->name) return false;
+                out = value;
+                return true;
+            });
+            std::size_t again = from;
+            try {
+                f[k] = ExactExpression::Read(t_, again);
+            } catch (const ScriptFailure&) {
+                FailAt(at, kScriptNotLinear, kWhatNothing, list);
+            }
+        }
+        const double a = f[1] - f[0], b = f[0];
+        if (std::fabs(f[2] - (2.0 * a + b)) > kLinearSlack * std::fmax(1.0, std::fabs(f[2])))
+            FailAt(at, kScriptNotLinear, kWhatNothing, list);
+        d.parameter = parameter;
+        d.scale = a;
+        d.offset = b;
+        return d;
+    }
+
+    // point(A, B, t) on a segment; point(ABCD, t) along a polyline, round a
+    // face's boundary when ABCD is a face; point(ABCD, s, t) inside a face;
+    // point(O, A, B, t) on the circle about O through A toward B (degrees).
+    // With constant numbers on two points it is the old point on a segment.
+    Action DrivenOrBetween() {
+        ExpectSymbol("(");
+        std::vector<const ScriptToken*> shapes;
+        while (Peek().kind == ScriptToken::kName && Peek().key == kKeyNone && !ExactExpression::Known(Peek())) {
+            shapes.push_back(&Next());
+            if (!Peek().Is(",")) FailAt(*shapes.back(), kScriptExpected, kWhatNumber);
+            Next();
+        }
+        if (shapes.empty()) FailAt(Peek(), kScriptExpected, kWhatPointName);
+        const DrivenPoint::Drive u = Driving();
+        DrivenPoint::Drive w;
+        const bool two = Accept(",");
+        if (two) w = Driving();
+        Close();
+        int path = -1;
+        PointList points;
+        if (shapes.size() == 1) {
+            const ScriptToken& token = *shapes[0];
+            const auto face = boost::dynamic_pointer_cast<Face>(names_.Named(token.text));
+            if (face) points.assign(face->vertices.begin(), face->vertices.end());
+            else points = names_.PointsOf(token);
+            if (points.size() < 2) FailAt(token, kScriptExpected, kWhatPoints);
+            if (two) path = points.size() >= kFaceCorners ? DrivenPoint::kInside : -1;
+            else if (points.size() == 2) path = DrivenPoint::kSegment;
+            else path = face || names_.FindFace(points) ? DrivenPoint::kLoop : DrivenPoint::kPolyline;
+            if (path < 0) FailAt(token, kScriptExpected, kWhatFace);
+        } else {
+            for (const ScriptToken* token : shapes) points.push_back(Points(*token, 1, 1)[0]);
+            if (two) FailAt(*shapes[0], kScriptExpected, kWhatFace);
+            if (points.size() == 2) path = DrivenPoint::kSegment;
+            else if (points.size() == 3) path = DrivenPoint::kCircle;
+            else FailAt(*shapes[0], kScriptExpected, kWhatPoints);
+        }
+        if (path == DrivenPoint::kSegment && shapes.size() == 2 && !u.parameter)
+            return Between(points[0], points[1], static_cast<float>(u.offset));
+        return [this, path, points, u, w] {
+            boost::shared_ptr<DrivenPoint> p(new DrivenPoint());
+            p->path = path;
+            p->points.assign(points.begin(), points.end());
+            p->first = u;
+            if (path == DrivenPoint::kInside) p->second = w;
+            world_.scene.AddPoint(p);
+        };
     }
 
     // view oblique | view A B (degrees)
@@ -966,7 +1262,32 @@ private:
 };
 }  // namespace
 
+ExactExpression::Lookup ScriptRunner::Parameters(Container& scene) {
+    return [&scene](const std::string& name, double& value) {
+        for (const auto& other : scene.otherShapes)
+            if (const auto* p = dynamic_cast<const Parameter*>(other.get()))
+                if (p->name == name) {
+                    value = p->value;
+                    return true;
+                }
+        return false;
+    };
+}
+
+bool ScriptRunner::Function(const std::string& text, MeasureFunction& out) {
+    const ExactExpression::Names parameters(Parameters(world_.scene));
+    const Tokens tokens = ScriptLexer::Split(text);
+    try {
+        Parser parser(tokens, world_, named_);
+        parser.WholeFunction(out);
+        return true;
+    } catch (const ScriptFailure&) {
+        return false;
+    }
+}
+
 ScriptAnswer ScriptRunner::Run(const std::string& line) {
+    const ExactExpression::Names parameters(Parameters(world_.scene));
     const Tokens tokens = ScriptLexer::Split(line);
     ScriptAnswer answer;
     if (tokens.front().kind == ScriptToken::kEnd) return answer;

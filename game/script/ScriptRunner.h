@@ -7,14 +7,23 @@
 #include <string>
 
 #include "measure/SelectionMeasures.h"
+#include "script/ExactExpression.h"
 #include "script/ScriptScene.h"
 
+class Container;
+class MeasureFunction;
 class World;
 
 // The answer of a measure statement.
 struct ScriptAnswer {
     bool measured = false;
     Measurement measurement{};
+    bool extremum = false;  // a min or max: the measurement at the place below
+    double at = 0.0;
+    std::string atExact;
+    // `plot(f, t)`: the function's text and its parameter's name.
+    std::string plotFunction;
+    std::string plotParameter;
 };
 
 class ScriptRunner {
@@ -24,6 +33,11 @@ public:
     // Runs one line (a comment or a blank line does nothing); throws
     // ScriptFailure, with the figure untouched, when it cannot be run.
     ScriptAnswer Run(const std::string& line);
+    // Reads a whole text as a measure function on the figure (what plot
+    // keeps); false when it is none.
+    bool Function(const std::string& text, MeasureFunction& out);
+    // The lookup of the figure's parameters by name, for expressions.
+    static ExactExpression::Lookup Parameters(Container& scene);
 
 private:
     World& world_;

@@ -8,6 +8,7 @@
 #include "scene/Container.h"
 #include "script/ScriptLexer.h"
 #include "script/ScriptMessages.h"
+#include "motion/Parameter.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
 #include "shapes/Label.h"
@@ -93,11 +94,18 @@ ScriptScene::PointList ScriptScene::PointsOf(const ScriptToken& token) const {
 
 boost::shared_ptr<Shape> ScriptScene::Named(const std::string& name) const {
     const auto it = named_.find(Canonical(name));
-    if (it == named_.end()) return boost::shared_ptr<Shape>();
+    if (it == named_.end()) return FindParameter(name);
     const boost::shared_ptr<Shape> shape = it->second.lock();
     // A shape deleted from the figure may still be held by an undo copy.
     if (shape && !Contains(scene_.allShapes, shape)) return boost::shared_ptr<Shape>();
     return shape;
+}
+
+boost::shared_ptr<Parameter> ScriptScene::FindParameter(const std::string& name) const {
+    for (const auto& other : scene_.otherShapes)
+        if (const auto p = boost::dynamic_pointer_cast<Parameter>(other))
+            if (p->name == name) return p;
+    return boost::shared_ptr<Parameter>();
 }
 
 bool ScriptScene::NameInUse(const std::string& name) const { return FindPoint(name) || Named(name); }

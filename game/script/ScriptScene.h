@@ -16,6 +16,7 @@ class Shape;
 class Point;
 class CLine;
 class Face;
+class Parameter;
 struct ScriptToken;
 
 class ScriptScene {
@@ -38,7 +39,11 @@ public:
     PointList PointsOf(const ScriptToken& token) const;
     // True when a point or a named shape carries the name.
     bool NameInUse(const std::string& name) const;
+    // A shape `X = …` named, or a parameter.
     boost::shared_ptr<Shape> Named(const std::string& name) const;
+    // The figure's parameter of that name (a parameter keeps its name in
+    // the document), or none.
+    boost::shared_ptr<Parameter> FindParameter(const std::string& name) const;
     void Name(const std::string& name, const boost::shared_ptr<Shape>& shape) { named_[Canonical(name)] = shape; }
 
     // The segment between two points (either way round; a solid's edge

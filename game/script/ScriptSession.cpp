@@ -8,6 +8,10 @@
 #include <sstream>
 
 #include "measure/MeasureReport.h"
+#include "motion/Extremum.h"
+#include "motion/Parameter.h"
+#include "motion/ParameterSweep.h"
+#include "script/MeasureFunction.h"
 #include "script/ExactExpression.h"
 #include "script/ScriptKeywords.h"
 #include "script/ScriptMessages.h"
@@ -34,6 +38,9 @@ void Answered(ScriptResult& r, const ScriptAnswer& a) {
     r.value = a.measurement.value;
     r.exact = a.measurement.exact;
     r.subject = a.measurement.subject;
+    r.extremum = a.extremum ? 1 : 0;
+    r.at = a.at;
+    r.atExact = a.atExact;
 }
 
 // A JSON string; bytes from 0x80 up (UTF-8) pass as they are.
@@ -100,7 +107,15 @@ ScriptSession* ScriptSession::Exchange(ScriptSession* session) {
 
 int ScriptSession::RunStatement(World& world, const std::string& line, ScriptResult& result, bool english) {
     try {
-        Answered(result, ScriptRunner(world, named_).Run(line));
+        const ScriptAnswer answer = ScriptRunner(world, named_).Run(line);
+        Answered(result, answer);
+        if (!answer.plotFunction.empty()) {
+            const Plot plot{answer.plotFunction, answer.plotParameter};
+            const bool known = std::any_of(plots_.begin(), plots_.end(), [&](const Plot& p) {
+                return p.function == plot.function && p.parameter == plot.parameter;
+            });
+            if (!known) plots_.push_back(plot);
+        }
         return 1;
     } catch (const ScriptFailure& f) {
         Failed(result, f.error, 0, english);
@@ -133,6 +148,11 @@ int ScriptSession::RunScript(World& world, const std::string& script, std::strin
         measures += "{\"line\": " + std::to_string(lineNumber) + ", \"statement\": " + JsonText(Statement(lines[i])) +
                     ", \"value\": " + JsonNumber(r.value);
         if (!r.exact.empty()) measures += ", \"exact\": " + JsonText(r.exact);
+        if (r.extremum) {
+            measures += ", \"at\": " + JsonNumber(r.at);
+            if (!r.atExact.empty()) measures += ", \"at_exact\": " + JsonText(r.atExact);
+            if (r.exact.empty()) measures += ", \"numeric\": true";
+        }
         measures += "}";
     }
     Clear(error);
@@ -144,7 +164,9 @@ int ScriptSession::RunScript(World& world, const std::string& script, std::strin
     return 1;
 }
 
-int ScriptSession::Evaluate(const std::string& text, double& value, ScriptResult& result, bool english) {
+int ScriptSession::Evaluate(World& world, const std::string& text, double& value, ScriptResult& result,
+                            bool english) {
+    const ExactExpression::Names parameters(ScriptRunner::Parameters(world.scene));
     ScriptError e;
     double v = 0.0;
     if (!ExactExpression::Evaluate(text, v, e)) {
@@ -153,6 +175,53 @@ int ScriptSession::Evaluate(const std::string& text, double& value, ScriptResult
     }
     Clear(result);
     value = v;
+    return 1;
+}
+
+int ScriptSession::PlotCurve(World& world, int index, int count, PlotData& out) {
+    if (index < 0 || index >= static_cast<int>(plots_.size()) || count < 2) return 0;
+    const Plot& plot = plots_[static_cast<std::size_t>(index)];
+    ScriptScene names(world.scene, named_);
+    const auto parameter = names.FindParameter(plot.parameter);
+    MeasureFunction f;
+    if (!parameter || !ScriptRunner(world, named_).Function(plot.function, f)) return 0;
+    out = PlotData();
+    out.function = plot.function;
+    out.parameter = plot.parameter;
+    out.low = parameter->low;
+    out.high = parameter->high;
+    out.at = parameter->value;
+    double now = 0.0;
+    out.atDefined = f.Value(names, now) ? 1 : 0;
+    out.atValue = now;
+    std::vector<Extremum::Sample> samples;
+    {
+        ParameterSweep sweep(world.scene, *parameter);
+        samples = Extremum::Sampled(
+            [&](double t, double& v) {
+                sweep.Set(t);
+                return f.Value(names, v);
+            },
+            parameter->low, parameter->high, count);
+    }
+    for (const Extremum::Sample& s : samples) {
+        out.t.push_back(s.t);
+        out.value.push_back(s.value);
+        out.defined.push_back(s.defined ? 1 : 0);
+    }
+    // The least and the greatest, each with its place.
+    const auto extreme = [&](bool greatest, int& has, double& at, std::string& atExact, double& value,
+                             std::string& exact) {
+        MeasureFunction::Extreme e;
+        if (!f.Extremes(names, *parameter, greatest, e)) return;
+        has = 1;
+        at = e.place.at;
+        atExact = e.place.atExact;
+        value = e.measurement.value;
+        exact = e.measurement.exact;
+    };
+    extreme(false, out.hasMin, out.minAt, out.minAtExact, out.minValue, out.minExact);
+    extreme(true, out.hasMax, out.maxAt, out.maxAtExact, out.maxValue, out.maxExact);
     return 1;
 }
 

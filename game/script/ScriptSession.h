@@ -4,6 +4,7 @@
 // on the World, their errors turned into results with messages, and the
 // names that `X = …` gave to sections kept from line to line.
 #include <string>
+#include <vector>
 
 #include "GameApi.h"
 #include "script/ScriptScene.h"
@@ -20,9 +21,25 @@ public:
     int RunStatement(World& world, const std::string& line, ScriptResult& result, bool english);
     int RunScript(World& world, const std::string& script, std::string& answerKey, ScriptResult& error,
                   bool english);
-    static int Evaluate(const std::string& text, double& value, ScriptResult& error, bool english);
+    // An expression of a dialog field; the figure's parameters stand for
+    // their values.
+    static int Evaluate(World& world, const std::string& text, double& value, ScriptResult& error, bool english);
     static std::string Completions(World& world, const std::string& prefix);
+
+    // The functions `plot(f, t)` asked for, in order, each once.
+    struct Plot {
+        std::string function;   // as the statement wrote it, e.g. "PA + PC"
+        std::string parameter;  // e.g. "t"
+    };
+    const std::vector<Plot>& Plots() const { return plots_; }
+    void ForgetPlots() { plots_.clear(); }
+    // The plot's curve over its parameter's range (count samples), the
+    // parameter's value and the function's there, and the least and
+    // greatest values; 0 when the plot is gone or its function or
+    // parameter no longer is in the figure.
+    int PlotCurve(World& world, int index, int count, PlotData& out);
 
 private:
     ScriptScene::NamedShapes named_;
+    std::vector<Plot> plots_;
 };

@@ -13,6 +13,7 @@
 #include "scene/SeeThroughRule.h"
 #include "scene/Selection.h"
 #include "script/ScriptSession.h"
+#include "motion/Parameter.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/ConstructedPoint.h"
@@ -516,11 +517,87 @@ int GameApi::RunScript(const char* utf8, std::string& answerKey, ScriptResult& e
 }
 int GameApi::EvaluateExpression(const char* utf8, double& value, ScriptResult& error, int english) {
     const Engine::Scope bound(engine_);
-    return ScriptSession::Evaluate(utf8 ? utf8 : "", value, error, english != 0);
+    return ScriptSession::Evaluate(Quiet(), utf8 ? utf8 : "", value, error, english != 0);
 }
 void GameApi::ScriptCompletions(const char* prefix, std::string& words) {
     const Engine::Scope bound(engine_);
     words = ScriptSession::Completions(Quiet(), prefix ? prefix : "");
+}
+
+namespace {
+// The figure's parameters in the order they were made.
+std::vector<Parameter*> ParametersOf(Container& c) {
+    std::vector<Parameter*> out;
+    for (const auto& other : c.otherShapes)
+        if (auto* p = dynamic_cast<Parameter*>(other.get())) out.push_back(p);
+    return out;
+}
+Parameter* ParameterAt(Container& c, int index) {
+    const std::vector<Parameter*> all = ParametersOf(c);
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : nullptr;
+}
+}  // namespace
+
+int GameApi::ParameterCount() {
+    const Engine::Scope bound(engine_);
+    return static_cast<int>(ParametersOf(Quiet().scene).size());
+}
+int GameApi::GetParameter(int index, ParameterInfo& out) {
+    const Engine::Scope bound(engine_);
+    const Parameter* p = ParameterAt(Quiet().scene, index);
+    if (!p) return 0;
+    out.name = p->name;
+    out.low = p->low;
+    out.high = p->high;
+    out.step = p->Step();
+    out.value = p->value;
+    out.speed = p->speed;
+    out.mode = p->mode;
+    out.playing = p->playing;
+    return 1;
+}
+int GameApi::SetParameterValue(int index, double value) {
+    const Engine::Scope bound(engine_);
+    Step step;
+    Parameter* p = ParameterAt(step.scene(), index);
+    if (!p || !p->Set(value)) return 0;
+    step.Edited();
+    step.world().MarkChanged();
+    return 1;
+}
+int GameApi::SetParameterAnimation(int index, int playing, double speed, int mode) {
+    const Engine::Scope bound(engine_);
+    Step step;
+    Parameter* p = ParameterAt(step.scene(), index);
+    if (!p || !(speed > 0.0 && speed <= Parameter::kMaxSpeed) ||
+        (mode != Parameter::kOnce && mode != Parameter::kBackAndForth))
+        return 0;
+    p->speed = speed;
+    p->mode = mode;
+    if (playing && !p->playing && mode == Parameter::kOnce && p->value >= p->high) {
+        p->value = p->low;
+        p->direction = 1;
+    }
+    p->playing = playing ? 1 : 0;
+    step.Edited();
+    step.world().MarkChanged();
+    return 1;
+}
+int GameApi::AdvanceParameters(double seconds) {
+    const Engine::Scope bound(engine_);
+    World& world = Quiet();
+    bool moved = false;
+    for (Parameter* p : ParametersOf(world.scene)) moved = p->Advance(seconds) || moved;
+    if (moved) world.MarkChanged();
+    return moved ? 1 : 0;
+}
+int GameApi::PlotCount() {
+    const Engine::Scope bound(engine_);
+    return static_cast<int>(ScriptSession::Get().Plots().size());
+}
+int GameApi::PlotCurve(int index, int samples, PlotData& out) {
+    const Engine::Scope bound(engine_);
+    return ScriptSession::Get().PlotCurve(Quiet(), index, samples, out);
 }
 
 int GameApi::CopySelection(std::string& out) {

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "motion/ParameterSweep.h"
+
+#include "motion/Parameter.h"
+#include "scene/Container.h"
+
+ParameterSweep::ParameterSweep(Container& scene, Parameter& parameter)
+    : scene_(scene), parameter_(parameter), start_(parameter.value) {}
+
+ParameterSweep::~ParameterSweep() {
+    parameter_.value = start_;
+    scene_.UpdatePlanes();
+}
+
+void ParameterSweep::Set(double v) {
+    parameter_.value = v;
+    scene_.UpdatePlanes();
+}
