@@ -159,6 +159,8 @@ enum IncidenceKind {
     kCommonPerpendicular = 5,   // 公垂线: two segments or lines
     kPlanesMeet = 6,            // 交线: two faces or planes (a line); three (their point)
 };
+// The textbook marks of GameApi::AddMark (标注).
+enum MarkKind { kMarkRightAngle = 1, kMarkArc = 2, kMarkTicks = 3, kMarkText = 4 };
 
 // What a call that may change something did (GameApi::LastResult).
 enum ChangeFlags : unsigned {
@@ -504,6 +506,17 @@ public:
     // while they are parallel (planes that do not meet, lines that do not
     // cross). Nothing when the selection does not fit the kind.
     void ConstructIncidence(int kind);
+    // 标注: a textbook mark from the selection, drawn in every frame and
+    // export and kept in the document. kMarkRightAngle: at the first of
+    // three selected points between the other two, or where two selected
+    // segments meet, or where a selected segment meets a selected face;
+    // kMarkArc: at the middle of three points (or where two segments
+    // meet), showing the measured angle when `count` is 1, else `text`
+    // (a letter such as α; null or empty for none); kMarkTicks: `count`
+    // (1 to 3) strokes across each selected segment; kMarkText: `text` at
+    // the first selected point, else segment, else face. 1 when a mark was
+    // added; 0 and nothing changed otherwise (the reason kBuildSelectionUnfit).
+    int AddMark(int kind, int count, const char* text);
 
     // GetGame's engine; CreateGame makes others. A copy is a handle on the
     // default engine, as assigning copies nothing.

@@ -15,6 +15,9 @@ class DC {
 public:
     int penX = 0;  // window position of the pen, set by MoveTo and the line-tos
     int penY = 0;
+    // Window pixels per screen pixel of the frame being drawn (an export's
+    // scale, 1 on screen): what draws in screen pixels multiplies by it.
+    int frameScale = 1;
 
     DC();  // rebuilds the view matrix from the stored view direction
 

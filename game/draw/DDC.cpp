@@ -41,6 +41,7 @@ IPixra* DDC::SetRenderer(IPixra* r) {
 }
 
 void DDC::BeginLabels(int scale) {
+    frameScale = scale;
     labels_.Begin(scale);
     layout_ = &labels_;
 }

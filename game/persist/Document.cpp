@@ -56,7 +56,10 @@ bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
             // The settings record only when a shape has one: a figure
             // without them keeps its bytes.
             const Appearance look = Appearance::Of(scene);
-            if (!look.entries.empty()) archive << look;
+            const MarkSet marks = MarkSet::Of(scene);
+            if (!look.entries.empty() || !marks.entries.empty()) archive << look;
+            // The marks after it, only when there are some.
+            if (!marks.entries.empty()) archive << marks;
         }
         if (!out) return false;
         bytes = out.str();
@@ -222,6 +225,7 @@ void TakeFigure(Container& into, Container& from) {
     into.hideGroups.swap(from.hideGroups);
     into.motionGroups.swap(from.motionGroups);
     into.rotationGroups.swap(from.rotationGroups);
+    into.marks.swap(from.marks);
 }
 
 // Where a successful read goes: into the World (the figure and the
@@ -244,6 +248,7 @@ bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& 
     LibraryState library;
     CreatedObjects created;
     Appearance look;
+    MarkSet marks;
     bool ok = false;
     {
         std::istringstream in(bytes);
@@ -262,6 +267,10 @@ bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& 
             if (state.PeekInteger(next)) {
                 persist::NoteClass<Appearance>();
                 archive >> look;
+                if (state.PeekInteger(next)) {
+                    persist::NoteClass<MarkSet>();
+                    archive >> marks;
+                }
             }
             library = state.staged;
             ok = true;
@@ -277,7 +286,7 @@ bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& 
     if (ok) {
         try {
             FigureCheck check;
-            ok = check.Accept(*staged, axes, library) && look.ApplyTo(*staged);
+            ok = check.Accept(*staged, axes, library) && look.ApplyTo(*staged) && marks.ApplyTo(*staged);
         } catch (...) {
             ok = false;
         }

@@ -43,6 +43,7 @@
 #include "shapes/ConPointMore.h"
 #include "shapes/Face.h"
 #include "persist/Appearance.h"
+#include "persist/MarkSet.h"
 #include "shapes/Label.h"
 #include "shapes/Move.h"
 #include "shapes/PointLF.h"
@@ -96,6 +97,7 @@ BOOST_CLASS_VERSION(IncidencePoint, 1)
 BOOST_CLASS_VERSION(Appearance, 1)
 BOOST_CLASS_VERSION(Parameter, 1)
 BOOST_CLASS_VERSION(DrivenPoint, 1)
+BOOST_CLASS_VERSION(MarkSet, 1)
 
 namespace boost {
 namespace serialization {
@@ -721,6 +723,43 @@ void load(A& ar, Appearance& look, const unsigned int) {
 template <class A>
 void serialize(A& ar, Appearance& look, const unsigned int version) {
     split_free(ar, look, version);
+}
+
+// MarkSet: the mark count, then each mark's kind, its shape count and
+// shape indices, count, text, dx, dy.
+template <class A>
+void save(A& ar, const MarkSet& marks, const unsigned int) {
+    const long long count = static_cast<long long>(marks.entries.size());
+    ar << count;
+    for (const MarkSet::Entry& e : marks.entries) {
+        const long long shapes = static_cast<long long>(e.on.size());
+        ar << e.kind << shapes;
+        for (long long i : e.on) ar << i;
+        ar << e.count << e.text << e.dx << e.dy;
+    }
+}
+template <class A>
+void load(A& ar, MarkSet& marks, const unsigned int) {
+    long long count = 0;
+    ar >> count;
+    ReadState& state = ReadState::Current();
+    // Each mark takes at least sixteen bytes of text.
+    if (count < 0 || count > state.Remaining() / 16) throw BadDocument("mark count out of range");
+    marks.entries.resize(static_cast<std::size_t>(count));
+    for (MarkSet::Entry& e : marks.entries) {
+        long long shapes = 0;
+        ar >> e.kind >> shapes;
+        if (shapes < 0 || shapes > MarkSet::kMostParents) throw BadDocument("mark on too many shapes");
+        e.on.resize(static_cast<std::size_t>(shapes));
+        for (long long& i : e.on) ar >> i;
+        ar >> e.count;
+        persist::LoadName(ar, e.text);
+        ar >> e.dx >> e.dy;
+    }
+}
+template <class A>
+void serialize(A& ar, MarkSet& marks, const unsigned int version) {
+    split_free(ar, marks, version);
 }
 
 // Container: the 34 items of the scene record.

@@ -133,5 +133,6 @@ void CascadeDelete::RemoveDoomed() {
     KeepOnly(c.polyhedra, alive);
     KeepOnly(c.otherShapes, alive);
     KeepOnly(c.allShapes, alive);
+    c.DropOrphanMarks();
     if (c.currentPoint && IsDoomed(c.currentPoint.get())) c.currentPoint.reset();
 }

@@ -4,8 +4,10 @@
 #include <iterator>
 
 #include "scene/Container.h"
+#include "scene/MarkBuilder.h"
 #include "scene/SeeThroughRule.h"
 #include "shapes/Face.h"
+#include "shapes/Mark.h"
 #include "shapes/FootOnLine.h"
 #include "shapes/FootOnPlane.h"
 #include "shapes/PointLF.h"
@@ -141,6 +143,8 @@ void Construction::ConstructFoot() {
     for (auto build : {FootOnLineOf, FootOnPlaneOf})
         if (const Made made = build(scene_)) {
             scene_.AddPoint(made);
+            // A textbook marks the right angle at every foot.
+            scene_.AddMark(MarkBuilder(scene_).AtFoot(made));
             return;
         }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/Container.h"
 
+#include <unordered_set>
+
 #include "scene/CascadeDelete.h"
 #include "scene/Construction.h"
 #include "scene/IncidenceConstruction.h"
@@ -10,6 +12,7 @@
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/Face.h"
+#include "shapes/Mark.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/PositionCache.h"
 #include "shapes/RoundSolid.h"
@@ -61,6 +64,7 @@ void Container::DrawAll(DC* dc, int colour) {
     {
         const PositionCache::Scope drawing;  // nothing moves until Animate
         ForEachAhead(allShapes, [this, dc](const Handle<Shape>& shape) { shape->Draw(dc, highlightColor); });
+        DrawMarks(dc);
         DrawSelection(dc, colour);
     }
     Animate(dc, colour);
@@ -180,6 +184,25 @@ void Container::FoldCommand(float degrees) { SceneCommands(*this).Fold(degrees);
 void Container::TurnBackCommand() { SceneCommands(*this).TurnBack(); }
 int Container::ToggleAxes(bool) { return SceneCommands(*this).ToggleAxes(); }
 
+void Container::AddMark(const Handle<Mark>& mark) {
+    if (mark && !Contains(marks, mark)) marks.push_back(mark);
+}
+
+void Container::DropOrphanMarks() {
+    if (marks.empty()) return;
+    std::unordered_set<const Shape*> present;
+    for (const auto& s : allShapes) present.insert(s.get());
+    marks.remove_if([&present](const Handle<Mark>& mark) {
+        bool orphan = false;
+        mark->ForEachParent([&](Shape* parent) { orphan = orphan || !present.count(parent); });
+        return orphan;
+    });
+}
+
+void Container::DrawMarks(DC* dc) {
+    for (const auto& mark : marks) mark->Draw(dc, mark->color);
+}
+
 void Container::Clear() {
     axes.reset();
     currentPoint.reset();
@@ -197,6 +220,7 @@ void Container::Clear() {
     hideGroups.clear();
     motionGroups.clear();
     rotationGroups.clear();
+    marks.clear();
     viewA = kDefaultViewA;
     viewB = kDefaultViewB;
     selType = kDefaultSelType;

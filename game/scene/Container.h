@@ -34,6 +34,7 @@ class Polyhedron;
 class CCoordinate;
 class DC;
 class DDC;
+class Mark;
 
 constexpr int kHighlightColour = 0xFF0000;
 constexpr int kDefaultViewA = 195;  // tenths of a degree
@@ -80,6 +81,9 @@ public:
     List<Button> hideGroups;
     List<Button> motionGroups;
     List<Button> rotationGroups;
+    // The textbook marks, drawn after every shape; kept apart from the
+    // kind lists (documents hold them in a record of their own).
+    List<Mark> marks;
     int highlightColor = kHighlightColour;
     int selType = kDefaultSelType;
     // What the clicks of kPickInOrder went through last; not in documents.
@@ -142,6 +146,12 @@ public:
     // Applies f to every motion of the motion groups and of the on-screen
     // buttons (a motion in both is met twice).
     void ForEachMove(const std::function<void(const Handle<Move>&)>& f) const;
+
+    // Adds a mark; nothing when it is in the list already.
+    void AddMark(const Handle<Mark>& mark);
+    // Drops the marks put on a shape that is no longer in the figure.
+    void DropOrphanMarks();
+    void DrawMarks(DC* dc);
 
     // Empties every list and handle (the state of a new scene).
     void Clear();

@@ -69,6 +69,13 @@ const Row kRows[] = {
     {kKeyPlot, "plot", {"函数图像", "图像"}},
     {kKeyMin, "min", {"最小值"}},
     {kKeyMax, "max", {"最大值"}},
+    {kKeyRightAngle, "rightangle", {"直角标记"}},
+    {kKeyArc, "arc", {"角标记"}},
+    {kKeyArc, "anglemark", {}},
+    {kKeyTicks, "ticks", {"等长标记"}},
+    {kKeyText, "text", {"文字"}},
+    {kKeyAt, "at", {"在"}},
+    {kKeyValue, "value", {"度数"}},
 };
 }  // namespace
 

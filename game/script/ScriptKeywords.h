@@ -25,6 +25,8 @@ enum ScriptKeyword {
     kKeyParallel, kKeyPerpendicular, kKeyParallelPlane, kKeyPerpendicularPlane, kKeyCommonPerpendicular,
     // moving points
     kKeySlider, kKeyTrace, kKeyPlot, kKeyMin, kKeyMax,
+    // textbook marks
+    kKeyRightAngle, kKeyArc, kKeyTicks, kKeyText, kKeyAt, kKeyValue,
 };
 
 class ScriptKeywords {

@@ -2,6 +2,7 @@
 #include "script/ScriptLexer.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 // Full-width and typographic forms read as ASCII symbols.
@@ -17,6 +18,9 @@ const char kAsciiSymbols[] = "()=,-+*/^";
 const char* const kPrimes[] = {"'", "\u2032", "\u2033"};
 const char kSubscriptLead[] = "\xE2\x82";  // U+2080 … U+2089
 const char* const kSpaces[] = {" ", "\t", "\r", "\u3000"};
+// A quoted text opens and closes with these (a plain quote both ways).
+const char* const kOpenQuotes[] = {"\"", "\u201C"};
+const char* const kCloseQuotes[] = {"\"", "\u201D"};
 
 std::size_t CharLength(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -74,6 +78,21 @@ std::vector<ScriptToken> ScriptLexer::Split(const std::string& s) {
         ScriptToken t;
         t.column = column;
         const std::size_t begin = at;
+        bool quoted = false;
+        for (std::size_t q = 0; q < std::size(kOpenQuotes) && !quoted; ++q) {
+            if (!Starts(s, at, kOpenQuotes[q])) continue;
+            quoted = true;
+            const std::size_t from = at + std::strlen(kOpenQuotes[q]);
+            std::size_t to = s.find(kCloseQuotes[q], from);
+            if (to == std::string::npos) FailAt(t, kScriptExpected, kWhatSymbol, kCloseQuotes[q]);
+            t.kind = ScriptToken::kText;
+            t.text = s.substr(from, to - from);
+            advance(to + std::strlen(kCloseQuotes[q]) - at);
+        }
+        if (quoted) {
+            tokens.push_back(t);
+            continue;
+        }
         if (IsDigit(s[at]) || (s[at] == '.' && at + 1 < s.size() && IsDigit(s[at + 1]))) {
             t.kind = ScriptToken::kNumber;
             std::size_t end = at;

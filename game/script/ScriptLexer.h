@@ -4,7 +4,8 @@
 // comment. Latin runs (letters, digits, primes, subscript digits) are names
 // or ASCII keywords; Chinese keywords are found by their longest spelling,
 // so they need no spaces between them; full-width brackets, commas and
-// signs read as their ASCII forms.
+// signs read as their ASCII forms. A text in quotes ("图1" or “图1”) is
+// one token holding what stands between them.
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "script/ScriptMessages.h"
 
 struct ScriptToken {
-    enum Kind { kName, kWord, kNumber, kSymbol, kEnd };
+    enum Kind { kName, kWord, kNumber, kSymbol, kEnd, kText };
     Kind kind = kEnd;
     std::string text;  // the symbol in ASCII for full-width forms
     int column = 0;    // 1-based, in characters

@@ -51,6 +51,10 @@ const Words kWhats[] = {
     {kWhatLineOrPlane, "点、直线或平面", "a point, a line or a plane"},
     {kWhatName, "名称（如 l）", "a name (such as l)"},
     {kWhatParameter, "参数名（如 t）", "a parameter's name (such as t)"},
+    {kWhatText, "引号中的文字（如 \"图1\"）", "a text in quotes (such as \"图1\")"},
+    {kWhatTickCount, "1、2 或 3", "1, 2 or 3"},
+    {kWhatMarkPlace, "三个点，或相交于端点的两条线段（或线段与面）",
+     "three points, or two segments (or a segment and a face) meeting at an end"},
 };
 
 const char* Pick(const Words& w, bool english) { return english ? w.english : w.chinese; }

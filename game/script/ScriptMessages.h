@@ -46,6 +46,9 @@ enum ScriptWhat {
     kWhatLineOrPlane,
     kWhatName,           // a name for the shape, e.g. l
     kWhatParameter,      // a parameter's name, e.g. t
+    kWhatText,           // a text in quotes, e.g. "图1"
+    kWhatTickCount,      // 1, 2 or 3
+    kWhatMarkPlace,      // three points, or two segments (or a segment and a face) that meet
 };
 
 struct ScriptError {

@@ -23,6 +23,8 @@
 #include "shapes/IncidencePoint.h"
 #include "shapes/Fold.h"
 #include "shapes/Label.h"
+#include "shapes/Mark.h"
+#include "shapes/MarkText.h"
 #include "shapes/PointNP.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/RoundSolid.h"
@@ -114,6 +116,10 @@ public:
             case kKeyRay: return Straight(StraightLine::kRay);
             case kKeyPlane: return PlaneThrough();
             case kKeyPlot: return Plot(answer);
+            case kKeyRightAngle: return RightAngle();
+            case kKeyArc: return Arc();
+            case kKeyTicks: return Ticks();
+            case kKeyText: return Text();
             default: FailAt(first, kScriptUnknownStatement, kWhatNothing, first.text);
         }
     }
@@ -586,6 +592,143 @@ private:
                 names_.Name(name, c.lines.back());
             }
         };
+    }
+
+    // The points of an operand that the figure lists (a plane's own three,
+    // a face's corners), which a mark may be put on.
+    PointList Listed(const ScriptOperand& op) {
+        PointList out;
+        for (const auto& p : op.points)
+            if (p && Contains(world_.scene.points, p)) out.push_back(p);
+        return out;
+    }
+
+    Action AddMark(int kind, std::vector<boost::shared_ptr<Shape>> on, int count, const std::string& text,
+                   float dx = 0.0f, float dy = 0.0f) {
+        const boost::shared_ptr<Mark> mark = Mark::Make(kind);
+        mark->on = std::move(on);
+        mark->count = count;
+        mark->SetText(text, dx, dy);
+        return [this, mark] { world_.scene.AddMark(mark); };
+    }
+
+    // rightangle(H, P, A): at H between HP and HA | rightangle(PH, BC):
+    // where two segments meet | rightangle(PH, ABC): where a segment meets
+    // a face, toward the face's corner farthest from it.
+    Action RightAngle() {
+        ExpectSymbol("(");
+        const ScriptToken& at = Peek();
+        std::vector<ScriptOperand> ops;
+        do {
+            ops.push_back(Operand());
+        } while (Accept(","));
+        Close();
+        boost::shared_ptr<Point> corner, a, b;
+        if (ops.size() == 3 && ops[0].kind == ScriptOperand::kPoint && ops[1].kind == ScriptOperand::kPoint &&
+            ops[2].kind == ScriptOperand::kPoint) {
+            corner = ops[0].points[0];
+            a = ops[1].points[0];
+            b = ops[2].points[0];
+        } else if (ops.size() == 2 && ops[0].kind == ScriptOperand::kLine && ops[1].kind != ScriptOperand::kPoint) {
+            const PointList line = Listed(ops[0]), other = Listed(ops[1]);
+            for (const auto& end : line)
+                for (const auto& q : other)
+                    if (q == end) corner = end;
+            if (corner && line.size() == 2) {
+                a = line[0] == corner ? line[1] : line[0];
+                const Point3D c = corner->Position();
+                float far = -1.0f;
+                for (const auto& q : other) {
+                    if (q == corner) continue;
+                    Point3D d = Subtract(q->Position(), c);
+                    d.w = 0.0f;
+                    if (Dot(d, d) > far) {
+                        far = Dot(d, d);
+                        b = q;
+                    }
+                }
+            }
+        }
+        if (!corner || !a || !b || corner == a || corner == b || a == b) FailAt(at, kScriptExpected, kWhatMarkPlace);
+        return AddMark(Mark::kRightAngle, {corner, a, b}, 0, std::string());
+    }
+
+    // arc(A, B, C): at B from BA to BC | arc(A, B, C, α) with a letter (or
+    // a quoted text) | arc(A, B, C, value) with the measured angle.
+    Action Arc() {
+        ExpectSymbol("(");
+        const ScriptToken& at = Peek();
+        PointList p;
+        for (int k = 0; k < 3; ++k) {
+            if (k) ExpectSymbol(",");
+            p.push_back(Points(NameToken(kWhatPointName), 1, 1)[0]);
+        }
+        int value = 0;
+        std::string text;
+        if (Accept(",")) {
+            if (Accept(kKeyValue)) value = 1;
+            else if (Peek().kind == ScriptToken::kText) text = QuotedText();
+            else text = NameToken(kWhatText).text;
+        }
+        Close();
+        if (p[0] == p[1] || p[1] == p[2] || p[0] == p[2]) FailAt(at, kScriptExpected, kWhatMarkPlace);
+        return AddMark(Mark::kArc, {p[0], p[1], p[2]}, value, text);
+    }
+
+    // ticks(AB): one stroke across AB | ticks(AB, A1B1, 2): two on each.
+    Action Ticks() {
+        ExpectSymbol("(");
+        std::vector<PointList> segments;
+        int count = 1;
+        for (bool more = true; more; more = Accept(",")) {
+            if (ExactExpression::Starts(Peek())) {
+                const ScriptToken& at = Peek();
+                const double n = Number();
+                if (!(n == 1.0 || n == 2.0 || n == 3.0)) FailAt(at, kScriptExpected, kWhatTickCount);
+                count = static_cast<int>(n);
+                break;
+            }
+            const ScriptToken& at = Peek();
+            const ScriptOperand op = Operand();
+            if (op.kind != ScriptOperand::kLine || Listed(op).size() != 2) FailAt(at, kScriptExpected, kWhatPoints);
+            segments.push_back(Listed(op));
+        }
+        Close();
+        if (segments.empty()) FailAt(Peek(), kScriptExpected, kWhatPoints);
+        std::vector<Action> adds;
+        for (const PointList& ends : segments) adds.push_back(AddMark(Mark::kTicks, {ends[0], ends[1]}, count, std::string()));
+        return [adds] {
+            for (const Action& add : adds) add();
+        };
+    }
+
+    std::string QuotedText() {
+        const ScriptToken& token = Peek();
+        if (token.kind != ScriptToken::kText || token.text.empty() || !GameApi::NameFits(token.text.c_str()))
+            FailAt(token, kScriptExpected, kWhatText);
+        return Next().text;
+    }
+
+    // text "图1" at P: at a point, a segment's middle (AB), or the centre of
+    // a face or a plane (ABC, α).
+    Action Text() {
+        const std::string text = QuotedText();
+        ExpectKey(kKeyAt);
+        const ScriptToken& at = Peek();
+        const ScriptOperand op = Operand();
+        End();
+        std::vector<boost::shared_ptr<Shape>> on;
+        const Container& c = world_.scene;
+        if (op.kind == ScriptOperand::kPoint) {
+            on = {op.points[0]};
+        } else if (op.shape && (Contains(c.lines, op.shape) || Contains(c.faces, op.shape))) {
+            on = {op.shape};
+        } else {
+            const PointList listed = Listed(op);
+            on.assign(listed.begin(), listed.end());
+        }
+        if (on.empty()) FailAt(at, kScriptExpected, kWhatLineOrPlane);
+        return AddMark(Mark::kText, on, 0, text, MarkText::kStartX, MarkText::kStartY);
     }
 
     // S = section(EFG, solid)

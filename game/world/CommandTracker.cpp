@@ -7,12 +7,13 @@
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/Face.h"
+#include "shapes/Mark.h"
 #include "shapes/Polyhedron.h"
 #include "world/World.h"
 
 namespace {
 // The first entries of Mark::sizes, in this order.
-enum SizeIndex : std::size_t { kAll, kOthers, kPoints, kLines, kFaces, kSolids, kHides, kMotions, kRotations };
+enum SizeIndex : std::size_t { kAll, kOthers, kPoints, kLines, kFaces, kSolids, kHides, kMotions, kRotations, kMarks };
 
 template <class List>
 void AppendAll(std::vector<const Shape*>& out, const List& list) {
@@ -30,7 +31,7 @@ CommandTracker::Mark CommandTracker::Take(const World& world) {
     Mark m;
     m.sizes = {c.allShapes.size(),   c.otherShapes.size(),   c.points.size(),       c.lines.size(),
                c.faces.size(),       c.polyhedra.size(),     c.hideGroups.size(),   c.motionGroups.size(),
-               c.rotationGroups.size()};
+               c.rotationGroups.size(), c.marks.size()};
     // The axes and the on-screen buttons are few; their flags are what a
     // click on a button or the axes command changes.
     for (const auto& other : c.otherShapes) {
@@ -60,7 +61,7 @@ void CommandTracker::Finish(const World& world, const Mark& before, bool edited,
     const Mark after = Take(world);
     const Container& c = world.scene;
     bool grew = false;
-    for (const std::size_t i : {kAll, kOthers, kHides, kMotions, kRotations})
+    for (const std::size_t i : {kAll, kOthers, kHides, kMotions, kRotations, kMarks})
         grew = grew || after.sizes[i] > before.sizes[i];
     last.changed = kChangedNothing;
     if (edited || after.sizes != before.sizes) last.changed |= kChangedFigure;

@@ -9,6 +9,7 @@
 #include "measure/MeasureReport.h"
 #include "measure/SelectionMeasures.h"
 #include "measure/ShapeMeasures.h"
+#include "scene/MarkBuilder.h"
 #include "scene/PointNames.h"
 #include "scene/SeeThroughRule.h"
 #include "scene/Selection.h"
@@ -650,4 +651,10 @@ void GameApi::ConstructPlane() {
 void GameApi::ConstructIncidence(int kind) {
     const Engine::Scope bound(engine_);
     Step(kBuildSelectionUnfit).scene().ConstructIncidence(kind, std::string());
+}
+
+int GameApi::AddMark(int kind, int count, const char* text) {
+    const Engine::Scope bound(engine_);
+    Step step(kBuildSelectionUnfit);
+    return MarkBuilder(step.scene()).FromSelection(kind, count, text ? std::string(text) : std::string()) ? 1 : 0;
 }

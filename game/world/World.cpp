@@ -180,6 +180,7 @@ int World::DrawFigure(IPixra* target, int scale, int axesMode) {
     for (const auto& shape : scene.allShapes)
         if (shape != axes && !dynamic_cast<const Button*>(shape.get()))
             shape->Draw(drawingContext, shape->color);
+    scene.DrawMarks(drawingContext);
     drawingContext->TakeObstacles(false);
     drawingContext->PlaceLabels();
     once.EndScene();

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A textbook mark drawn on the figure: a right-angle mark, an angle arc,
+// equal-length ticks or a free text. A mark follows the shapes it is put on
+// (its parents, in the order its kind gives them roles) and draws nothing
+// while one of them is undefined or hidden. Its size is fixed in pixels at
+// export scale 1, so it looks the same on screen and in every file. The
+// scene keeps marks in a list of their own, outside the kind lists, and
+// documents hold them in a record after the appearance record.
+#include <string>
+#include <vector>
+
+#include "shapes/Shape.h"
+
+class Label;
+class Point;
+
+class Mark : public Shape {
+public:
+    // The kinds, as documents and the facade (GameApi's MarkKind) number them.
+    enum Kind { kRightAngle = 1, kArc = 2, kTicks = 3, kText = 4 };
+
+    // The shapes it is put on, in the roles of its kind.
+    std::vector<ShapePtr> on;
+    // Ticks: how many strokes; an arc: 1 when it shows the measured value.
+    int count = 0;
+    // A free text's text or an arc's letter; drawn through this label,
+    // which keeps a text's offset from its anchor (pixels at scale 1).
+    boost::shared_ptr<Label> text;
+
+    virtual Kind MarkKind() const = 0;
+    // A mark of the kind, or null for an unknown kind.
+    static boost::shared_ptr<Mark> Make(int kind);
+    // True when `on`, `count` and the text suit the kind (the reader's check).
+    virtual bool Fits() const = 0;
+    // The label's text, empty without one.
+    std::string Text() const;
+    // Gives the mark a text label with the offset (dx, dy) of its top-left
+    // corner from the anchor; an empty text removes it.
+    void SetText(const std::string& value, float dx, float dy);
+
+    void ForEachParent(const ShapeVisitor& visit) const override;  // `on`, in order
+    int Pick(Point3D, int) override { return kNoHit; }
+    int RotateAbout(CLine*, int) override { return 0; }
+    void ReleaseLinks() override;
+    ~Mark() override;
+
+    // Pixels at scale 1 of the marks' strokes.
+    static constexpr float kRightAngleSide = 9.0f;
+    static constexpr float kArcRadius = 14.0f;
+    static constexpr float kTickLength = 8.0f;
+    static constexpr float kTickGap = 3.0f;
+    static constexpr int kMostTicks = 3;
+    // A mark never takes more than this share of a leg's length.
+    static constexpr float kMostOfLeg = 0.4f;
+
+protected:
+    // True when every parent is visible and defined.
+    bool Shown();
+    // The point of role `k`, or null.
+    Point* PointAt(std::size_t k) const;
+    // Window pixels at the frame's scale of a view position, and back.
+    struct Pixel {
+        float x, y;
+    };
+    static Pixel ToPixel(const Point3D& view);
+    static void LineBetween(DC* dc, Pixel a, Pixel b, int colour);
+    // Queues the label with its top-left corner at `topLeft` (window pixels).
+    void QueueTextAt(DC* dc, Pixel anchor, int colour);
+};
+
+using MarkPtr = boost::shared_ptr<Mark>;

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shapes/MarkRightAngle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/DC.h"
+#include "geometry/Projection.h"
+#include "shapes/Point.h"
+
+namespace {
+// Legs shorter than this (view units) give no direction to draw along.
+constexpr float kLeastLeg = 1e-6f;
+}  // namespace
+
+bool MarkRightAngle::Fits() const {
+    if (on.size() != 3 || count != 0 || text) return false;
+    for (std::size_t k = 0; k < on.size(); ++k)
+        if (!PointAt(k)) return false;
+    return on[0] != on[1] && on[0] != on[2] && on[1] != on[2];
+}
+
+void MarkRightAngle::Draw(DC* dc, int selectionColour) {
+    if (!Fits() || !Shown()) return;
+    const Point3D c = PointAt(0)->Position();
+    Point3D d1 = Subtract(PointAt(1)->Position(), c), d2 = Subtract(PointAt(2)->Position(), c);
+    d1.w = d2.w = 0.0f;
+    const float l1 = Length(d1), l2 = Length(d2);
+    if (!(l1 > kLeastLeg && l2 > kLeastLeg)) return;
+    const Point3D u = Scale(d1, 1.0f / l1), v = Scale(d2, 1.0f / l2);
+    // The side that shows kRightAngleSide pixels along the longer-looking leg.
+    const float onScreen = std::max(std::hypot(u.y * unitX, u.z * unitY), std::hypot(v.y * unitX, v.z * unitY));
+    if (!(onScreen > 0.0f)) return;
+    const float side = std::min(kRightAngleSide * static_cast<float>(dc->frameScale) / onScreen,
+                                kMostOfLeg * std::min(l1, l2));
+    const Point3D a = Add(c, Scale(u, side)), b = Add(a, Scale(v, side)), d = Add(c, Scale(v, side));
+    const int colour = DrawColour(selectionColour);
+    dc->MoveTo(a.x, a.y, a.z);
+    dc->LineTo(b.x, b.y, b.z, colour);
+    dc->LineTo(d.x, d.y, d.z, colour);
+}
