@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QString>
 
+#include "GlyphBatch.h"
 #include "LabelGlyphs.h"
 #include "PixelLines.h"
 
@@ -131,8 +132,13 @@ void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
     // one since (markers filled as squares and plain pixel lines set none).
     constexpr long kNoTextPen = std::numeric_limits<long>::min();
     long textPen = kNoTextPen;
+    // Consecutive labels in one pen are painted together; anything else
+    // paints them first.
+    // The thread's batch, whose room stays from frame to frame.
+    thread_local GlyphBatch batch;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const PixraCommand& cmd = commands[i];
+        if (cmd.kind != PixraCommand::kText) batch.Flush(painter);
         if (pixels && cmd.kind == PixraCommand::kLine) {
             PixelLines::Draw(*pixels, cmd.a, cmd.b, cmd.c, cmd.d, PixraRgb(cmd.colour), cmd.style == 1);
             continue;
@@ -171,17 +177,21 @@ void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
             break;
         }
         case PixraCommand::kText: {
+            if (cmd.colour != textPen) {
+                batch.Flush(painter);
+                painter.setPen(ToColour(cmd.colour));
+            }
             painter.setRenderHint(QPainter::TextAntialiasing, true);
-            if (cmd.colour != textPen) painter.setPen(ToColour(cmd.colour));
             textPen = cmd.colour;
-            const QString text = QString::fromUtf8(cmd.text.c_str());
             if (shapedLabels) {
-                const bool upright = style.UprightLabel(text);
+                const bool upright = style.UprightLabel(cmd.text);
                 LabelGlyphs*& shaped = glyphs[upright];
-                if (!shaped) shaped = &LabelGlyphs::For(style.LabelFontFor(text), painter.device());
-                shaped->Paint(painter, TextBox(style, cmd).topLeft(), cmd.text, ordinals[upright]++, visible);
+                if (!shaped)
+                    shaped = &LabelGlyphs::For(style.LabelFontFor(QString::fromUtf8(cmd.text.c_str())), painter.device());
+                shaped->Paint(batch, painter, TextBox(style, cmd).topLeft(), cmd.text, ordinals[upright], visible);
                 break;
             }
+            const QString text = QString::fromUtf8(cmd.text.c_str());
             painter.setFont(style.LabelFontFor(text));
             painter.drawText(TextBox(style, cmd), kTextFlags, text);
             break;
@@ -208,6 +218,7 @@ void PixraFrame::PaintOn(QPainter& painter, const PixraStyle& style) const {
         }
         }
     }
+    batch.Flush(painter);
 }
 
 std::size_t PixraFrame::DashedRunEnd(std::size_t first) const {

@@ -21,10 +21,17 @@ constexpr qreal kTextbookGap = 3.5;
 // The last code point of the Latin blocks (Basic Latin to Latin Extended-B).
 constexpr char16_t kLastLatin = 0x024F;
 
+// Whether the style sets any label upright: only an italic one may.
+bool MayStandUpright(const PixraStyle& style) { return style.uprightNonLatin && style.labelFont.italic(); }
+
 }  // namespace
 
+bool PixraStyle::UprightLabel(const std::string& utf8) const {
+    return MayStandUpright(*this) && UprightLabel(QString::fromUtf8(utf8.c_str()));
+}
+
 bool PixraStyle::UprightLabel(const QString& text) const {
-    if (!uprightNonLatin || !labelFont.italic()) return false;
+    if (!MayStandUpright(*this)) return false;
     for (const QChar ch : text)
         if (ch.isLetter() && ch.unicode() > kLastLatin) return true;
     return false;

@@ -4,6 +4,8 @@
 // of files and printouts. Coordinates of the frame map to the painter's as
 // p · scale + offset (line ends also move by lineCentre); widths and sizes
 // are in the painter's units.
+#include <string>
+
 #include <QFont>
 #include <QPointF>
 #include <QVector>
@@ -38,6 +40,9 @@ struct PixraStyle {
     // when UprightLabel(text).
     QFont LabelFontFor(const QString& text) const;
     bool UprightLabel(const QString& text) const;
+    // The same for UTF-8 text, converted only when the style may set a
+    // label upright at all.
+    bool UprightLabel(const std::string& utf8) const;
     // The frame's Clear fills with its colour; a transparent background
     // leaves the device as it is instead.
     bool transparentBackground = false;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtPixra.h"
 
+#include <utility>
+
 #include <QPainter>
 #include <QWidget>
 
@@ -64,7 +66,8 @@ void QtPixra::Present() {
         QPainter painter(&backBuffer);
         pending.PaintOn(painter);
     }
-    shown = std::move(pending);
+    // The frame before leaves its room to the next one.
+    std::swap(shown, pending);
     pending.Reset();
     ++paintedFrames;
     surface->Show(backBuffer);

@@ -2,9 +2,9 @@
 #include "draw/LabelLayout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 
 #include "shapes/Label.h"
 
@@ -44,6 +44,10 @@ constexpr float kMostCells = 65536.0f;
 constexpr float kReach = 80.0f;
 // Below this distance from the centre a point has no outward side.
 constexpr float kNoSide = 1.0f;
+
+// Frames begun by every layout, so that a label asked by one layout is not
+// taken for one asked by another in the same frame number.
+std::atomic<std::uint64_t> framesBegun{0};
 
 // Decodes one UTF-8 code point at text[i] and steps past it.
 unsigned NextCodePoint(const std::string& text, std::size_t& i) {
@@ -156,7 +160,8 @@ void LabelLayout::Begin(int scale) {
     markers_.clear();
     placed_.clear();
     requests_.clear();
-    requestOf_.clear();
+    copies_.clear();
+    frame_ = ++framesBegun;
 }
 
 void LabelLayout::AddLine(int x0, int y0, int x1, int y1) {
@@ -173,15 +178,35 @@ void LabelLayout::AddMarker(int left, int top, int right, int bottom) {
 void LabelLayout::AddLabel(Label* owner, int x, int y, const std::string& text, int colour) {
     if (!active_) return;
     if (owner) {
-        // A label asked again keeps its place in the order; found by hash so
-        // that a large named figure does not pay for every pair of labels.
-        const auto asked = requestOf_.emplace(owner, requests_.size());
-        if (!asked.second) {
-            requests_[asked.first->second].colour = colour;
+        // A label asked again keeps its place in the order; the label itself
+        // remembers it, so that a large named figure pays nothing per pair.
+        if (owner->layoutFrame == frame_ && owner->layoutRequest < requests_.size() &&
+            requests_[owner->layoutRequest].owner == owner) {
+            requests_[owner->layoutRequest].colour = colour;
             return;
         }
+        owner->layoutFrame = frame_;
+        owner->layoutRequest = requests_.size();
     }
-    requests_.push_back(Request{owner, x / scale_, y / scale_, text, colour});
+    const std::string* kept = &text;
+    Box box;
+    if (owner && kept == &owner->ShownName()) {
+        // The owner keeps its text's box while its shown name stays.
+        if (owner->layoutBoxRevision != owner->ShownRevision()) {
+            const Box made = TextBox(text);
+            owner->layoutBox[0] = made.left;
+            owner->layoutBox[1] = made.top;
+            owner->layoutBox[2] = made.right;
+            owner->layoutBox[3] = made.bottom;
+            owner->layoutBoxRevision = owner->ShownRevision();
+        }
+        box = Box{owner->layoutBox[0], owner->layoutBox[1], owner->layoutBox[2], owner->layoutBox[3]};
+    } else {
+        copies_.push_back(text);
+        kept = &copies_.back();
+        box = TextBox(text);
+    }
+    requests_.push_back(Request{owner, x / scale_, y / scale_, kept, colour, HeldOf(owner), box});
 }
 
 void LabelLayout::CellRange(const Box& b, int& c0, int& r0, int& c1, int& r1) const {
@@ -197,7 +222,7 @@ void LabelLayout::CellRange(const Box& b, int& c0, int& r0, int& c1, int& r1) co
     r1 = row(b.bottom);
 }
 
-void LabelLayout::BuildGrid() {
+void LabelLayout::BuildGrid(bool obstacles) {
     Box area{0, 0, 0, 0};
     bool any = false;
     for (const Request& r : requests_) {
@@ -215,9 +240,13 @@ void LabelLayout::BuildGrid() {
     columns_ = std::max(1, static_cast<int>(std::ceil(width / cell_)));
     rows_ = std::max(1, static_cast<int>(std::ceil(height / cell_)));
     const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    placedHead_.assign(cells, kNoPlaced);
+    placedLinks_.clear();
+    placed_.clear();
+    seenPlaced_.clear();
+    if (!obstacles) return;
     lineCells_.assign(cells, {});
     markerCells_.assign(cells, {});
-    placedCells_.assign(cells, {});
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const Line& l = lines_[i];
         const Box box = Grow({std::min(l.x0, l.x1), std::min(l.y0, l.y1), std::max(l.x0, l.x1), std::max(l.y0, l.y1)},
@@ -273,7 +302,8 @@ int LabelLayout::Meetings(const Box& box, int enough) const {
                 seenMarker_[i] = stamp_;
                 if (Overlap(markers_[i], box) && ++meetings >= enough) return meetings;
             }
-            for (const int i : placedCells_[cell]) {
+            for (int link = placedHead_[cell]; link != kNoPlaced; link = placedLinks_[link].next) {
+                const int i = placedLinks_[link].box;
                 if (seenPlaced_[i] == stamp_) continue;
                 seenPlaced_[i] = stamp_;
                 if (Overlap(placed_[i], grown) && ++meetings >= enough) return meetings;
@@ -282,11 +312,56 @@ int LabelLayout::Meetings(const Box& box, int enough) const {
     return meetings;
 }
 
-void LabelLayout::Place(const std::function<void(int, int, const char*, int)>& emit) {
-    active_ = false;
-    if (requests_.empty()) return;
+bool LabelLayout::SameAsLast() const {
+    if (!last_.valid || scale_ != last_.scale || requests_.size() != last_.requests.size()) return false;
+    const auto sameLine = [](const Line& a, const Line& b) {
+        return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+    };
+    const auto sameBox = [](const Box& a, const Box& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    };
+    if (!std::equal(lines_.begin(), lines_.end(), last_.lines.begin(), last_.lines.end(), sameLine) ||
+        !std::equal(markers_.begin(), markers_.end(), last_.markers.begin(), last_.markers.end(), sameBox))
+        return false;
+    for (std::size_t i = 0; i < requests_.size(); ++i) {
+        const Request& r = requests_[i];
+        const Asked& a = last_.requests[i];
+        if (r.owner != a.owner || r.x != a.x || r.y != a.y || !(r.held == a.held)) return false;
+        if (OwnersText(r) ? r.owner->ShownRevision() != a.revision
+                          : a.revision != 0 || r.text->compare(0, std::string::npos, last_.texts, a.textAt, a.textLength) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool LabelLayout::OwnersText(const Request& r) { return r.owner && r.text == &r.owner->ShownName(); }
+
+LabelLayout::Held LabelLayout::HeldOf(const Label* owner) {
+    if (!owner || !(owner->placed || owner->dragging)) return Held{};
+    return owner->dragging ? Held{true, owner->dragX, owner->dragY} : Held{true, owner->offsetX, owner->offsetY};
+}
+
+void LabelLayout::Remember() {
+    last_.valid = true;
+    last_.scale = scale_;
+    last_.lines = lines_;
+    last_.markers = markers_;
+    last_.requests.clear();
+    last_.requests.reserve(requests_.size());
+    last_.texts.clear();
+    for (const Request& r : requests_) {
+        if (OwnersText(r)) {
+            last_.requests.push_back(Asked{r.owner, r.x, r.y, r.owner->ShownRevision(), 0, 0, r.held});
+            continue;
+        }
+        last_.requests.push_back(Asked{r.owner, r.x, r.y, 0, last_.texts.size(), r.text->size(), r.held});
+        last_.texts += *r.text;
+    }
+}
+
+void LabelLayout::Compute() {
     const bool crowd = requests_.size() > kCrowd;
-    if (!crowd) BuildGrid();
+    BuildGrid(!crowd);
     float cx = 0.0f, cy = 0.0f;
     for (const Request& r : requests_) {
         cx += r.x;
@@ -295,44 +370,59 @@ void LabelLayout::Place(const std::function<void(int, int, const char*, int)>& e
     cx /= static_cast<float>(requests_.size());
     cy /= static_cast<float>(requests_.size());
 
-    std::vector<float> offsetX(requests_.size()), offsetY(requests_.size());
-    const auto keep = [this, crowd](const Box& box) {
-        if (crowd) return;
+    last_.offsetX.assign(requests_.size(), 0.0f);
+    last_.offsetY.assign(requests_.size(), 0.0f);
+    last_.shown.assign(requests_.size(), 1);
+    const auto keep = [this](const Box& box) {
         placed_.push_back(box);
         int c0, r0, c1, r1;
         CellRange(box, c0, r0, c1, r1);
         for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                placedCells_[static_cast<std::size_t>(r) * columns_ + c].push_back(static_cast<int>(placed_.size() - 1));
+            for (int c = c0; c <= c1; ++c) {
+                int& head = placedHead_[static_cast<std::size_t>(r) * columns_ + c];
+                placedLinks_.push_back(PlacedLink{static_cast<int>(placed_.size() - 1), head});
+                head = static_cast<int>(placedLinks_.size() - 1);
+            }
     };
     // Dragged labels first (and the one being dragged): the others keep
     // clear of them.
-    const auto fixed = [](const Request& r) { return r.owner && (r.owner->placed || r.owner->dragging); };
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
-        if (!fixed(r)) continue;
-        offsetX[i] = std::round(r.owner->dragging ? r.owner->dragX : r.owner->offsetX);
-        offsetY[i] = std::round(r.owner->dragging ? r.owner->dragY : r.owner->offsetY);
-        keep(Moved(TextBox(r.text), r.x + offsetX[i], r.y + offsetY[i]));
+        if (!r.held.fixed) continue;
+        last_.offsetX[i] = std::round(r.held.x);
+        last_.offsetY[i] = std::round(r.held.y);
+        keep(Moved(r.box, r.x + last_.offsetX[i], r.y + last_.offsetY[i]));
     }
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
-        if (fixed(r)) continue;
-        const Box text = TextBox(r.text);
+        if (r.held.fixed) continue;
+        const Box& text = r.box;
+        if (crowd) {
+            // A crowd keeps the first place, up-right: no place would be
+            // clear, and the search would cost a large figure a frame's
+            // time. A label there meeting one drawn before is not drawn.
+            float ax, ay, dx, dy;
+            Candidate(0, text, ax, ay, dx, dy);
+            const Box box = Moved(text, r.x + ax, r.y + ay);
+            last_.offsetX[i] = ax;
+            last_.offsetY[i] = ay;
+            if (MeetsPlaced(box))
+                last_.shown[i] = 0;
+            else
+                keep(box);
+            continue;
+        }
         const float ox = r.x - cx, oy = r.y - cy, out = std::hypot(ox, oy);
         int best = -1, bestMeetings = 0, bestRing = 0;
         float bestScore = 0.0f, bestX = 0.0f, bestY = 0.0f;
-        // A crowd of labels keeps the first place, up-right: no place would
-        // be clear, and the search would cost a large figure a frame's time.
-        const int candidates = requests_.size() > kCrowd ? 1 : kCandidates;
-        for (int k = 0; k < candidates; ++k) {
+        for (int k = 0; k < kCandidates; ++k) {
             float ax, ay, dx, dy;
             Candidate(k, text, ax, ay, dx, dy);
             const int ring = RingOf(k);
             if (best >= 0 && bestMeetings == 0 && ring > bestRing) break;  // a free place next to it
             // Counting stops where the candidate can no longer win.
             const int enough = best < 0 ? std::numeric_limits<int>::max() : bestMeetings + (ring == bestRing ? 1 : 0);
-            const int meetings = crowd ? 0 : Meetings(Moved(text, r.x + ax, r.y + ay), enough);
+            const int meetings = Meetings(Moved(text, r.x + ax, r.y + ay), enough);
             // Scores to a millionth, so that mirror places tie exactly.
             const float score = out < kNoSide ? 0.0f : std::round((dx * ox + dy * oy) / out * 1e6f) / 1e6f;
             const bool better = best < 0 || meetings < bestMeetings ||
@@ -346,17 +436,45 @@ void LabelLayout::Place(const std::function<void(int, int, const char*, int)>& e
                 bestY = ay;
             }
         }
-        offsetX[i] = bestX;
-        offsetY[i] = bestY;
+        last_.offsetX[i] = bestX;
+        last_.offsetY[i] = bestY;
         keep(Moved(text, r.x + bestX, r.y + bestY));
+    }
+}
+
+bool LabelLayout::MeetsPlaced(const Box& box) const {
+    int c0, r0, c1, r1;
+    CellRange(box, c0, r0, c1, r1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            for (int link = placedHead_[static_cast<std::size_t>(r) * columns_ + c]; link != kNoPlaced;
+                 link = placedLinks_[link].next)
+                if (Overlap(placed_[placedLinks_[link].box], box)) return true;
+    return false;
+}
+
+void LabelLayout::Place(const std::function<void(int, int, const char*, int)>& emit) {
+    active_ = false;
+    if (requests_.empty()) return;
+    // The same lines, markers and labels as the frame before place the
+    // labels as it did: the search is skipped, not its result.
+    if (!SameAsLast()) {
+        last_.valid = false;
+        Compute();
+        Remember();
     }
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
-        if (r.owner) r.owner->Shown(offsetX[i], offsetY[i]);
-        const int x = static_cast<int>(std::lround(r.x * scale_ + offsetX[i] * scale_));
-        const int y = static_cast<int>(std::lround(r.y * scale_ + offsetY[i] * scale_));
-        emit(x, y, r.text.c_str(), r.colour);
+        const float offsetX = last_.offsetX[i], offsetY = last_.offsetY[i];
+        if (!last_.shown[i]) {
+            if (r.owner) r.owner->NotShown();
+            continue;
+        }
+        if (r.owner) r.owner->Shown(offsetX, offsetY);
+        const int x = static_cast<int>(std::lround(r.x * scale_ + offsetX * scale_));
+        const int y = static_cast<int>(std::lround(r.y * scale_ + offsetY * scale_));
+        emit(x, y, r.text->c_str(), r.colour);
     }
     requests_.clear();
-    requestOf_.clear();
+    copies_.clear();
 }

@@ -10,12 +10,16 @@
 // among the free ones the one on the side away from the figure's centre
 // (the mean of the labelled points) wins, ties keeping the earlier one.
 // Without a free place the one with the fewest meetings is taken. A label
-// the user dragged keeps its offset. Offsets are in pixels at scale 1, so
+// the user dragged keeps its offset. In a crowd (more than kCrowd labels)
+// each label keeps the first place and is left out where it would overlap
+// a label drawn before it. A frame of the same lines, markers and labels as
+// the one before is placed as that one was. Offsets are in pixels at scale 1, so
 // the screen and every export put a label at the same place relative to
 // its point, scaled.
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class Label;
@@ -41,8 +45,9 @@ public:
     // 0 for the places next to the point, then 1, 2, … outward.
     static int RingOf(int index);
     // With more labels than this every label not dragged keeps the first
-    // place (up-right): no place would be clear in such a crowd, and the
-    // search would cost a large figure a frame's time.
+    // place (up-right), unless it would overlap one drawn before: no place
+    // would be clear in such a crowd, and the search would cost a large
+    // figure a frame's time.
     static constexpr std::size_t kCrowd = 2000;
 
     // Starts a frame drawn at `scale` window pixels per screen pixel.
@@ -55,7 +60,8 @@ public:
     void AddMarker(int left, int top, int right, int bottom);
     // A label of `owner` at the window pixel of its point; asked again in
     // the same frame (a selected point is drawn twice) it keeps its first
-    // place in the order and takes the later colour.
+    // place in the order and takes the later colour. The owner's own
+    // ShownName() is read in place until Place; any other text is copied.
     void AddLabel(Label* owner, int x, int y, const std::string& shownText, int colour);
     // Places every label and emits its text at its top-left window pixel;
     // each label is told its offset. Ends the frame.
@@ -70,16 +76,47 @@ private:
     struct Line {
         float x0, y0, x1, y1;
     };
+    // Where a dragged label (or the one being dragged) is held.
+    struct Held {
+        bool fixed = false;
+        float x = 0.0f, y = 0.0f;
+        bool operator==(const Held& o) const { return fixed == o.fixed && x == o.x && y == o.y; }
+    };
+    static Held HeldOf(const Label* owner);
     struct Request {
         Label* owner;
         float x, y;  // the point, scale 1
-        std::string text;
+        const std::string* text;  // the owner's shown name, or one of copies_
         int colour;
+        Held held;  // the owner's, when it asked
+        Box box;    // TextBox(*text)
     };
+    // A request as the last placement saw it: an owner's text by the
+    // number of its shown name (no other name ever has it), any other as
+    // last_.texts from textAt, textLength bytes.
+    struct Asked {
+        Label* owner;
+        float x, y;
+        std::uint64_t revision;
+        std::size_t textAt, textLength;
+        Held held;
+    };
+    // Whether the request's text is its owner's shown name.
+    static bool OwnersText(const Request& r);
     // Meetings of a box with the lines, markers and placed labels, counted
     // up to `enough`.
     int Meetings(const Box& box, int enough) const;
-    void BuildGrid();
+    // Whether a box overlaps a label placed before.
+    bool MeetsPlaced(const Box& box) const;
+    // The grid over the requests, empty; with `obstacles` it lists the
+    // lines and markers too.
+    void BuildGrid(bool obstacles);
+    // Whether this frame's lines, markers and requests are those the last
+    // placement was computed for.
+    bool SameAsLast() const;
+    // Places every request into last_.
+    void Compute();
+    void Remember();
     // The grid cells a box covers, clamped to the grid.
     void CellRange(const Box& box, int& c0, int& r0, int& c1, int& r1) const;
 
@@ -90,12 +127,33 @@ private:
     std::vector<Box> markers_;
     std::vector<Box> placed_;
     std::vector<Request> requests_;
-    std::unordered_map<const Label*, std::size_t> requestOf_;  // each owner's request
+    std::uint64_t frame_ = 0;  // this frame's number, unique among all layouts
+    std::deque<std::string> copies_;  // texts not held by their owner
     // A coarse grid over the labels' surroundings: each cell lists the
     // lines and markers that may meet a box in it.
     float gridLeft_ = 0.0f, gridTop_ = 0.0f, cell_ = 1.0f;
     int columns_ = 0, rows_ = 0;
-    std::vector<std::vector<int>> lineCells_, markerCells_, placedCells_;
+    std::vector<std::vector<int>> lineCells_, markerCells_;
+    // The placed labels of each cell, newest first: a list through
+    // placedLinks_ from placedHead_, kNoPlaced ending it.
+    struct PlacedLink {
+        int box, next;
+    };
+    static constexpr int kNoPlaced = -1;
+    std::vector<int> placedHead_;
+    std::vector<PlacedLink> placedLinks_;
     mutable std::vector<unsigned> seenLine_, seenMarker_, seenPlaced_;
     mutable unsigned stamp_ = 0;
+    // The last placement: what it was computed for and what it gave (each
+    // request's offset, and whether it is drawn).
+    struct Last {
+        bool valid = false;
+        float scale = 0.0f;
+        std::vector<Line> lines;
+        std::vector<Box> markers;
+        std::vector<Asked> requests;
+        std::string texts;
+        std::vector<float> offsetX, offsetY;
+        std::vector<char> shown;
+    } last_;
 };

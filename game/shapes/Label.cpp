@@ -2,9 +2,15 @@
 #include "shapes/Label.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "draw/DC.h"
 #include "shapes/PointNormal.h"
+
+namespace {
+// Shown names made by every label, so that each has a number of its own.
+std::atomic<std::uint64_t> shownNamesMade{0};
+}  // namespace
 
 Label::Label(const boost::shared_ptr<Point>& point, const std::string& name)
     : anchor(point), text(name) {}
@@ -24,7 +30,7 @@ void Label::Draw(DC* dc, int selectionColour) {
     const boost::shared_ptr<Point> point = Anchor();
     if (!point || point->IsUndefined()) return;
     const Point3D p = point->Position();
-    dc->QueueLabel(this, p.y, p.z, ShownText(text), colour);
+    dc->QueueLabel(this, p.y, p.z, ShownName(), colour);
 }
 
 std::string Label::ShownText(const std::string& name) {
@@ -40,6 +46,15 @@ std::string Label::ShownText(const std::string& name) {
         shown += static_cast<char>(kSubscriptZero + (name[i] - '0'));
     }
     return shown;
+}
+
+const std::string& Label::ShownName() const {
+    if (shownRevision_ == 0 || shownFrom_ != text) {
+        shownFrom_ = text;
+        shownName_ = ShownText(text);
+        shownRevision_ = ++shownNamesMade;
+    }
+    return shownName_;
 }
 
 void Label::ForEachParent(const ShapeVisitor& visit) const {

@@ -5,6 +5,8 @@
 // The point owns its label; the label refers back to its point without
 // owning it, so the pair is freed with the point. A label anchored at a
 // point of its own (SetPosition) owns that point.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include <boost/weak_ptr.hpp>
@@ -52,8 +54,10 @@ public:
         shownY = dy;
         drawn = true;
     }
+    // Told that the frame left it out (a crowd of labels).
+    void NotShown() { drawn = false; }
     float shownX = 0.0f, shownY = 0.0f;
-    bool drawn = false;  // a frame has placed it
+    bool drawn = false;  // the last frame that placed it drew it
     // While the user drags the label: drawn at this offset, not yet kept.
     bool dragging = false;
     float dragX = 0.0f, dragY = 0.0f;
@@ -63,6 +67,26 @@ public:
     // The text as drawn: digits ending a name are lowered, so "A1" shows as
     // "A₁" and "P12" as "P₁₂". A text of digits only is drawn as it is.
     static std::string ShownText(const std::string& text);
+    // ShownText(text), made again only when `text` changed since the last
+    // call: a large figure draws thousands of names every frame.
+    const std::string& ShownName() const;
+
+    // A number no other shown name of any label had: changes whenever
+    // ShownName() does (0 before the first).
+    std::uint64_t ShownRevision() const { return shownRevision_; }
+
+    // Which frame of a label layout asked for this label, and its place in
+    // that frame's requests; the box of its shown name as made for
+    // layoutBoxRevision (see LabelLayout::AddLabel).
+    std::uint64_t layoutFrame = 0;
+    std::size_t layoutRequest = 0;
+    float layoutBox[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    std::uint64_t layoutBoxRevision = 0;
+
+private:
+    mutable std::string shownFrom_;  // the text ShownName last saw
+    mutable std::string shownName_;
+    mutable std::uint64_t shownRevision_ = 0;  // 0: not made yet
 };
 
 using LabelPtr = boost::shared_ptr<Label>;

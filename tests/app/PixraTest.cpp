@@ -190,8 +190,9 @@ TEST_F(PixraFrameTest, WidgetShowsTheBackBuffer) {
 
 // Labels on the raster engine are painted from glyphs shaped once: the
 // pixels must be those drawText gives, in the screen's style and the
-// textbook one (fractional positions, italic Latin beside upright Chinese),
-// at one and two device pixels per pixel, the first time and from the cache.
+// textbook one (fractional positions, italic Latin beside upright Chinese,
+// labels overlapping), at one and two device pixels per pixel, the first
+// time and from the cache.
 TEST(PixraLabels, ShapedOnceTheyPaintTheSamePixelsAsDrawText) {
     const std::vector<std::string> texts = {"A", "B₁", "Z₁₂", "M'", "点P", "中点", "A₁₀₀", "", "W W", "fi ff"};
     const struct {
@@ -213,6 +214,9 @@ TEST(PixraLabels, ShapedOnceTheyPaintTheSamePixelsAsDrawText) {
                 if (i % 2) frame.Marker(x - 2, y - 2, x + 2, y + 2, 0xC02020);
                 if (i % 4 == 2) frame.Line(x, y, x + 40, y + 3, 0x20A020, 1);
             }
+            // Labels in one pen painted over each other, in order: the later
+            // glyphs' edges blend over the earlier ones.
+            for (int k = 0; k < 4; ++k) frame.Text(30 + 3 * k, 120 + k, k % 2 ? "W₁点" : "MM", 0x804020);
             // Labels across the image's edges, partly seen, and one beyond it.
             for (const QPointF at : {QPointF(-9, 60), QPointF(150, 155), QPointF(155, -8), QPointF(-40, 20)})
                 frame.Text(int(std::lround((at.x() - style.offset.x() - style.labelOffset.x()) / style.scale)),
