@@ -11,6 +11,7 @@
 #include "motion/Parameter.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
+#include "shapes/Plane.h"
 #include "shapes/Label.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/RoundSolid.h"
@@ -94,7 +95,14 @@ ScriptScene::PointList ScriptScene::PointsOf(const ScriptToken& token) const {
 
 boost::shared_ptr<Shape> ScriptScene::Named(const std::string& name) const {
     const auto it = named_.find(Canonical(name));
-    if (it == named_.end()) return FindParameter(name);
+    if (it == named_.end()) {
+        // A plane carries its name: one made from the menus or read from a
+        // document is named as well.
+        for (const auto& face : scene_.faces)
+            if (const auto* plane = dynamic_cast<const Plane*>(face.get()); plane && plane->name == Canonical(name))
+                return face;
+        return FindParameter(name);
+    }
     const boost::shared_ptr<Shape> shape = it->second.lock();
     // A shape deleted from the figure may still be held by an undo copy.
     if (shape && !Contains(scene_.allShapes, shape)) return boost::shared_ptr<Shape>();

@@ -39,7 +39,8 @@ public:
     PointList PointsOf(const ScriptToken& token) const;
     // True when a point or a named shape carries the name.
     bool NameInUse(const std::string& name) const;
-    // A shape `X = …` named, or a parameter.
+    // A shape `X = …` named, else the plane of the figure that carries the
+    // name (made from the menus or read from a document), else a parameter.
     boost::shared_ptr<Shape> Named(const std::string& name) const;
     // The figure's parameter of that name (a parameter keeps its name in
     // the document), or none.

@@ -105,10 +105,12 @@ const char* const kCubeScript =
     "MN = 公垂线(AC1, BD)\n"
     "measure MN\n"
     "measure dihedral(A-n-D)\n"         // half-planes about n through A and D
-    "measure distance(α, ABCD)\n";      // planes that meet
+    "measure distance(α, ABCD)\n"       // planes that meet
+    "S = section(α, ABCD-A1B1C1D1)\n"   // the triangle A1BD
+    "measure area(S)\n";
 
 const std::vector<std::string> kCubeAnswers = {"90°", "0", "90°", "4√3/3", "4√3/3", "cos θ = √3/3", "√2",
-                                               "2√2", "2√3/3", "√6", "√6/3", "90°", "0"};
+                                               "2√2", "2√3/3", "√6", "√6/3", "90°", "0", "2√3"};
 
 TEST_F(IncidenceTest, CubeOfEdgeTwoGivesTheTextbookAnswersInBothViews) {
     for (const bool oblique : {false, true}) {
@@ -264,6 +266,20 @@ TEST_F(IncidenceTest, DeletingAParentTakesWhatIsBuiltOnIt) {
     ASSERT_EQ(c.selectedFaces.size(), 1u);
     c.DeleteWithDependants();
     EXPECT_EQ(planeCount(), 0u);
+}
+
+TEST_F(IncidenceTest, APlaneMadeFromTheMenuIsKnownToTheLanguageByItsName) {
+    Run("cube ABCD-A1B1C1D1 edge 2\n");
+    Container& c = world->scene;
+    c.ClearSelected();
+    for (const char* n : {"A1", "B", "D"}) c.selectedPoints.push_back(Named(n));
+    c.ConstructPlane("");
+    c.ClearSelected();
+    EXPECT_EQ(ExactAnswers(Run("β = parallelplane(C1, α)\nmeasure distance(α, β)\n")),
+              std::vector<std::string>{"4√3/3"});
+    ScriptResult r;
+    session.RunStatement(*world, "plane α = ABC", r, false);
+    EXPECT_EQ(r.code, kScriptNameInUse);
 }
 
 TEST_F(IncidenceTest, BadStatementsSayWhyAndChangeNothing) {

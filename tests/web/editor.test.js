@@ -251,6 +251,27 @@ test('属性 renames the current point and moves a free one; a name in use is re
   await page.close();
 });
 
+test('the 构造 menu builds lines and planes through a point; the language names the planes it made', async () => {
+  const { page, errors } = await open();
+  const run = (script) => page.evaluate((s) => window.stereon.run(s), script);
+  const command = (id) => page.evaluate((c) => window.stereon.command(c), id);
+  const items = await page.$$eval('[data-command^="construct-"]', (all) => all.map((b) => b.textContent));
+  for (const label of ['直线', '射线', '平面', '平行线', '垂线', '平行平面', '垂直平面', '公垂线', '平面的交'])
+    assert.ok(items.some((t) => t.startsWith(label)), label + ' in ' + items);
+  await run('cube ABCD-A1B1C1D1 edge 2\nplane α = A1BD\n');
+  // 全选 gives A first and α as the only face: the plane through A parallel to α is β.
+  await command('edit-select-all');
+  await command('construct-parallel-plane');
+  assert.strictEqual((await run('measure distance(α, β)\n')).measures[0].exact, '2√3/3');
+  await command('edit-select-all');
+  await command('construct-perpendicular');
+  await command('edit-clear');
+  await command('construct-planes-meet');
+  assert.match(await page.evaluate(() => window.stereon.message()), /没有作出交线/);
+  assert.deepStrictEqual(errors, []);
+  await page.close();
+});
+
 test('剪切, 复制 and 粘贴 carry the selection with what it is built on', async () => {
   const { page } = await open();
   const run = (script) => page.evaluate((s) => window.stereon.run(s), script);

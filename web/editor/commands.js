@@ -8,6 +8,9 @@
   'use strict';
   const GROUP = { start: 1, stopLast: 2, stopAll: 3, button: 4 };
   const POINT = { plusVectors: 3, centre: 5, lineFace: 6, lineLine: 7 };
+  const STRAIGHT = { line: 0, ray: 1 };
+  const INCIDENCE = { parallelLine: 1, perpendicular: 2, parallelPlane: 3, perpendicularPlane: 4, commonPerpendicular: 5,
+    planesMeet: 6 };
 
   const MENUS = ['文件', '编辑', '显示', '构造', '功能', '示例', '帮助'];
 
@@ -81,6 +84,31 @@
       run: (e) => e.engine.constructFoot(), unchanged: '没有作出垂足：请先选中一个点，再选中一条线段或一个面' },
     { id: 'construct-section', menu: '构造', label: '截面', may: true, run: (e) => e.engine.constructSection(),
       unchanged: '没有作出截面：请先选中一个多面体（单击它的面两次），再选中三个点或另一个面' },
+    { id: 'construct-straight-line', menu: '构造', label: '直线', separator: true, may: true,
+      run: (e) => e.engine.constructStraightLine(STRAIGHT.line),
+      unchanged: '没有作出直线：请先选中两个点或一条线段' },
+    { id: 'construct-ray', menu: '构造', label: '射线', may: true, run: (e) => e.engine.constructStraightLine(STRAIGHT.ray),
+      unchanged: '没有作出射线：请先选中两个点（从第一点出发）或一条线段' },
+    { id: 'construct-plane', menu: '构造', label: '平面', may: true, run: (e) => e.engine.constructPlane(),
+      unchanged: '没有作出平面：请先选中不共线的三点、一条直线和直线外一点、两条直线或一个面' },
+    { id: 'construct-parallel-line', menu: '构造', label: '平行线', separator: true, may: true,
+      run: (e) => e.engine.constructIncidence(INCIDENCE.parallelLine),
+      unchanged: '没有作出平行线：请先选中一个点，再选中一条线段或直线' },
+    { id: 'construct-perpendicular', menu: '构造', label: '垂线', may: true,
+      run: (e) => e.engine.constructIncidence(INCIDENCE.perpendicular),
+      unchanged: '没有作出垂线：请先选中一个点，再选中一个面、平面、线段或直线' },
+    { id: 'construct-parallel-plane', menu: '构造', label: '平行平面', may: true,
+      run: (e) => e.engine.constructIncidence(INCIDENCE.parallelPlane),
+      unchanged: '没有作出平行平面：请先选中一个点，再选中一个面或平面' },
+    { id: 'construct-perpendicular-plane', menu: '构造', label: '垂直平面', may: true,
+      run: (e) => e.engine.constructIncidence(INCIDENCE.perpendicularPlane),
+      unchanged: '没有作出垂直平面：请先选中一个点，再选中一条线段或直线' },
+    { id: 'construct-common-perpendicular', menu: '构造', label: '公垂线', may: true,
+      run: (e) => e.engine.constructIncidence(INCIDENCE.commonPerpendicular),
+      unchanged: '没有作出公垂线：请先选中两条线段或直线' },
+    { id: 'construct-planes-meet', menu: '构造', label: '平面的交', may: true,
+      run: (e) => e.engine.constructIncidence(INCIDENCE.planesMeet),
+      unchanged: '没有作出交线：请先选中两个（交点：三个）面或平面' },
 
     { id: 'function-draw-point', menu: '功能', label: '画点', run: (e) => e.toggleDrawPoint(),
       checked: (e) => e.drawPoint },

@@ -128,6 +128,9 @@ EMSCRIPTEN_KEEPALIVE void stereon_construct_point(int kind) { GetGame().Construc
 EMSCRIPTEN_KEEPALIVE void stereon_point_on_segment(float t) { GetGame().ConstructPointOnSegment(t); }
 EMSCRIPTEN_KEEPALIVE void stereon_construct_foot() { GetGame().ConstructFoot(); }
 EMSCRIPTEN_KEEPALIVE void stereon_construct_section() { GetGame().ConstructSection(); }
+EMSCRIPTEN_KEEPALIVE void stereon_construct_straight_line(int kind) { GetGame().ConstructStraightLine(kind); }
+EMSCRIPTEN_KEEPALIVE void stereon_construct_plane() { GetGame().ConstructPlane(); }
+EMSCRIPTEN_KEEPALIVE void stereon_construct_incidence(int kind) { GetGame().ConstructIncidence(kind); }
 EMSCRIPTEN_KEEPALIVE int stereon_construct_solid(int kind, int sides, int byEdge, float size, float height,
                                                  float topSize, float offsetX, float offsetY, int equator) {
     const SolidParams params{kind, sides, byEdge, size, height, topSize, offsetX, offsetY, equator};

@@ -95,6 +95,9 @@
     pointOnSegment(t) { this.m._stereon_point_on_segment(t); }
     constructFoot() { this.m._stereon_construct_foot(); }
     constructSection() { this.m._stereon_construct_section(); }
+    constructStraightLine(kind) { this.m._stereon_construct_straight_line(kind); }
+    constructPlane() { this.m._stereon_construct_plane(); }
+    constructIncidence(kind) { this.m._stereon_construct_incidence(kind); }
     constructSolid(p) {
       return this.m._stereon_construct_solid(p.kind, p.sides, p.byEdge ? 1 : 0, p.size, p.height, p.topSize || 0,
         p.offsetX || 0, p.offsetY || 0, p.equator ? 1 : 0);
