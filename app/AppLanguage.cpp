@@ -65,6 +65,10 @@ void AppLanguage::Install(Language language) {
     Messages::SetChinese(language == kChinese);
 }
 
+void AppLanguage::SaveChoice(Language language) {
+    QSettings().setValue(QString::fromLatin1(kSettingsKey), Code(language));
+}
+
 AppLanguage::Language AppLanguage::Current() { return inForce; }
 
 int AppLanguage::EnglishFlag() { return inForce == kEnglish ? 1 : 0; }

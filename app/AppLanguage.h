@@ -25,6 +25,8 @@ public:
     // (replacing any installed before) and makes it the language in force.
     // Needs the application object.
     static void Install(Language language);
+    // Keeps `language` in the settings for the window's next start.
+    static void SaveChoice(Language language);
     // The language in force: Chinese until Install says otherwise.
     static Language Current();
     // The library's `english` argument of the construction language's

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -118,6 +119,16 @@ CMainFrame::CMainFrame(QWidget* parent)
         return CNumberDlg::Ask(this, tr("转动到"), tr("转动的角度（度）："), degrees, -kMaxFoldDegrees,
                                kMaxFoldDegrees, kFoldDecimals);
     };
+    askLanguage = [this](int& language) {
+        // Each language by its name in the language in force.
+        const QStringList names = {tr("中文"), tr("英文")};
+        bool ok = false;
+        const QString chosen = QInputDialog::getItem(this, tr("语言"), tr("界面的语言（下次启动时生效）："), names,
+                                                     language == AppLanguage::kEnglish ? 1 : 0, false, &ok);
+        if (!ok) return false;
+        language = names.indexOf(chosen) == 1 ? AppLanguage::kEnglish : AppLanguage::kChinese;
+        return true;
+    };
     setCentralWidget(view);
     measurePanel = new CMeasurePanel(this);
     addDockWidget(Qt::RightDockWidgetArea, measurePanel);
@@ -169,6 +180,15 @@ CMainFrame::~CMainFrame() = default;
 void CMainFrame::foldTo() {
     double degrees = 0.0;
     if (askFoldAngle && askFoldAngle(degrees)) GetGame().FoldBy(static_cast<float>(degrees));
+}
+
+void CMainFrame::chooseLanguage() {
+    int language = AppLanguage::Current();
+    if (!askLanguage || !askLanguage(language)) return;
+    AppLanguage::SaveChoice(static_cast<AppLanguage::Language>(language));
+    statusBar()->showMessage(language == AppLanguage::kEnglish ? tr("下次启动时界面使用英文")
+                                                               : tr("下次启动时界面使用中文"),
+                             kUnchangedHintMs);
 }
 
 QAction* CMainFrame::Action(int id) const {

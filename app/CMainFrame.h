@@ -82,12 +82,18 @@ public:
     static const char* const kDocumentMimeType;
     // "转动到…": asks for an angle, then folds the selection by it.
     void foldTo();
+    // "语言…": asks for the interface's language and keeps it in the
+    // settings for the next start.
+    void chooseLanguage();
 
     // Where error messages and the save question go; tests replace them.
     std::function<void(const QString& message)> reportError;
     std::function<QMessageBox::StandardButton(const QString& title)> askToSave;
     // Asks for the angle of "转动到…" in degrees; false when cancelled.
     std::function<bool(double& degrees)> askFoldAngle;
+    // Asks for the interface's language (an AppLanguage::Language, the one
+    // in force offered); false when cancelled.
+    std::function<bool(int& language)> askLanguage;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -18,6 +18,7 @@ constexpr int kFilePrintPreview = 57609;
 constexpr int kFileMru1 = 57616;  // the recent-file entries follow in order
 constexpr int kAppAbout = 57664;
 constexpr int kAppExit = 57665;
+constexpr int kAppLanguage = 32990;  // 帮助 → 语言
 
 // Edit
 constexpr int kEditCopy = 57634;

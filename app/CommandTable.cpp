@@ -239,6 +239,10 @@ const std::vector<Command> kCommands = {
     // Help
     {cmd::kAppAbout, QT_TRANSLATE_NOOP("CommandTable", "关于 Stereon(&A)..."), "", QT_TRANSLATE_NOOP("CommandTable", "显示程序信息、版本号和版权\n关于"), Menu::kHelp, kPlain,
      kKeeps, [](F& f) { f.about(); }, nullptr},
+    // The language of the interface, for the next start (a setting).
+    {cmd::kAppLanguage, QT_TRANSLATE_NOOP("CommandTable", "语言(&L)..."), "",
+     QT_TRANSLATE_NOOP("CommandTable", "选择界面的语言，下次启动时生效\n语言"), Menu::kHelp, kPlain, kKeeps,
+     [](F& f) { f.chooseLanguage(); }, nullptr},
 
     // Accelerators only: the program has a single pane, so these do nothing.
     {cmd::kNextPane, QT_TRANSLATE_NOOP("CommandTable", "下一窗格"), "F6", QT_TRANSLATE_NOOP("CommandTable", "切换到下一个窗格\n下一窗格"), Menu::kNone, kPlain, kKeeps,

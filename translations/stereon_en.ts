@@ -336,6 +336,30 @@ Check that the folder exists and that you may write there. The document is not s
         <source>图形</source>
         <translation>figure</translation>
     </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>界面的语言（下次启动时生效）：</source>
+        <translation>The interface&apos;s language (from the next start):</translation>
+    </message>
+    <message>
+        <source>下次启动时界面使用英文</source>
+        <translation>The interface will be in English from the next start</translation>
+    </message>
+    <message>
+        <source>下次启动时界面使用中文</source>
+        <translation>The interface will be in Chinese from the next start</translation>
+    </message>
 </context>
 <context>
     <name>CMeasurePanel</name>
@@ -1342,6 +1366,16 @@ Common perpendicular</translation>
 平面的交</source>
         <translation>The line where the two selected faces or planes meet; with three selected, their common point
 Where planes meet</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)...</source>
+        <translation>&amp;Language...</translation>
+    </message>
+    <message>
+        <source>选择界面的语言，下次启动时生效
+语言</source>
+        <translation>Choose the interface&apos;s language, for the next start
+Language</translation>
     </message>
 </context>
 <context>

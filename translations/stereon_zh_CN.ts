@@ -336,6 +336,30 @@
         <source>图形</source>
         <translation>图形</translation>
     </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>界面的语言（下次启动时生效）：</source>
+        <translation>界面的语言（下次启动时生效）：</translation>
+    </message>
+    <message>
+        <source>下次启动时界面使用英文</source>
+        <translation>下次启动时界面使用英文</translation>
+    </message>
+    <message>
+        <source>下次启动时界面使用中文</source>
+        <translation>下次启动时界面使用中文</translation>
+    </message>
 </context>
 <context>
     <name>CMeasurePanel</name>
@@ -1340,6 +1364,16 @@
 平面的交</source>
         <translation>选中的两个面或平面的交线；选中三个时，它们的交点
 平面的交</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)...</source>
+        <translation>语言(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>选择界面的语言，下次启动时生效
+语言</source>
+        <translation>选择界面的语言，下次启动时生效
+语言</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,7 @@ const std::vector<MenuRows>& ExpectedMenus() {
         {"功能(&U)",
          {{32776, "画点(&D)", "", true, false}, kSep, {32854, "对齐网格(&G)", "", true, true},
           {32855, "网格步长(&S)..."}}},
-        {"帮助(&H)", {{57664, "关于 Stereon(&A)..."}}},
+        {"帮助(&H)", {{57664, "关于 Stereon(&A)..."}, {32990, "语言(&L)..."}}},
     };
     return menus;
 }
