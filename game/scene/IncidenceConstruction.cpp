@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "scene/Container.h"
+#include "scene/MarkBuilder.h"
 #include "shapes/FootOnLine.h"
 #include "shapes/IncidencePoint.h"
 #include "shapes/Plane.h"
@@ -61,6 +62,7 @@ void IncidenceConstruction::Construct(int kind, const std::string& name) {
                 foot->Set(p, line);
                 c.AddPoint(foot);
                 AddSegment(c, p, foot);
+                c.AddMark(MarkBuilder(c).AtFoot(foot));
             }
             return;
         case kParallelPlane:
@@ -76,6 +78,9 @@ void IncidenceConstruction::Construct(int kind, const std::string& name) {
             c.AddPoint(m);
             c.AddPoint(n);
             AddSegment(c, m, n);
+            // A right angle at each foot.
+            c.AddMark(MarkBuilder(c).AtCorner(m, n, line.get()));
+            c.AddMark(MarkBuilder(c).AtCorner(n, m, other.get()));
             return;
         }
         case kPlanesMeet: {

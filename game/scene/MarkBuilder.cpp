@@ -13,6 +13,7 @@
 #include "shapes/MarkText.h"
 #include "shapes/Plane.h"
 #include "shapes/Point.h"
+#include "shapes/StraightLine.h"
 
 namespace {
 using PointPtr = boost::shared_ptr<Point>;
@@ -53,15 +54,22 @@ boost::shared_ptr<Mark> MarkOn(int kind, std::vector<boost::shared_ptr<Shape>> o
 }  // namespace
 
 boost::shared_ptr<Mark> MarkBuilder::AtFoot(const PointPtr& foot) const {
-    PointPtr from;
-    std::vector<PointPtr> along;
-    if (const auto* onLine = dynamic_cast<const FootOnLine*>(foot.get())) {
-        from = onLine->point;
-        if (onLine->line) along = {onLine->line->start, onLine->line->end};
-    } else if (const auto* onPlane = dynamic_cast<const FootOnPlane*>(foot.get())) {
-        from = onPlane->point;
-        if (onPlane->face) along = FacePoints(*onPlane->face);
-    }
+    if (const auto* onLine = dynamic_cast<const FootOnLine*>(foot.get()))
+        return AtCorner(foot, onLine->point, onLine->line.get());
+    const auto* onPlane = dynamic_cast<const FootOnPlane*>(foot.get());
+    if (!onPlane || !onPlane->face) return boost::shared_ptr<Mark>();
+    return Toward(foot, onPlane->point, FacePoints(*onPlane->face));
+}
+
+boost::shared_ptr<Mark> MarkBuilder::AtCorner(const PointPtr& corner, const PointPtr& from, const CLine* along) const {
+    if (!along) return boost::shared_ptr<Mark>();
+    if (const auto* line = dynamic_cast<const StraightLine*>(along))
+        return Toward(corner, from, {line->through1, line->through2});
+    return Toward(corner, from, {along->start, along->end});
+}
+
+boost::shared_ptr<Mark> MarkBuilder::Toward(const PointPtr& foot, const PointPtr& from,
+                                            const std::vector<PointPtr>& along) const {
     PointPtr toward;
     for (const PointPtr& p : along) {
         if (!p || p == foot || p == from || !Contains(scene_.points, p)) continue;

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "draw/DC.h"
+#include "draw/DDC.h"
+#include "draw/LabelLayout.h"
 #include "geometry/Projection.h"
+#include "shapes/Label.h"
 #include "shapes/IncidencePoint.h"
 
 namespace {
@@ -131,13 +133,64 @@ bool Plane::LacksOwnAnswer() {
     return !Frame(o, u, v);
 }
 
+bool Plane::NameCorner(int frameScale, int& corner, float& dx, float& dy) {
+    float px[kCorners], py[kCorners];
+    int k = 0;
+    for (const auto& v : vertices) {
+        const Point3D p = v->Position();
+        px[k] = originX + unitX * p.y;
+        py[k] = originY - unitY * p.z;
+        if (++k == kCorners) break;
+    }
+    if (k != kCorners) return false;
+    corner = 0;
+    for (int i = 1; i < kCorners; ++i)
+        if (px[i] + py[i] > px[corner] + py[corner]) corner = i;
+    // Inside the outline: on the same side of every side as the centre.
+    const float cx = 0.25f * (px[0] + px[1] + px[2] + px[3]), cy = 0.25f * (py[0] + py[1] + py[2] + py[3]);
+    const auto inside = [&](float x, float y) {
+        for (int i = 0; i < kCorners; ++i) {
+            const int j = (i + 1) % kCorners;
+            const float ex = px[j] - px[i], ey = py[j] - py[i];
+            const float centreSide = ex * (cy - py[i]) - ey * (cx - px[i]);
+            const float side = ex * (y - py[i]) - ey * (x - px[i]);
+            if (!(side * centreSide > 0.0f)) return false;
+        }
+        return true;
+    };
+    // Along the corner's bisector toward the centre, the first place where
+    // the name's box, with a margin, lies wholly inside.
+    const float s = static_cast<float>(frameScale);
+    const LabelLayout::Box box = LabelLayout::TextBox(name);
+    const float halfW = 0.5f * (box.right - box.left) + kNameInset, halfH = 0.5f * (box.bottom - box.top) + kNameInset;
+    const float toX = cx - px[corner], toY = cy - py[corner], reach = std::hypot(toX, toY);
+    if (!(reach > 0.0f)) return false;
+    for (float t = 0.0f; t <= reach / s; t += 1.0f) {
+        const float x = px[corner] + toX / reach * t * s, y = py[corner] + toY / reach * t * s;
+        if (!inside(x - halfW * s, y - halfH * s) || !inside(x + halfW * s, y - halfH * s) ||
+            !inside(x - halfW * s, y + halfH * s) || !inside(x + halfW * s, y + halfH * s))
+            continue;
+        dx = std::round(toX / reach * t - 0.5f * (box.left + box.right));
+        dy = std::round(toY / reach * t - 0.5f * (box.top + box.bottom));
+        return true;
+    }
+    return false;
+}
+
 void Plane::Draw(DC* dc, int selectionColour) {
     if (!visible || IsUndefined()) return;
     Face::Draw(dc, selectionColour);
     if (name.empty()) return;
-    // The name just inside the corner nearest the viewer's lower right.
-    const Point3D at = vertices.front()->Position();
-    dc->DrawLabel(at.x, at.y, at.z, name.c_str(), DrawColour(selectionColour));
+    // The name inside the corner at the picture's lower right; beside the
+    // first corner when the outline has no room for it.
+    int corner = 0;
+    float dx = DDC::kLabelRight, dy = -DDC::kLabelUp;
+    if (!NameCorner(dc->frameScale, corner, dx, dy)) corner = 0;
+    if (!nameLabel_) nameLabel_.reset(new Label());
+    nameLabel_->text = name;
+    nameLabel_->PlaceAt(dx, dy);
+    const Point3D at = CornerAt(corner);
+    dc->QueueLabel(nameLabel_.get(), at.y, at.z, name, DrawColour(selectionColour));
 }
 
 int Plane::Pick(Point3D position, int mode) {

@@ -59,4 +59,15 @@ private:
     bool Frame(Point3D& origin, Point3D& u, Point3D& v);
     Point3D CornerAt(int k);
     MayLackAnswer mayLackAnswer_;  // undefined while its points are collinear
+    // The name as the frame's labels place it: kept inside the corner each
+    // frame finds (pixels at scale 1 from that corner). Not in documents.
+    boost::shared_ptr<Label> nameLabel_;
+    // The corner the name goes in (the lowest right on the picture) and the
+    // name's top-left offset from it inside the parallelogram; false while
+    // the parallelogram is seen edge-on or too small for the name.
+    bool NameCorner(int frameScale, int& corner, float& dx, float& dy);
+
+public:
+    // Pixels between the name's box and the parallelogram's sides.
+    static constexpr float kNameInset = 2.0f;
 };

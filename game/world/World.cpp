@@ -17,6 +17,7 @@
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/Label.h"
+#include "shapes/MarkText.h"
 #include "shapes/ModelPositions.h"
 #include "shapes/Move.h"
 #include "shapes/PointNormal.h"
@@ -264,6 +265,17 @@ int World::LabelAt(int x, int y) {
         if (!label || !label->drawn || point->IsUndefined()) continue;
         const Point3D p = point->Position();
         const LabelLayout::Box box = LabelLayout::TextBox(Label::ShownText(label->text));
+        const float left = WindowX(p.y) + label->shownX + box.left, top = WindowY(p.z) + label->shownY + box.top;
+        if (x >= left && x <= left + (box.right - box.left) && y >= top && y <= top + (box.bottom - box.top))
+            heldLabel = label;
+    }
+    // Free texts are drawn after the names, so they win where both are.
+    for (const auto& mark : scene.marks) {
+        const auto* text = dynamic_cast<const MarkText*>(mark.get());
+        Point3D p;
+        if (!text || !text->text || !text->text->drawn || !text->Anchor(p)) continue;
+        const LabelPtr& label = mark->text;
+        const LabelLayout::Box box = LabelLayout::TextBox(label->text);
         const float left = WindowX(p.y) + label->shownX + box.left, top = WindowY(p.z) + label->shownY + box.top;
         if (x >= left && x <= left + (box.right - box.left) && y >= top && y <= top + (box.bottom - box.top))
             heldLabel = label;

@@ -99,8 +99,9 @@ public:
     // The part of the window a fitted figure fills.
     static constexpr double kFitFraction = 0.8;
 
-    // Dragging a point's name: LabelAt holds the label whose box (as the last
-    // frame placed it) covers the window pixel, 1 if there is one;
+    // Dragging a point's name or a free text: LabelAt holds the label whose
+    // box (as the last frame placed it) covers the window pixel, 1 if there
+    // is one;
     // DragLabel draws it moved by (dx, dy) pixels, nothing kept; DropLabel
     // keeps it there (the document's label record) and lets go, 1 when it
     // moved. A label dragged once stays where it was put.

@@ -106,13 +106,40 @@ TEST_F(MarkTest, FootGetsARightAngleMarkOnScreenAndInExports) {
     ExpectRightAngleMark(Added(Export(16), filePlain), Pix{h.x * 16, h.y * 16}, 16.0f);
 }
 
-TEST_F(MarkTest, FootOnALineMarksTheAngleTowardTheFartherEnd) {
-    RunAll({"A = (0, 0, 0)", "B = (4, 0, 0)", "P = (1, 0, 2)", "segment AB", "H = foot(P, AB)"});
-    ASSERT_EQ(world->scene.marks.size(), 1u);
-    const MarkPtr mark = world->scene.marks.front();
-    ASSERT_EQ(mark->on.size(), 3u);
-    EXPECT_EQ(mark->on[1]->label->text, "P");
-    EXPECT_EQ(mark->on[2]->label->text, "B");  // H lies at x = 1: B is farther
+TEST_F(MarkTest, EveryFootMarksItsRightAngleTowardTheFartherPoint) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> script;
+        std::vector<std::vector<std::string>> marks;  // corner, from, toward
+    };
+    const std::vector<std::string> square = {"A = (0, 0, 0)", "B = (4, 0, 0)", "P = (1, 0, 2)", "segment AB"};
+    auto with = [&square](std::vector<std::string> more) {
+        std::vector<std::string> all = square;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const Case cases[] = {
+        {"foot on a segment", with({"H = foot(P, AB)"}), {{"H", "P", "B"}}},
+        {"foot on a line", with({"line l = BA", "H = foot(P, l)"}), {{"H", "P", "B"}}},
+        {"perpendicular to a segment", with({"H = perpendicular(P, AB)"}), {{"H", "P", "B"}}},
+        {"foot on a face", with({"C = (0, 2, 0)", "face ABC", "H = foot(P, ABC)"}), {{"H", "P", "B"}}},
+        {"common perpendicular", with({"C = (0, 1, 3)", "D = (0, 5, 3)", "segment CD", "MN = commonperpendicular(AB, CD)"}),
+         {{"M", "N", "B"}, {"N", "M", "D"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->NewFigure();
+        RunAll(c.script);
+        const auto& marks = world->scene.marks;
+        ASSERT_EQ(marks.size(), c.marks.size());
+        auto it = marks.begin();
+        for (const auto& want : c.marks) {
+            const MarkPtr& mark = *it++;
+            EXPECT_EQ(mark->MarkKind(), Mark::kRightAngle);
+            ASSERT_EQ(mark->on.size(), 3u);
+            for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(mark->on[k]->label->text, want[k]);
+        }
+    }
 }
 
 struct MarkCase {
@@ -191,6 +218,33 @@ TEST_F(MarkTest, TextStaysAtItsOffsetScaledInExports) {
     EXPECT_NEAR(screen.y - a.y, MarkText::kStartY, 1.0f);
     EXPECT_NEAR(file.x - 4 * a.x, 4 * MarkText::kStartX, 4.0f);
     EXPECT_NEAR(file.y - 4 * a.y, 4 * MarkText::kStartY, 4.0f);
+}
+
+TEST_F(MarkTest, TextIsMovedByDraggingAndKeepsItsPlace) {
+    RunAll({"A = (0, 0, 0)", "B = (2, 0, 0)", "segment AB", "text \"图1\" at AB"});
+    const auto textAt = [this](Pix& at) {
+        for (const PixraCall& t : RecordingPixra::Only(Frame(), PixraCall::kText))
+            if (t.text == "图1") {
+                at = Pix{float(t.a), float(t.b)};
+                return true;
+            }
+        return false;
+    };
+    Pix before{0, 0}, after{0, 0};
+    ASSERT_TRUE(textAt(before));
+    // A press inside the text's box holds it; a press beside it does not.
+    EXPECT_EQ(world->LabelAt(int(before.x) + 60, int(before.y) + 60), 0);
+    ASSERT_EQ(world->LabelAt(int(before.x) + 4, int(before.y) + 8), 1);
+    world->DragLabel(30, 12);
+    ASSERT_EQ(world->DropLabel(30, 12), 1);
+    ASSERT_TRUE(textAt(after));
+    EXPECT_NEAR(after.x - before.x, 30.0f, 1.0f);
+    EXPECT_NEAR(after.y - before.y, 12.0f, 1.0f);
+    const std::string moved = Bytes();
+    State state{};
+    ASSERT_EQ(world->LoadFromBuffer(moved, state), 1);
+    ASSERT_TRUE(textAt(after));
+    EXPECT_NEAR(after.x - before.x, 30.0f, 1.0f);
 }
 
 TEST_F(MarkTest, ArcValueIsTheAngleInSpaceNotOnThePicture) {

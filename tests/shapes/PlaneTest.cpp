@@ -4,12 +4,14 @@
 // undefined on collinear points, Greek names offered in order, and kept by
 // documents and deleted with their points.
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "geometry/Projection.h"
+#include "draw/LabelLayout.h"
 #include "scene/Container.h"
 #include "script/ScriptMessages.h"
 #include "script/ScriptSession.h"
@@ -202,6 +204,59 @@ TEST_F(PlaneTest, BadPlaneStatementsSayWhy) {
         EXPECT_EQ(r.code, c.code) << c.line;
         EXPECT_EQ(r.message, c.message) << c.line;
         EXPECT_EQ(Bytes(), before) << c.line;
+    }
+}
+
+TEST_F(PlaneTest, NameSitsInsideTheLowerRightCornerOnScreenAndInExports) {
+    const char* const scripts[] = {"cube ABCD-A1B1C1D1 edge 2\nplane α = A1BD\n",
+                                   "cube ABCD-A1B1C1D1 edge 2\nplane α = ABC\n",
+                                   "cube ABCD-A1B1C1D1 edge 2\nplane α = ABB1\n"};
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        world->NewFigure();
+        Run(script);
+        for (int scale : {1, 16}) {
+            SCOPED_TRACE(scale);
+            RecordingPixra file;
+            std::vector<PixraCall> calls;
+            if (scale == 1) {
+                calls = Frame();
+            } else {
+                ASSERT_EQ(world->DrawFigure(&file, scale, GameApi::kFigureAxesOff), 1);
+                calls = file.calls;
+            }
+            Plane& plane = *Planes()[0];
+            float px[4], py[4];
+            int k = 0, lowRight = 0;
+            for (const auto& v : plane.vertices) {
+                const Point3D p = v->Position();
+                px[k] = scale * (originX + unitX * p.y);
+                py[k] = scale * (originY - unitY * p.z);
+                if (px[k] + py[k] > px[lowRight] + py[lowRight]) lowRight = k;
+                ++k;
+            }
+            const PixraCall* name = nullptr;
+            for (const PixraCall& c : calls)
+                if (c.kind == PixraCall::kText && c.text == "α") name = &c;
+            ASSERT_TRUE(name);
+            // Every corner of the name's box inside the parallelogram …
+            const LabelLayout::Box box = LabelLayout::TextBox("α");
+            const float left = name->a + scale * box.left, top = name->b + scale * box.top;
+            const float right = name->a + scale * box.right, bottom = name->b + scale * box.bottom;
+            for (const auto& q : {std::array<float, 2>{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+                int sign = 0;
+                for (int i = 0; i < 4; ++i) {
+                    const int j = (i + 1) % 4;
+                    const float cross = (px[j] - px[i]) * (q[1] - py[i]) - (py[j] - py[i]) * (q[0] - px[i]);
+                    const int s = cross > 0 ? 1 : -1;
+                    if (sign == 0) sign = s;
+                    EXPECT_EQ(s, sign) << "outside the side " << i;
+                }
+            }
+            // … and near the corner at the picture's lower right.
+            const float cx = 0.5f * (left + right), cy = 0.5f * (top + bottom);
+            EXPECT_LT(std::hypot(cx - px[lowRight], cy - py[lowRight]), scale * 60.0f);
+        }
     }
 }
 
