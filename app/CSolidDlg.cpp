@@ -30,7 +30,14 @@ const KindRow kKinds[] = {
     {kSolidFrustum, QT_TRANSLATE_NOOP("CSolidDlg", "正棱台")},  {kSolidCuboid, QT_TRANSLATE_NOOP("CSolidDlg", "长方体")},  {kSolidRightCorner, QT_TRANSLATE_NOOP("CSolidDlg", "墙角四面体（三条棱两两垂直）")},
     {kSolidCylinder, QT_TRANSLATE_NOOP("CSolidDlg", "圆柱")},   {kSolidCone, QT_TRANSLATE_NOOP("CSolidDlg", "圆锥")},      {kSolidConeFrustum, QT_TRANSLATE_NOOP("CSolidDlg", "圆台")},
     {kSolidSphere, QT_TRANSLATE_NOOP("CSolidDlg", "球")},
+    {kSolidTetrahedron, QT_TRANSLATE_NOOP("CSolidDlg", "正四面体")}, {kSolidOctahedron, QT_TRANSLATE_NOOP("CSolidDlg", "正八面体")},
+    {kSolidDodecahedron, QT_TRANSLATE_NOOP("CSolidDlg", "正十二面体")}, {kSolidIcosahedron, QT_TRANSLATE_NOOP("CSolidDlg", "正二十面体")},
 };
+
+// The regular polyhedra: an edge length alone.
+bool Regular(int kind) { return kind >= kSolidTetrahedron && kind <= kSolidIcosahedron; }
+// Only a sphere and the regular polyhedra have no height.
+bool HasHeight(int kind) { return kind != kSolidSphere && !Regular(kind); }
 
 bool HasSides(int kind) {
     return kind == kSolidPrism || kind == kSolidPyramid || kind == kSolidFrustum || kind == kSolidPyramidByLateral;
@@ -54,6 +61,10 @@ Labels LabelsOf(int kind, bool byEdge) {
             return {QT_TRANSLATE_NOOP("CSolidDlg", "PA："), QT_TRANSLATE_NOOP("CSolidDlg", "PC："),
                     QT_TRANSLATE_NOOP("CSolidDlg", "PB：")};
         case kSolidSphere: return {QT_TRANSLATE_NOOP("CSolidDlg", "半径："), height, top};
+        case kSolidTetrahedron:
+        case kSolidOctahedron:
+        case kSolidDodecahedron:
+        case kSolidIcosahedron: return {QT_TRANSLATE_NOOP("CSolidDlg", "棱长："), height, top};
         default: break;
     }
     const char* size = HasSides(kind) && byEdge ? QT_TRANSLATE_NOOP("CSolidDlg", "底面棱长：")
@@ -132,7 +143,7 @@ void CSolidDlg::KindChanged() {
     const bool sides = HasSides(kind);
     sidesBox->setEnabled(sides);
     byEdgeBox->setEnabled(sides);
-    heightBox->setEnabled(kind != kSolidSphere);
+    heightBox->setEnabled(HasHeight(kind));
     topBox->setEnabled(HasTop(kind));
     offsetXBox->setEnabled(HasOffset(kind));
     offsetYBox->setEnabled(HasOffset(kind));
@@ -151,7 +162,7 @@ SolidParams CSolidDlg::Params() const {
     s.sides = sidesBox->value();
     s.byEdge = HasSides(kind) && byEdgeBox->isChecked() ? 1 : 0;
     s.size = static_cast<float>(sizeBox->Exact());
-    s.height = kind == kSolidSphere ? 0.0f : static_cast<float>(heightBox->Exact());
+    s.height = HasHeight(kind) ? static_cast<float>(heightBox->Exact()) : 0.0f;
     s.topSize = HasTop(kind) ? static_cast<float>(topBox->Exact()) : 0.0f;
     s.offsetX = HasOffset(kind) ? static_cast<float>(offsetXBox->Exact()) : 0.0f;
     s.offsetY = HasOffset(kind) ? static_cast<float>(offsetYBox->Exact()) : 0.0f;
@@ -161,7 +172,7 @@ SolidParams CSolidDlg::Params() const {
 
 QString CSolidDlg::Problem(const SolidParams& s) {
     if (!(s.size > 0.0f)) return tr("底面半径（或棱长）必须大于 0");
-    if (s.kind != kSolidSphere && !(s.height > 0.0f)) return tr("高必须大于 0");
+    if (HasHeight(s.kind) && !(s.height > 0.0f)) return tr("高必须大于 0");
     if (RightAngled(s.kind)) return s.topSize > 0.0f ? QString() : tr("三条棱长都必须大于 0");
     if (HasTop(s.kind) && !(s.topSize > 0.0f && s.topSize < s.size))
         return tr("上底必须大于 0 并且小于下底");

@@ -84,6 +84,15 @@ constexpr int kConstructParallelPlane = 32915;
 constexpr int kConstructPerpendicularPlane = 32916;
 constexpr int kConstructCommonPerpendicular = 32917;
 constexpr int kConstructPlanesMeet = 32918;
+constexpr int kConstructCircleThrough = 32930;
+constexpr int kConstructSphereThrough = 32931;
+constexpr int kConstructInsphere = 32932;
+constexpr int kConstructReflectPoint = 32933;
+constexpr int kConstructReflectLine = 32934;
+constexpr int kConstructReflectPlane = 32935;
+constexpr int kConstructTranslate = 32936;
+constexpr int kConstructRotate = 32937;
+constexpr int kConstructScale = 32938;
 
 // Function
 constexpr int kDrawPoint = 32776;

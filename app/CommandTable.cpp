@@ -8,6 +8,7 @@
 #include "CEditCommands.h"
 #include "CMainFrame.h"
 #include "CMeasurePanel.h"
+#include "CNumberDlg.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
 #include "GameApi.h"
@@ -32,6 +33,12 @@ std::string StepLabel(const char* text, const std::string& step) {
 
 // How long the hint of a view along the horizontal plane stays.
 constexpr int kEdgeOnHintMs = 6000;
+// 旋转… and 位似… offer a quarter turn and a ratio of 2, in fields of this
+// many decimals; a turn is at most a full one either way.
+constexpr double kQuarterTurnDegrees = 90.0;
+constexpr double kFullTurnDegrees = 360.0;
+constexpr double kDefaultRatio = 2.0;
+constexpr int kImageDecimals = 4;
 
 // The front and side views look along the horizontal plane, where a left
 // click cannot put the cursor: the status bar says so.
@@ -226,6 +233,40 @@ const std::vector<Command> kCommands = {
      Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructFoot(); }, nullptr, true},
     {cmd::kConstructSection, QT_TRANSLATE_NOOP("CommandTable", "截面(&J)"), "", QT_TRANSLATE_NOOP("CommandTable", "选中的三点（或面）所在平面截选中的多面体所得的截面\n截面"),
      Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructSection(); }, nullptr, true},
+    {cmd::kConstructCircleThrough, QT_TRANSLATE_NOOP("CommandTable", "过三点的圆(&1)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的三点的圆，圆心随三点变化\n过三点的圆"),
+     Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructRoundThrough(kCircleThrough); }, nullptr, true},
+    {cmd::kConstructSphereThrough, QT_TRANSLATE_NOOP("CommandTable", "外接球(&2)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的四点（或选中的四面体的顶点）的球，透明\n外接球"),
+     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructRoundThrough(kSphereThrough); }, nullptr, true},
+    {cmd::kConstructInsphere, QT_TRANSLATE_NOOP("CommandTable", "内切球(&3)"), "", QT_TRANSLATE_NOOP("CommandTable", "与选中的四面体（或选中的四点所成四面体）的四个面都相切的球\n内切球"),
+     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructRoundThrough(kInsphere); }, nullptr, true},
+    {cmd::kConstructReflectPoint, QT_TRANSLATE_NOOP("CommandTable", "点对称(&4)"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象关于最后选中的点作对称\n点对称"),
+     Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructImage(kImageReflectPoint, 0.0f); }, nullptr, true},
+    {cmd::kConstructReflectLine, QT_TRANSLATE_NOOP("CommandTable", "线对称(&5)"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象关于最后选中的线段（直线）作对称\n线对称"),
+     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructImage(kImageReflectLine, 0.0f); }, nullptr, true},
+    {cmd::kConstructReflectPlane, QT_TRANSLATE_NOOP("CommandTable", "面对称(&6)"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象关于最后选中的面（平面）作对称\n面对称"),
+     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructImage(kImageReflectPlane, 0.0f); }, nullptr, true},
+    {cmd::kConstructTranslate, QT_TRANSLATE_NOOP("CommandTable", "平移(&7)"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象沿最后选中的线段从起点到终点平移\n平移"),
+     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructImage(kImageTranslate, 0.0f); }, nullptr, true},
+    {cmd::kConstructRotate, QT_TRANSLATE_NOOP("CommandTable", "旋转(&8)…"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象绕最后选中的线段（直线）旋转给定的角度\n旋转"),
+     Menu::kConstruct, kPlain, kMay,
+     [](F& f) {
+         double degrees = kQuarterTurnDegrees;
+         if (CNumberDlg::Ask(&f, TranslatedCommandText(QT_TRANSLATE_NOOP("CommandTable", "旋转")),
+                             TranslatedCommandText(QT_TRANSLATE_NOOP("CommandTable", "旋转的角度（度）：")), degrees,
+                             -kFullTurnDegrees, kFullTurnDegrees, kImageDecimals))
+             Game().ConstructImage(kImageRotate, static_cast<float>(degrees));
+     },
+     nullptr, true},
+    {cmd::kConstructScale, QT_TRANSLATE_NOOP("CommandTable", "位似(&9)…"), "", QT_TRANSLATE_NOOP("CommandTable", "以最后选中的点为位似中心，按给定的比作选中对象的位似图形\n位似"),
+     Menu::kConstruct, kPlain, kMay,
+     [](F& f) {
+         double ratio = kDefaultRatio;
+         if (CNumberDlg::Ask(&f, TranslatedCommandText(QT_TRANSLATE_NOOP("CommandTable", "位似")),
+                             TranslatedCommandText(QT_TRANSLATE_NOOP("CommandTable", "位似比：")), ratio, -kSolidMaxSize,
+                             kSolidMaxSize, kImageDecimals))
+             Game().ConstructImage(kImageScale, static_cast<float>(ratio));
+     },
+     nullptr, true},
 
     // Function
     {cmd::kDrawPoint, QT_TRANSLATE_NOOP("CommandTable", "画点(&D)"), "", "", Menu::kFunction, kAfter, kKeeps,

@@ -37,6 +37,7 @@ enum MeasureKind {
     kMeasureSurfacePath = 13,    // the shortest path over a solid's surface between two points
     kMeasureSectorAngle = 14,    // the angle of the sector a cone's side rolls out to
     kMeasureCombined = 15,       // measurements joined by + − × ÷ (PA + PC)
+    kMeasureRadius = 16,         // a sphere's or circle's radius
 };
 
 // One measurement: its value in model units (angles in degrees), the names
@@ -66,6 +67,14 @@ enum SolidKind {
     // A regular n-gonal pyramid given by its lateral edge in `height`
     // (longer than the base's circumradius).
     kSolidPyramidByLateral = 10,
+    // The regular polyhedra by their edge in `size`, standing on the
+    // ground: the tetrahedron ABCD on its face ABC, the octahedron ABCDEF
+    // on its corner F (ABCD its middle square, E the top), the
+    // dodecahedron A…T and the icosahedron A…L on their lowest corners.
+    kSolidTetrahedron = 11,
+    kSolidOctahedron = 12,
+    kSolidDodecahedron = 13,
+    kSolidIcosahedron = 14,
 };
 constexpr int kSolidMinSides = 3;
 constexpr int kSolidMaxSides = 12;
@@ -161,6 +170,17 @@ enum IncidenceKind {
 };
 // The textbook marks of GameApi::AddMark (标注).
 enum MarkKind { kMarkRightAngle = 1, kMarkArc = 2, kMarkTicks = 3, kMarkText = 4 };
+// What GameApi::ConstructRoundThrough builds.
+enum RoundThroughKind { kCircleThrough = 1, kSphereThrough = 2, kInsphere = 3 };
+// What GameApi::ConstructImage maps by.
+enum ImageKind {
+    kImageReflectPoint = 1,  // in the last selected point
+    kImageReflectLine = 2,   // in the last selected segment's or line's line
+    kImageReflectPlane = 3,  // in the last selected face's or plane's plane
+    kImageTranslate = 4,     // by the last selected segment, start to end
+    kImageRotate = 5,        // about the last selected segment or line, by degrees
+    kImageScale = 6,         // about the last selected point, by a ratio (位似)
+};
 
 // What a call that may change something did (GameApi::LastResult).
 enum ChangeFlags : unsigned {
@@ -517,6 +537,20 @@ public:
     // the first selected point, else segment, else face. 1 when a mark was
     // added; 0 and nothing changed otherwise (the reason kBuildSelectionUnfit).
     int AddMark(int kind, int count, const char* text);
+    // 过点作圆/球 (RoundThroughKind): the circle through the first three
+    // selected points; the sphere through the first four (外接球), or
+    // through a selected tetrahedron's corners; the sphere touching a
+    // selected tetrahedron's faces (内切球), or those of the tetrahedron on
+    // the first four points. Each follows its points and is undefined
+    // (drawn nowhere) while they are collinear or coplanar; a sphere
+    // through points is see-through.
+    void ConstructRoundThrough(int kind);
+    // 变换 (ImageKind): the images of the selected points, segments, faces
+    // and solids (all but the last selected shape that gives the
+    // transformation) under a reflection, translation, rotation by
+    // `amount` degrees or dilation by the ratio `amount`; they follow
+    // their sources and the transformation's points.
+    void ConstructImage(int kind, float amount);
 
     // GetGame's engine; CreateGame makes others. A copy is a handle on the
     // default engine, as assigning copies nothing.

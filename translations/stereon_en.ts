@@ -431,6 +431,10 @@ Check that the folder exists and that you may write there. The document is not s
         <source>命令栏：</source>
         <translation>Command bar: </translation>
     </message>
+    <message>
+        <source>半径</source>
+        <translation>Radius</translation>
+    </message>
 </context>
 <context>
     <name>CNumberDlg</name>
@@ -610,6 +614,26 @@ Check that the folder exists and that you may write there. The document is not s
     <message>
         <source>侧棱必须长于底面外接圆的半径</source>
         <translation>The lateral edge must be longer than the base&apos;s circumradius</translation>
+    </message>
+    <message>
+        <source>正四面体</source>
+        <translation>Regular tetrahedron</translation>
+    </message>
+    <message>
+        <source>正八面体</source>
+        <translation>Regular octahedron</translation>
+    </message>
+    <message>
+        <source>正十二面体</source>
+        <translation>Regular dodecahedron</translation>
+    </message>
+    <message>
+        <source>正二十面体</source>
+        <translation>Regular icosahedron</translation>
+    </message>
+    <message>
+        <source>棱长：</source>
+        <translation>Edge:</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1384,112 @@ Common perpendicular</translation>
     <message>
         <source>平面的交(&amp;W)</source>
         <translation>&amp;Where Planes Meet</translation>
+    </message>
+    <message>
+        <source>过三点的圆(&amp;1)</source>
+        <translation>Circle through three points (&amp;1)</translation>
+    </message>
+    <message>
+        <source>过选中的三点的圆，圆心随三点变化
+过三点的圆</source>
+        <translation>The circle through the three selected points, its centre following them
+Circle through three points</translation>
+    </message>
+    <message>
+        <source>外接球(&amp;2)</source>
+        <translation>Circumsphere (&amp;2)</translation>
+    </message>
+    <message>
+        <source>过选中的四点（或选中的四面体的顶点）的球，透明
+外接球</source>
+        <translation>The sphere through the four selected points (or the selected tetrahedron&apos;s corners), see-through
+Circumsphere</translation>
+    </message>
+    <message>
+        <source>内切球(&amp;3)</source>
+        <translation>Insphere (&amp;3)</translation>
+    </message>
+    <message>
+        <source>与选中的四面体（或选中的四点所成四面体）的四个面都相切的球
+内切球</source>
+        <translation>The sphere touching the four faces of the selected tetrahedron (or of the tetrahedron on the four selected points)
+Insphere</translation>
+    </message>
+    <message>
+        <source>点对称(&amp;4)</source>
+        <translation>Reflect in a point (&amp;4)</translation>
+    </message>
+    <message>
+        <source>把选中的对象关于最后选中的点作对称
+点对称</source>
+        <translation>Reflects the selected shapes in the last selected point
+Reflect in a point</translation>
+    </message>
+    <message>
+        <source>线对称(&amp;5)</source>
+        <translation>Reflect in a line (&amp;5)</translation>
+    </message>
+    <message>
+        <source>把选中的对象关于最后选中的线段（直线）作对称
+线对称</source>
+        <translation>Reflects the selected shapes in the last selected segment&apos;s (line&apos;s) line
+Reflect in a line</translation>
+    </message>
+    <message>
+        <source>面对称(&amp;6)</source>
+        <translation>Reflect in a plane (&amp;6)</translation>
+    </message>
+    <message>
+        <source>把选中的对象关于最后选中的面（平面）作对称
+面对称</source>
+        <translation>Reflects the selected shapes in the last selected face&apos;s (plane&apos;s) plane
+Reflect in a plane</translation>
+    </message>
+    <message>
+        <source>平移(&amp;7)</source>
+        <translation>Translate (&amp;7)</translation>
+    </message>
+    <message>
+        <source>把选中的对象沿最后选中的线段从起点到终点平移
+平移</source>
+        <translation>Translates the selected shapes along the last selected segment, from its start to its end
+Translate</translation>
+    </message>
+    <message>
+        <source>旋转(&amp;8)…</source>
+        <translation>Rotate (&amp;8)…</translation>
+    </message>
+    <message>
+        <source>把选中的对象绕最后选中的线段（直线）旋转给定的角度
+旋转</source>
+        <translation>Rotates the selected shapes about the last selected segment (line) by an angle
+Rotate</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>旋转的角度（度）：</source>
+        <translation>Angle of the rotation (degrees):</translation>
+    </message>
+    <message>
+        <source>位似(&amp;9)…</source>
+        <translation>Dilate (&amp;9)…</translation>
+    </message>
+    <message>
+        <source>以最后选中的点为位似中心，按给定的比作选中对象的位似图形
+位似</source>
+        <translation>Dilates the selected shapes about the last selected point by a ratio
+Dilate</translation>
+    </message>
+    <message>
+        <source>位似</source>
+        <translation>Dilate</translation>
+    </message>
+    <message>
+        <source>位似比：</source>
+        <translation>Ratio:</translation>
     </message>
     <message>
         <source>选中的两个面或平面的交线；选中三个时，它们的交点

@@ -431,6 +431,10 @@
         <source>命令栏：</source>
         <translation>命令栏：</translation>
     </message>
+    <message>
+        <source>半径</source>
+        <translation>半径</translation>
+    </message>
 </context>
 <context>
     <name>CNumberDlg</name>
@@ -610,6 +614,26 @@
     <message>
         <source>侧棱必须长于底面外接圆的半径</source>
         <translation>侧棱必须长于底面外接圆的半径</translation>
+    </message>
+    <message>
+        <source>正四面体</source>
+        <translation>正四面体</translation>
+    </message>
+    <message>
+        <source>正八面体</source>
+        <translation>正八面体</translation>
+    </message>
+    <message>
+        <source>正十二面体</source>
+        <translation>正十二面体</translation>
+    </message>
+    <message>
+        <source>正二十面体</source>
+        <translation>正二十面体</translation>
+    </message>
+    <message>
+        <source>棱长：</source>
+        <translation>棱长：</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1398,112 @@
 语言</source>
         <translation>选择界面的语言，下次启动时生效
 语言</translation>
+    </message>
+    <message>
+        <source>过三点的圆(&amp;1)</source>
+        <translation>过三点的圆(&amp;1)</translation>
+    </message>
+    <message>
+        <source>过选中的三点的圆，圆心随三点变化
+过三点的圆</source>
+        <translation>过选中的三点的圆，圆心随三点变化
+过三点的圆</translation>
+    </message>
+    <message>
+        <source>外接球(&amp;2)</source>
+        <translation>外接球(&amp;2)</translation>
+    </message>
+    <message>
+        <source>过选中的四点（或选中的四面体的顶点）的球，透明
+外接球</source>
+        <translation>过选中的四点（或选中的四面体的顶点）的球，透明
+外接球</translation>
+    </message>
+    <message>
+        <source>内切球(&amp;3)</source>
+        <translation>内切球(&amp;3)</translation>
+    </message>
+    <message>
+        <source>与选中的四面体（或选中的四点所成四面体）的四个面都相切的球
+内切球</source>
+        <translation>与选中的四面体（或选中的四点所成四面体）的四个面都相切的球
+内切球</translation>
+    </message>
+    <message>
+        <source>点对称(&amp;4)</source>
+        <translation>点对称(&amp;4)</translation>
+    </message>
+    <message>
+        <source>把选中的对象关于最后选中的点作对称
+点对称</source>
+        <translation>把选中的对象关于最后选中的点作对称
+点对称</translation>
+    </message>
+    <message>
+        <source>线对称(&amp;5)</source>
+        <translation>线对称(&amp;5)</translation>
+    </message>
+    <message>
+        <source>把选中的对象关于最后选中的线段（直线）作对称
+线对称</source>
+        <translation>把选中的对象关于最后选中的线段（直线）作对称
+线对称</translation>
+    </message>
+    <message>
+        <source>面对称(&amp;6)</source>
+        <translation>面对称(&amp;6)</translation>
+    </message>
+    <message>
+        <source>把选中的对象关于最后选中的面（平面）作对称
+面对称</source>
+        <translation>把选中的对象关于最后选中的面（平面）作对称
+面对称</translation>
+    </message>
+    <message>
+        <source>平移(&amp;7)</source>
+        <translation>平移(&amp;7)</translation>
+    </message>
+    <message>
+        <source>把选中的对象沿最后选中的线段从起点到终点平移
+平移</source>
+        <translation>把选中的对象沿最后选中的线段从起点到终点平移
+平移</translation>
+    </message>
+    <message>
+        <source>旋转(&amp;8)…</source>
+        <translation>旋转(&amp;8)…</translation>
+    </message>
+    <message>
+        <source>把选中的对象绕最后选中的线段（直线）旋转给定的角度
+旋转</source>
+        <translation>把选中的对象绕最后选中的线段（直线）旋转给定的角度
+旋转</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>旋转的角度（度）：</source>
+        <translation>旋转的角度（度）：</translation>
+    </message>
+    <message>
+        <source>位似(&amp;9)…</source>
+        <translation>位似(&amp;9)…</translation>
+    </message>
+    <message>
+        <source>以最后选中的点为位似中心，按给定的比作选中对象的位似图形
+位似</source>
+        <translation>以最后选中的点为位似中心，按给定的比作选中对象的位似图形
+位似</translation>
+    </message>
+    <message>
+        <source>位似</source>
+        <translation>位似</translation>
+    </message>
+    <message>
+        <source>位似比：</source>
+        <translation>位似比：</translation>
     </message>
 </context>
 <context>

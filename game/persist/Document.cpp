@@ -37,17 +37,21 @@ struct Layout {
     bool laterKinds;
     bool lineKinds;
     bool movingKinds;
+    bool throughKinds;
 };
-constexpr Layout kLayouts[] = {{false, false, false, false}, {true, false, false, false}, {false, true, false, false},
-                               {true, true, false, false},   {false, true, true, false},   {true, true, true, false},
-                               {false, true, true, true},    {true, true, true, true}};
+constexpr Layout kLayouts[] = {
+    {false, false, false, false, false}, {true, false, false, false, false}, {false, true, false, false, false},
+    {true, true, false, false, false},   {false, true, true, false, false},   {true, true, true, false, false},
+    {false, true, true, true, false},    {true, true, true, true, false},     {false, true, true, false, true},
+    {true, true, true, false, true},     {false, true, true, true, true},     {true, true, true, true, true}};
 
 // The archive text of the figure; false when the archive refused it.
 bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
     try {
         std::ostringstream out;
         {
-            WriteState state(layout.earlyPolyhedron, layout.laterKinds, layout.lineKinds, layout.movingKinds);
+            WriteState state(layout.earlyPolyhedron, layout.laterKinds, layout.lineKinds, layout.movingKinds,
+                             layout.throughKinds);
             boost::archive::text_oarchive archive(out);
             const Container& scene = world.scene;
             const boost::shared_ptr<CCoordinate>& axes = world.axes;
@@ -257,6 +261,7 @@ bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& 
         state.laterKinds = layout.laterKinds;
         state.lineKinds = layout.lineKinds;
         state.movingKinds = layout.movingKinds;
+        state.throughKinds = layout.throughKinds;
         try {
             boost::archive::text_iarchive archive(in);
             persist::NoteClass<Container>();

@@ -5,14 +5,16 @@
 // classes' first appearance; the later kinds are registered together, in
 // this order, just before the kind lists, and only by a figure that uses one
 // of them, so that a figure without them keeps its bytes; the line kinds
-// likewise after them.
+// likewise after them, then the moving kinds and the kinds given by points.
 #include "motion/DrivenPoint.h"
 #include "motion/Parameter.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
+#include "shapes/CentrePoint.h"
 #include "shapes/Face.h"
 #include "shapes/Fold.h"
+#include "shapes/ImagePoint.h"
 #include "shapes/FootOnLine.h"
 #include "shapes/FootOnPlane.h"
 #include "shapes/IncidencePoint.h"
@@ -28,6 +30,7 @@
 #include "shapes/Polyhedron.h"
 #include "shapes/Rotater.h"
 #include "shapes/RoundSolid.h"
+#include "shapes/RoundThrough.h"
 #include "shapes/Plane.h"
 #include "shapes/Section.h"
 #include "shapes/StraightLine.h"
@@ -46,3 +49,6 @@ using LineKinds = KindList<StraightLine, Plane, IncidencePoint>;
 // The parameters and what they drive, registered after the line kinds and
 // only by a figure that uses one of these.
 using MovingKinds = KindList<Parameter, DrivenPoint>;
+// Registered after the moving kinds, and only by a figure that uses one of
+// these: centres, spheres and circles through points, and images.
+using ThroughKinds = KindList<CentrePoint, RoundThrough, ImagePoint>;

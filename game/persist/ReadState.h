@@ -114,6 +114,7 @@ public:
     // Read the line kinds' registration after them.
     bool lineKinds = false;
     bool movingKinds = false;  // the moving kinds after the line kinds
+    bool throughKinds = false;  // the kinds given by points after the moving kinds
     // Set by the label reader when a text exceeds GameApi's bound.
     bool textTooLong = false;
     // The library-wide values as read from the file.

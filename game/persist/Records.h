@@ -18,6 +18,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
@@ -56,6 +57,8 @@
 #include "shapes/Polyhedron.h"
 #include "shapes/PositionRegistry.h"
 #include "shapes/Rotater.h"
+#include "shapes/RoundThrough.h"
+#include "shapes/ImagePoint.h"
 
 // ---------------------------------------------------------------------------
 // Class traits: version 1 for every class of ours; tracking is the library's
@@ -94,6 +97,9 @@ BOOST_CLASS_VERSION(RoundSolid, 1)
 BOOST_CLASS_VERSION(StraightLine, 1)
 BOOST_CLASS_VERSION(Plane, 1)
 BOOST_CLASS_VERSION(IncidencePoint, 1)
+BOOST_CLASS_VERSION(CentrePoint, 1)
+BOOST_CLASS_VERSION(RoundThrough, 1)
+BOOST_CLASS_VERSION(ImagePoint, 1)
 BOOST_CLASS_VERSION(Appearance, 1)
 BOOST_CLASS_VERSION(Parameter, 1)
 BOOST_CLASS_VERSION(DrivenPoint, 1)
@@ -135,7 +141,7 @@ bool IsDocumentClassOf(const std::type_info& t) {
     static std::atomic<const std::type_info*> lastFound{nullptr};
     if (lastFound.load(std::memory_order_relaxed) == &t) return true;
     if (!IsOneOf<T>(t, FirstKinds{}) && !IsOneOf<T>(t, LaterKinds{}) && !IsOneOf<T>(t, LineKinds{}) &&
-        !IsOneOf<T>(t, MovingKinds{}))
+        !IsOneOf<T>(t, MovingKinds{}) && !IsOneOf<T>(t, ThroughKinds{}))
         return false;
     lastFound.store(&t, std::memory_order_relaxed);
     return true;
@@ -704,6 +710,62 @@ void serialize(A& ar, DrivenPoint& p, const unsigned int) {
     }
 }
 
+}  // namespace serialization
+}  // namespace boost
+namespace persist {
+// The points a record of a kind given by points stands on: as many as
+// its kind takes, each a required link.
+template <class A>
+void FixedPoints(A& ar, std::vector<boost::shared_ptr<Point>>& points, std::size_t count) {
+    if constexpr (kLoading<A>) points.assign(count, boost::shared_ptr<Point>());
+    if (points.size() != count) throw BadDocument("wrong number of points");
+    for (auto& p : points) Field(ar, p);
+}
+}  // namespace persist
+namespace boost {
+namespace serialization {
+
+// CentrePoint: Point part, kind, its three or four points.
+template <class A>
+void serialize(A& ar, CentrePoint& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    ar& p.kind;
+    if (!CentrePoint::ValidKind(p.kind)) throw BadDocument("unknown kind of centre");
+    persist::FixedPoints(ar, p.through, CentrePoint::PointsOf(p.kind));
+}
+
+// RoundThrough: Shape part, kind, centre, showEquator; its radius is the
+// centre's points' own.
+template <class A>
+void serialize(A& ar, RoundThrough& solid, const unsigned int) {
+    persist::Opened<A> open(ar, solid);
+    void_cast_register(static_cast<RoundThrough*>(nullptr), static_cast<RoundSolid*>(nullptr));
+    persist::Base<Shape>(ar, solid);
+    ar& solid.kind;
+    if (!RoundThrough::ValidKind(solid.kind)) throw BadDocument("unknown kind of round shape");
+    persist::Field(ar, solid.base);
+    ar& solid.showEquator;
+    if constexpr (persist::kLoading<A>) {
+        const CentrePoint* centre = solid.Centre();
+        if (solid.base && !centre) throw BadDocument("round shape without a centre");
+        if (centre && (centre->kind == CentrePoint::kCircleCentre) != (solid.kind == kRoundCircle))
+            throw BadDocument("round shape of the wrong kind");
+    }
+}
+
+// ImagePoint: Point part, kind, source, its points, amount.
+template <class A>
+void serialize(A& ar, ImagePoint& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    ar& p.kind;
+    if (!ImagePoint::ValidKind(p.kind)) throw BadDocument("unknown kind of image");
+    persist::Field(ar, p.source);
+    persist::FixedPoints(ar, p.about, ImagePoint::PointsOf(p.kind));
+    ar& p.amount;
+}
+
 // Appearance: the entry count, then each entry's kind, shape index, dx, dy.
 template <class A>
 void save(A& ar, const Appearance& look, const unsigned int) {
@@ -781,6 +843,7 @@ void save(A& ar, const Container& c, const unsigned int) {
     if (WriteState::LaterKinds()) persist::RegisterKinds(ar, LaterKinds{});
     if (WriteState::LineKinds()) persist::RegisterKinds(ar, LineKinds{});
     if (WriteState::MovingKinds()) persist::RegisterKinds(ar, MovingKinds{});
+    if (WriteState::ThroughKinds()) persist::RegisterKinds(ar, ThroughKinds{});
     // 21–24: the kind lists.
     ar << c.points << c.lines << c.faces << c.polyhedra;
     if (WriteState::EarlyPolyhedron() && c.polyhedra.empty()) ar.register_type(static_cast<Polyhedron*>(nullptr));
@@ -817,6 +880,7 @@ void load(A& ar, Container& c, const unsigned int) {
     if (s.laterKinds) persist::RegisterKinds(ar, LaterKinds{});
     if (s.lineKinds) persist::RegisterKinds(ar, LineKinds{});
     if (s.movingKinds) persist::RegisterKinds(ar, MovingKinds{});
+    if (s.throughKinds) persist::RegisterKinds(ar, ThroughKinds{});
     Field(ar, c.points);
     Field(ar, c.lines);
     Field(ar, c.faces);

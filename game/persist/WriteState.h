@@ -19,8 +19,17 @@ public:
     // uses one of them.
     bool movingKinds = false;
 
-    WriteState(bool early, bool later, bool lines = false, bool moving = false)
-        : earlyPolyhedron(early), laterKinds(later), lineKinds(lines), movingKinds(moving), previous_(Slot()) {
+    // Register the kinds given by points after the moving kinds: set for a
+    // figure that uses one of them.
+    bool throughKinds = false;
+
+    WriteState(bool early, bool later, bool lines = false, bool moving = false, bool through = false)
+        : earlyPolyhedron(early),
+          laterKinds(later),
+          lineKinds(lines),
+          movingKinds(moving),
+          throughKinds(through),
+          previous_(Slot()) {
         Slot() = this;
     }
     ~WriteState() { Slot() = previous_; }
@@ -31,6 +40,7 @@ public:
     static bool LaterKinds() { return Slot() && Slot()->laterKinds; }
     static bool LineKinds() { return Slot() && Slot()->lineKinds; }
     static bool MovingKinds() { return Slot() && Slot()->movingKinds; }
+    static bool ThroughKinds() { return Slot() && Slot()->throughKinds; }
 
 private:
     static WriteState*& Slot() {

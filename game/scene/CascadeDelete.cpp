@@ -4,6 +4,7 @@
 #include <boost/pointer_cast.hpp>
 
 #include "scene/Container.h"
+#include "shapes/RoundSolid.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/Face.h"
@@ -83,6 +84,9 @@ void CascadeDelete::DoomDependants() {
         for (const auto& s : c.lines) visit(*s);
         for (const auto& s : c.faces) visit(*s);
         for (const auto& s : c.polyhedra) visit(*s);
+        // Round solids lose their centres; buttons are pruned instead.
+        for (const auto& s : c.otherShapes)
+            if (dynamic_cast<const RoundSolid*>(s.get())) visit(*s);
     }
 }
 

@@ -13,6 +13,8 @@
 #include "shapes/CCoordinate.h"
 #include "shapes/Face.h"
 #include "shapes/Mark.h"
+#include "scene/ImageConstruction.h"
+#include "scene/RoundConstruction.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/PositionCache.h"
 #include "shapes/RoundSolid.h"
@@ -180,6 +182,8 @@ void Container::ConstructPlane(const std::string& name) { Construction(*this).Co
 void Container::ConstructIncidence(int kind, const std::string& name) {
     IncidenceConstruction(*this).Construct(kind, name);
 }
+void Container::ConstructRoundThrough(int kind) { RoundConstruction(*this).Build(kind); }
+void Container::ConstructImage(int kind, float amount) { ImageConstruction(*this).BuildFromSelection(kind, amount); }
 void Container::FoldCommand(float degrees) { SceneCommands(*this).Fold(degrees); }
 void Container::TurnBackCommand() { SceneCommands(*this).TurnBack(); }
 int Container::ToggleAxes(bool) { return SceneCommands(*this).ToggleAxes(); }

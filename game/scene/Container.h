@@ -139,6 +139,8 @@ public:
     void ConstructStraightLine(int kind);  // StraightLine::Kind
     void ConstructPlane(const std::string& name);  // see Construction
     void ConstructIncidence(int kind, const std::string& name);  // see IncidenceConstruction
+    void ConstructRoundThrough(int kind);          // see RoundConstruction
+    void ConstructImage(int kind, float amount);   // see ImageConstruction
     void FoldCommand(float degrees);
     void TurnBackCommand();
     int ToggleAxes(bool unused);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/SolidBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -20,6 +21,11 @@ constexpr double kPi = 3.14159265358979323846;
 // A coordinate this close to 0 is 0: sin π and cos π/2 come out of the
 // library as 1e-16 and the like.
 constexpr double kZeroSnap = 1e-12;
+
+// A corner worked out in double before it is placed.
+struct Vec3Like {
+    double x, y, z;
+};
 
 // Base corner names; the top corners take the same with the subscript one.
 const char* const kCornerNames[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
@@ -45,6 +51,10 @@ void Corner(int n, int k, double r, double& x, double& y) {
 
 bool IsPolyhedron(int kind) { return kind == kSolidPrism || kind == kSolidPyramid || kind == kSolidFrustum; }
 bool IsRightAngled(int kind) { return kind == kSolidCuboid || kind == kSolidRightCorner; }
+bool IsRegular(int kind) { return kind >= kSolidTetrahedron && kind <= kSolidIcosahedron; }
+// The names of a regular polyhedron's corners: A, B, …, Z at most.
+constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr double kGolden = 1.6180339887498948482;  // (1 + √5) / 2
 constexpr int kCuboidSides = 4;
 constexpr int kCornerEdges = 3;
 
@@ -74,6 +84,61 @@ std::vector<Point3D> SolidBuilder::RightCornerCorners(double a, double b, double
             Point3D(0, 0, static_cast<float>(c), 1)};
 }
 
+std::vector<Point3D> SolidBuilder::RegularCorners(int kind, double a) {
+    std::vector<Vec3Like> raw;
+    double x = 0.0, y = 0.0;
+    switch (kind) {
+        case kSolidTetrahedron:
+            for (int k = 0; k < 3; ++k) {
+                Corner(3, k, a / std::sqrt(3.0), x, y);
+                raw.push_back({x, y, 0.0});
+            }
+            raw.push_back({0.0, 0.0, a * std::sqrt(2.0 / 3.0)});
+            break;
+        case kSolidOctahedron: {
+            const double half = a / std::sqrt(2.0);
+            for (int k = 0; k < 4; ++k) {
+                Corner(4, k, half, x, y);
+                raw.push_back({x, y, half});
+            }
+            raw.push_back({0.0, 0.0, 2.0 * half});
+            raw.push_back({0.0, 0.0, 0.0});
+            break;
+        }
+        case kSolidDodecahedron: {
+            // (±1, ±1, ±1), (0, ±1/φ, ±φ), (±1/φ, ±φ, 0), (±φ, 0, ±1/φ): edge 2/φ.
+            const double k = a * kGolden / 2.0, p = kGolden, q = 1.0 / kGolden;
+            for (double sx : {-1.0, 1.0})
+                for (double sy : {-1.0, 1.0})
+                    for (double sz : {-1.0, 1.0}) raw.push_back({sx * k, sy * k, sz * k});
+            for (double s1 : {-1.0, 1.0})
+                for (double s2 : {-1.0, 1.0}) {
+                    raw.push_back({0.0, s1 * q * k, s2 * p * k});
+                    raw.push_back({s1 * q * k, s2 * p * k, 0.0});
+                    raw.push_back({s1 * p * k, 0.0, s2 * q * k});
+                }
+            break;
+        }
+        case kSolidIcosahedron: {
+            // (0, ±1, ±φ), (±1, ±φ, 0), (±φ, 0, ±1): edge 2.
+            const double k = a / 2.0, p = kGolden;
+            for (double s1 : {-1.0, 1.0})
+                for (double s2 : {-1.0, 1.0}) {
+                    raw.push_back({0.0, s1 * k, s2 * p * k});
+                    raw.push_back({s1 * k, s2 * p * k, 0.0});
+                    raw.push_back({s1 * p * k, 0.0, s2 * k});
+                }
+            break;
+        }
+        default: return {};
+    }
+    double low = raw.front().z;
+    for (const Vec3Like& v : raw) low = std::min(low, v.z);
+    std::vector<Point3D> corners;
+    for (const Vec3Like& v : raw) corners.emplace_back(Snap(v.x), Snap(v.y), Snap(v.z - low), 1.0f);
+    return corners;
+}
+
 double SolidBuilder::PyramidHeight(int sides, double base, bool byEdge, double lateral) {
     const double r = byEdge ? RadiusOfEdge(sides, base) : base;
     if (!(lateral > r)) return std::nan("");
@@ -84,6 +149,7 @@ bool SolidBuilder::Accepts(const SolidParams& params) {
     if (params.kind == kSolidPyramidByLateral && !(params.sides >= kSolidMinSides && params.sides <= kSolidMaxSides))
         return false;
     const SolidParams s = ByHeight(params);
+    if (IsRegular(s.kind)) return InSize(s.size);
     if (IsRightAngled(s.kind)) return InSize(s.size) && InSize(s.topSize) && InSize(s.height);
     if (s.kind < kSolidPrism || s.kind > kSolidSphere) return false;
     if (IsPolyhedron(s.kind) && (s.sides < kSolidMinSides || s.sides > kSolidMaxSides)) return false;
@@ -98,7 +164,10 @@ namespace {
 // The names a solid's points take, before any mark.
 std::vector<std::string> PlannedNames(const SolidParams& s) {
     std::vector<std::string> names;
-    if (s.kind == kSolidCuboid) {
+    if (IsRegular(s.kind)) {
+        const std::size_t n = SolidBuilder::RegularCorners(s.kind, 1.0).size();
+        for (std::size_t k = 0; k < n; ++k) names.push_back(std::string(1, kLetters[k]));
+    } else if (s.kind == kSolidCuboid) {
         for (int k = 0; k < kCuboidSides; ++k) names.push_back(kCornerNames[k]);
         for (int k = 0; k < kCuboidSides; ++k) names.push_back(std::string(kCornerNames[k]) + kTopMark);
     } else if (s.kind == kSolidRightCorner) {
@@ -137,7 +206,9 @@ bool SolidBuilder::Build(const SolidParams& given, const Point3D& at) {
     const SolidParams params = ByHeight(given);
     mark_ = MarkFor(params);
     scene_.ClearSelected();
-    if (IsRightAngled(params.kind))
+    if (IsRegular(params.kind))
+        BuildRegular(params, at);
+    else if (IsRightAngled(params.kind))
         BuildRightAngled(params, at);
     else if (IsPolyhedron(params.kind))
         BuildPolyhedron(params, at);
@@ -192,6 +263,17 @@ void SolidBuilder::BuildRightAngled(const SolidParams& s, const Point3D& at) {
     for (std::size_t k = 0; k < corners.size(); ++k)
         solid->AddVertex(NamedPoint(scene_, at, corners[k].x + dx, corners[k].y + dy, corners[k].z, names[k] + mark_));
     solid->BuildHull();
+    scene_.AddPolyhedron(solid);
+}
+
+void SolidBuilder::BuildRegular(const SolidParams& s, const Point3D& at) {
+    const std::vector<Point3D> corners = RegularCorners(s.kind, s.size);
+    const std::vector<std::string> names = PlannedNames(s);
+    boost::shared_ptr<Polyhedron> solid(new Polyhedron());
+    for (std::size_t k = 0; k < corners.size(); ++k)
+        solid->AddVertex(NamedPoint(scene_, at, corners[k].x, corners[k].y, corners[k].z, names[k] + mark_));
+    solid->BuildHull();
+    SeeThroughRule::Apply(scene_, *solid);
     scene_.AddPolyhedron(solid);
 }
 

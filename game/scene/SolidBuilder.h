@@ -51,6 +51,12 @@ public:
     // longer than the circumradius.
     static double PyramidHeight(int sides, double base, bool byEdge, double lateral);
 
+    // The corners of a regular polyhedron (kSolidTetrahedron …
+    // kSolidIcosahedron) of edge a in model units, in the order of their
+    // names, about the z axis with the lowest at height 0; none for
+    // another kind.
+    static std::vector<Point3D> RegularCorners(int kind, double a);
+
     // The circumradius of a regular n-gon with the given edge.
     static double RadiusOfEdge(int sides, double edge);
 
@@ -59,6 +65,7 @@ private:
     void BuildPolyhedron(const SolidParams& params, const Point3D& at);
     void BuildRound(const SolidParams& params, const Point3D& at);
     void BuildRightAngled(const SolidParams& params, const Point3D& at);
+    void BuildRegular(const SolidParams& params, const Point3D& at);
 
     Container& scene_;
     std::string mark_;  // of the solid being built

@@ -23,7 +23,7 @@ const Row kRows[] = {
     {kKeyCylinder, "cylinder", {"圆柱"}},
     {kKeyCone, "cone", {"圆锥"}},
     {kKeyFrustum, "frustum", {"圆台"}},
-    {kKeySphere, "sphere", {"球"}},
+    {kKeySphere, "sphere", {"球", "外接球"}},
     {kKeyMeasure, "measure", {"度量"}},
     {kKeyView, "view", {"视角"}},
     {kKeyOblique, "oblique", {"斜二测"}},
@@ -76,6 +76,19 @@ const Row kRows[] = {
     {kKeyText, "text", {"文字"}},
     {kKeyAt, "at", {"在"}},
     {kKeyValue, "value", {"度数"}},
+    {kKeyCircle, "circle", {"圆"}},
+    {kKeyInsphere, "insphere", {"内切球"}},
+    {kKeyCentre, "centre", {"球心", "圆心", "中心"}},
+    {kKeyCentre, "center", {}},
+    {kKeyReflect, "reflect", {"对称", "反射"}},
+    {kKeyTranslate, "translate", {"平移"}},
+    {kKeyRotate, "rotate", {"旋转"}},
+    {kKeyScale, "scale", {"位似"}},
+    {kKeyTetrahedron, "tetrahedron", {"正四面体"}},
+    {kKeyOctahedron, "octahedron", {"正八面体"}},
+    {kKeyDodecahedron, "dodecahedron", {"正十二面体"}},
+    {kKeyIcosahedron, "icosahedron", {"正二十面体"}},
+    {kKeyExtrude, "extrude", {"拉伸"}},
 };
 }  // namespace
 

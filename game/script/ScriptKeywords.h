@@ -27,6 +27,12 @@ enum ScriptKeyword {
     kKeySlider, kKeyTrace, kKeyPlot, kKeyMin, kKeyMax,
     // textbook marks
     kKeyRightAngle, kKeyArc, kKeyTicks, kKeyText, kKeyAt, kKeyValue,
+    // circles and spheres through points, their centres and radii
+    kKeyCircle, kKeyInsphere, kKeyCentre,
+    // transformations
+    kKeyReflect, kKeyTranslate, kKeyRotate, kKeyScale,
+    // the regular polyhedra, and solids on a face
+    kKeyTetrahedron, kKeyOctahedron, kKeyDodecahedron, kKeyIcosahedron, kKeyExtrude,
 };
 
 class ScriptKeywords {

@@ -273,6 +273,18 @@ bool Sector(const Op& solid, Measurement& out) {
     return true;
 }
 
+// A sphere's or circle's radius with its exact form.
+bool Radius(const Op& solid, Measurement& out) {
+    const auto round = boost::dynamic_pointer_cast<RoundSolid>(solid.shape);
+    if (!round || (round->kind != kRoundSphere && round->kind != kRoundCircle) || round->IsUndefined()) return false;
+    const RoundFrame f = round->Frame();
+    if (!f.Valid()) return false;
+    const double tolerance = ShapeMeasures::FormTolerance(f.r1, ShapeMeasures::ScaleOfSolid(*round), 1);
+    out = Measurement{kMeasureRadius, f.r1, ShapeMeasures::NameOfSolid(*round),
+                      tolerance < 0.0 ? std::string() : ExactForm::Radical(f.r1, tolerance)};
+    return true;
+}
+
 bool Angle(Container& c, const Op& a, const Op& b, Measurement& out) {
     if (a.kind > b.kind) return Angle(c, b, a, out);
     if (a.kind == Op::kLine && b.kind == Op::kLine) return Measure(c, kMeasureAngleLines, {&a, &b}, out);
@@ -309,6 +321,8 @@ bool ScriptMeasure::Of(ScriptScene& names, ScriptMeasureKind kind, const ScriptO
             return Shortest(a, b, out);
         case kScriptSector:
             return Sector(a, out);
+        case kScriptRadius:
+            return Radius(a, out);
     }
     return false;
 }

@@ -29,6 +29,7 @@ enum ScriptMeasureKind {
     kScriptVolume,
     kScriptShortest,  // a: the two points, b: the solid whose surface the path runs over
     kScriptSector,    // a: a cone
+    kScriptRadius,    // a: a sphere or circle
 };
 
 class ScriptMeasure {

@@ -9,6 +9,9 @@
 #include "GameApi.h"
 #include "scene/Construction.h"
 #include "scene/SceneCommands.h"
+#include "scene/ImageConstruction.h"
+#include "scene/PointNames.h"
+#include "scene/RoundConstruction.h"
 #include "scene/SolidBuilder.h"
 #include "motion/DrivenPoint.h"
 #include "motion/Parameter.h"
@@ -22,12 +25,15 @@
 #include "shapes/Face.h"
 #include "shapes/IncidencePoint.h"
 #include "shapes/Fold.h"
+#include "shapes/ImagePoint.h"
+#include "measure/ShapeMeasures.h"
 #include "shapes/Label.h"
 #include "shapes/Mark.h"
 #include "shapes/MarkText.h"
 #include "shapes/PointNP.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/RoundSolid.h"
+#include "shapes/RoundThrough.h"
 #include "shapes/Plane.h"
 #include "shapes/Section.h"
 #include "shapes/StraightLine.h"
@@ -120,6 +126,15 @@ public:
             case kKeyArc: return Arc();
             case kKeyTicks: return Ticks();
             case kKeyText: return Text();
+            case kKeyTetrahedron: return Regular(kSolidTetrahedron);
+            case kKeyOctahedron: return Regular(kSolidOctahedron);
+            case kKeyDodecahedron: return Regular(kSolidDodecahedron);
+            case kKeyIcosahedron: return Regular(kSolidIcosahedron);
+            case kKeyReflect:
+            case kKeyTranslate:
+            case kKeyRotate:
+            case kKeyScale:
+            case kKeyExtrude: --at_; return Image(nullptr);
             default: FailAt(first, kScriptUnknownStatement, kWhatNothing, first.text);
         }
     }
@@ -195,6 +210,11 @@ private:
             rhs.Is(kKeyPerpendicularPlane) || rhs.Is(kKeyCommonPerpendicular))
             return Incidence(nameToken);
         if (rhs.Is(kKeyIntersect) && PlanesAhead()) return PlanesMeet(nameToken);
+        if (rhs.Is(kKeySphere) || rhs.Is(kKeyCircle) || rhs.Is(kKeyInsphere)) return RoundThroughPoints(nameToken);
+        if (rhs.Is(kKeyCentre)) return NamedCentre(nameToken);
+        if (rhs.Is(kKeyReflect) || rhs.Is(kKeyTranslate) || rhs.Is(kKeyRotate) || rhs.Is(kKeyScale) ||
+            rhs.Is(kKeyExtrude))
+            return Image(&nameToken);
         const std::vector<std::string> split = ScriptScene::SplitNames(nameToken);
         if (split.size() != 1) FailAt(nameToken, kScriptExpected, kWhatPointName);
         const std::string name = split[0];
@@ -972,6 +992,7 @@ private:
             case kKeyVolume: kind = kScriptVolume; break;
             case kKeyShortest: kind = kScriptShortest; break;
             case kKeySector: kind = kScriptSector; break;
+            case kKeyRadius: kind = kScriptRadius; break;
             default: FailAt(head, kScriptExpected, kWhatMeasure);
         }
         ExpectSymbol("(");
@@ -1395,6 +1416,210 @@ private:
             const bool shown = world_.axes && world_.axes->visible && Contains(world_.scene.otherShapes, world_.axes);
             if (shown != on) world_.scene.ToggleAxes(on);
         };
+    }
+
+    // S = sphere(A, B, C, D) | sphere(ABCD) (外接球), c = circle(A, B, C),
+    // S = insphere(ABCD): named for later statements.
+    Action RoundThroughPoints(const ScriptToken& nameToken) {
+        const std::string name = ScriptScene::Canonical(nameToken.text);
+        CheckNew(nameToken, name);
+        const ScriptToken& head = Next();
+        chinese_ = head.chinese;
+        const int kind = head.Is(kKeyCircle) ? CentrePoint::kCircleCentre
+                                             : (head.Is(kKeyInsphere) ? CentrePoint::kInCentre : CentrePoint::kSphereCentre);
+        const std::size_t n = CentrePoint::PointsOf(kind);
+        ExpectSymbol("(");
+        PointList points;
+        const ScriptToken& at = Peek();
+        do {
+            const ScriptToken& token = NameToken(kWhatPoints);
+            const boost::shared_ptr<Shape> shape = names_.Named(token.text);
+            if (const auto solid = boost::dynamic_pointer_cast<::Polyhedron>(shape))
+                points.insert(points.end(), solid->vertices.begin(), solid->vertices.end());
+            else {
+                const PointList more = names_.PointsOf(token);
+                points.insert(points.end(), more.begin(), more.end());
+            }
+        } while (Peek().Is(",") && (Next(), true));
+        Close();
+        if (points.size() != n) FailAt(at, kScriptExpected, kWhatPoints);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t k = 0; k < i; ++k)
+                if (points[i] == points[k]) FailAt(at, kScriptRepeatedPoint, kWhatNothing, ShapeMeasures::NameOf(*points[i]));
+        return [this, kind, points, name] {
+            for (const auto& p : points) Select(p);
+            if (const auto round = RoundConstruction(world_.scene).Build(kind)) names_.Name(name, round);
+        };
+    }
+
+    // O = centre(S): the centre of a sphere or circle through points takes
+    // the name.
+    Action NamedCentre(const ScriptToken& nameToken) {
+        const std::vector<std::string> split = ScriptScene::SplitNames(nameToken);
+        if (split.size() != 1) FailAt(nameToken, kScriptExpected, kWhatPointName);
+        const std::string name = split[0];
+        CheckNew(nameToken, name);
+        chinese_ = Next().chinese;
+        ExpectSymbol("(");
+        const ScriptToken& token = NameToken(kWhatSolid);
+        const auto round = boost::dynamic_pointer_cast<RoundThrough>(names_.Named(token.text));
+        if (!round || !round->base) FailAt(token, kScriptUnknownShape, kWhatNothing, token.text);
+        Close();
+        const boost::shared_ptr<Point> centre = round->base;
+        return [centre, name] {
+            if (centre->label) centre->label->text = name;
+            else centre->label.reset(new Label(centre, name));
+        };
+    }
+
+    // [names =] reflect(X, P | l | α), translate(X, A, B | AB),
+    // rotate(X, l, degrees), scale(X, O, ratio), extrude(face, A, B | AB):
+    // X a point, segment, line, face, plane or solid; the names, when
+    // given, are the image points' in the order of X's points.
+    Action Image(const ScriptToken* nameToken) {
+        const ScriptToken& head = Next();
+        chinese_ = head.chinese;
+        ExpectSymbol("(");
+        const ScriptToken& sourceAt = Peek();
+        std::list<boost::shared_ptr<Shape>> sources;
+        PointList order;  // the source's points, for the names
+        SourceOperand(sources, order);
+        ExpectSymbol(",");
+        const ScriptToken& aboutAt = Peek();
+        const ScriptOperand about = Operand();
+        int kind = ImagePoint::kReflectInPoint;
+        PointList by = about.points;
+        double amount = 0.0;
+        const bool extrude = head.Is(kKeyExtrude);
+        if (head.Is(kKeyReflect)) {
+            kind = about.kind == ScriptOperand::kPoint ? ImagePoint::kReflectInPoint
+                   : about.kind == ScriptOperand::kLine ? ImagePoint::kReflectInLine
+                                                         : ImagePoint::kReflectInPlane;
+        } else if (head.Is(kKeyTranslate) || extrude) {
+            kind = ImagePoint::kTranslate;
+            if (about.kind == ScriptOperand::kPoint) {
+                ExpectSymbol(",");
+                by.push_back(Points(NameToken(kWhatPointName), 1, 1)[0]);
+            } else if (about.kind != ScriptOperand::kLine) {
+                FailAt(aboutAt, kScriptExpected, kWhatPoints);
+            }
+        } else {
+            const bool rotate = head.Is(kKeyRotate);
+            kind = rotate ? ImagePoint::kRotate : ImagePoint::kScale;
+            if (about.kind != (rotate ? ScriptOperand::kLine : ScriptOperand::kPoint))
+                FailAt(aboutAt, kScriptExpected, rotate ? kWhatPoints : kWhatPointName);
+            ExpectSymbol(",");
+            const ScriptToken& numberAt = Peek();
+            amount = Number();
+            if (!(std::fabs(amount) <= kSolidMaxSize)) FailAt(numberAt, kScriptOutOfRange);
+        }
+        by.resize(std::min(by.size(), ImagePoint::PointsOf(kind)));
+        if (by.size() != ImagePoint::PointsOf(kind)) FailAt(aboutAt, kScriptExpected, kWhatLineOrPlane);
+        Close();
+        std::vector<std::string> imageNames;
+        if (nameToken) {
+            imageNames = ScriptScene::SplitNames(*nameToken);
+            if (imageNames.size() != order.size())
+                FailAt(*nameToken, kScriptNameCount, kWhatNothing, nameToken->text);
+            std::vector<std::string> seen;
+            for (const std::string& n : imageNames) {
+                for (const std::string& s : seen)
+                    if (s == n) FailAt(*nameToken, kScriptRepeatedPoint, kWhatNothing, n);
+                seen.push_back(n);
+                CheckNew(*nameToken, n);
+            }
+        }
+        if (extrude && (sources.size() != 1 || !boost::dynamic_pointer_cast<Face>(sources.front())))
+            FailAt(sourceAt, kScriptExpected, kWhatFace);
+        const float stored = static_cast<float>(amount);
+        return [this, kind, by, stored, sources, order, imageNames, extrude] {
+            Container& c = world_.scene;
+            const std::size_t before = c.points.size();
+            // Extruding maps the face's corners alone; the prism is built on both.
+            std::list<boost::shared_ptr<Shape>> mapped = sources;
+            if (extrude) mapped.assign(order.begin(), order.end());
+            if (!ImageConstruction(c).Build(kind, by, stored, mapped)) return;
+            // The image of each source point, named in the source's order.
+            std::vector<boost::shared_ptr<Point>> made(std::next(c.points.begin(), static_cast<long>(before)), c.points.end());
+            for (std::size_t k = 0; k < imageNames.size(); ++k)
+                for (const auto& p : made) {
+                    const auto* image = dynamic_cast<ImagePoint*>(p.get());
+                    if (image && image->source == order[k]) p->label.reset(new Label(p, imageNames[k]));
+                }
+            if (!extrude) return;
+            // The prism on the face and its moved copy.
+            c.ClearSelected();
+            for (const auto& p : order) Select(p);
+            for (const auto& p : made) Select(p);
+            c.CreatePolyhedron();
+        };
+    }
+
+    // What a transformation maps: a named shape, a solid's declaration
+    // (ABCD-A1B1C1D1), or points: one point, a segment's two (or the two
+    // points alone), a face's or solid's corners (or the points alone).
+    void SourceOperand(std::list<boost::shared_ptr<Shape>>& sources, PointList& order) {
+        const ScriptToken& token = NameToken(kWhatPoints);
+        if (const boost::shared_ptr<Shape> shape = names_.Named(token.text)) {
+            sources.push_back(shape);
+            if (const auto plane = boost::dynamic_pointer_cast<::Plane>(shape))
+                order.assign(std::begin(plane->through), std::end(plane->through));
+            else if (const auto line = boost::dynamic_pointer_cast<StraightLine>(shape))
+                order = {line->through1, line->through2};
+            else if (const auto face = boost::dynamic_pointer_cast<Face>(shape))
+                order.assign(face->vertices.begin(), face->vertices.end());
+            else if (const auto solid = boost::dynamic_pointer_cast<::Polyhedron>(shape))
+                order.assign(solid->vertices.begin(), solid->vertices.end());
+            else
+                FailAt(token, kScriptExpected, kWhatPoints);
+            return;
+        }
+        order = names_.PointsOf(token);
+        if (Peek().Is("-")) {
+            Next();
+            const PointList more = names_.PointsOf(NameToken(kWhatSolid));
+            order.insert(order.end(), more.begin(), more.end());
+            const boost::shared_ptr<Shape> solid = names_.FindSolid(order);
+            if (!solid) FailAt(token, kScriptUnknownShape, kWhatNothing, token.text);
+            sources.push_back(solid);
+            return;
+        }
+        boost::shared_ptr<Shape> whole;
+        if (order.size() == 2) whole = names_.FindSegment(order[0], order[1]);
+        else if (order.size() > 2) {
+            whole = names_.FindFace(order);
+            if (!whole) whole = names_.FindSolid(order);
+        }
+        if (whole) sources.push_back(whole);
+        else sources.insert(sources.end(), order.begin(), order.end());
+    }
+
+    // tetrahedron ABCD edge a | octahedron ABCDEF edge a | dodecahedron
+    // [20 names] edge a | icosahedron [12 names] edge a: names in order,
+    // or, when left out, the first free letters.
+    Action Regular(int solidKind) {
+        const std::size_t n = SolidBuilder::RegularCorners(solidKind, 1.0).size();
+        std::vector<std::string> names;
+        if (!Peek().Is(kKeyEdge)) {
+            const ScriptToken& token = NameToken(kWhatPoints);
+            names = ScriptScene::SplitNames(token);
+            if (names.size() != n) FailAt(token, kScriptNameCount, kWhatNothing, token.text);
+            Declaration d;
+            d.first = &token;
+            d.before = names;
+            CheckNewNames(d);
+        }
+        ExpectKey(kKeyEdge);
+        const float a = Size();
+        End();
+        for (long k = 0; names.empty() && k >= 0; ++k) {
+            // The first n free names of the sequence.
+            std::vector<std::string> free;
+            for (long i = 0; free.size() < n; ++i)
+                if (!PointNames::IsUsed(world_.scene, PointNames::Nth(i))) free.push_back(PointNames::Nth(i));
+            names = free;
+        }
+        return Solid(SolidBuilder::RegularCorners(solidKind, a), names);
     }
 
     const Tokens& t_;

@@ -120,8 +120,17 @@ RoundFrame RoundFrame::Sphere(const Vec3& centre, double r) {
     return f;
 }
 
+RoundFrame RoundFrame::Circle(const Vec3& centre, const Vec3& normal, double r) {
+    RoundFrame f = Frustum(centre, centre + normal, r, r);
+    f.circle = true;
+    f.top = centre;
+    f.height = 0.0;
+    return f;
+}
+
 bool RoundFrame::Valid() const {
     if (!(r1 >= 0.0) || !(r2 >= 0.0) || !std::isfinite(Size())) return false;
+    if (circle) return r1 > 0.0 && std::isfinite(axis.x) && std::isfinite(axis.y) && std::isfinite(axis.z);
     return sphere ? r1 > 0.0 : (height > 0.0 && (r1 > 0.0 || r2 > 0.0));
 }
 

@@ -6,7 +6,8 @@
 // stretch of a line lies inside it or behind it. Cylinders, cones and
 // their frustums are one family: a circle of radius r1 about the base
 // centre, one of radius r2 about the top centre (0 at a cone's apex), the
-// straight side between them. A sphere has only a centre and a radius.
+// straight side between them. A sphere has only a centre and a radius; a
+// circle is a base circle alone, with no height and nothing inside.
 #include "measure/MeasureMath.h"
 
 class RoundFrame {
@@ -15,8 +16,11 @@ public:
     // positions of its base and top centres.
     static RoundFrame Frustum(const Vec3& base, const Vec3& top, double r1, double r2);
     static RoundFrame Sphere(const Vec3& centre, double r);
+    // The circle of radius r about `centre` across the unit `normal`.
+    static RoundFrame Circle(const Vec3& centre, const Vec3& normal, double r);
 
-    // False for a sphere of radius 0 or a frustum whose axis has no length.
+    // False for a sphere or circle of radius 0 or a frustum whose axis has
+    // no length.
     bool Valid() const;
 
     // The model point of the base circle (or the sphere's equator, in the
@@ -49,6 +53,7 @@ public:
     double Size() const;
 
     bool sphere = false;
+    bool circle = false;     // a circle: base, r1 and the axis across it only
     Vec3 base, top;          // centres (top unused for a sphere)
     double r1 = 0.0, r2 = 0.0;
     double height = 0.0;

@@ -93,7 +93,7 @@ RoundFrame RoundSolid::Frame() const {
 }
 
 void RoundSolid::UpdateBounds() {
-    if (!base || (kind != kRoundSphere && !top)) return;
+    if (!base || (!OnCentreAlone() && !top)) return;
     const RoundFrame f = Frame();
     const Point3D c1 = ViewOf(f.base), c2 = ViewOf(f.top);
     float lo[3], hi[3];
@@ -161,7 +161,7 @@ int RoundSolid::OccludeSegment(Shape* segment) {
     // A segment along a silhouette lies on the outline's surface: seen.
     if (CoverSilhouettes(line->start->Position(), line->end->Position()) || seeThrough) return 0;
     const RoundFrame f = Frame();
-    if (!f.Valid()) return 0;
+    if (!f.Valid() || f.circle) return 0;  // a curve hides nothing
     const Vec3 p = ModelOf(*line->start);
     const Vec3 h = ModelOf(*line->end) - p;
     double lo = 0.0, hi = 0.0;
@@ -189,11 +189,13 @@ bool RoundSolid::CoverSilhouettes(const Point3D& a, const Point3D& b) {
 
 void RoundSolid::Outline(std::vector<Chord>& out) const {
     out.clear();
-    if (!base || (kind != kRoundSphere && !top)) return;
+    if (!base || (!OnCentreAlone() && !top)) return;
     const RoundFrame f = Frame();
     if (!f.Valid()) return;
     if (f.sphere)
         SphereOutline(f, out);
+    else if (f.circle)
+        CircleOutline(f, out);
     else
         FrustumOutline(f, out);
 }
@@ -359,6 +361,10 @@ void RoundSolid::SphereOutline(const RoundFrame& f, std::vector<Chord>& out) con
                    [&f](double t) { return f.EquatorFaces(t); });
 }
 
+void RoundSolid::CircleOutline(const RoundFrame& f, std::vector<Chord>& out) const {
+    AddArc(out, [&f](double t) { return f.BaseAt(t); }, f.r1, 0.0, kTwoPi, false);
+}
+
 int RoundSolid::RotateAbout(CLine* axis, int angle) {
     SetAxisRotation(axis->Direction(), angle);
     const Point3D axisStart = axis->StartPosition();
@@ -369,7 +375,7 @@ int RoundSolid::RotateAbout(CLine* axis, int angle) {
 
 void RoundSolid::ForEachParent(const ShapeVisitor& visit) const {
     visit(base.get());
-    if (kind != kRoundSphere) visit(top.get());
+    if (!OnCentreAlone()) visit(top.get());
 }
 
 void RoundSolid::ForEachStoredNumber(const std::function<void(float)>& visit) const {

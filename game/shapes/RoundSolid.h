@@ -5,8 +5,9 @@
 // Drawn as a textbook draws it: the base circles as ellipses with the
 // halves that face away dashed, the two silhouette lines of the side
 // (recomputed for the view of each frame) and no other side line; a
-// sphere as its outline and, when asked, its equator. Segments inside or
-// behind it get the stretches hidden there.
+// sphere as its outline and, when asked, its equator; a circle (a kind of
+// the shapes through points only) as one solid curve that hides nothing.
+// Segments inside or behind it get the stretches hidden there.
 #include <list>
 #include <vector>
 
@@ -15,7 +16,7 @@
 
 class DC;
 
-enum RoundKind { kRoundCylinder = 1, kRoundCone = 2, kRoundConeFrustum = 3, kRoundSphere = 4 };
+enum RoundKind { kRoundCylinder = 1, kRoundCone = 2, kRoundConeFrustum = 3, kRoundSphere = 4, kRoundCircle = 5 };
 
 class RoundSolid : public Shape {
 public:
@@ -63,12 +64,16 @@ public:
     // Draws the pieces in order; runs of hidden pieces as dash-long chords.
     static void DrawPieces(DC* dc, const std::vector<Piece>& pieces, int colour);
 
+    // The kinds a ready-made round solid's record may hold (no circle).
     static bool ValidKind(int kind) { return kind >= kRoundCylinder && kind <= kRoundSphere; }
+    // A sphere or circle stands on its centre alone; the others need a top.
+    bool OnCentreAlone() const { return kind == kRoundSphere || kind == kRoundCircle; }
 
     // The radius of the top circle: the base's for a cylinder, 0 for a cone.
     double TopRadius() const;
-    // The solid's frame in the current view, from its points' positions.
-    RoundFrame Frame() const;
+    // The solid's frame in the current view, from its points' positions
+    // and stored radii; a kind whose radii follow its points overrides it.
+    virtual RoundFrame Frame() const;
 
     void UpdateBounds() override;
     // Any mode but points: hit near a drawn line of the outline (the
@@ -97,6 +102,7 @@ private:
     bool CoverSilhouettes(const Point3D& a, const Point3D& b);
     void FrustumOutline(const RoundFrame& f, std::vector<Chord>& out) const;
     void SphereOutline(const RoundFrame& f, std::vector<Chord>& out) const;
+    void CircleOutline(const RoundFrame& f, std::vector<Chord>& out) const;
 
     // What the outline depends on, bit for bit: the centres, radii, kind,
     // equator flag and view matrix.

@@ -658,3 +658,11 @@ int GameApi::AddMark(int kind, int count, const char* text) {
     Step step(kBuildSelectionUnfit);
     return MarkBuilder(step.scene()).FromSelection(kind, count, text ? std::string(text) : std::string()) ? 1 : 0;
 }
+void GameApi::ConstructRoundThrough(int kind) {
+    const Engine::Scope bound(engine_);
+    Step(kBuildSelectionUnfit).scene().ConstructRoundThrough(kind);
+}
+void GameApi::ConstructImage(int kind, float amount) {
+    const Engine::Scope bound(engine_);
+    Step(kBuildSelectionUnfit).scene().ConstructImage(kind, amount);
+}

@@ -268,6 +268,8 @@ int GameApi::NameFits(const char*) { return 1; }
 int GameApi::LastLoadRefusal() { return kLoadAccepted; }
 void GameApi::ConstructPlane() { Record("ConstructPlane"); }
 void GameApi::ConstructIncidence(int kind) { Record("ConstructIncidence", kind); }
+void GameApi::ConstructRoundThrough(int kind) { Record("ConstructRoundThrough", kind); }
+void GameApi::ConstructImage(int kind, float amount) { Record("ConstructImage", kind, amount); }
 
 GameApi::GameApi() = default;
 GameApi::GameApi(const GameApi&) {}

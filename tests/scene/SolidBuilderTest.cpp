@@ -207,9 +207,10 @@ TEST_F(SolidBuilderTest, RefusesDimensionsThatMakeNoSolidAndBuildsNothing) {
         Params(kSolidCylinder, 0, 1, 0),      Params(kSolidCone, 0, -1, 1),        Params(kSolidSphere, 0, NAN, 0),
         Params(kSolidFrustum, 4, 1, 1, 1),    Params(kSolidConeFrustum, 0, 1, 1, 2), Params(kSolidConeFrustum, 0, 1, 1, 0),
         Params(kSolidCylinder, 0, 1, 2000),   Params(0, 4, 1, 1),                  Params(8, 4, 1, 1),
-        Params(11, 4, 1, 1),                  Params(kSolidCuboid, 0, 1, 1, -1),   Params(kSolidRightCorner, 0, 1, 0, 1),
+        Params(kSolidIcosahedron + 1, 4, 1, 1), Params(kSolidCuboid, 0, 1, 1, -1),   Params(kSolidRightCorner, 0, 1, 0, 1),
         // A lateral edge no longer than the circumradius 2 reaches no apex.
         Params(kSolidPyramidByLateral, 4, 2, 2), Params(kSolidPyramidByLateral, 2, 2, 3),
+        Params(kSolidOctahedron, 0, 0, 1),    Params(kSolidIcosahedron, 0, 2000, 0),
     };
     const std::size_t points = world->scene.points.size(), shapes = world->scene.allShapes.size();
     for (const SolidParams& s : refused) {

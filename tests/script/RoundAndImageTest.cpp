@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Circles and spheres through points, transformations and the regular
+// polyhedra, through the construction language: textbook answers, the
+// degenerate cases that leave a shape undefined (drawn nowhere, saved and
+// read back), images that follow their sources, and refused lines.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "scene/Container.h"
+#include "geometry/Projection.h"
+#include "script/ScriptMessages.h"
+#include "script/ScriptSession.h"
+#include "shapes/ImagePoint.h"
+#include "shapes/Label.h"
+#include "shapes/PointNormal.h"
+#include "shapes/Polyhedron.h"
+#include "shapes/RoundThrough.h"
+#include "support/Fixtures.h"
+#include "world/World.h"
+
+namespace {
+
+// The exact forms of the answer key's measures, in order.
+std::vector<std::string> ExactAnswers(const std::string& key) {
+    std::vector<std::string> out;
+    const std::size_t end = key.find("]");
+    for (std::size_t at = key.find("{\"line\""); at < end; at = key.find("{\"line\"", at + 1)) {
+        const std::size_t close = key.find('}', at);
+        const std::size_t exact = key.find("\"exact\": \"", at);
+        if (exact < close) {
+            const std::size_t from = exact + 10;
+            out.push_back(key.substr(from, key.find('"', from) - from));
+        } else {
+            out.push_back("");
+        }
+    }
+    return out;
+}
+
+class RoundAndImageTest : public WorldTest {
+protected:
+    ScriptResult Run(const std::string& line) {
+        ScriptResult r;
+        session.RunStatement(*world, line, r, false);
+        return r;
+    }
+    std::string Bytes() {
+        std::string out;
+        EXPECT_EQ(world->SaveToBuffer(out), 1);
+        return out;
+    }
+    boost::shared_ptr<Point> Named(const std::string& name) {
+        for (const auto& p : world->scene.points)
+            if (p->label && p->label->text == name) return p;
+        return nullptr;
+    }
+    static Point3D Model(Point& p) {
+        Point3D at = p.Position();
+        Unrotate(at);
+        return at;
+    }
+    ScriptSession session;
+};
+
+struct Textbook {
+    const char* name;
+    const char* script;
+    std::vector<std::string> answers;
+};
+
+const Textbook kTextbook[] = {
+    {"circumscribed sphere of a cuboid's corner",
+     "cuboid ABCD-A1B1C1D1 1 2 2\n"
+     "S = sphere(A, B, D, A1)\n"
+     "O = centre(S)\n"
+     "measure radius(S)\n"
+     "measure volume(S)\n"
+     "measure OC1\n",
+     {"3/2", "9π/2", "3/2"}},
+    {"circle through the unit points",
+     "A = (1, 0, 0)\nB = (0, 1, 0)\nC = (0, 0, 1)\n"
+     "c = circle(A, B, C)\n"
+     "M = 圆心(c)\n"
+     "measure radius(c)\n"
+     "measure distance(M, ABC)\n",
+     {"√6/3", "0"}},
+    {"insphere and circumsphere of the regular tetrahedron, in Chinese",
+     "正四面体 ABCD 棱长 2\n"
+     "度量 体积(ABCD)\n"
+     "S = 内切球(ABCD)\n"
+     "T = 外接球(ABCD)\n"
+     "度量 半径(S)\n"
+     "度量 半径(T)\n",
+     {"2√2/3", "√6/6", "√6/2"}},
+    {"the regular polyhedra",
+     "octahedron ABCDEF edge 1\n"
+     "measure volume(ABCDEF)\n"
+     "measure AE\n"
+     "measure EF\n"
+     "icosahedron edge 2\n"
+     "measure GH\n",
+     {"√2/3", "1", "√2", "2"}},
+    {"reflection in a plane",
+     "cube ABCD-A1B1C1D1 edge 2\n"
+     "plane α = A1BD\n"
+     "A2 = reflect(A, α)\n"
+     "measure AA2\n"
+     "measure distance(A2, A1BD)\n"
+     "measure C1A2\n",
+     {"4√3/3", "2√3/3", "2√3/3"}},
+    {"reflections in a point and a line, translation, rotation, dilation",
+     "cube ABCD-A1B1C1D1 edge 2\n"
+     "E = reflect(A, C)\n"
+     "F = reflect(A, CC1)\n"
+     "G = translate(A, B, C1)\n"
+     "H = rotate(B, AA1, 90)\n"
+     "I = scale(C1, A, 1/2)\n"
+     "measure AE\nmeasure AF\nmeasure GC1\nmeasure HD\nmeasure AI\n",
+     {"4√2", "4√2", "2", "0", "√3"}},
+    {"images of a segment, a face and a solid",
+     "cube ABCD-A1B1C1D1 edge 2\n"
+     "segment AC1\n"
+     "A2C2 = reflect(AC1, ABCD)\n"
+     "measure A2C2\n"
+     "E2F2G2H2 = translate(A1B1C1D1, A, A1)\n"
+     "measure area(E2F2G2H2)\n"
+     "A3B3C3D3E3F3G3H3 = scale(ABCD-A1B1C1D1, A, 3/2)\n"
+     "measure volume(A3B3C3D3-E3F3G3H3)\n"
+     "measure AG3\n",
+     {"2√3", "4", "27", "3√3"}},
+    {"a prism by extruding a face, a pyramid on a face",
+     "A = (0, 0, 0)\nB = (2, 0, 0)\nC = (0, 2, 0)\nP = (0, 0, 3)\n"
+     "face ABC\n"
+     "A1B1C1 = extrude(ABC, A, P)\n"
+     "measure volume(ABC-A1B1C1)\n"
+     "solid PABC\n"
+     "measure volume(PABC)\n",
+     {"6", "2"}},
+};
+
+TEST_F(RoundAndImageTest, TextbookFiguresGiveTheirExactAnswers) {
+    for (const Textbook& t : kTextbook) {
+        SCOPED_TRACE(t.name);
+        world->NewFigure();
+        std::string key;
+        ScriptResult error;
+        ASSERT_EQ(session.RunScript(*world, t.script, key, error, false), 1)
+            << error.line << ":" << error.column << " " << error.message;
+        EXPECT_EQ(ExactAnswers(key), t.answers) << key;
+    }
+}
+
+// Coplanar points give no sphere and collinear ones no circle; an image in
+// a plane through collinear points has no place. Each is undefined: drawn
+// nowhere, measured as undefined, saved and read back as it was, and
+// defined again once its points move apart.
+TEST_F(RoundAndImageTest, DegenerateShapesAreUndefinedDrawnNowhereAndKept) {
+    const char* script =
+        "A = (0, 0, 0)\nB = (2, 0, 0)\nC = (0, 2, 0)\nD = (2, 2, 0)\nE = (1, 0, 0)\n"
+        "S = sphere(A, B, C, D)\n"
+        "c = circle(A, B, E)\n"
+        "T = insphere(ABCD)\n"
+        "F = reflect(C, ABE)\n";
+    std::string key;
+    ScriptResult error;
+    ASSERT_EQ(session.RunScript(*world, script, key, error, false), 1) << error.message;
+    for (const char* line : {"measure radius(S)", "measure radius(c)", "measure volume(T)"})
+        EXPECT_EQ(Run(line).code, kScriptUndefined) << line;
+    EXPECT_TRUE(Named("F")->IsUndefined());
+    std::size_t rounds = 0;
+    for (const auto& other : world->scene.otherShapes) {
+        if (auto* round = dynamic_cast<RoundThrough*>(other.get())) {
+            ++rounds;
+            EXPECT_TRUE(round->IsUndefined());
+        }
+    }
+    EXPECT_EQ(rounds, 3u);
+    const auto lines = [](const std::vector<PixraCall>& calls) {
+        std::size_t n = 0;
+        for (const PixraCall& call : calls) n += call.kind == PixraCall::kLine;
+        return n;
+    };
+    const std::size_t drawn = lines(Frame());
+
+    const std::string bytes = Bytes();
+    State state;
+    ASSERT_EQ(world->LoadFromBuffer(bytes, state), 1);
+    EXPECT_EQ(Bytes(), bytes);
+    for (const auto& other : world->scene.otherShapes) {
+        if (auto* round = dynamic_cast<RoundThrough*>(other.get())) {
+            EXPECT_TRUE(round->IsUndefined());
+        }
+    }
+    EXPECT_TRUE(Named("F")->IsUndefined());
+    EXPECT_EQ(lines(Frame()), drawn);
+    // Without the round shapes the frame draws the same lines.
+    world->scene.ClearSelected();
+    for (const auto& other : world->scene.otherShapes)
+        if (dynamic_cast<RoundThrough*>(other.get())) world->scene.selectedOthers.push_back(other);
+    world->scene.DeleteWithDependants();
+    EXPECT_EQ(lines(Frame()), drawn);
+
+    // Points in general position: the sphere and insphere are drawn.
+    world->NewFigure();
+    ASSERT_EQ(session.RunScript(*world,
+                                "A = (0, 0, 0)\nB = (2, 0, 0)\nC = (0, 2, 0)\nD = (0, 0, 2)\n"
+                                "S = sphere(A, B, C, D)\nT = insphere(ABCD)\n",
+                                key, error, false),
+              1);
+    EXPECT_GT(lines(Frame()), drawn);
+    EXPECT_EQ(Run("measure radius(S)").exact, "√3");
+    EXPECT_NEAR(Run("measure radius(T)").value, 2.0 / (3.0 + std::sqrt(3.0)), 1e-6);  // legs a: a/(3+√3)
+}
+
+// Images follow their sources and the transformation's points, survive a
+// save and a read, and go with them on delete.
+TEST_F(RoundAndImageTest, ImagesFollowTheirParentsThroughDocumentsAndDeletes) {
+    std::string key;
+    ScriptResult error;
+    ASSERT_EQ(session.RunScript(*world,
+                                "A = (1, 0, 0)\nO = (0, 0, 0)\nZ = (0, 0, 1)\nP = (0, 1, 0)\n"
+                                "B = rotate(A, OZ, 90)\nC = scale(A, P, -1)\nS = sphere(A, O, Z, P)\n",
+                                key, error, false),
+              1)
+        << error.message;
+    const auto at = [&](const char* name) { return Model(*Named(name)); };
+    EXPECT_NEAR(at("B").x, 0.0f, 1e-6f);
+    EXPECT_NEAR(at("B").y, 1.0f, 1e-6f);
+    EXPECT_NEAR(at("C").x, -1.0f, 1e-6f);
+    EXPECT_NEAR(at("C").y, 2.0f, 1e-6f);
+    const std::string bytes = Bytes();
+    State state;
+    ASSERT_EQ(world->LoadFromBuffer(bytes, state), 1);
+    EXPECT_EQ(Bytes(), bytes);
+    // A moved: its images move with it.
+    auto* a = dynamic_cast<PointNormal*>(Named("A").get());
+    ASSERT_NE(a, nullptr);
+    Point3D moved(2, 0, 0, 1);
+    a->SetGeometry(&moved, 1);
+    EXPECT_NEAR(at("B").y, 2.0f, 1e-5f);
+    EXPECT_NEAR(at("C").x, -2.0f, 1e-5f);
+    // Deleting A takes its images, the sphere through it and its centre.
+    world->scene.ClearSelected();
+    world->scene.selectedPoints.push_back(Named("A"));
+    world->scene.DeleteWithDependants();
+    EXPECT_EQ(Named("B"), nullptr);
+    EXPECT_EQ(Named("C"), nullptr);
+    for (const auto& other : world->scene.otherShapes) {
+        EXPECT_EQ(dynamic_cast<RoundThrough*>(other.get()), nullptr);
+    }
+    EXPECT_EQ(world->scene.points.size(), 3u);
+}
+
+struct BadLine {
+    const char* line;
+    int code;
+};
+
+TEST_F(RoundAndImageTest, BadLinesAreRefusedAndChangeNothing) {
+    std::string key;
+    ScriptResult error;
+    ASSERT_EQ(session.RunScript(*world, "cube ABCD-A1B1C1D1 edge 1\nS = sphere(A, B, D, A1)\n", key, error, false), 1);
+    const BadLine cases[] = {
+        {"T = sphere(A, B, C)", kScriptExpected},          // three points make no sphere
+        {"T = circle(A, B, C, D)", kScriptExpected},       // four make no circle
+        {"T = sphere(A, B, A, C)", kScriptRepeatedPoint},
+        {"S = circle(A, B, C)", kScriptNameInUse},
+        {"O = centre(ABCD)", kScriptUnknownShape},        // no sphere through points
+        {"A = centre(S)", kScriptNameInUse},
+        {"X = rotate(A, B, 90)", kScriptExpected},         // about a point
+        {"X = scale(A, BC, 2)", kScriptExpected},          // about a line
+        {"XY = reflect(A, BC)", kScriptNameCount},
+        {"X1Y1 = extrude(AB, C, D)", kScriptExpected},     // not a face
+        {"tetrahedron ABC edge 1", kScriptNameCount},
+        {"octahedron EFGHIJ edge 0", kScriptNoSuchSolid},
+        {"icosahedron edge", kScriptExpected},
+        {"measure radius(ABCD-A1B1C1D1)", kScriptUndefined},
+    };
+    const std::string before = Bytes();
+    for (const BadLine& c : cases) {
+        EXPECT_EQ(Run(c.line).code, c.code) << c.line;
+        EXPECT_EQ(Bytes(), before) << c.line;
+    }
+}
+}  // namespace
