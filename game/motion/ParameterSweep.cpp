@@ -4,15 +4,15 @@
 #include "motion/Parameter.h"
 #include "scene/Container.h"
 
-ParameterSweep::ParameterSweep(Container& scene, Parameter& parameter)
-    : scene_(scene), parameter_(parameter), start_(parameter.value) {}
+ParameterSweep::ParameterSweep(Container& scene, Parameter& parameter, bool planes)
+    : scene_(scene), parameter_(parameter), start_(parameter.value), planes_(planes) {}
 
 ParameterSweep::~ParameterSweep() {
     parameter_.value = start_;
-    scene_.UpdatePlanes();
+    if (planes_) scene_.UpdatePlanes();
 }
 
 void ParameterSweep::Set(double v) {
     parameter_.value = v;
-    scene_.UpdatePlanes();
+    if (planes_) scene_.UpdatePlanes();
 }

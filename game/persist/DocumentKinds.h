@@ -8,6 +8,7 @@
 // likewise after them, then the moving kinds and the kinds given by points.
 #include "motion/DrivenPoint.h"
 #include "motion/Parameter.h"
+#include "motion/Trace.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
@@ -52,3 +53,6 @@ using MovingKinds = KindList<Parameter, DrivenPoint>;
 // Registered after the moving kinds, and only by a figure that uses one of
 // these: centres, spheres and circles through points, and images.
 using ThroughKinds = KindList<CentrePoint, RoundThrough, ImagePoint>;
+// The traces, registered after the through kinds by a figure with the
+// moving kinds (a trace always follows a parameter).
+using TraceKinds = KindList<Trace>;

@@ -104,6 +104,7 @@ BOOST_CLASS_VERSION(Appearance, 1)
 BOOST_CLASS_VERSION(Parameter, 1)
 BOOST_CLASS_VERSION(DrivenPoint, 1)
 BOOST_CLASS_VERSION(MarkSet, 1)
+BOOST_CLASS_VERSION(Trace, 1)
 
 namespace boost {
 namespace serialization {
@@ -141,7 +142,7 @@ bool IsDocumentClassOf(const std::type_info& t) {
     static std::atomic<const std::type_info*> lastFound{nullptr};
     if (lastFound.load(std::memory_order_relaxed) == &t) return true;
     if (!IsOneOf<T>(t, FirstKinds{}) && !IsOneOf<T>(t, LaterKinds{}) && !IsOneOf<T>(t, LineKinds{}) &&
-        !IsOneOf<T>(t, MovingKinds{}) && !IsOneOf<T>(t, ThroughKinds{}))
+        !IsOneOf<T>(t, MovingKinds{}) && !IsOneOf<T>(t, ThroughKinds{}) && !IsOneOf<T>(t, TraceKinds{}))
         return false;
     lastFound.store(&t, std::memory_order_relaxed);
     return true;
@@ -766,6 +767,22 @@ void serialize(A& ar, ImagePoint& p, const unsigned int) {
     ar& p.amount;
 }
 
+// Trace: Shape part, point, other (an empty handle for a point's path),
+// parameter, samples. The chords are sampled, not stored.
+template <class A>
+void serialize(A& ar, Trace& trace, const unsigned int) {
+    persist::Opened<A> open(ar, trace);
+    persist::Base<Shape>(ar, trace);
+    persist::Field(ar, trace.point);
+    persist::Field(ar, trace.other);
+    persist::Field(ar, trace.parameter);
+    ar& trace.samples;
+    if constexpr (persist::kLoading<A>) {
+        if (!trace.point || !trace.parameter || trace.samples < 1 || trace.samples > Trace::kMaxSamples)
+            throw BadDocument("trace without its point or parameter");
+    }
+}
+
 // Appearance: the entry count, then each entry's kind, shape index, dx, dy.
 template <class A>
 void save(A& ar, const Appearance& look, const unsigned int) {
@@ -844,6 +861,7 @@ void save(A& ar, const Container& c, const unsigned int) {
     if (WriteState::LineKinds()) persist::RegisterKinds(ar, LineKinds{});
     if (WriteState::MovingKinds()) persist::RegisterKinds(ar, MovingKinds{});
     if (WriteState::ThroughKinds()) persist::RegisterKinds(ar, ThroughKinds{});
+    if (WriteState::MovingKinds()) persist::RegisterKinds(ar, TraceKinds{});
     // 21–24: the kind lists.
     ar << c.points << c.lines << c.faces << c.polyhedra;
     if (WriteState::EarlyPolyhedron() && c.polyhedra.empty()) ar.register_type(static_cast<Polyhedron*>(nullptr));
@@ -881,6 +899,7 @@ void load(A& ar, Container& c, const unsigned int) {
     if (s.lineKinds) persist::RegisterKinds(ar, LineKinds{});
     if (s.movingKinds) persist::RegisterKinds(ar, MovingKinds{});
     if (s.throughKinds) persist::RegisterKinds(ar, ThroughKinds{});
+    if (s.movingKinds) persist::RegisterKinds(ar, TraceKinds{});
     Field(ar, c.points);
     Field(ar, c.lines);
     Field(ar, c.faces);

@@ -18,6 +18,7 @@
 #include "shapes/Polyhedron.h"
 #include "shapes/PositionCache.h"
 #include "shapes/RoundSolid.h"
+#include "motion/Trace.h"
 #include "shapes/Plane.h"
 #include "shapes/StraightLine.h"
 
@@ -59,7 +60,27 @@ bool Container::HasRoundSolid() const {
 
 int Container::ComputeHiddenLines() {
     hiddenLinePass.Run(*this);
+    std::vector<Trace*> traces;
+    for (const auto& other : otherShapes)
+        if (auto* trace = dynamic_cast<Trace*>(other.get())) traces.push_back(trace);
+    if (traces.empty()) return 1;
+    // The occluders of the pass: faces, solids and round solids that are
+    // defined and not see-through.
+    std::vector<Shape*> occluders;
+    auto add = [&occluders](Shape* s) {
+        if (!s->IsUndefined() && !s->seeThrough) occluders.push_back(s);
+    };
+    for (const auto& face : faces) add(face.get());
+    for (const auto& solid : polyhedra) add(solid.get());
+    for (const auto& other : otherShapes)
+        if (dynamic_cast<RoundSolid*>(other.get())) add(other.get());
+    for (Trace* trace : traces) trace->HideBehind(occluders);
     return 1;
+}
+
+void Container::SampleTraces() {
+    for (const auto& other : otherShapes)
+        if (auto* trace = dynamic_cast<Trace*>(other.get())) trace->Sample(*this);
 }
 
 void Container::DrawAll(DC* dc, int colour) {

@@ -95,7 +95,10 @@ public:
     // Frame passes, in the order the frame runs them.
     virtual void UpdatePlanes();
     virtual void ResetHiddenParts();
-    virtual int ComputeHiddenLines();  // always 1; runs hiddenLinePass
+    virtual int ComputeHiddenLines();  // always 1; runs hiddenLinePass, then hides the traces' chords
+    // Samples every trace's path afresh; before the planes of a frame or
+    // an export, as it moves parameters for a moment.
+    void SampleTraces();
     HiddenLinePass hiddenLinePass;      // its settings and frame-to-frame memory
     // True when a round solid is among the other shapes (it hides lines).
     bool HasRoundSolid() const;

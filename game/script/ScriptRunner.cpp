@@ -13,8 +13,10 @@
 #include "scene/PointNames.h"
 #include "scene/RoundConstruction.h"
 #include "scene/SolidBuilder.h"
+#include "motion/Ancestry.h"
 #include "motion/DrivenPoint.h"
 #include "motion/Parameter.h"
+#include "motion/Trace.h"
 #include "script/ExactExpression.h"
 #include "script/MeasureFunction.h"
 #include "script/ScriptLexer.h"
@@ -135,6 +137,7 @@ public:
             case kKeyRotate:
             case kKeyScale:
             case kKeyExtrude: --at_; return Image(nullptr);
+            case kKeyTrace: return TraceOf();
             default: FailAt(first, kScriptUnknownStatement, kWhatNothing, first.text);
         }
     }
@@ -1205,6 +1208,36 @@ public:
     }
 
 private:
+    // The first parameter the shape follows, through whatever it is built on.
+    static boost::shared_ptr<Parameter> Follows(Shape* top) {
+        boost::shared_ptr<Parameter> found;
+        Ancestry::Find(top, [&found](Shape* s) {
+            if (auto* driven = dynamic_cast<DrivenPoint*>(s))
+                for (const DrivenPoint::Drive* d : {&driven->first, &driven->second})
+                    if (d->parameter && d->scale != 0.0) found = d->parameter;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    // trace P | trace PQ: the path of a point, or the positions of a segment.
+    Action TraceOf() {
+        const ScriptToken& token = NameToken(kWhatPoints);
+        const PointList points = Points(token, 1, 2);
+        End();
+        boost::shared_ptr<Parameter> parameter;
+        for (const auto& p : points)
+            if (!parameter) parameter = Follows(p.get());
+        if (!parameter) FailAt(token, kScriptNotMoving, kWhatNothing, token.text);
+        return [this, points, parameter] {
+            boost::shared_ptr<::Trace> trace(new ::Trace());
+            trace->point = points[0];
+            if (points.size() == 2) trace->other = points[1];
+            trace->parameter = parameter;
+            world_.scene.AddOther(trace);
+        };
+    }
+
     // t = slider(low, high[, step[, value]])
     Action Slider(const ScriptToken& nameToken) {
         const std::string name = ScriptScene::Canonical(nameToken.text);

@@ -90,6 +90,7 @@ int World::Go() {
     if (!renderer) return 1;
     if (drawingContext) drawingContext->ClearFrame(kColourBackground);
     scene.ValidateAll();
+    scene.SampleTraces();
     scene.UpdatePlanes();
     {
         // Planes are settled: from here until the animation steps nothing
@@ -164,6 +165,7 @@ int World::DrawFigure(IPixra* target, int scale, int axesMode) {
     if (axes && axesMode != GameApi::kFigureAxesAsShown)
         axes->visible = axesMode == GameApi::kFigureAxesOn ? 1 : 0;
     scene.ValidateAll();
+    scene.SampleTraces();
     scene.UpdatePlanes();
     scene.ResetHiddenParts();
     scene.ComputeHiddenLines();

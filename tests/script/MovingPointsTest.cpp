@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "draw/DC.h"
 #include "geometry/Projection.h"
 #include "motion/Parameter.h"
+#include "motion/Trace.h"
 #include "scene/Container.h"
 #include "script/ScriptMessages.h"
 #include "script/ScriptSession.h"
@@ -222,6 +224,66 @@ TEST_F(MovingPointsTest, PlotCurveIsTheFunctionSampledIndependently) {
     EXPECT_NEAR(d.maxValue, f(1.0), 1e-5);  // PA + PC at D1: 2√2 + 2√2 … the ends tie
     // Sampling put the parameter back.
     EXPECT_DOUBLE_EQ(Param("t")->value, 0.25);
+}
+
+TEST_F(MovingPointsTest, TraceOfAPointOnACircleIsTheCircle) {
+    // The circle of radius 2 about O(1, 1, 1) in the plane through O
+    // spanned by (1, 0, 0) and (0, 1, 1)/√2, seen from a turned view.
+    for (const char* line : {"view 220 25", "O = (1, 1, 1)", "A = (3, 1, 1)", "B = (1, 2, 2)", "t = slider(0, 1)",
+                             "P = point(O, A, B, 360t)", "trace P", "cube KLMN-K1L1M1N1 edge 3"})
+        MustRun(line);
+    Trace* trace = nullptr;
+    for (const auto& s : world->scene.otherShapes)
+        if (auto* t = dynamic_cast<Trace*>(s.get())) trace = t;
+    ASSERT_NE(trace, nullptr);
+    auto lines = [&](int style) {
+        int n = 0;
+        for (const PixraCall& c : Frame()) n += c.kind == PixraCall::kLine && c.style == style ? 1 : 0;
+        return n;
+    };
+    trace->visible = 0;
+    const int dashedWithout = lines(DC::kDashed), solidWithout = lines(DC::kSolid);
+    trace->visible = 1;
+    // The circle runs through the cube: the chords inside it are dashed,
+    // those outside drawn solid.
+    EXPECT_GT(lines(DC::kDashed), dashedWithout);
+    EXPECT_GT(lines(DC::kSolid), solidWithout);
+    const std::vector<Point3D>& path = trace->Path();
+    ASSERT_EQ(path.size(), static_cast<std::size_t>(Trace::kPointChords + 1));
+    const double k = 1.0 / std::sqrt(2.0);
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        Point3D m = path[i];
+        Unrotate(m);
+        const double x = m.x - 1, y = m.y - 1, z = m.z - 1;
+        const double angle = 2 * M_PI * static_cast<double>(i) / Trace::kPointChords;
+        // The circle's own point at this angle.
+        EXPECT_NEAR(x, 2 * std::cos(angle), 1e-6) << i;
+        EXPECT_NEAR(y, 2 * std::sin(angle) * k, 1e-6) << i;
+        EXPECT_NEAR(z, 2 * std::sin(angle) * k, 1e-6) << i;
+    }
+    EXPECT_EQ(Param("t")->value, 0.0);  // sampling put it back
+    const std::string saved = [&] {
+        std::string out;
+        world->SaveToBuffer(out);
+        return out;
+    }();
+    world->NewFigure();
+    State state;
+    ASSERT_EQ(world->LoadFromBuffer(saved, state), 1);
+    int traces = 0;
+    for (const auto& s : world->scene.otherShapes) traces += dynamic_cast<Trace*>(s.get()) ? 1 : 0;
+    EXPECT_EQ(traces, 1);
+    EXPECT_EQ(Bytes(), saved);
+}
+
+TEST_F(MovingPointsTest, TraceNeedsAPointThatMoves) {
+    for (const char* line : {"A = (0, 0, 0)", "B = (1, 0, 0)", "M = midpoint(A, B)", "t = slider(0, 1)",
+                             "P = point(A, B, t)", "Q = midpoint(P, B)"})
+        MustRun(line);
+    EXPECT_EQ(Run("trace M").code, kScriptNotMoving);
+    EXPECT_EQ(Run("trace ABM").code, kScriptExpected);
+    EXPECT_EQ(Run("轨迹 Q").code, 0);   // through the midpoint it is built on
+    EXPECT_EQ(Run("trace QA").code, 0);  // a segment with one moving end
 }
 
 TEST(ParameterAnimation, RunsOnceOrBackAndForth) {
