@@ -2,6 +2,8 @@
 #include "CEditCommands.h"
 
 #include <QColorDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "CNumberDlg.h"
@@ -16,6 +18,7 @@ constexpr double kSmallestGridStep = 0.001;
 constexpr double kLargestGridStep = 10.0;
 constexpr int kGridDecimals = 3;
 constexpr unsigned kRgbMask = 0xFFFFFFu;
+constexpr int kMostTicks = 3;  // strokes of an equal-length mark
 
 
 // A coordinate as the dialog shows it (CPointDialog's decimals).
@@ -45,6 +48,18 @@ CEditCommands::CEditCommands(QWidget* parent) : QObject(parent) {
     askGridStep = [parent](double& step) {
         return CNumberDlg::Ask(parent, tr("网格步长"), tr("步长（模型单位）:"), step, kSmallestGridStep,
                                kLargestGridStep, kGridDecimals);
+    };
+    askTicks = [parent](int& ticks) {
+        bool ok = false;
+        const int n = QInputDialog::getInt(parent, tr("等长标记"), tr("短线的条数（1～3）:"), ticks, 1, kMostTicks, 1, &ok);
+        if (ok) ticks = n;
+        return ok;
+    };
+    askMarkText = [parent](QString& text) {
+        bool ok = false;
+        const QString typed = QInputDialog::getText(parent, tr("文字"), tr("文字（如 图1、α）:"), QLineEdit::Normal, text, &ok);
+        if (ok) text = typed.trimmed();
+        return ok && !text.isEmpty();
     };
     reportError = [](const QString&) {};
     ApplySnap();
@@ -134,6 +149,20 @@ void CEditCommands::Colour() {
 }
 
 void CEditCommands::DeleteWithDependants() { GetGame().DeleteWithDependants(); }
+
+void CEditCommands::TicksMark() {
+    int ticks = 1;
+    if (!askTicks(ticks)) return;
+    if (!GetGame().AddMark(kMarkTicks, ticks, nullptr)) reportError(tr("没有作出等长标记：请先选中线段"));
+}
+
+void CEditCommands::TextMark() {
+    QString text;
+    if (!askMarkText(text)) return;
+    const std::string utf8 = text.toStdString();
+    if (!GetGame().AddMark(kMarkText, 0, utf8.c_str()))
+        reportError(tr("没有写上文字：请先选中一个点、一条线段或一个面（文字至多 64 个字）"));
+}
 
 void CEditCommands::ApplySnap() { GetGame().SetSnapStep(snapOn ? static_cast<float>(gridStep) : 0.0f); }
 

@@ -30,6 +30,8 @@ public:
     std::function<bool(double& ratio)> askRatio;
     std::function<bool(int& colour)> askColour;
     std::function<bool(double& step)> askGridStep;
+    std::function<bool(int& ticks)> askTicks;
+    std::function<bool(QString& text)> askMarkText;
     // Where refusals go (the frame's error report).
     std::function<void(const QString& message)> reportError;
 
@@ -47,6 +49,11 @@ public:
     // The chosen colour on the selection.
     void Colour();
     void DeleteWithDependants();
+    // 等长标记 with the number of strokes asked (1 by default), and 文字
+    // with its text asked, on the selection; when the selection takes no
+    // such mark the refusal is reported.
+    void TicksMark();
+    void TextMark();
 
     // The cursor grid ("对齐网格"), on at start with kDefaultGridStep.
     void ToggleSnap();

@@ -94,6 +94,13 @@ constexpr int kConstructTranslate = 32936;
 constexpr int kConstructRotate = 32937;
 constexpr int kConstructScale = 32938;
 
+// Marks (标注)
+constexpr int kMarkRightAngle = 32920;
+constexpr int kMarkArc = 32921;
+constexpr int kMarkArcValue = 32922;
+constexpr int kMarkTicks = 32923;
+constexpr int kMarkText = 32924;
+
 // Function
 constexpr int kDrawPoint = 32776;
 constexpr int kSnapToGrid = 32854;

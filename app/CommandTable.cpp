@@ -268,6 +268,23 @@ const std::vector<Command> kCommands = {
      },
      nullptr, true},
 
+    // Marks: the selection stays selected, so one can mark it again.
+    {cmd::kMarkRightAngle, QT_TRANSLATE_NOOP("CommandTable", "直角标记(&R)"), "",
+     QT_TRANSLATE_NOOP("CommandTable", "在选中的第一点处、另两点的方向之间（或两条线段、线段与面相交处）画直角符号\n直角标记"), Menu::kMark, kPlain,
+     kMay, [](F&) { Game().AddMark(kMarkRightAngle, 0, nullptr); }, nullptr, true},
+    {cmd::kMarkArc, QT_TRANSLATE_NOOP("CommandTable", "角标记(&A)"), "",
+     QT_TRANSLATE_NOOP("CommandTable", "在选中的三点的中间一点处（或两条线段的公共端点处）画角的弧线\n角标记"), Menu::kMark, kPlain, kMay,
+     [](F&) { Game().AddMark(kMarkArc, 0, nullptr); }, nullptr, true},
+    {cmd::kMarkArcValue, QT_TRANSLATE_NOOP("CommandTable", "角标记和度数(&D)"), "",
+     QT_TRANSLATE_NOOP("CommandTable", "画角的弧线，旁边标上这个角的度数\n角标记和度数"), Menu::kMark, kPlain, kMay,
+     [](F&) { Game().AddMark(kMarkArc, 1, nullptr); }, nullptr, true},
+    {cmd::kMarkTicks, QT_TRANSLATE_NOOP("CommandTable", "等长标记(&T)..."), "",
+     QT_TRANSLATE_NOOP("CommandTable", "在每条选中的线段中点处画一至三条短线\n等长标记"), Menu::kMark, kBefore, kMay,
+     [](F& f) { f.Edit().TicksMark(); }, nullptr},
+    {cmd::kMarkText, QT_TRANSLATE_NOOP("CommandTable", "文字(&X)..."), "",
+     QT_TRANSLATE_NOOP("CommandTable", "在选中的点、线段或面旁写一段文字，可以用鼠标拖动\n文字"), Menu::kMark, kPlain, kMay,
+     [](F& f) { f.Edit().TextMark(); }, nullptr},
+
     // Function
     {cmd::kDrawPoint, QT_TRANSLATE_NOOP("CommandTable", "画点(&D)"), "", "", Menu::kFunction, kAfter, kKeeps,
      [](F& f) { f.View()->ToggleDrawPoint(); }, [](const F& f) { return f.View()->DrawPointFlag(); }},
@@ -294,7 +311,8 @@ const std::vector<Command> kCommands = {
 
 const std::vector<MenuTitle> kMenuTitles = {
     {Menu::kFile, QT_TRANSLATE_NOOP("CommandTable", "文件(&F)")},  {Menu::kEdit, QT_TRANSLATE_NOOP("CommandTable", "编辑(&E)")}, {Menu::kView, QT_TRANSLATE_NOOP("CommandTable", "显示(&V)")},
-    {Menu::kConstruct, QT_TRANSLATE_NOOP("CommandTable", "构造(&C)")}, {Menu::kFunction, QT_TRANSLATE_NOOP("CommandTable", "功能(&U)")}, {Menu::kHelp, QT_TRANSLATE_NOOP("CommandTable", "帮助(&H)")},
+    {Menu::kConstruct, QT_TRANSLATE_NOOP("CommandTable", "构造(&C)")},
+    {Menu::kMark, QT_TRANSLATE_NOOP("CommandTable", "标注(&M)")}, {Menu::kFunction, QT_TRANSLATE_NOOP("CommandTable", "功能(&U)")}, {Menu::kHelp, QT_TRANSLATE_NOOP("CommandTable", "帮助(&H)")},
 };
 
 const std::vector<int> kToolBar = {

@@ -14,7 +14,7 @@
 class CMainFrame;
 
 // The menus of the menu bar, left to right (titles in MenuTitles()).
-enum class Menu { kNone, kFile, kEdit, kView, kConstruct, kFunction, kHelp };
+enum class Menu { kNone, kFile, kEdit, kView, kConstruct, kMark, kFunction, kHelp };
 
 // Whether a command may change what SaveFile writes: those that may are
 // run by the document, which sets the modified flag and records undo

@@ -85,6 +85,30 @@
         <source>无法恢复图形：快照无法读取。图形保持不变。</source>
         <translation>Cannot restore the figure: the snapshot cannot be read. The figure is unchanged.</translation>
     </message>
+    <message>
+        <source>等长标记</source>
+        <translation>Equal Lengths</translation>
+    </message>
+    <message>
+        <source>短线的条数（1～3）:</source>
+        <translation>Number of strokes (1 to 3):</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>文字（如 图1、α）:</source>
+        <translation>Text (such as Fig. 1 or α):</translation>
+    </message>
+    <message>
+        <source>没有作出等长标记：请先选中线段</source>
+        <translation>No equal-length mark made: select segments first</translation>
+    </message>
+    <message>
+        <source>没有写上文字：请先选中一个点、一条线段或一个面（文字至多 64 个字）</source>
+        <translation>No text written: select a point, a segment or a face first (a text has at most 64 characters)</translation>
+    </message>
 </context>
 <context>
     <name>CExportDlg</name>
@@ -1506,6 +1530,60 @@ Where planes meet</translation>
 语言</source>
         <translation>Choose the interface&apos;s language, for the next start
 Language</translation>
+    </message>
+    <message>
+        <source>直角标记(&amp;R)</source>
+        <translation>&amp;Right Angle</translation>
+    </message>
+    <message>
+        <source>在选中的第一点处、另两点的方向之间（或两条线段、线段与面相交处）画直角符号
+直角标记</source>
+        <translation>Draws a right-angle mark at the first selected point between the directions to the other two (or where two segments, or a segment and a face, meet)
+Right angle</translation>
+    </message>
+    <message>
+        <source>角标记(&amp;A)</source>
+        <translation>&amp;Angle Arc</translation>
+    </message>
+    <message>
+        <source>在选中的三点的中间一点处（或两条线段的公共端点处）画角的弧线
+角标记</source>
+        <translation>Draws an arc of the angle at the middle one of three selected points (or where two segments meet)
+Angle arc</translation>
+    </message>
+    <message>
+        <source>角标记和度数(&amp;D)</source>
+        <translation>Angle Arc with &amp;Degrees</translation>
+    </message>
+    <message>
+        <source>画角的弧线，旁边标上这个角的度数
+角标记和度数</source>
+        <translation>Draws the angle&apos;s arc with its measure in degrees beside it
+Angle arc with degrees</translation>
+    </message>
+    <message>
+        <source>等长标记(&amp;T)...</source>
+        <translation>Equal-Length &amp;Ticks...</translation>
+    </message>
+    <message>
+        <source>在每条选中的线段中点处画一至三条短线
+等长标记</source>
+        <translation>Draws one to three short strokes across the middle of each selected segment
+Equal-length ticks</translation>
+    </message>
+    <message>
+        <source>文字(&amp;X)...</source>
+        <translation>Te&amp;xt...</translation>
+    </message>
+    <message>
+        <source>在选中的点、线段或面旁写一段文字，可以用鼠标拖动
+文字</source>
+        <translation>Writes a text beside the selected point, segment or face; drag it with the mouse to move it
+Text</translation>
+    </message>
+    <message>
+        <source>标注(&amp;M)</source>
+        <translation>&amp;Marks</translation>
     </message>
 </context>
 <context>

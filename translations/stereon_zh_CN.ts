@@ -85,6 +85,30 @@
         <source>无法恢复图形：快照无法读取。图形保持不变。</source>
         <translation>无法恢复图形：快照无法读取。图形保持不变。</translation>
     </message>
+    <message>
+        <source>等长标记</source>
+        <translation>等长标记</translation>
+    </message>
+    <message>
+        <source>短线的条数（1～3）:</source>
+        <translation>短线的条数（1～3）:</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>文字（如 图1、α）:</source>
+        <translation>文字（如 图1、α）:</translation>
+    </message>
+    <message>
+        <source>没有作出等长标记：请先选中线段</source>
+        <translation>没有作出等长标记：请先选中线段</translation>
+    </message>
+    <message>
+        <source>没有写上文字：请先选中一个点、一条线段或一个面（文字至多 64 个字）</source>
+        <translation>没有写上文字：请先选中一个点、一条线段或一个面（文字至多 64 个字）</translation>
+    </message>
 </context>
 <context>
     <name>CExportDlg</name>
@@ -1504,6 +1528,60 @@
     <message>
         <source>位似比：</source>
         <translation>位似比：</translation>
+    </message>
+    <message>
+        <source>直角标记(&amp;R)</source>
+        <translation>直角标记(&amp;R)</translation>
+    </message>
+    <message>
+        <source>在选中的第一点处、另两点的方向之间（或两条线段、线段与面相交处）画直角符号
+直角标记</source>
+        <translation>在选中的第一点处、另两点的方向之间（或两条线段、线段与面相交处）画直角符号
+直角标记</translation>
+    </message>
+    <message>
+        <source>角标记(&amp;A)</source>
+        <translation>角标记(&amp;A)</translation>
+    </message>
+    <message>
+        <source>在选中的三点的中间一点处（或两条线段的公共端点处）画角的弧线
+角标记</source>
+        <translation>在选中的三点的中间一点处（或两条线段的公共端点处）画角的弧线
+角标记</translation>
+    </message>
+    <message>
+        <source>角标记和度数(&amp;D)</source>
+        <translation>角标记和度数(&amp;D)</translation>
+    </message>
+    <message>
+        <source>画角的弧线，旁边标上这个角的度数
+角标记和度数</source>
+        <translation>画角的弧线，旁边标上这个角的度数
+角标记和度数</translation>
+    </message>
+    <message>
+        <source>等长标记(&amp;T)...</source>
+        <translation>等长标记(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>在每条选中的线段中点处画一至三条短线
+等长标记</source>
+        <translation>在每条选中的线段中点处画一至三条短线
+等长标记</translation>
+    </message>
+    <message>
+        <source>文字(&amp;X)...</source>
+        <translation>文字(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>在选中的点、线段或面旁写一段文字，可以用鼠标拖动
+文字</source>
+        <translation>在选中的点、线段或面旁写一段文字，可以用鼠标拖动
+文字</translation>
+    </message>
+    <message>
+        <source>标注(&amp;M)</source>
+        <translation>标注(&amp;M)</translation>
     </message>
 </context>
 <context>

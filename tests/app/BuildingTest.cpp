@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "CEditCommands.h"
 #include "CPointNameField.h"
 #include "CStereonDoc.h"
 #include "CStereonView.h"
@@ -24,6 +25,7 @@
 #include "GameApi.h"
 #include "ViewMath.h"
 #include "shapes/Face.h"
+#include "shapes/Mark.h"
 #include "shapes/Polyhedron.h"
 #include "world/World.h"
 
@@ -149,6 +151,56 @@ const BuildRow kBuildRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Constructions, SelectionAfterBuilding, ::testing::ValuesIn(kBuildRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The 标注 commands mark the selection, which stays selected, each mark one
+// undo step; a selection that takes no mark reports it and changes nothing.
+TEST_F(BuildingTest, MarksAreBuiltOnTheSelectionAsUndoSteps) {
+    Figure();
+    Container& c = Scene();
+    Select({1, 0, 2}, {}, {}, {});
+    const std::set<const Shape*> selected = SelectedShapes();
+    Command(cmd::kMarkArcValue);
+    ASSERT_EQ(c.marks.size(), 1u);
+    EXPECT_EQ(c.marks.back()->count, 1);
+    EXPECT_EQ(SelectedShapes(), selected);
+    Command(cmd::kMarkRightAngle);
+    EXPECT_EQ(c.marks.size(), 2u);
+    EXPECT_EQ(frame->Edit().UndoName(), "直角标记");
+    Command(cmd::kEditUndo);
+    EXPECT_EQ(c.marks.size(), 1u);
+
+    frame->Edit().askTicks = [](int& n) {
+        n = 3;
+        return true;
+    };
+    frame->Edit().askMarkText = [](QString& text) {
+        text = QString::fromUtf8("图1");
+        return true;
+    };
+    Select({}, {0, 1}, {}, {});
+    Command(cmd::kMarkTicks);
+    ASSERT_EQ(c.marks.size(), 3u);  // one on each segment
+    EXPECT_EQ(c.marks.back()->count, 3);
+    Command(cmd::kMarkText);
+    ASSERT_EQ(c.marks.size(), 4u);
+    EXPECT_EQ(c.marks.back()->Text(), "图1");
+    EXPECT_TRUE(errors.isEmpty());
+
+    GetGame().ClearSelected();
+    const std::string before = [] {
+        std::string out;
+        GetGame().SaveToBuffer(out);
+        return out;
+    }();
+    Command(cmd::kMarkTicks);
+    Command(cmd::kMarkText);
+    Command(cmd::kMarkRightAngle);
+    EXPECT_EQ(c.marks.size(), 4u);
+    EXPECT_EQ(errors.size(), 2);
+    std::string after;
+    GetGame().SaveToBuffer(after);
+    EXPECT_EQ(after, before);
+}
 
 // A free point placed with "点" joins the selection, so points placed in a
 // row can be joined at once.

@@ -270,6 +270,10 @@ void GameApi::ConstructPlane() { Record("ConstructPlane"); }
 void GameApi::ConstructIncidence(int kind) { Record("ConstructIncidence", kind); }
 void GameApi::ConstructRoundThrough(int kind) { Record("ConstructRoundThrough", kind); }
 void GameApi::ConstructImage(int kind, float amount) { Record("ConstructImage", kind, amount); }
+int GameApi::AddMark(int kind, int count, const char* text) {
+    Record("AddMark", kind, count, text ? text : "");
+    return 1;
+}
 
 GameApi::GameApi() = default;
 GameApi::GameApi(const GameApi&) {}
