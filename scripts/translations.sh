@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Brings translations/*.ts up to date with the texts of app/: lupdate adds
+# Brings translations/*.ts up to date with the texts of app/ and of the
+# browser editor (web/editor, its QT_TRANSLATE_NOOP marks): lupdate adds
 # new texts (unfinished until translated) and drops the ones the code no
 # longer has. The program's texts are written in Simplified Chinese, so the
 # Chinese file's translations are the texts themselves, filled in here; the
@@ -12,7 +13,19 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 lupdate="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
 languages=(zh_CN en)
-sources=("$root/app")
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+# lupdate's own JavaScript reader stops at the editor's newer syntax
+# (async methods), so the editor's marks, QT_TRANSLATE_NOOP('Context',
+# 'text') and tr('Context', 'text'), are handed to it as C++.
+{
+    echo 'static const char* const kEditorTexts[] = {'
+    perl -ne 'while (/(?:QT_TRANSLATE_NOOP|tr)\(\x27(\w+)\x27,\s*\x27((?:[^\x27\\]|\\.)*)\x27/g) {
+        my ($context, $text) = ($1, $2); $text =~ s/\\\x27/\x27/g; $text =~ s/"/\\"/g;
+        print "    QT_TRANSLATE_NOOP(\"$context\", \"$text\"),\n"; }' "$root"/web/editor/*.js
+    echo '};'
+} > "$work/web-editor.cpp"
+sources=("$root/app" "$work/web-editor.cpp")
 
 update() {  # $1: the folder holding the .ts files to update
     for language in "${languages[@]}"; do
@@ -32,8 +45,8 @@ if [ "${1:-}" != "--check" ]; then
     exit 0
 fi
 
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
+scratch="$work/check"
+mkdir "$scratch"
 cp "$root"/translations/*.ts "$scratch/"
 update "$scratch"
 status=0

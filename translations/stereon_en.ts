@@ -1587,6 +1587,738 @@ Text</translation>
     </message>
 </context>
 <context>
+    <name>Editor</name>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>点到直线的距离</source>
+        <translation>Distance from point to line</translation>
+    </message>
+    <message>
+        <source>点到平面的距离</source>
+        <translation>Distance from point to plane</translation>
+    </message>
+    <message>
+        <source>异面直线的距离</source>
+        <translation>Distance of skew lines</translation>
+    </message>
+    <message>
+        <source>直线所成角</source>
+        <translation>Angle of lines</translation>
+    </message>
+    <message>
+        <source>线面角</source>
+        <translation>Angle of line and plane</translation>
+    </message>
+    <message>
+        <source>二面角</source>
+        <translation>Dihedral angle</translation>
+    </message>
+    <message>
+        <source>面积</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>表面积</source>
+        <translation>Surface area</translation>
+    </message>
+    <message>
+        <source>体积</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>平行直线的距离</source>
+        <translation>Distance of parallel lines</translation>
+    </message>
+    <message>
+        <source>表面上的最短路径</source>
+        <translation>Shortest path on the surface</translation>
+    </message>
+    <message>
+        <source>侧面展开图的圆心角</source>
+        <translation>Sector angle of the unrolled side</translation>
+    </message>
+    <message>
+        <source>正棱柱</source>
+        <translation>Regular prism</translation>
+    </message>
+    <message>
+        <source>正棱锥</source>
+        <translation>Regular pyramid</translation>
+    </message>
+    <message>
+        <source>正棱台</source>
+        <translation>Regular frustum</translation>
+    </message>
+    <message>
+        <source>圆柱</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>圆锥</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>圆台</source>
+        <translation>Cone frustum</translation>
+    </message>
+    <message>
+        <source>球</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>线段长</source>
+        <translation>Segment length</translation>
+    </message>
+    <message>
+        <source>未命名.stn</source>
+        <translation>untitled.stn</translation>
+    </message>
+    <message>
+        <source>选择点、线段、面或立体以度量。</source>
+        <translation>Select points, segments, faces or solids to measure them.</translation>
+    </message>
+    <message>
+        <source>光标不在可以放点的位置；请先转动视图，再在水平面上单击</source>
+        <translation>The cursor is not where a point can be placed; turn the view first, then click on the horizontal plane</translation>
+    </message>
+    <message>
+        <source>坐标点</source>
+        <translation>Point at Coordinates</translation>
+    </message>
+    <message>
+        <source>坐标无效：请输入数（可以是分数或 √）</source>
+        <translation>Invalid coordinates: type numbers (fractions and √ are fine)</translation>
+    </message>
+    <message>
+        <source>线上点</source>
+        <translation>Point on Segment</translation>
+    </message>
+    <message>
+        <source>比值（起点 0，终点 1）</source>
+        <translation>Ratio (0 the start, 1 the end)</translation>
+    </message>
+    <message>
+        <source>比值无效</source>
+        <translation>Invalid ratio</translation>
+    </message>
+    <message>
+        <source>请先选中一条线段</source>
+        <translation>Select a segment first</translation>
+    </message>
+    <message>
+        <source>转动到</source>
+        <translation>Turn to</translation>
+    </message>
+    <message>
+        <source>角度（度）</source>
+        <translation>Angle (degrees)</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>请先选中一个点（单击它），再打开属性。</source>
+        <translation>Select a point first (click it), then open Properties.</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>点的属性</source>
+        <translation>Point Properties</translation>
+    </message>
+    <message>
+        <source>构造的点跟随它所依赖的对象，只能改名</source>
+        <translation>A constructed point follows what it is built on; it can only be renamed</translation>
+    </message>
+    <message>
+        <source>名称无效</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>名称“%1”已被使用</source>
+        <translation>The name “%1” is in use</translation>
+    </message>
+    <message>
+        <source>常用立体</source>
+        <translation>Standard Solid</translation>
+    </message>
+    <message>
+        <source>立体</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>边数（3～12）</source>
+        <translation>Sides (3 to 12)</translation>
+    </message>
+    <message>
+        <source>按棱长（否则按外接圆半径）</source>
+        <translation>By the edge (else by the circumradius)</translation>
+    </message>
+    <message>
+        <source>底面</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>顶面（棱台、圆台）</source>
+        <translation>Top (frustums)</translation>
+    </message>
+    <message>
+        <source>顶点偏移 x</source>
+        <translation>Apex offset x</translation>
+    </message>
+    <message>
+        <source>顶点偏移 y</source>
+        <translation>Apex offset y</translation>
+    </message>
+    <message>
+        <source>画出球的赤道</source>
+        <translation>Draw the sphere&apos;s equator</translation>
+    </message>
+    <message>
+        <source>这些尺寸构不成立体</source>
+        <translation>These dimensions make no solid</translation>
+    </message>
+    <message>
+        <source>没有可以复制的对象：请先选中点、线段、面或立体</source>
+        <translation>Nothing to copy: select points, segments, faces or solids first</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有图形</source>
+        <translation>The clipboard holds no figure</translation>
+    </message>
+    <message>
+        <source>这个视图中水平面看成一条线，左键不能在上面定位光标；放点前请先转动视图</source>
+        <translation>In this view the horizontal plane is seen edge-on, so a left click cannot place the cursor on it; turn the view before placing points</translation>
+    </message>
+    <message>
+        <source>视角</source>
+        <translation>View Angles</translation>
+    </message>
+    <message>
+        <source>水平角（度）</source>
+        <translation>Azimuth (degrees)</translation>
+    </message>
+    <message>
+        <source>仰角（度）</source>
+        <translation>Elevation (degrees)</translation>
+    </message>
+    <message>
+        <source>角度无效</source>
+        <translation>Invalid angle</translation>
+    </message>
+    <message>
+        <source>网格步长</source>
+        <translation>Grid Step</translation>
+    </message>
+    <message>
+        <source>步长</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>步长应大于 0</source>
+        <translation>The step must be greater than 0</translation>
+    </message>
+    <message>
+        <source>关于 Stereon</source>
+        <translation>About Stereon</translation>
+    </message>
+    <message>
+        <source>Stereon：立体几何作图（浏览器版）。图形与计算和桌面程序完全相同。</source>
+        <translation>Stereon: figures of solid geometry (in the browser). Figures and computations are exactly those of the desktop program.</translation>
+    </message>
+    <message>
+        <source>图形已修改，放弃修改吗？</source>
+        <translation>The figure is modified. Discard the changes?</translation>
+    </message>
+    <message>
+        <source>无法打开文档“%1”：不是有效的 Stereon 文档</source>
+        <translation>cannot open the document &apos;%1&apos;: it is not a valid Stereon document</translation>
+    </message>
+    <message>
+        <source>无法保存文档</source>
+        <translation>Cannot save the document</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>光标无法定位</source>
+        <translation>cursor cannot be placed</translation>
+    </message>
+    <message>
+        <source>第 %1 列：%2</source>
+        <translation>column %1: %2</translation>
+    </message>
+    <message>
+        <source>可选：%1</source>
+        <translation>choices: %1</translation>
+    </message>
+    <message>
+        <source>文档.stn</source>
+        <translation>document.stn</translation>
+    </message>
+    <message>
+        <source>无法启动：%1</source>
+        <translation>Cannot start: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommands</name>
+    <message>
+        <source>显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>导出 SVG...</source>
+        <translation>Export SVG...</translation>
+    </message>
+    <message>
+        <source>导出 PNG...</source>
+        <translation>Export PNG...</translation>
+    </message>
+    <message>
+        <source>导出网页...</source>
+        <translation>Export Web Page...</translation>
+    </message>
+    <message>
+        <source>撤消</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>全清</source>
+        <translation>Clear Selection</translation>
+    </message>
+    <message>
+        <source>属性...</source>
+        <translation>Properties...</translation>
+    </message>
+    <message>
+        <source>颜色...</source>
+        <translation>Colour...</translation>
+    </message>
+    <message>
+        <source>透明</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>度量</source>
+        <translation>Measures</translation>
+    </message>
+    <message>
+        <source>坐标系</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>显示全部</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>隐藏按钮</source>
+        <translation>Hide Button</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>停止运动</source>
+        <translation>Stop Moving</translation>
+    </message>
+    <message>
+        <source>停止全部运动</source>
+        <translation>Stop All Moves</translation>
+    </message>
+    <message>
+        <source>运动按钮</source>
+        <translation>Move Button</translation>
+    </message>
+    <message>
+        <source>转动</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>停止转动</source>
+        <translation>Stop Rotating</translation>
+    </message>
+    <message>
+        <source>停止全部转动</source>
+        <translation>Stop All Rotations</translation>
+    </message>
+    <message>
+        <source>转动按钮</source>
+        <translation>Rotate Button</translation>
+    </message>
+    <message>
+        <source>转动到…</source>
+        <translation>Turn by Angle…</translation>
+    </message>
+    <message>
+        <source>转回</source>
+        <translation>Turn Back</translation>
+    </message>
+    <message>
+        <source>复位视图</source>
+        <translation>Reset View</translation>
+    </message>
+    <message>
+        <source>正视图</source>
+        <translation>Front View</translation>
+    </message>
+    <message>
+        <source>俯视图</source>
+        <translation>Top View</translation>
+    </message>
+    <message>
+        <source>侧视图</source>
+        <translation>Side View</translation>
+    </message>
+    <message>
+        <source>斜二测画法</source>
+        <translation>Oblique Projection</translation>
+    </message>
+    <message>
+        <source>视角...</source>
+        <translation>Adjust Angles...</translation>
+    </message>
+    <message>
+        <source>适合窗口</source>
+        <translation>Zoom to Fit</translation>
+    </message>
+    <message>
+        <source>教材样式</source>
+        <translation>Textbook Style</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>面</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>多面体</source>
+        <translation>Polyhedron</translation>
+    </message>
+    <message>
+        <source>坐标点...</source>
+        <translation>Point at Coordinates...</translation>
+    </message>
+    <message>
+        <source>线上点</source>
+        <translation>Point on Segment</translation>
+    </message>
+    <message>
+        <source>点＋Ｎ个向量</source>
+        <translation>Point + N Vectors</translation>
+    </message>
+    <message>
+        <source>线面交点</source>
+        <translation>Line-Face Intersection</translation>
+    </message>
+    <message>
+        <source>线线交点</source>
+        <translation>Line-Line Intersection</translation>
+    </message>
+    <message>
+        <source>重心</source>
+        <translation>Centroid</translation>
+    </message>
+    <message>
+        <source>常用立体…</source>
+        <translation>Standard Solid…</translation>
+    </message>
+    <message>
+        <source>垂足</source>
+        <translation>Foot of Perpendicular</translation>
+    </message>
+    <message>
+        <source>没有作出垂足：请先选中一个点，再选中一条线段或一个面</source>
+        <translation>No foot was built: select a point first, then a segment or a face</translation>
+    </message>
+    <message>
+        <source>截面</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>没有作出截面：请先选中一个多面体（单击它的面两次），再选中三个点或另一个面</source>
+        <translation>No section was built: select a polyhedron first (click one of its faces twice), then three points or another face</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>没有作出直线：请先选中两个点或一条线段</source>
+        <translation>No line was built: select two points or a segment first</translation>
+    </message>
+    <message>
+        <source>射线</source>
+        <translation>Ray</translation>
+    </message>
+    <message>
+        <source>没有作出射线：请先选中两个点（从第一点出发）或一条线段</source>
+        <translation>No ray was built: select two points (it starts at the first) or a segment first</translation>
+    </message>
+    <message>
+        <source>平面</source>
+        <translation>Plane</translation>
+    </message>
+    <message>
+        <source>没有作出平面：请先选中不共线的三点、一条直线和直线外一点、两条直线或一个面</source>
+        <translation>No plane was built: select three points not on one line, a line and a point off it, two lines or a face first</translation>
+    </message>
+    <message>
+        <source>平行线</source>
+        <translation>Parallel Line Through Point</translation>
+    </message>
+    <message>
+        <source>没有作出平行线：请先选中一个点，再选中一条线段或直线</source>
+        <translation>No parallel line was built: select a point first, then a segment or a line</translation>
+    </message>
+    <message>
+        <source>垂线</source>
+        <translation>Perpendicular Line</translation>
+    </message>
+    <message>
+        <source>没有作出垂线：请先选中一个点，再选中一个面、平面、线段或直线</source>
+        <translation>No perpendicular was built: select a point first, then a face, a plane, a segment or a line</translation>
+    </message>
+    <message>
+        <source>平行平面</source>
+        <translation>Parallel Plane (K)</translation>
+    </message>
+    <message>
+        <source>没有作出平行平面：请先选中一个点，再选中一个面或平面</source>
+        <translation>No parallel plane was built: select a point first, then a face or a plane</translation>
+    </message>
+    <message>
+        <source>垂直平面</source>
+        <translation>Normal Plane</translation>
+    </message>
+    <message>
+        <source>没有作出垂直平面：请先选中一个点，再选中一条线段或直线</source>
+        <translation>No perpendicular plane was built: select a point first, then a segment or a line</translation>
+    </message>
+    <message>
+        <source>公垂线</source>
+        <translation>Common Perpendicular (J)</translation>
+    </message>
+    <message>
+        <source>没有作出公垂线：请先选中两条线段或直线</source>
+        <translation>No common perpendicular was built: select two segments or lines first</translation>
+    </message>
+    <message>
+        <source>平面的交</source>
+        <translation>Where Planes Meet</translation>
+    </message>
+    <message>
+        <source>没有作出交线：请先选中两个（交点：三个）面或平面</source>
+        <translation>Nothing was built: select two faces or planes (three for their point) first</translation>
+    </message>
+    <message>
+        <source>画点</source>
+        <translation>Guide Lines</translation>
+    </message>
+    <message>
+        <source>对齐网格</source>
+        <translation>Snap to Grid</translation>
+    </message>
+    <message>
+        <source>网格步长...</source>
+        <translation>Grid Step...</translation>
+    </message>
+    <message>
+        <source>关于 Stereon...</source>
+        <translation>About Stereon...</translation>
+    </message>
+</context>
+<context>
+    <name>EditorMenus</name>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>构造</source>
+        <translation>Construct</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>示例</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Point (P)</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>线段 (L)</source>
+        <translation>Segment (L)</translation>
+    </message>
+    <message>
+        <source>面</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>面 (F)</source>
+        <translation>Face (F)</translation>
+    </message>
+    <message>
+        <source>多面体</source>
+        <translation>Polyhedron</translation>
+    </message>
+    <message>
+        <source>多面体 (B)</source>
+        <translation>Polyhedron (B)</translation>
+    </message>
+    <message>
+        <source>线上点</source>
+        <translation>On Segment</translation>
+    </message>
+    <message>
+        <source>线上点 (M)</source>
+        <translation>Point on Segment (M)</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>删除 (Del)</source>
+        <translation>Delete (Del)</translation>
+    </message>
+    <message>
+        <source>全清</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>全清 (Esc)</source>
+        <translation>Clear Selection (Esc)</translation>
+    </message>
+    <message>
+        <source>撤消</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>撤消 (Ctrl+Z)</source>
+        <translation>Undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>重做 (Ctrl+Y)</source>
+        <translation>Redo (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>斜二测</source>
+        <translation>Oblique</translation>
+    </message>
+    <message>
+        <source>斜二测画法</source>
+        <translation>Oblique Projection</translation>
+    </message>
+    <message>
+        <source>适合窗口</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>度量</source>
+        <translation>Measures</translation>
+    </message>
+    <message>
+        <source>输入作图语句后按 Enter，例如：正方体 ABCD-A1B1C1D1 棱长 2（Tab 补全，↑↓ 翻看）</source>
+        <translation>Type a statement and press Enter, e.g. cube ABCD-A1B1C1D1 edge 2 (Tab completes, ↑↓ go through the history)</translation>
+    </message>
+</context>
+<context>
     <name>ExportFormat</name>
     <message>
         <source>PNG 图像</source>

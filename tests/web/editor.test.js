@@ -4,7 +4,8 @@
 // redone; the cube of a script through the input bar saves the bytes the
 // native library writes for it (as `Stereon --run` does), with the answers
 // `Stereon --run` gives; the editor still opens with the server gone (its
-// service worker).
+// service worker); with ?lang=en its menus, toolbar and messages are in
+// English. Each page's browser speaks Chinese, as the editor's users' do.
 // node editor.test.js SITE_DIR NATIVE_FRAME_TOOL EXAMPLES_DIR STEREON
 'use strict';
 const { test, before, after } = require('node:test');
@@ -42,12 +43,13 @@ function serve() {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server.address().port)));
 }
 
-async function open(context = browser) {
+async function open(context = browser, query = '') {
   const page = await context.newPage();
   await page.setViewport({ width: 1000, height: 700 });
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
-  await page.goto(base);
+  await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'language', { get: () => 'zh-CN' }));
+  await page.goto(base + query);
   await page.evaluate(() => window.stereon.ready);
   return { page, errors };
 }
@@ -324,6 +326,30 @@ test('导出 writes an SVG, a PNG and a figure page that draws the figure as the
   await figure.close();
   fs.rmSync(downloads, { recursive: true, force: true });
   await page.close();
+});
+
+test('?lang=en: the menus, the toolbar, the panel and the messages from the translation files, in English', async () => {
+  const cjk = /[\u2e80-\u9fff\uff00-\uffef]/;
+  for (const [query, english] of [['?lang=en', true], ['', false]]) {
+    const { page, errors } = await open(browser, query);
+    const texts = await page.evaluate(() => [
+      ...[...document.querySelectorAll('#menubar button, #toolbar button, #measure h2')].map((b) => b.textContent),
+      ...[...document.querySelectorAll('#toolbar button')].map((b) => b.title),
+      document.getElementById('statement').placeholder,
+      document.getElementById('measures').textContent,
+    ]);
+    assert.ok(texts.length > 60, texts.join(' | '));
+    if (english) assert.deepStrictEqual(texts.filter((t) => cjk.test(t)), []);
+    const menus = await page.evaluate(() => [...document.querySelectorAll('#menubar .menu > button')].map((b) => b.textContent));
+    assert.deepStrictEqual(menus, english ? ['File', 'Edit', 'View', 'Construct', 'Tools', 'Examples', 'Help']
+      : ['文件', '编辑', '显示', '构造', '功能', '示例', '帮助']);
+    await page.evaluate(() => window.stereon.command('construct-foot'));
+    const hint = await page.evaluate(() => window.stereon.message());
+    assert.strictEqual(cjk.test(hint), !english, hint);
+    if (english) assert.match(hint, /^No foot was built/);
+    assert.deepStrictEqual(errors, []);
+    await page.close();
+  }
 });
 
 test('the editor opens again with the server gone', async () => {

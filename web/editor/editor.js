@@ -7,6 +7,7 @@
   'use strict';
   const { Engine } = StereonApi;
   const { COMMANDS, MENUS } = StereonCommands;
+  const { tr } = StereonI18n;
 
   const PICK_IN_ORDER = 5;      // a click picks a point, else a segment, else a face, else its solid
   const UNDO_STEPS = 200;
@@ -19,17 +20,55 @@
   const DECIMALS = 4;
   const HINT_MS = 6000;
   const MEASURE_TITLES = {
-    1: '距离', 3: '点到直线的距离', 4: '点到平面的距离', 5: '异面直线的距离', 6: '直线所成角',
-    7: '线面角', 8: '二面角', 9: '面积', 10: '表面积', 11: '体积', 12: '平行直线的距离', 13: '表面上的最短路径', 14: '侧面展开图的圆心角', 16: '半径',
+    1: QT_TRANSLATE_NOOP('Editor', '距离'), 3: QT_TRANSLATE_NOOP('Editor', '点到直线的距离'),
+    4: QT_TRANSLATE_NOOP('Editor', '点到平面的距离'), 5: QT_TRANSLATE_NOOP('Editor', '异面直线的距离'),
+    6: QT_TRANSLATE_NOOP('Editor', '直线所成角'), 7: QT_TRANSLATE_NOOP('Editor', '线面角'),
+    8: QT_TRANSLATE_NOOP('Editor', '二面角'), 9: QT_TRANSLATE_NOOP('Editor', '面积'), 10: QT_TRANSLATE_NOOP('Editor', '表面积'),
+    11: QT_TRANSLATE_NOOP('Editor', '体积'), 12: QT_TRANSLATE_NOOP('Editor', '平行直线的距离'),
+    13: QT_TRANSLATE_NOOP('Editor', '表面上的最短路径'), 14: QT_TRANSLATE_NOOP('Editor', '侧面展开图的圆心角'),
+    16: QT_TRANSLATE_NOOP('Editor', '半径'),
   };
   const ANGLE_KINDS = new Set([6, 7, 8, 14]);
   const LENGTH_KIND = 2;
   const SOLID_KINDS = [
-    [1, '正棱柱'], [2, '正棱锥'], [3, '正棱台'], [4, '圆柱'], [5, '圆锥'], [6, '圆台'], [7, '球'],
+    [1, QT_TRANSLATE_NOOP('Editor', '正棱柱')], [2, QT_TRANSLATE_NOOP('Editor', '正棱锥')],
+    [3, QT_TRANSLATE_NOOP('Editor', '正棱台')], [4, QT_TRANSLATE_NOOP('Editor', '圆柱')],
+    [5, QT_TRANSLATE_NOOP('Editor', '圆锥')], [6, QT_TRANSLATE_NOOP('Editor', '圆台')], [7, QT_TRANSLATE_NOOP('Editor', '球')],
   ];
   const NAME_PATTERN = /^[^\s]{1,16}$/;
 
   const $ = (id) => document.getElementById(id);
+
+  // The page's own texts (index.html, written there in Chinese), listed
+  // here so that the translation files have them.
+  const PAGE_TEXTS = [
+    QT_TRANSLATE_NOOP('EditorPage', '点'), QT_TRANSLATE_NOOP('EditorPage', '点 (P)'),
+    QT_TRANSLATE_NOOP('EditorPage', '线段'), QT_TRANSLATE_NOOP('EditorPage', '线段 (L)'),
+    QT_TRANSLATE_NOOP('EditorPage', '面'), QT_TRANSLATE_NOOP('EditorPage', '面 (F)'),
+    QT_TRANSLATE_NOOP('EditorPage', '多面体'), QT_TRANSLATE_NOOP('EditorPage', '多面体 (B)'),
+    QT_TRANSLATE_NOOP('EditorPage', '线上点'), QT_TRANSLATE_NOOP('EditorPage', '线上点 (M)'),
+    QT_TRANSLATE_NOOP('EditorPage', '删除'), QT_TRANSLATE_NOOP('EditorPage', '删除 (Del)'),
+    QT_TRANSLATE_NOOP('EditorPage', '全清'), QT_TRANSLATE_NOOP('EditorPage', '全清 (Esc)'),
+    QT_TRANSLATE_NOOP('EditorPage', '撤消'), QT_TRANSLATE_NOOP('EditorPage', '撤消 (Ctrl+Z)'),
+    QT_TRANSLATE_NOOP('EditorPage', '重做'), QT_TRANSLATE_NOOP('EditorPage', '重做 (Ctrl+Y)'),
+    QT_TRANSLATE_NOOP('EditorPage', '斜二测'), QT_TRANSLATE_NOOP('EditorPage', '斜二测画法'),
+    QT_TRANSLATE_NOOP('EditorPage', '适合窗口'), QT_TRANSLATE_NOOP('EditorPage', '度量'),
+    QT_TRANSLATE_NOOP('EditorPage', '输入作图语句后按 Enter，例如：正方体 ABCD-A1B1C1D1 棱长 2（Tab 补全，↑↓ 翻看）'),
+  ];
+
+  // The page in English: its buttons, their tips, the panel's title and
+  // the statement field's hint.
+  function translatePage() {
+    if (!StereonI18n.english) return;
+    document.documentElement.lang = 'en';
+    const known = new Set(PAGE_TEXTS);
+    const translated = (text) => (known.has(text) ? tr('EditorPage', text) : text);
+    for (const element of document.querySelectorAll('#toolbar button, #measure h2')) {
+      element.textContent = translated(element.textContent);
+      if (element.title) element.title = translated(element.title);
+    }
+    $('statement').placeholder = translated($('statement').placeholder);
+  }
 
   // "1/2", "0.5", "√2/2": a number typed in a dialog, or NaN.
   function parseNumber(text) {
@@ -52,8 +91,8 @@
       if (item.exact) return ': ' + item.exact + ', θ ≈ ' + degrees;
       return ' ≈ ' + degrees;
     };
-    if (item.kind === LENGTH_KIND) return (item.subject ? '|' + item.subject + '|' : '线段长') + size();
-    const title = MEASURE_TITLES[item.kind];
+    if (item.kind === LENGTH_KIND) return (item.subject ? '|' + item.subject + '|' : tr('Editor', '线段长')) + size();
+    const title = MEASURE_TITLES[item.kind] && tr('Editor', MEASURE_TITLES[item.kind]);
     if (!title) return '';
     return title + (item.subject ? ' (' + item.subject + ')' : '') + (ANGLE_KINDS.has(item.kind) ? angle() : size());
   }
@@ -70,7 +109,7 @@
       this.measureShown = true;
       this.undoStack = [];
       this.redoStack = [];
-      this.fileName = '未命名.stn';
+      this.fileName = tr('Editor', '未命名.stn');
       // Set when a command changes the figure from the one last opened or
       // saved; the view's own moves never set it.
       this.modified = false;
@@ -135,7 +174,7 @@
       if (count === this.lastChange) return;
       this.lastChange = count;
       const lines = this.engine.measureSelection().map(measureLine).filter(Boolean);
-      const text = lines.length ? lines.join('\n') : '选择点、线段、面或立体以度量。';
+      const text = lines.length ? lines.join('\n') : tr('Editor', '选择点、线段、面或立体以度量。');
       if (text !== this.shownMeasures) {
         this.shownMeasures = text;
         $('measures').textContent = text;
@@ -175,7 +214,7 @@
       if (!c) throw new Error('no command ' + id);
       // A command that asks returns a Promise settled once it has run.
       const result = c.may && !c.asks ? this.changing(() => c.run(this)) : c.run(this);
-      if (c.may && result === false && c.unchanged) this.status(c.unchanged);
+      if (c.may && result === false && c.unchanged) this.status(tr('EditorCommands', c.unchanged));
       this.changed();
       this.lastChange = -1;
       this.refresh();
@@ -214,29 +253,29 @@
 
     // --- the figure's commands that ask something ---
     pointAtCursor() {
-      if (!this.engine.createPointAtLast()) this.status('光标不在可以放点的位置；请先转动视图，再在水平面上单击');
+      if (!this.engine.createPointAtLast()) this.status(tr('Editor', '光标不在可以放点的位置；请先转动视图，再在水平面上单击'));
     }
 
     async coordinatePoint() {
-      const r = await this.ask('坐标点', [['x', 'x', '0'], ['y', 'y', '0'], ['z', 'z', '0']]);
+      const r = await this.ask(tr('Editor', '坐标点'), [['x', 'x', '0'], ['y', 'y', '0'], ['z', 'z', '0']]);
       if (!r) return;
       const [x, y, z] = ['x', 'y', 'z'].map((k) => parseNumber(r[k]));
       if (![x, y, z].every(Number.isFinite) || !this.changing(() => this.engine.createPoint(x, y, z)))
-        this.status('坐标无效：请输入数（可以是分数或 √）');
+        this.status(tr('Editor', '坐标无效：请输入数（可以是分数或 √）'));
       this.after();
     }
 
     async pointOnSegment() {
-      const r = await this.ask('线上点', [['t', '比值（起点 0，终点 1）', '1/2']]);
+      const r = await this.ask(tr('Editor', '线上点'), [['t', tr('Editor', '比值（起点 0，终点 1）'), '1/2']]);
       if (!r) return;
       const t = parseNumber(r.t);
-      if (!Number.isFinite(t)) this.status('比值无效');
-      else if (!this.changing(() => this.engine.pointOnSegment(t))) this.status('请先选中一条线段');
+      if (!Number.isFinite(t)) this.status(tr('Editor', '比值无效'));
+      else if (!this.changing(() => this.engine.pointOnSegment(t))) this.status(tr('Editor', '请先选中一条线段'));
       this.after();
     }
 
     async foldTo() {
-      const r = await this.ask('转动到', [['deg', '角度（度）', '90']]);
+      const r = await this.ask(tr('Editor', '转动到'), [['deg', tr('Editor', '角度（度）'), '90']]);
       if (!r) return;
       const d = parseNumber(r.deg);
       if (Number.isFinite(d)) this.changing(() => this.engine.foldBy(d));
@@ -244,7 +283,7 @@
     }
 
     async colour() {
-      const r = await this.ask('颜色', [['colour', '颜色', '#ff0000', 'color']]);
+      const r = await this.ask(tr('Editor', '颜色'), [['colour', tr('Editor', '颜色'), '#ff0000', 'color']]);
       if (!r) return;
       const value = parseInt(r.colour.slice(1), 16);
       this.changing(() => this.engine.setColour(value));
@@ -255,21 +294,21 @@
     // coordinates are written only when changed, so renaming moves nothing.
     async properties() {
       const p = this.engine.currentPoint();
-      if (!p) { this.status('请先选中一个点（单击它），再打开属性。'); return; }
+      if (!p) { this.status(tr('Editor', '请先选中一个点（单击它），再打开属性。')); return; }
       const free = p.kind === 1;
       const shown = [p.x, p.y, p.z].map((v) => String(Number(v.toFixed(DECIMALS))));
-      const fields = [['name', '名称', p.name]];
+      const fields = [['name', tr('Editor', '名称'), p.name]];
       if (free) fields.push(['x', 'x', shown[0]], ['y', 'y', shown[1]], ['z', 'z', shown[2]]);
-      const r = await this.ask('点的属性', fields, free ? '' : '构造的点跟随它所依赖的对象，只能改名');
+      const r = await this.ask(tr('Editor', '点的属性'), fields, free ? '' : tr('Editor', '构造的点跟随它所依赖的对象，只能改名'));
       if (!r) return;
       const moved = free && (r.x !== shown[0] || r.y !== shown[1] || r.z !== shown[2]);
       const renamed = r.name !== p.name;
       if (!moved && !renamed) return;
-      if (!NAME_PATTERN.test(r.name)) { this.status('名称无效'); return; }
-      if (renamed && this.engine.isPointNameUsed(r.name)) { this.status('名称“' + r.name + '”已被使用'); return; }
+      if (!NAME_PATTERN.test(r.name)) { this.status(tr('Editor', '名称无效')); return; }
+      if (renamed && this.engine.isPointNameUsed(r.name)) { this.status(tr('Editor', '名称“%1”已被使用', r.name)); return; }
       if (moved) {
         const [x, y, z] = [r.x, r.y, r.z].map(parseNumber);
-        if (![x, y, z].every(Number.isFinite)) { this.status('坐标无效：请输入数（可以是分数或 √）'); return; }
+        if (![x, y, z].every(Number.isFinite)) { this.status(tr('Editor', '坐标无效：请输入数（可以是分数或 √）')); return; }
         this.changing(() => this.engine.resetPoint(x, y, z, r.name));
       } else {
         this.changing(() => this.engine.renameCurrentPoint(r.name));
@@ -278,11 +317,11 @@
     }
 
     async solid() {
-      const r = await this.ask('常用立体', [
-        ['kind', '立体', '1', 'select', SOLID_KINDS], ['sides', '边数（3～12）', '4'],
-        ['byEdge', '按棱长（否则按外接圆半径）', true, 'checkbox'], ['size', '底面', '2'], ['height', '高', '2'],
-        ['topSize', '顶面（棱台、圆台）', '1'], ['offsetX', '顶点偏移 x', '0'], ['offsetY', '顶点偏移 y', '0'],
-        ['equator', '画出球的赤道', true, 'checkbox'],
+      const r = await this.ask(tr('Editor', '常用立体'), [
+        ['kind', tr('Editor', '立体'), '1', 'select', SOLID_KINDS], ['sides', tr('Editor', '边数（3～12）'), '4'],
+        ['byEdge', tr('Editor', '按棱长（否则按外接圆半径）'), true, 'checkbox'], ['size', tr('Editor', '底面'), '2'], ['height', tr('Editor', '高'), '2'],
+        ['topSize', tr('Editor', '顶面（棱台、圆台）'), '1'], ['offsetX', tr('Editor', '顶点偏移 x'), '0'], ['offsetY', tr('Editor', '顶点偏移 y'), '0'],
+        ['equator', tr('Editor', '画出球的赤道'), true, 'checkbox'],
       ]);
       if (!r) return;
       const p = {
@@ -290,7 +329,7 @@
         height: Number(r.kind) === 7 ? 0 : parseNumber(r.height), topSize: parseNumber(r.topSize),
         offsetX: parseNumber(r.offsetX), offsetY: parseNumber(r.offsetY), equator: r.equator,
       };
-      if (!this.changing(() => this.engine.constructSolid(p))) this.status('这些尺寸构不成立体');
+      if (!this.changing(() => this.engine.constructSolid(p))) this.status(tr('Editor', '这些尺寸构不成立体'));
       this.after();
     }
 
@@ -298,7 +337,7 @@
     // held by the editor (another tab or program cannot read them).
     copy() {
       const text = this.engine.copySelection();
-      if (text === null) { this.status('没有可以复制的对象：请先选中点、线段、面或立体'); return false; }
+      if (text === null) { this.status(tr('Editor', '没有可以复制的对象：请先选中点、线段、面或立体')); return false; }
       this.clipboard = text;
       return true;
     }
@@ -308,7 +347,7 @@
     }
 
     paste() {
-      if (!this.clipboard || !this.engine.pasteFigure(this.clipboard)) this.status('剪贴板里没有图形');
+      if (!this.clipboard || !this.engine.pasteFigure(this.clipboard)) this.status(tr('Editor', '剪贴板里没有图形'));
     }
 
     after() {
@@ -326,17 +365,17 @@
 
     standardView(azimuth, elevation, edgeOn) {
       this.engine.setView(azimuth, elevation);
-      if (edgeOn) this.status('这个视图中水平面看成一条线，左键不能在上面定位光标；放点前请先转动视图');
+      if (edgeOn) this.status(tr('Editor', '这个视图中水平面看成一条线，左键不能在上面定位光标；放点前请先转动视图'));
     }
 
     oblique() { StereonPage.toggleOblique(this.engine); }
 
     async askAngles() {
       const v = this.engine.view();
-      const r = await this.ask('视角', [['az', '水平角（度）', String(v.azimuth / 10)], ['el', '仰角（度）', String(v.elevation / 10)]]);
+      const r = await this.ask(tr('Editor', '视角'), [['az', tr('Editor', '水平角（度）'), String(v.azimuth / 10)], ['el', tr('Editor', '仰角（度）'), String(v.elevation / 10)]]);
       if (!r) return;
       const az = parseNumber(r.az), el = parseNumber(r.el);
-      if (!Number.isFinite(az) || !Number.isFinite(el)) { this.status('角度无效'); return; }
+      if (!Number.isFinite(az) || !Number.isFinite(el)) { this.status(tr('Editor', '角度无效')); return; }
       const { wrap, limit, signed } = StereonInput;
       this.engine.setView(wrap(Math.round(az * 10)), wrap(limit(signed(wrap(Math.round(el * 10))))));
       this.changed();
@@ -361,28 +400,28 @@
       this.engine.setSnapStep(this.snapOn ? this.gridStep : 0);
     }
     async askGridStep() {
-      const r = await this.ask('网格步长', [['step', '步长', String(this.gridStep)]]);
+      const r = await this.ask(tr('Editor', '网格步长'), [['step', tr('Editor', '步长'), String(this.gridStep)]]);
       if (!r) return;
       const step = parseNumber(r.step);
-      if (!(step > 0)) { this.status('步长应大于 0'); return; }
+      if (!(step > 0)) { this.status(tr('Editor', '步长应大于 0')); return; }
       this.gridStep = step;
       if (this.snapOn) this.engine.setSnapStep(step);
     }
 
     about() {
-      this.ask('关于 Stereon', [], 'Stereon：立体几何作图（浏览器版）。图形与计算和桌面程序完全相同。');
+      this.ask(tr('Editor', '关于 Stereon'), [], tr('Editor', 'Stereon：立体几何作图（浏览器版）。图形与计算和桌面程序完全相同。'));
     }
 
     // --- files ---
     confirmDiscard() {
-      return !this.modified || window.confirm('图形已修改，放弃修改吗？');
+      return !this.modified || window.confirm(tr('Editor', '图形已修改，放弃修改吗？'));
     }
 
     newFigure() {
       if (!this.confirmDiscard()) return;
       this.engine.newFigure();
       this.engine.resetLastPoint();
-      this.opened('未命名.stn');
+      this.opened(tr('Editor', '未命名.stn'));
     }
 
     // After New or Open: no undo history, the figure is the saved one, the origin centred.
@@ -401,7 +440,7 @@
     // document, unless `keepOrigin` (the test hook's load keeps it all).
     openText(name, bytes, keepOrigin = false) {
       if (this.engine.load(bytes) !== 1) {
-        this.status('无法打开文档“' + name + '”：不是有效的 Stereon 文档');
+        this.status(tr('Editor', '无法打开文档“%1”：不是有效的 Stereon 文档', name));
         return false;
       }
       this.engine.resetLastPoint();
@@ -416,7 +455,7 @@
 
     saveFile() {
       const text = this.engine.saveDocument();
-      if (text === null) { this.status('无法保存文档'); return; }
+      if (text === null) { this.status(tr('Editor', '无法保存文档')); return; }
       this.savedText = text;
       this.modified = false;
       StereonPage.download(this.fileName, 'application/x-stereon', text);
@@ -478,7 +517,7 @@
         let input;
         if (type === 'select') {
           input = document.createElement('select');
-          for (const [v, text] of options) input.add(new Option(text, v, false, String(v) === String(value)));
+          for (const [v, text] of options) input.add(new Option(tr('Editor', text), v, false, String(v) === String(value)));
         } else {
           input = document.createElement('input');
           input.type = type || 'text';
@@ -492,7 +531,9 @@
       }
       const buttons = document.createElement('div');
       buttons.className = 'buttons';
-      buttons.innerHTML = '<button value="cancel" type="submit">取消</button> <button value="ok" type="submit" id="dialog-ok">确定</button>';
+      buttons.innerHTML = '<button value="cancel" type="submit"></button> <button value="ok" type="submit" id="dialog-ok"></button>';
+      buttons.firstChild.textContent = tr('Editor', '取消');
+      buttons.lastChild.textContent = tr('Editor', '确定');
       form.appendChild(buttons);
       return new Promise((resolve) => {
         dialog.onclose = () => {
@@ -510,13 +551,14 @@
 
     // --- menus and keys ---
     buildMenus() {
+      translatePage();
       const bar = $('menubar');
       for (const menu of MENUS) {
         const top = document.createElement('div');
         top.className = 'menu';
         const button = document.createElement('button');
         button.type = 'button';
-        button.textContent = menu;
+        button.textContent = tr('EditorMenus', menu);
         const list = document.createElement('div');
         list.className = 'items';
         top.append(button, list);
@@ -531,7 +573,7 @@
           item.type = 'button';
           item.dataset.command = c.id;
           item.innerHTML = '<span></span><kbd></kbd>';
-          item.firstChild.textContent = c.label;
+          item.firstChild.textContent = tr('EditorCommands', c.label);
           item.lastChild.textContent = c.key || '';
           item.addEventListener('click', () => {
             top.classList.remove('open');
@@ -638,7 +680,7 @@
 
     showCursor(p) {
       const f = (v) => v.toFixed(2);
-      $('cursor').textContent = p && Math.abs(p.x) < 1e5 ? `x ${f(p.x)}  y ${f(p.y)}  z ${f(p.z)}` : '光标无法定位';
+      $('cursor').textContent = p && Math.abs(p.x) < 1e5 ? `x ${f(p.x)}  y ${f(p.y)}  z ${f(p.z)}` : tr('Editor', '光标无法定位');
     }
 
     bindFiles() {
@@ -669,9 +711,9 @@
         const text = field.value;
         if (!text.trim()) return;
         let answer = null;
-        this.changing(() => { answer = this.engine.runStatement(text); });
+        this.changing(() => { answer = this.engine.runStatement(text, StereonI18n.english); });
         if (answer.error) {
-          this.status(`第 ${answer.error.column || 1} 列：${answer.error.message}`);
+          this.status(tr('Editor', '第 %1 列：%2', answer.error.column || 1, answer.error.message));
           const at = [...text].slice(0, Math.max(0, answer.error.column - 1)).join('').length;
           field.setSelectionRange(at, at);
         } else {
@@ -712,7 +754,7 @@
       const completed = choices.length === 1 ? common + ' ' : common;
       field.value = text.slice(0, start) + completed + text.slice(cursor);
       field.setSelectionRange(start + completed.length, start + completed.length);
-      this.status(choices.length > 1 ? '可选：' + choices.join('  ') : '');
+      this.status(choices.length > 1 ? tr('Editor', '可选：%1', choices.join('  ')) : '');
     }
   }
 
@@ -732,11 +774,11 @@
     documentFrame: () => editor.engine.documentFrame(),
     save: () => editor.engine.save(),
     // The document as it is, its stored view and origin included.
-    load: (text) => (editor.openText('文档.stn', text, true) ? 1 : 0),
+    load: (text) => (editor.openText(tr('Editor', '文档.stn'), text, true) ? 1 : 0),
     run: (script) => {
       if (!editor.engine.hasScripts()) throw new Error('this engine has no construction language');
       let answer = null;
-      editor.changing(() => { answer = editor.engine.run(script); });
+      editor.changing(() => { answer = editor.engine.run(script, StereonI18n.english); });
       editor.after();
       return answer;
     },
@@ -747,5 +789,5 @@
     message: () => $('message').textContent,
     lastPoint: () => editor.engine.lastPoint(),
   };
-  ready.catch((error) => { $('message').textContent = '无法启动：' + error.message; });
+  ready.catch((error) => { $('message').textContent = tr('Editor', '无法启动：%1', error.message); });
 })();
