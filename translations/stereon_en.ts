@@ -1876,6 +1876,10 @@ Text</translation>
         <source>无法启动：%1</source>
         <translation>Cannot start: %1</translation>
     </message>
+    <message>
+        <source>半径</source>
+        <translation>Radius</translation>
+    </message>
 </context>
 <context>
     <name>EditorCommands</name>

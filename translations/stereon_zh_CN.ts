@@ -1874,6 +1874,10 @@
         <source>无法启动：%1</source>
         <translation>无法启动：%1</translation>
     </message>
+    <message>
+        <source>半径</source>
+        <translation>半径</translation>
+    </message>
 </context>
 <context>
     <name>EditorCommands</name>
