@@ -16,6 +16,7 @@
 #include <string>
 
 #include "GameApi.h"
+#include "persist/ArchiveNumberPut.h"
 #include "persist/FigureCheck.h"
 #include "persist/Records.h"
 #include "world/World.h"
@@ -49,6 +50,7 @@ constexpr Layout kLayouts[] = {
 bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
     try {
         std::ostringstream out;
+        out.imbue(ArchiveNumberPut::Over(out.getloc()));
         {
             WriteState state(layout.earlyPolyhedron, layout.laterKinds, layout.lineKinds, layout.movingKinds,
                              layout.throughKinds);
