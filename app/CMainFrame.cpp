@@ -26,12 +26,15 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QUrl>
 
 #include "CAboutDlg.h"
 #include "CExportDlg.h"
 #include "CCommandBar.h"
 #include "CMeasurePanel.h"
+#include "CParameterBar.h"
+#include "CPlotPane.h"
 #include "CNumberDlg.h"
 #include "CEditCommands.h"
 #include "CPointNameField.h"
@@ -129,9 +132,24 @@ CMainFrame::CMainFrame(QWidget* parent)
         language = names.indexOf(chosen) == 1 ? AppLanguage::kEnglish : AppLanguage::kChinese;
         return true;
     };
-    setCentralWidget(view);
+    // The view with the parameters' sliders under it; they take no room
+    // while the figure has none.
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(view, 1);
+    parameterBar = new CParameterBar(central);
+    column->addWidget(parameterBar);
+    setCentralWidget(central);
     measurePanel = new CMeasurePanel(this);
     addDockWidget(Qt::RightDockWidgetArea, measurePanel);
+    plotPane = new CPlotPane(this);
+    addDockWidget(Qt::RightDockWidgetArea, plotPane);
+    parameterBar->SetCommandRunner([this](const std::function<void()>& change, const std::string& name) {
+        document->RunFigureCommand(change, CStereonDoc::Source::kCommand, name);
+    });
+    connect(parameterBar, &CParameterBar::valueChanged, view, [this] { view->update(); });
     commandBar = new CCommandBar(this);
     addDockWidget(Qt::BottomDockWidgetArea, commandBar);
     setAcceptDrops(true);
@@ -363,6 +381,10 @@ void CMainFrame::runStatement(const QString& line) {
         std::snprintf(item.subject, sizeof item.subject, "%s", result.subject.c_str());
         std::snprintf(item.exact, sizeof item.exact, "%s", result.exact.c_str());
         answer = CMeasurePanel::Line(item);
+        // A least or greatest value says where it is.
+        if (result.extremum)
+            answer += tr("（%1）").arg(result.atExact.empty() ? tr("取到它的参数值 ≈ %1").arg(result.at)
+                                                             : tr("取到它的参数值 = %1").arg(QString::fromStdString(result.atExact)));
         measurePanel->ShowAnswer(answer);
     }
     commandBar->ShowResult(line, ok, result, answer);

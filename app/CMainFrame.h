@@ -17,6 +17,8 @@ class CStereonDoc;
 class CStereonView;
 class CMeasurePanel;
 class CCommandBar;
+class CParameterBar;
+class CPlotPane;
 class CPointNameField;
 class QAction;
 struct ExportOptions;
@@ -39,6 +41,8 @@ public:
     QAction* Action(int id) const;
     QToolBar* ToolBar() const { return toolBar; }
     CMeasurePanel* MeasurePanel() const { return measurePanel; }
+    CParameterBar* ParameterBar() const { return parameterBar; }
+    CPlotPane* PlotPane() const { return plotPane; }
     CCommandBar* CommandBar() const { return commandBar; }
     CPointNameField* NameField() const { return nameField; }
     QStringList RecentFiles() const;
@@ -133,6 +137,8 @@ private:
     QToolBar* toolBar = nullptr;
     CMeasurePanel* measurePanel = nullptr;
     CCommandBar* commandBar = nullptr;
+    CParameterBar* parameterBar = nullptr;  // under the view, while the figure has parameters
+    CPlotPane* plotPane = nullptr;
     CPointNameField* nameField = nullptr;
     std::map<int, QAction*> actions;
     QAction* recentPlaceholder = nullptr;

@@ -68,6 +68,7 @@ QString CMeasurePanel::Line(const MeasureItem& item) {
         {kMeasureParallelLines, QT_TRANSLATE_NOOP("CMeasurePanel", "平行直线的距离"), false},
         {kMeasureSurfacePath, QT_TRANSLATE_NOOP("CMeasurePanel", "表面上的最短路径"), false}, {kMeasureSectorAngle, QT_TRANSLATE_NOOP("CMeasurePanel", "侧面展开图的圆心角"), true},
         {kMeasureRadius, QT_TRANSLATE_NOOP("CMeasurePanel", "半径"), false},
+        {kMeasureCombined, QT_TRANSLATE_NOOP("CMeasurePanel", "计算结果"), false},
     };
     const QString name = Name(item);
     // A named segment reads "|AC| = …".

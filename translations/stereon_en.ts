@@ -384,6 +384,18 @@ Check that the folder exists and that you may write there. The document is not s
         <source>下次启动时界面使用中文</source>
         <translation>The interface will be in Chinese from the next start</translation>
     </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>取到它的参数值 ≈ %1</source>
+        <translation>where the parameter ≈ %1</translation>
+    </message>
+    <message>
+        <source>取到它的参数值 = %1</source>
+        <translation>where the parameter = %1</translation>
+    </message>
 </context>
 <context>
     <name>CMeasurePanel</name>
@@ -459,6 +471,10 @@ Check that the folder exists and that you may write there. The document is not s
         <source>半径</source>
         <translation>Radius</translation>
     </message>
+    <message>
+        <source>计算结果</source>
+        <translation>Value</translation>
+    </message>
 </context>
 <context>
     <name>CNumberDlg</name>
@@ -469,6 +485,100 @@ Check that the folder exists and that you may write there. The document is not s
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CParameterBar</name>
+    <message>
+        <source>输入参数的值（可以写 1/3、√2/2 这样的精确数），按 Enter</source>
+        <translation>Type the parameter&apos;s value (exact numbers such as 1/3 or √2/2 work) and press Enter</translation>
+    </message>
+    <message>
+        <source>播放或暂停</source>
+        <translation>Play or pause</translation>
+    </message>
+    <message>
+        <source>每秒 %1</source>
+        <translation>%1 per second</translation>
+    </message>
+    <message>
+        <source>每秒走过范围的几分之几</source>
+        <translation>The share of the range covered each second</translation>
+    </message>
+    <message>
+        <source>单次</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>往返</source>
+        <translation>Back and forth</translation>
+    </message>
+    <message>
+        <source>参数 %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>参数 %1 的范围是 %2 到 %3</source>
+        <translation>Parameter %1 runs from %2 to %3</translation>
+    </message>
+    <message>
+        <source>参数 %1 的动画</source>
+        <translation>Animation of parameter %1</translation>
+    </message>
+</context>
+<context>
+    <name>CPlotPane</name>
+    <message>
+        <source>函数图像</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>导出图像…</source>
+        <translation>Export Plot…</translation>
+    </message>
+    <message>
+        <source>（数值解）</source>
+        <translation> (numeric)</translation>
+    </message>
+    <message>
+        <source>，此时 %1</source>
+        <translation>, at %1</translation>
+    </message>
+    <message>
+        <source>这个函数在图中已无定义</source>
+        <translation>This function is no longer defined in the figure</translation>
+    </message>
+    <message>
+        <source>（用 图像(f, t) 画出函数）</source>
+        <translation>(plot(f, t) draws a function here)</translation>
+    </message>
+    <message>
+        <source>当前 %1 = %2，值 %3</source>
+        <translation>Now %1 = %2, value %3</translation>
+    </message>
+    <message>
+        <source>无定义</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>最小值 </source>
+        <translation>Least </translation>
+    </message>
+    <message>
+        <source>最大值 </source>
+        <translation>Greatest </translation>
+    </message>
+    <message>
+        <source>导出函数图像</source>
+        <translation>Export Plot</translation>
+    </message>
+    <message>
+        <source>SVG 图 (*.svg);;PNG 图片 (*.png)</source>
+        <translation>SVG drawing (*.svg);;PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
     </message>
 </context>
 <context>

@@ -384,6 +384,18 @@
         <source>下次启动时界面使用中文</source>
         <translation>下次启动时界面使用中文</translation>
     </message>
+    <message>
+        <source>（%1）</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>取到它的参数值 ≈ %1</source>
+        <translation>取到它的参数值 ≈ %1</translation>
+    </message>
+    <message>
+        <source>取到它的参数值 = %1</source>
+        <translation>取到它的参数值 = %1</translation>
+    </message>
 </context>
 <context>
     <name>CMeasurePanel</name>
@@ -459,6 +471,10 @@
         <source>半径</source>
         <translation>半径</translation>
     </message>
+    <message>
+        <source>计算结果</source>
+        <translation>计算结果</translation>
+    </message>
 </context>
 <context>
     <name>CNumberDlg</name>
@@ -469,6 +485,100 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CParameterBar</name>
+    <message>
+        <source>输入参数的值（可以写 1/3、√2/2 这样的精确数），按 Enter</source>
+        <translation>输入参数的值（可以写 1/3、√2/2 这样的精确数），按 Enter</translation>
+    </message>
+    <message>
+        <source>播放或暂停</source>
+        <translation>播放或暂停</translation>
+    </message>
+    <message>
+        <source>每秒 %1</source>
+        <translation>每秒 %1</translation>
+    </message>
+    <message>
+        <source>每秒走过范围的几分之几</source>
+        <translation>每秒走过范围的几分之几</translation>
+    </message>
+    <message>
+        <source>单次</source>
+        <translation>单次</translation>
+    </message>
+    <message>
+        <source>往返</source>
+        <translation>往返</translation>
+    </message>
+    <message>
+        <source>参数 %1</source>
+        <translation>参数 %1</translation>
+    </message>
+    <message>
+        <source>参数 %1 的范围是 %2 到 %3</source>
+        <translation>参数 %1 的范围是 %2 到 %3</translation>
+    </message>
+    <message>
+        <source>参数 %1 的动画</source>
+        <translation>参数 %1 的动画</translation>
+    </message>
+</context>
+<context>
+    <name>CPlotPane</name>
+    <message>
+        <source>函数图像</source>
+        <translation>函数图像</translation>
+    </message>
+    <message>
+        <source>导出图像…</source>
+        <translation>导出图像…</translation>
+    </message>
+    <message>
+        <source>（数值解）</source>
+        <translation>（数值解）</translation>
+    </message>
+    <message>
+        <source>，此时 %1</source>
+        <translation>，此时 %1</translation>
+    </message>
+    <message>
+        <source>这个函数在图中已无定义</source>
+        <translation>这个函数在图中已无定义</translation>
+    </message>
+    <message>
+        <source>（用 图像(f, t) 画出函数）</source>
+        <translation>（用 图像(f, t) 画出函数）</translation>
+    </message>
+    <message>
+        <source>当前 %1 = %2，值 %3</source>
+        <translation>当前 %1 = %2，值 %3</translation>
+    </message>
+    <message>
+        <source>无定义</source>
+        <translation>无定义</translation>
+    </message>
+    <message>
+        <source>最小值 </source>
+        <translation>最小值 </translation>
+    </message>
+    <message>
+        <source>最大值 </source>
+        <translation>最大值 </translation>
+    </message>
+    <message>
+        <source>导出函数图像</source>
+        <translation>导出函数图像</translation>
+    </message>
+    <message>
+        <source>SVG 图 (*.svg);;PNG 图片 (*.png)</source>
+        <translation>SVG 图 (*.svg);;PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>无法写入 %1</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,13 @@ int GameApi::EvaluateExpression(const char* utf8, double& value, ScriptResult& e
     return 1;
 }
 void GameApi::ScriptCompletions(const char*, std::string& words) { words.clear(); }
+int GameApi::ParameterCount() { return 0; }
+int GameApi::GetParameter(int, ParameterInfo&) { return 0; }
+int GameApi::SetParameterValue(int, double) { return 0; }
+int GameApi::SetParameterAnimation(int, int, double, int) { return 0; }
+int GameApi::AdvanceParameters(double) { return 0; }
+int GameApi::PlotCount() { return 0; }
+int GameApi::PlotCurve(int, int, PlotData&) { return 0; }
 
 CommandResult GameApi::LastResult() { return CommandResult{kChangedNothing, 0, kBuildDone}; }
 void GameApi::GetRevisions(Revisions& out) {

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The parameters' sliders and the plot pane in the window, on the real
+// library: a slider dragged with the mouse moves its point as one undo
+// step, a typed value moves it too, the bar takes no room without a
+// parameter, and the plot pane shows the curve and its extremes and
+// writes them to SVG and PNG.
+#include <cmath>
+
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include "AppFixture.h"
+#include "CCommandBar.h"
+#include "CEditCommands.h"
+#include "CParameterBar.h"
+#include "CPlotCanvas.h"
+#include "CPlotPane.h"
+#include "GameApi.h"
+
+namespace {
+
+class MovingPointsUi : public AppFixture {
+protected:
+    void Enter(const QString& text) {
+        QLineEdit& line = *frame->CommandBar()->Edit();
+        line.setText(text);
+        QTest::keyClick(&line, Qt::Key_Return);
+    }
+    void Build() {
+        for (const char* line : {"cube ABCD-A1B1C1D1 edge 2", "t = slider(0, 1, 0.01, 0.25)", "P = point(B, D1, t)",
+                                 "segment PA, PC", "plot(PA + PC, t)"})
+            Enter(QString::fromUtf8(line));
+        frame->ParameterBar()->Refresh();
+        frame->PlotPane()->Refresh();
+    }
+    static double Value() {
+        ParameterInfo p;
+        EXPECT_EQ(GetGame().GetParameter(0, p), 1);
+        return p.value;
+    }
+    // The centre of the slider's handle, in the slider's pixels.
+    static QPoint Handle(QSlider* slider) {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        return slider->style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+            .center();
+    }
+};
+
+TEST_F(MovingPointsUi, TheSliderDraggedWithTheMouseIsOneUndoStep) {
+    CParameterBar* bar = frame->ParameterBar();
+    bar->Refresh();
+    EXPECT_TRUE(bar->isHidden()) << "no parameter, no bar";
+    Build();
+    ASSERT_EQ(bar->Rows(), 1);
+    EXPECT_FALSE(bar->isHidden());
+    QSlider* slider = bar->Slider(0);
+    slider->resize(400, slider->sizeHint().height());
+    EXPECT_EQ(slider->value(), 25);
+    const std::string before = frame->Edit().UndoName();
+    // Press on the handle, drag it to three quarters of the groove, let go.
+    const QPoint from = Handle(slider);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
+    const int groove = slider->width();
+    for (int x = from.x(); x <= groove * 3 / 4; x += 10) QTest::mouseMove(slider, QPoint(x, from.y()));
+    QTest::mouseMove(slider, QPoint(groove * 3 / 4, from.y()));
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(groove * 3 / 4, from.y()));
+    EXPECT_GT(Value(), 0.6);
+    EXPECT_LT(Value(), 0.9);
+    EXPECT_NE(frame->Edit().UndoName(), before);
+    EXPECT_NE(frame->Edit().UndoName().find("参数 t"), std::string::npos) << frame->Edit().UndoName();
+    // The point followed: PA + PC as the value says.
+    ScriptResult r;
+    ASSERT_EQ(GetGame().RunStatement("measure PA + PC", r, 0), 1);
+    const double t = Value(), x = 2 - 2 * t, y = 2 * t, z = 2 * t;
+    EXPECT_NEAR(r.value, std::sqrt(x * x + y * y + z * z) + std::sqrt((x - 2) * (x - 2) + (y - 2) * (y - 2) + z * z),
+                1e-5);
+    // One undo takes the whole drag back.
+    ASSERT_TRUE(frame->Edit().Undo());
+    EXPECT_DOUBLE_EQ(Value(), 0.25);
+    // A value typed in the field, as an exact number.
+    bar->Refresh();
+    QLineEdit* field = bar->ValueField(0);
+    field->setFocus();
+    field->setText(QStringLiteral("1/3"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(Value(), 1.0 / 3.0);
+    field->setText(QStringLiteral("2"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(Value(), 1.0 / 3.0) << "out of the range: refused";
+    // The picture of the bar, for a person to look at.
+    EXPECT_TRUE(bar->grab().save(TempPath("slider.png")));
+}
+
+TEST_F(MovingPointsUi, PlayRunsTheValueAndPauseStopsIt) {
+    Build();
+    CParameterBar* bar = frame->ParameterBar();
+    QTest::mouseClick(bar->PlayButton(0), Qt::LeftButton);
+    ParameterInfo p;
+    ASSERT_EQ(GetGame().GetParameter(0, p), 1);
+    EXPECT_EQ(p.playing, 1);
+    QTest::qWait(120);
+    EXPECT_GT(Value(), 0.25);
+    QTest::mouseClick(bar->PlayButton(0), Qt::LeftButton);
+    const double stopped = Value();
+    QTest::qWait(60);
+    EXPECT_EQ(Value(), stopped);
+}
+
+TEST_F(MovingPointsUi, ThePlotPaneShowsTheCurveAndWritesIt) {
+    Build();
+    CPlotPane* pane = frame->PlotPane();
+    EXPECT_FALSE(pane->isHidden()) << "a plot shows the pane";
+    const QString text = pane->Text();
+    EXPECT_TRUE(text.contains(QStringLiteral("最小值 3.2660 = 4√6/3，此时 t = 1/3"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("当前 t = 0.2500"))) << text.toStdString();
+    // The SVG holds the curve's path; the PNG has the curve's colour where
+    // the least value is.
+    const QString svg = TempPath("plot.svg"), png = TempPath("plot.png");
+    ASSERT_TRUE(pane->ExportTo(svg));
+    ASSERT_TRUE(pane->ExportTo(png));
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains("<svg"));
+    EXPECT_TRUE(bytes.contains("PA + PC"));
+    const QImage image(png);
+    ASSERT_EQ(image.size(), QSize(CPlotPane::kExportWidth, CPlotPane::kExportHeight));
+    const PlotData& d = pane->Plot();
+    const QPointF least = CPlotCanvas::Place(image.size(), d, d.minAt, d.minValue);
+    EXPECT_NE(image.pixel(least.toPoint()), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(2, image.height() - 2), qRgb(255, 255, 255));
+}
+
+}  // namespace
