@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CExportDlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -43,7 +44,7 @@ QString WithSuffix(const QString& path, ExportOptions::Format format) {
 
 }  // namespace
 
-CExportDlg::CExportDlg(const QString& suggestedPath, QWidget* parent)
+CExportDlg::CExportDlg(const QString& suggestedPath, QWidget* parent, bool answersOffered)
     : QDialog(parent),
       path(new QLineEdit(this)),
       format(new QComboBox(this)),
@@ -51,7 +52,9 @@ CExportDlg::CExportDlg(const QString& suggestedPath, QWidget* parent)
       lineWidth(new CExpressionSpinBox(this)),
       background(new QComboBox(this)),
       axes(new QComboBox(this)),
-      markers(new QComboBox(this)) {
+      markers(new QComboBox(this)),
+      answers(new QCheckBox(tr("在图形下方排出答案（每条“度量”语句的名称与精确值）"), this)),
+      answersAvailable(answersOffered) {
     setWindowTitle(tr("导出"));
     QSettings settings;
     ExportOptions options;
@@ -99,6 +102,7 @@ CExportDlg::CExportDlg(const QString& suggestedPath, QWidget* parent)
     form->addRow(tr("背景(&G)："), background);
     form->addRow(tr("坐标系(&A)："), axes);
     form->addRow(tr("点标记(&M)："), markers);
+    form->addRow(tr("答案(&K)："), answers);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("导出"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
@@ -155,8 +159,12 @@ void CExportDlg::browse() {
     browsedPath = Path();
 }
 
+bool CExportDlg::WithAnswers() const { return answers->isEnabled() && answers->isChecked(); }
+
 void CExportDlg::formatChosen() {
     background->setEnabled(ChosenFormat() == ExportOptions::Format::kPng);
+    const ExportFormat* row = ExportFormat::Of(ChosenFormat());
+    answers->setEnabled(answersAvailable && row && row->answerKey);
     if (!Path().isEmpty() && ExportOptions::FormatOf(Path()) != ChosenFormat())
         path->setText(WithSuffix(Path(), ChosenFormat()));
 }

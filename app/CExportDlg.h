@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "导出…" dialog: the file (its type picks the format), magnification,
-// line width, background (PNG), axes and point markers. It starts with the
-// options last used and remembers them when accepted.
+// line width, background (PNG), axes, point markers and, for a worksheet,
+// the answer key under the figure (PNG, SVG, PDF). It starts with the
+// options last used and remembers them when accepted (not the answer key,
+// which is asked each time).
 #include <QDialog>
 
 #include "ExportOptions.h"
 
 class CExpressionSpinBox;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
@@ -16,10 +19,13 @@ class CExportDlg : public QDialog {
 public:
     // `suggestedPath`: the file offered first (its suffix is replaced by
     // that of the last format used).
-    CExportDlg(const QString& suggestedPath, QWidget* parent = nullptr);
+    // `answersAvailable`: the figure has an answer key to offer.
+    CExportDlg(const QString& suggestedPath, QWidget* parent = nullptr, bool answersAvailable = false);
 
     QString Path() const;
     ExportOptions Options() const;
+    // The answer key is to go under the figure.
+    bool WithAnswers() const;
     // Writes the options (and the format) to the settings.
     void Remember() const;
 
@@ -38,5 +44,7 @@ private:
     QComboBox* background;
     QComboBox* axes;
     QComboBox* markers;
+    QCheckBox* answers;
+    bool answersAvailable;
     QString browsedPath;  // the file the file dialog confirmed, if any
 };

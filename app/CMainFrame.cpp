@@ -386,6 +386,7 @@ void CMainFrame::runStatement(const QString& line) {
             answer += tr("（%1）").arg(result.atExact.empty() ? tr("取到它的参数值 ≈ %1").arg(result.at)
                                                              : tr("取到它的参数值 = %1").arg(QString::fromStdString(result.atExact)));
         measurePanel->ShowAnswer(answer);
+        answers.entries.push_back(AnswerKey::Entry{AnswerKey::NameOf(line), QString::fromStdString(result.exact), result.value});
     }
     commandBar->ShowResult(line, ok, result, answer);
     view->update();
@@ -442,6 +443,7 @@ void CMainFrame::newFile() {
     nameField->Withdraw();
     document->OnNewDocument();
     edit->ClearHistory();
+    answers.entries.clear();
     view->ReapplyToggles();
     view->ResetLastPoint();
     view->Navigation().ForgetOrigin();
@@ -505,6 +507,7 @@ bool CMainFrame::loadFile(const QString& path) {
     view->ReadAxesFlag();
     view->Navigation().ForgetOrigin();
     edit->ClearHistory();
+    answers.entries.clear();
     nameField->Withdraw();
     rememberFolder(document->PathName());
     setCurrentFile(document->PathName());
@@ -633,13 +636,16 @@ void CMainFrame::exportFigure() {
     const QString suggested = document->PathName().isEmpty()
                                   ? QDir::home().filePath(tr("图形"))
                                   : document->PathName();
-    CExportDlg dialog(suggested, this);
+    CExportDlg dialog(suggested, this, !answers.IsEmpty());
     if (dialog.exec() != QDialog::Accepted) return;
-    exportTo(dialog.Path(), dialog.Options());
+    exportTo(dialog.Path(), dialog.Options(), dialog.WithAnswers() ? &answers : nullptr);
 }
 
-bool CMainFrame::exportTo(const QString& path, const ExportOptions& options) {
+const AnswerKey& CMainFrame::SessionAnswers() const { return answers; }
+
+bool CMainFrame::exportTo(const QString& path, const ExportOptions& options, const AnswerKey* key) {
     FigureExport figure(options);
+    if (key) figure.SetAnswerKey(*key);
     QString error;
     if (!figure.Capture() || !figure.Write(path, &error)) {
         reportError(tr("无法导出图形。\n%1").arg(error));

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "AnswerKey.h"
+
 struct Command;
 class CEditCommands;
 class CStereonDoc;
@@ -75,7 +77,11 @@ public:
     // clipboard as PNG and SVG, and the selected shapes with all they are
     // built on as a document. Both use the remembered export options.
     void exportFigure();
-    bool exportTo(const QString& path, const ExportOptions& options);
+    // `key`: an answer key to set under the figure, or null.
+    bool exportTo(const QString& path, const ExportOptions& options, const AnswerKey* key = nullptr);
+    // The measure statements run in the input bar since the figure was
+    // made or opened: the answer key 导出 offers.
+    const AnswerKey& SessionAnswers() const;
     void copyFigure();
     // "剪切": "复制", then the selection is deleted with its dependants;
     // nothing is deleted when the selection cannot be put on the clipboard.
@@ -134,6 +140,7 @@ private:
     CStereonView* view;
     CEditCommands* edit;
     QLabel* cursorPosition = nullptr;  // the 3D cursor's x, y, z
+    AnswerKey answers;                 // see SessionAnswers
     QToolBar* toolBar = nullptr;
     CMeasurePanel* measurePanel = nullptr;
     CCommandBar* commandBar = nullptr;

@@ -34,6 +34,7 @@ struct Request {
     ExportOptions exportOptions;
     std::optional<std::pair<int, int>> view;  // tenths of a degree
     bool oblique = false;
+    bool withAnswers = false;  // --with-answers: the answer key under the figure
 };
 
 using Apply = bool (*)(Request&, const QStringList& values, QString* error);
@@ -128,6 +129,11 @@ bool ApplyOblique(Request& r, const QStringList&, QString*) {
     return true;
 }
 
+bool ApplyWithAnswers(Request& r, const QStringList&, QString*) {
+    r.withAnswers = true;
+    return true;
+}
+
 // Every option, in the order --help lists them.
 const OptionRow kOptions[] = {
     {"export", "OUT IN.stn", true, 1,
@@ -145,6 +151,9 @@ const OptionRow kOptions[] = {
     {"axes", "on|off", true, 0, QT_TRANSLATE_NOOP("CommandLine", "导出时画出或略去坐标系（默认与文档相同）"), nullptr, ApplyAxes},
     {"view", "A,B", true, 0, QT_TRANSLATE_NOOP("CommandLine", "导出时使用视角 A、B（度）"), nullptr, ApplyView},
     {"oblique", "", false, 0, QT_TRANSLATE_NOOP("CommandLine", "导出时使用斜二测画法（在 --view 之后生效）"), nullptr, ApplyOblique},
+    {"with-answers", "", false, 0,
+     QT_TRANSLATE_NOOP("CommandLine", "--run 写出 .pdf、.svg 或 .png 时在图形下方排出答案：每条“度量”语句的名称与精确值"), nullptr,
+     ApplyWithAnswers},
     {"thumbnail", "SIZE IN.stn OUT.png", true, 2,
      QT_TRANSLATE_NOOP("CommandLine", "把 IN.stn 的图形画成长边 SIZE 像素的 PNG 缩略图（供文件管理器使用；失败时不输出任何内容）"),
      RunThumbnail, nullptr},
@@ -205,7 +214,7 @@ int RunHelp(const Request&, QTextStream& out, QTextStream&) {
         QStringLiteral(" --export OUT IN.stn [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique]\n");
     const QString measureUsage = QStringLiteral(" --measure IN.stn\n");
     const QString runUsage =
-        QStringLiteral(" --run SCRIPT OUT [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique]\n");
+        QStringLiteral(" --run SCRIPT OUT [--scale K | --size N] [--axes on|off] [--view A,B] [--oblique] [--with-answers]\n");
     // The usage lines line up under the first one's program name.
     out << QCoreApplication::translate("CommandLine",
                                        "用法：%1 [文档.stn]\n"
@@ -315,6 +324,8 @@ int RunScript(const Request& request, QTextStream&, QTextStream& err) {
                     Messages::Text(Messages::kUnknownRunFormat).arg(out, ExportFormat::SuffixList()));
     if (IsTheDocument(out, script))
         return Fail(err, CommandLine::kExitUsage, Messages::Text(Messages::kOutputIsDocument).arg(out));
+    if (request.withAnswers && !ExportFormat::TakesAnswerKey(out))
+        return Fail(err, CommandLine::kExitUsage, Messages::Text(Messages::kAnswersNeedPicture).arg(out));
     QFile file(script);
     if (!QFileInfo(script).isFile() || !file.open(QIODevice::ReadOnly))
         return Fail(err, CommandLine::kExitDocument, Messages::Text(Messages::kScriptUnreadable).arg(script));
@@ -344,6 +355,7 @@ int RunScript(const Request& request, QTextStream&, QTextStream& err) {
         return CommandLine::kExitOk;
     }
     FigureExport figure(request.exportOptions);
+    if (request.withAnswers) figure.SetAnswerKey(AnswerKey::FromScriptKey(key));
     if (!figure.Capture())
         return Fail(err, CommandLine::kExitDocument, Messages::Text(Messages::kCannotDraw).arg(script));
     if (!figure.Write(out, &failure)) return Fail(err, CommandLine::kExitOutput, failure);

@@ -28,16 +28,21 @@ QByteArray WriteHtml(const FigureExport&) {
 }
 
 const ExportFormat kFormats[] = {
-    {ExportOptions::Format::kPng, "png", QT_TRANSLATE_NOOP("ExportFormat", "PNG 图像"), WritePng},
-    {ExportOptions::Format::kSvg, "svg", QT_TRANSLATE_NOOP("ExportFormat", "SVG 矢量图"), WriteSvg},
-    {ExportOptions::Format::kPdf, "pdf", QT_TRANSLATE_NOOP("ExportFormat", "PDF 文档"), WritePdf},
-    {ExportOptions::Format::kTikz, "tex", QT_TRANSLATE_NOOP("ExportFormat", "TikZ 图（LaTeX）"), WriteTikz},
-    {ExportOptions::Format::kHtml, "html", QT_TRANSLATE_NOOP("ExportFormat", "网页（在浏览器中转动）"), WriteHtml},
+    {ExportOptions::Format::kPng, "png", QT_TRANSLATE_NOOP("ExportFormat", "PNG 图像"), WritePng, true},
+    {ExportOptions::Format::kSvg, "svg", QT_TRANSLATE_NOOP("ExportFormat", "SVG 矢量图"), WriteSvg, true},
+    {ExportOptions::Format::kPdf, "pdf", QT_TRANSLATE_NOOP("ExportFormat", "PDF 文档"), WritePdf, true},
+    {ExportOptions::Format::kTikz, "tex", QT_TRANSLATE_NOOP("ExportFormat", "TikZ 图（LaTeX）"), WriteTikz, false},
+    {ExportOptions::Format::kHtml, "html", QT_TRANSLATE_NOOP("ExportFormat", "网页（在浏览器中转动）"), WriteHtml, false},
 };
 
 }  // namespace
 
 ExportFormat::Rows ExportFormat::All() { return Rows{std::begin(kFormats), std::end(kFormats)}; }
+
+bool ExportFormat::TakesAnswerKey(const QString& path) {
+    const ExportFormat* row = ForPath(path);
+    return row && row->answerKey;
+}
 
 const ExportFormat* ExportFormat::Of(ExportOptions::Format format) {
     for (const ExportFormat& row : kFormats)

@@ -16,6 +16,7 @@ struct ExportFormat {
     const char* suffix;        // without the dot, lower case
     const char* label;  // the dialog's name of the format, untranslated (UTF-8)
     QByteArray (*write)(const FigureExport& figure);  // empty bytes on failure
+    bool answerKey;     // the picture can hold a worksheet's answer key under the figure
 
     // Every format, in the order the dialog lists them.
     struct Rows {
@@ -29,6 +30,8 @@ struct ExportFormat {
     // null for kNone and for any other suffix.
     static const ExportFormat* Of(ExportOptions::Format format);
     static const ExportFormat* ForPath(const QString& path);
+    // True when the file name's format can hold the answer key.
+    static bool TakesAnswerKey(const QString& path);
     // The name of the format in the language in force.
     QString Label() const;
     // ".png、.svg、.pdf 或 .tex" in the language in force, for messages.

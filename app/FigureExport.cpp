@@ -55,6 +55,13 @@ FigureExport::Layout FigureExport::LayoutAt(qreal geometry, qreal sizes) const {
     const qreal margin = kMargin * sizes;
     out.style.offset = QPointF(margin - extent.left(), margin - extent.top());
     out.size = extent.size() + QSizeF(2 * margin, 2 * margin);
+    if (!answers.IsEmpty()) {
+        // The key under the figure, its lines from the left margin.
+        const QSizeF key = answers.SizeAt(sizes);
+        out.answersAt = QPointF(margin, out.size.height() - margin);
+        out.answersScale = sizes;
+        out.size = QSizeF(std::max(out.size.width(), key.width() + 2 * margin), out.size.height() + key.height());
+    }
     return out;
 }
 
@@ -82,7 +89,10 @@ QSize FigureExport::PixelSize() const {
                  std::max(1, int(std::lround(size.height() * k))));
 }
 
-void FigureExport::Paint(QPainter& painter) const { frame.PaintOn(painter, layout.style); }
+void FigureExport::Paint(QPainter& painter) const {
+    frame.PaintOn(painter, layout.style);
+    if (!answers.IsEmpty()) answers.Paint(painter, layout.answersAt, layout.answersScale);
+}
 
 void FigureExport::PaintPage(QPainter& painter, const QRectF& page, qreal devicePerPixel) const {
     if (page.isEmpty() || devicePerPixel <= 0) return;

@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include "AnswerKey.h"
 #include "ExportOptions.h"
 #include "PixraFrame.h"
 #include "PixraStyle.h"
@@ -32,6 +33,11 @@ public:
     static constexpr qint64 kMaxImagePixels = 64'000'000;
 
     explicit FigureExport(const ExportOptions& options);
+
+    // A worksheet's answer key, set under the figure in the pictures
+    // (PNG, SVG, PDF) of the next Capture; TikZ and the figure page leave
+    // it out. Empty: the figure alone.
+    void SetAnswerKey(const AnswerKey& key) { answers = key; }
 
     // Takes the figure from the library as it is now. False before the
     // library is initialised.
@@ -73,6 +79,8 @@ private:
     struct Layout {
         PixraStyle style;
         QSizeF size;
+        QPointF answersAt;  // the answer key's top-left corner
+        qreal answersScale = 1.0;
     };
     // The style and crop at a magnification of the figure's geometry and
     // of its line widths, labels and markers.
@@ -81,4 +89,5 @@ private:
     ExportOptions options;
     PixraFrame frame;
     Layout layout;
+    AnswerKey answers;
 };

@@ -40,6 +40,7 @@ const Row kRows[] = {
     {Messages::kStandardOutput, QT_TRANSLATE_NOOP("Messages", "无法写入标准输出：%1")},
     {Messages::kScriptUnreadable, QT_TRANSLATE_NOOP("Messages", "无法读取脚本“%1”：文件不存在或不可读")},
     {Messages::kUnknownRunFormat, QT_TRANSLATE_NOOP("Messages", "无法识别“%1”的格式：扩展名应为 .stn（文档）、.json（答案）或导出的 %2")},
+    {Messages::kAnswersNeedPicture, QT_TRANSLATE_NOOP("Messages", "--with-answers 只用于 --run 写出的 .pdf、.svg 或 .png 图形，而不是“%1”")},
 };
 
 // The reasons of the errors a user meets most, in Chinese; any other is

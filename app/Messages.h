@@ -33,6 +33,7 @@ public:
         kStandardOutput,     // %1 the reason
         kScriptUnreadable,   // %1 the script
         kUnknownRunFormat,   // %1 the file, %2 the list of suffixes
+        kAnswersNeedPicture, // %1 the file
     };
 
     // The text in the language in force, with its %1… placeholders.

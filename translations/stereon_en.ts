@@ -196,6 +196,14 @@
         <source>“%1”已存在。要替换它吗？</source>
         <translation>“%1” already exists. Replace it?</translation>
     </message>
+    <message>
+        <source>在图形下方排出答案（每条“度量”语句的名称与精确值）</source>
+        <translation>Set the answer key under the figure (the name and exact value of each measure statement)</translation>
+    </message>
+    <message>
+        <source>答案(&amp;K)：</source>
+        <translation>Answer &amp;key:</translation>
+    </message>
 </context>
 <context>
     <name>CExpressionSpinBox</name>
@@ -873,6 +881,10 @@ display and never change the document they read:
 On success nothing but the JSON of --measure is printed and the exit status is 0; on failure one line on standard error says why
 and the status is non-zero (2 bad option, 3 unreadable document or a script with an error, 4 output not written).
 </translation>
+    </message>
+    <message>
+        <source>--run 写出 .pdf、.svg 或 .png 时在图形下方排出答案：每条“度量”语句的名称与精确值</source>
+        <translation>with --run writing a .pdf, .svg or .png: set the answer key under the figure, the name and exact value of each measure statement</translation>
     </message>
 </context>
 <context>
@@ -2584,6 +2596,10 @@ Text</translation>
     <message>
         <source>文件名过长</source>
         <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>--with-answers 只用于 --run 写出的 .pdf、.svg 或 .png 图形，而不是“%1”</source>
+        <translation>--with-answers is only for a .pdf, .svg or .png picture written by --run, not “%1”</translation>
     </message>
 </context>
 </TS>

@@ -196,6 +196,14 @@
         <source>“%1”已存在。要替换它吗？</source>
         <translation>“%1”已存在。要替换它吗？</translation>
     </message>
+    <message>
+        <source>在图形下方排出答案（每条“度量”语句的名称与精确值）</source>
+        <translation>在图形下方排出答案（每条“度量”语句的名称与精确值）</translation>
+    </message>
+    <message>
+        <source>答案(&amp;K)：</source>
+        <translation>答案(&amp;K)：</translation>
+    </message>
 </context>
 <context>
     <name>CExpressionSpinBox</name>
@@ -871,6 +879,10 @@
         <translation>
 成功时除 --measure 的 JSON 外不输出任何内容，退出码为 0；失败时在标准错误输出一行原因，退出码非零（2 选项有误，3 文档无法读取或脚本有错，4 无法写入输出）。
 </translation>
+    </message>
+    <message>
+        <source>--run 写出 .pdf、.svg 或 .png 时在图形下方排出答案：每条“度量”语句的名称与精确值</source>
+        <translation>--run 写出 .pdf、.svg 或 .png 时在图形下方排出答案：每条“度量”语句的名称与精确值</translation>
     </message>
 </context>
 <context>
@@ -2582,6 +2594,10 @@
     <message>
         <source>文件名过长</source>
         <translation>文件名过长</translation>
+    </message>
+    <message>
+        <source>--with-answers 只用于 --run 写出的 .pdf、.svg 或 .png 图形，而不是“%1”</source>
+        <translation>--with-answers 只用于 --run 写出的 .pdf、.svg 或 .png 图形，而不是“%1”</translation>
     </message>
 </context>
 </TS>

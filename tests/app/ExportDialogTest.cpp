@@ -3,6 +3,7 @@
 // background is a PNG choice, and the options come back in the next run.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -67,6 +68,30 @@ TEST_F(ExportDialogTest, OutOfRangeSettingsReadAsDefaults) {
     options.Load(settings);
     EXPECT_DOUBLE_EQ(options.scale, ExportOptions().scale);
     EXPECT_EQ(options.axes, ExportOptions::Axes::kAsShown);
+}
+
+// The answer key goes under pictures only, and only when there is one.
+TEST_F(ExportDialogTest, AnswerKeyIsOfferedForPicturesOfAFigureWithMeasures) {
+    struct Case {
+        ExportOptions::Format format;
+        bool offered;
+    };
+    const Case cases[] = {{ExportOptions::Format::kPdf, true},  {ExportOptions::Format::kSvg, true},
+                          {ExportOptions::Format::kPng, true},  {ExportOptions::Format::kTikz, false},
+                          {ExportOptions::Format::kHtml, false}};
+    for (bool available : {true, false}) {
+        CExportDlg dialog(QStringLiteral("/tmp/cube.stn"), nullptr, available);
+        QCheckBox* answers = dialog.findChild<QCheckBox*>();
+        ASSERT_TRUE(answers);
+        answers->setChecked(true);
+        QComboBox* format = Combo(dialog, kFormat);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(int(c.format));
+            format->setCurrentIndex(format->findData(int(c.format)));
+            EXPECT_EQ(answers->isEnabled(), available && c.offered);
+            EXPECT_EQ(dialog.WithAnswers(), available && c.offered);
+        }
+    }
 }
 
 }  // namespace
