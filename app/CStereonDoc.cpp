@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CStereonDoc.h"
 
+#include <utility>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,7 +34,23 @@ bool ReadFigure(const QString& path) {
 
 }  // namespace
 
-CStereonDoc::CStereonDoc(QObject* parent) : QObject(parent) {}
+CStereonDoc::CStereonDoc(QObject* parent) : QObject(parent) {
+    idleSnapshot.setSingleShot(true);
+    idleSnapshot.setInterval(kIdleSnapshotMs);
+    connect(&idleSnapshot, &QTimer::timeout, this, &CStereonDoc::TakeIdleSnapshot);
+}
+
+void CStereonDoc::KeepAsLast(std::string bytes) {
+    lastAfter.swap(bytes);
+    GetGame().GetRevisions(lastAfterRevisions);
+    lastAfterValid = true;
+}
+
+void CStereonDoc::TakeIdleSnapshot() {
+    if (lastAfterValid) return;
+    std::string now;
+    if (Snapshot(now)) KeepAsLast(std::move(now));
+}
 
 void CStereonDoc::SetModifiedFlag(bool value) {
     const int next = value ? 1 : 0;
@@ -73,6 +91,7 @@ bool CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source 
     }
     if (source != Source::kCommand || !figureChanged) {
         SetModifiedFlag(true);
+        idleSnapshot.start();  // restarted by each click of a series
         return true;
     }
     std::string after;
@@ -98,11 +117,17 @@ bool CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source 
 
 void CStereonDoc::CompareWithSaved() {
     std::string now;
-    SetModifiedFlag(!Snapshot(now) || now != savedBytes);
+    const bool taken = Snapshot(now);
+    SetModifiedFlag(!taken || now != savedBytes);
+    if (taken) KeepAsLast(std::move(now));
 }
 
 void CStereonDoc::TakeSavedSnapshot() {
-    if (!Snapshot(savedBytes)) savedBytes.clear();
+    if (!Snapshot(savedBytes)) {
+        savedBytes.clear();
+        return;
+    }
+    KeepAsLast(savedBytes);
 }
 
 QString CStereonDoc::Title() const {

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include "GameApi.h"
 
@@ -35,7 +36,10 @@ public:
     // when the next command starts is taken as the saved one.
     // A command's "before" is the last command's "after" while nothing but
     // the cursor changed in between; otherwise it is taken before the
-    // command runs. Clicks and selecting commands take no snapshot.
+    // command runs. Clicks and selecting commands take no snapshot at once:
+    // once the program has been idle for kIdleSnapshotMs after one, the
+    // document as it then stands is taken, so that the next command finds
+    // its "before" ready. Undo, redo, open and save leave theirs ready too.
     enum class Source { kCommand, kClick, kSelection };
     // Returns whether the figure or the selection changed. `name` (UTF-8)
     // names the undo step a command that changes the figure makes; unless
@@ -63,6 +67,11 @@ public:
     // The file name without folder, or "无标题" for a new document.
     QString Title() const;
 
+    // Quiet time after a click before the document is taken ahead of the
+    // next command: longer than a frame, so the click's frame comes first,
+    // and than the gap between the clicks of a quick series.
+    static constexpr int kIdleSnapshotMs = 300;
+
 signals:
     void modifiedChanged(bool modified);
     // A command named `name` changed the figure from `before` to `after`
@@ -72,6 +81,9 @@ signals:
 
 private:
     void SetPathName(const QString& path);
+    // Keeps `bytes` as the document now (its revisions read here).
+    void KeepAsLast(std::string bytes);
+    void TakeIdleSnapshot();
 
     int modified = 0;
     QString pathName;
@@ -80,4 +92,5 @@ private:
     std::string lastAfter;
     Revisions lastAfterRevisions{};
     bool lastAfterValid = false;
+    QTimer idleSnapshot;
 };

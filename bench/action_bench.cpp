@@ -3,7 +3,8 @@
 // 50 solids) in the program itself: its main window offscreen, the real
 // renderer painting into its back buffer, and each action from the input
 // event or menu command to the next painted frame: a selecting click, 点,
-// 撤消, 重做, and a turning step of the arrow key.
+// 撤消, 重做, and a turning step of the arrow key. Before 点, 撤消 and 重做
+// the program has been idle, as between a user's actions.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "BenchFigures.h"
 #include "CMainFrame.h"
+#include "CStereonDoc.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
 #include "GameApi.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr int kViewWidth = 1280;
 constexpr int kViewHeight = 800;
 const char* const kDocument = "action_bench_dense.stn";
+// Beyond the document's idle delay, for its timer to have fired.
+constexpr int kIdleMarginMs = 100;
 
 enum Action { kClick, kPoint, kUndo, kRedo, kTurn };
 const char* const kActionNames[] = {"click", "点", "撤消", "重做", "turning step"};
@@ -58,6 +62,9 @@ public:
     void Command(int id) { frame->Action(id)->trigger(); }
     // The next frame, painted unless it equals the one on screen.
     void Tick() { frame->View()->RenderTick(); }
+    // The event loop left to run as it does between a user's actions, long
+    // enough for the document's idle work.
+    void Idle() { QTest::qWait(CStereonDoc::kIdleSnapshotMs + kIdleMarginMs); }
     int Painted() const { return renderer ? renderer->PaintedFrames() : 0; }
 
     std::unique_ptr<CMainFrame> frame;
@@ -89,20 +96,21 @@ void BM_Action(benchmark::State& state) {
     const int painted = program.Painted();
     for (auto _ : state) {
         ++n;
-        if (action == kUndo || action == kRedo) {
+        if (action != kClick && action != kTurn) {
+            // What the action works on, then the program idle as between a
+            // user's actions: the click that places the cursor for 点 is an
+            // action of its own.
             state.PauseTiming();
             program.Click(ClickPixel(n));
-            program.Command(cmd::kConstructPoint);
+            if (action != kPoint) program.Command(cmd::kConstructPoint);
             if (action == kRedo) program.Command(cmd::kEditUndo);
             program.Tick();
+            program.Idle();
             state.ResumeTiming();
         }
         switch (action) {
         case kClick: program.Click(ClickPixel(n)); break;
-        case kPoint:
-            program.Click(ClickPixel(n));
-            program.Command(cmd::kConstructPoint);
-            break;
+        case kPoint: program.Command(cmd::kConstructPoint); break;
         case kUndo: program.Command(cmd::kEditUndo); break;
         case kRedo: program.Command(cmd::kEditRedo); break;
         case kTurn: QTest::keyClick(program.frame->View(), Qt::Key_Left); break;

@@ -18,6 +18,9 @@
 
 namespace {
 
+// Beyond the document's idle delay, for the timer to have fired.
+constexpr int kIdleMarginMs = 100;
+
 class ModifiedTest : public AppFixture {
 protected:
     QByteArray SavedBytes(const char* name) {
@@ -192,9 +195,10 @@ const HintRow kHintRows[] = {
 INSTANTIATE_TEST_SUITE_P(Commands, UnchangedHint, ::testing::ValuesIn(kHintRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The document keeps the snapshot after a command for the next one; along
-// a session of commands, clicks, view turns, a running motion and an undo,
-// every undo step it reports starts from the bytes the figure really had.
+// The document keeps the snapshot after a command for the next one, and
+// takes one while idle after a click; along a session of commands, clicks,
+// idle spells, view turns, a running motion and an undo, every undo step it
+// reports starts from the bytes the figure really had.
 TEST_F(ModifiedTest, KeptSnapshotsAreTheFigureAsItIs) {
     std::string expected;
     const char* current = "";
@@ -210,16 +214,21 @@ TEST_F(ModifiedTest, KeptSnapshotsAreTheFigureAsItIs) {
         const char* what;
         std::function<void()> run;
     };
+    const auto idle = [] { QTest::qWait(CStereonDoc::kIdleSnapshotMs + kIdleMarginMs); };
     const Step steps[] = {
         {"click", [&] { click({200, 150}); }},
+        {"idle", idle},
         {"point", [&] { Command(cmd::kConstructPoint); }},
         {"click", [&] { click({400, 150}); }},
+        {"idle", idle},
+        {"turn the view", [&] { QTest::keyClick(view, Qt::Key_Left); }},
         {"point", [&] { Command(cmd::kConstructPoint); }},
         {"segment", [&] { Command(cmd::kConstructLine); }},
         {"save", [&] { SaveClean(); }},
         {"turn the view", [&] { QTest::keyClick(view, Qt::Key_Right); }},
         {"clear the selection", [&] { Command(cmd::kEditClearSelection); }},
         {"select all", [&] { Command(cmd::kEditSelectAll); }},
+        {"idle", idle},
         {"move", [&] { Command(cmd::kViewMove); }},
         {"frames", [&] {
              Frame();
@@ -228,6 +237,7 @@ TEST_F(ModifiedTest, KeptSnapshotsAreTheFigureAsItIs) {
         {"delete", [&] { Command(cmd::kEditDelete); }},
         {"stop", [&] { Command(cmd::kViewStopAllMoves); }},
         {"undo", [&] { Command(cmd::kEditUndo); }},
+        {"idle", idle},
         {"clear the selection", [&] { Command(cmd::kEditClearSelection); }},
         {"zoom", [&] { QTest::keyClick(view, Qt::Key_Plus); }},
         {"select all", [&] { Command(cmd::kEditSelectAll); }},
