@@ -5,6 +5,7 @@
 // wrong language fails. English: no CJK character anywhere but in user
 // data. Chinese: no English word a Chinese user would have to read (names
 // of points and formats, key names and the program's name are not words).
+// In both, every menu item keeps a mnemonic letter of its own.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -105,6 +106,9 @@ void CollectMenu(QMenu* menu, const QString& where, std::vector<Seen>& seen) {
     }
 }
 
+// The recent files' placeholder and entries: no command, no mnemonic.
+bool IsRecentFile(int id) { return id >= cmd::kFileMru1 && id < cmd::kFileMru1 + CMainFrame::kMaxRecentFiles; }
+
 bool HasCjk(const QString& text) {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -190,7 +194,7 @@ protected:
             for (QAction* action : top->menu()->actions()) {
                 const int id = action->data().toInt();
                 if (action->isSeparator() || !action->isEnabled() || !action->isVisible()) continue;
-                if (id == cmd::kAppExit || (id >= cmd::kFileMru1 && id < cmd::kFileMru1 + CMainFrame::kMaxRecentFiles)) continue;
+                if (id == cmd::kAppExit || IsRecentFile(id)) continue;
                 Walk(id);
             }
     }
@@ -228,6 +232,31 @@ TEST_F(LanguageWalk, EveryTextIsInTheLocalesLanguage) {
     seen.push_back({QStringLiteral("statement error"), QString::fromStdString(result.message)});
 
     ASSERT_GT(seen.size(), 300u) << "the walk reached the menus and dialogs";
+    // Every item of a menu, and every menu of the bar, keeps a letter of
+    // its own in either language.
+    std::vector<QMenu*> menus;
+    QStringList titles;
+    for (QAction* top : frame->menuBar()->actions()) {
+        menus.push_back(top->menu());
+        titles << top->text();
+    }
+    auto expectOwnLetters = [](const QStringList& texts, const QString& where) {
+        std::set<QString> letters;
+        for (const QString& text : texts) {
+            const QString letter = QKeySequence::mnemonic(text).toString();
+            EXPECT_FALSE(letter.isEmpty()) << where.toStdString() << ": " << text.toStdString();
+            EXPECT_TRUE(letter.isEmpty() || letters.insert(letter).second) << where.toStdString() << ": "
+                                                                          << text.toStdString();
+        }
+    };
+    expectOwnLetters(titles, QStringLiteral("menu bar"));
+    for (QMenu* menu : menus) {
+        QStringList items;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isVisible() && !IsRecentFile(action->data().toInt()))
+                items << action->text();
+        expectOwnLetters(items, menu->title());
+    }
     int wrong = 0;
     for (const Seen& s : seen) {
         const bool bad = expected == AppLanguage::kEnglish ? HasCjk(s.text) : !EnglishWords(s.text).isEmpty();
