@@ -25,6 +25,7 @@ MarkSet MarkSet::Of(const Container& scene) {
         }
         if (!placed) continue;
         e.count = mark->count;
+        if (mark->MarkKind() == Mark::kText) e.count = mark->text && mark->text->placed ? 1 : 0;
         // A value shown is measured again each frame, not stored.
         const bool showsValue = mark->MarkKind() == Mark::kArc && mark->count == 1;
         if (mark->text && !showsValue) {
@@ -50,6 +51,11 @@ bool MarkSet::ApplyTo(Container& scene) const {
         if (!(std::fabs(e.dx) <= Label::kMostOffset) || !(std::fabs(e.dy) <= Label::kMostOffset)) return false;
         mark->count = e.count;
         mark->SetText(e.text, e.dx, e.dy);
+        if (e.kind == Mark::kText) {
+            if (e.count < 0 || e.count > 1) return false;
+            if (e.count == 0) mark->SetFreeText(e.text);
+            mark->count = 0;
+        }
         if (!mark->Fits()) return false;
         scene.AddMark(mark);
     }

@@ -15,7 +15,7 @@ public:
     struct Entry {
         int kind = 0;                  // Mark::Kind
         std::vector<long long> on;     // indices in Container::allShapes
-        int count = 0;
+        int count = 0;                 // a text's: 1 when dragged to its offset, 0 when the frame places it
         std::string text;              // a text's or an arc's letter; empty for none
         float dx = 0.0f, dy = 0.0f;    // the text's offset from its anchor, pixels at scale 1
     };

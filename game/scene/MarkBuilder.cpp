@@ -10,7 +10,7 @@
 #include "shapes/Face.h"
 #include "shapes/FootOnLine.h"
 #include "shapes/FootOnPlane.h"
-#include "shapes/MarkText.h"
+#include "shapes/Mark.h"
 #include "shapes/Plane.h"
 #include "shapes/Point.h"
 #include "shapes/StraightLine.h"
@@ -135,7 +135,7 @@ bool MarkBuilder::FromSelection(int kind, int count, const std::string& text) {
                     if (Contains(c.points, q)) on.push_back(q);
             if (on.empty()) return false;
             boost::shared_ptr<Mark> mark = MarkOn(Mark::kText, on);
-            mark->SetText(text, MarkText::kStartX, MarkText::kStartY);
+            mark->SetFreeText(text);
             if (!mark->Fits()) return false;
             c.AddMark(mark);
             break;

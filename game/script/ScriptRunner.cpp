@@ -31,7 +31,6 @@
 #include "measure/ShapeMeasures.h"
 #include "shapes/Label.h"
 #include "shapes/Mark.h"
-#include "shapes/MarkText.h"
 #include "shapes/PointNP.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/RoundSolid.h"
@@ -751,7 +750,11 @@ private:
             on.assign(listed.begin(), listed.end());
         }
         if (on.empty()) FailAt(at, kScriptExpected, kWhatLineOrPlane);
-        return AddMark(Mark::kText, on, 0, text, MarkText::kStartX, MarkText::kStartY);
+        const Action add = AddMark(Mark::kText, on, 0, std::string());
+        return [this, add, text] {
+            add();
+            world_.scene.marks.back()->SetFreeText(text);
+        };
     }
 
     // S = section(EFG, solid)

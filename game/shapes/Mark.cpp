@@ -32,6 +32,11 @@ void Mark::SetText(const std::string& value, float dx, float dy) {
     text->PlaceAt(dx, dy);
 }
 
+void Mark::SetFreeText(const std::string& value) {
+    SetText(value, 0.0f, 0.0f);
+    if (text) text->Unplace();
+}
+
 void Mark::ForEachParent(const ShapeVisitor& visit) const {
     for (const auto& s : on) visit(s.get());
 }

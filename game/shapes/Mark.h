@@ -38,6 +38,8 @@ public:
     // Gives the mark a text label with the offset (dx, dy) of its top-left
     // corner from the anchor; an empty text removes it.
     void SetText(const std::string& value, float dx, float dy);
+    // A text label that the frame places clear of the lines until dragged.
+    void SetFreeText(const std::string& value);
 
     void ForEachParent(const ShapeVisitor& visit) const override;  // `on`, in order
     int Pick(Point3D, int) override { return kNoHit; }

@@ -55,6 +55,7 @@ const Answered kTextbook[] = {
     {"hexagonal-section.txt", {"3√3"}},
     {"cylinder.txt", {"6π", "2π"}},
     {"folded-square.txt", {"2"}},
+    {"pyramid-marks.txt", {"√2", "45°", "4√2/3"}},
     {"cube-perpendicular-plane.txt", {"90°", "0", "4√3/3", "4√3/3", "cos θ = √3/3", "√2"}},
 };
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "draw/LabelLayout.h"
 #include "geometry/Projection.h"
 #include "scene/Container.h"
 #include "scene/MarkBuilder.h"
@@ -199,10 +200,11 @@ TEST_F(MarkTest, EachKindDrawsWhereItBelongs) {
     }
 }
 
-TEST_F(MarkTest, TextStaysAtItsOffsetScaledInExports) {
-    RunAll({"A = (0, 0, 0)", "text \"图1\" at A"});
+TEST_F(MarkTest, TextIsPlacedClearOfLinesAtTheSameOffsetInExports) {
+    // A segment from A up and to the right, where a name would go first.
+    RunAll({"axes off", "A = (0, 0, 0)", "B = (0, 2, 2)", "segment AB", "text \"图1\" at A"});
     Frame();
-    const Pix a = At("A");
+    const Pix a = At("A"), b = At("B");
     const auto find = [](const std::vector<PixraCall>& calls, Pix& at) {
         for (const PixraCall& t : RecordingPixra::Only(calls, PixraCall::kText))
             if (t.text == "图1") {
@@ -214,10 +216,16 @@ TEST_F(MarkTest, TextStaysAtItsOffsetScaledInExports) {
     Pix screen{0, 0}, file{0, 0};
     ASSERT_TRUE(find(Frame(), screen));
     ASSERT_TRUE(find(Export(4), file));
-    EXPECT_NEAR(screen.x - a.x, MarkText::kStartX, 1.0f);
-    EXPECT_NEAR(screen.y - a.y, MarkText::kStartY, 1.0f);
-    EXPECT_NEAR(file.x - 4 * a.x, 4 * MarkText::kStartX, 4.0f);
-    EXPECT_NEAR(file.y - 4 * a.y, 4 * MarkText::kStartY, 4.0f);
+    EXPECT_NEAR(file.x - 4 * a.x, 4 * (screen.x - a.x), 4.0f);
+    EXPECT_NEAR(file.y - 4 * a.y, 4 * (screen.y - a.y), 4.0f);
+    // Its box does not meet AB.
+    const LabelLayout::Box box = LabelLayout::TextBox("图1");
+    const float left = screen.x + box.left, right = screen.x + box.right, top = screen.y + box.top,
+                bottom = screen.y + box.bottom;
+    for (int k = 0; k <= 100; ++k) {
+        const float x = a.x + (b.x - a.x) * k / 100, y = a.y + (b.y - a.y) * k / 100;
+        EXPECT_FALSE(x >= left && x <= right && y >= top && y <= bottom) << k;
+    }
 }
 
 TEST_F(MarkTest, TextIsMovedByDraggingAndKeepsItsPlace) {
