@@ -551,6 +551,18 @@ public:
     // `amount` degrees or dilation by the ratio `amount`; they follow
     // their sources and the transformation's points.
     void ConstructImage(int kind, float amount);
+    // 展开: the net of the selected polyhedron, or of the solid of the first
+    // selected face, which then stays down (else its lowest face); the
+    // selected edges of the solid are cut, and with none the net is one that
+    // does not overlap. The net is made flat and selected, the solid and its
+    // corners hidden in its place. 1 when made; else 0 with the reason
+    // (UTF-8) in `why`, the figure unchanged.
+    int UnfoldSelection(std::string& why);
+    // The fold fraction of the net the slider acts on (the first selected
+    // net, else the figure's last one): 0 the solid … 1 flat; -1 with none.
+    double NetFraction();
+    // Sets that net's fold fraction, held within 0 … 1.
+    void SetNetFraction(double fraction);
 
     // GetGame's engine; CreateGame makes others. A copy is a handle on the
     // default engine, as assigning copies nothing.

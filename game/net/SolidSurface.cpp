@@ -118,3 +118,23 @@ SolidSurface SurfaceOf(const Polyhedron& solid) {
     s.names = names;
     return s;
 }
+
+int SurfaceCornerOf(const Polyhedron& solid, const Point* corner) {
+    // The order SurfaceOf meets the corners in: face by face, first sight.
+    std::unordered_map<const Point*, int> index;
+    for (const auto& face : solid.faces)
+        for (const auto& p : face->vertices) index.emplace(p.get(), static_cast<int>(index.size()));
+    const auto it = index.find(corner);
+    return it == index.end() ? -1 : it->second;
+}
+
+int SurfaceFaceOf(const Polyhedron& solid, const Face* face) {
+    // SurfaceOfCycles leaves out the cycles of fewer than three corners.
+    int at = 0;
+    for (const auto& f : solid.faces) {
+        if (f->vertices.size() < 3) continue;
+        if (f.get() == face) return at;
+        ++at;
+    }
+    return -1;
+}

@@ -8,6 +8,8 @@
 
 #include "net/NetVec.h"
 
+class Face;
+class Point;
 class Polyhedron;
 
 struct SolidEdge {
@@ -36,6 +38,10 @@ struct SolidSurface {
 // The polyhedron's hull faces in model coordinates, with the corners'
 // label texts; no faces when it has none.
 SolidSurface SurfaceOf(const Polyhedron& solid);
+// The corner index SurfaceOf gives the point, or -1 when it is no corner.
+int SurfaceCornerOf(const Polyhedron& solid, const Point* corner);
+// The face index SurfaceOf gives the face, or -1 when it is no face of it.
+int SurfaceFaceOf(const Polyhedron& solid, const Face* face);
 // The surface of the convex polygon cycles given over the corners, each
 // cycle reordered counter-clockwise seen from outside the corners' centroid.
 SolidSurface SurfaceOfCycles(const std::vector<NetVec>& corners, const std::vector<std::vector<int>>& faces);

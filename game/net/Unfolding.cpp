@@ -98,16 +98,6 @@ NetResult Checked(const SolidSurface& solid, NetResult r) {
     return r;
 }
 
-std::vector<NetMotion> Motions(const SolidSurface& solid, const Net& net, double t) {
-    std::vector<NetMotion> motion(solid.faces.size());
-    for (int f : net.order) {
-        if (net.parent[f] < 0) continue;
-        const NetMotion turn = solid.HingeTurn(f, net.parent[f], net.edges[net.hinge[f]], t);
-        motion[f] = motion[net.parent[f]].After(turn);
-    }
-    return motion;
-}
-
 std::string Primes(int count) {
     static const char* const kMarks[] = {"", "′", "″", "‴"};
     if (count < 4) return kMarks[count];
@@ -145,9 +135,19 @@ NetResult Unfold(const SolidSurface& solid, int base) {
     return r;
 }
 
-std::vector<std::vector<NetVec>> FoldedFaces(const SolidSurface& solid, const Net& net, double t) {
+std::vector<NetMotion> FaceMotions(const SolidSurface& solid, const Net& net, double t) {
     t = std::clamp(t, 0.0, 1.0);
-    const auto motion = Motions(solid, net, t);
+    std::vector<NetMotion> motion(solid.faces.size());
+    for (int f : net.order) {
+        if (net.parent[f] < 0) continue;
+        const NetMotion turn = solid.HingeTurn(f, net.parent[f], net.edges[net.hinge[f]], t);
+        motion[f] = motion[net.parent[f]].After(turn);
+    }
+    return motion;
+}
+
+std::vector<std::vector<NetVec>> FoldedFaces(const SolidSurface& solid, const Net& net, double t) {
+    const auto motion = FaceMotions(solid, net, t);
     std::vector<std::vector<NetVec>> out(solid.faces.size());
     for (std::size_t f = 0; f < solid.faces.size(); ++f)
         for (int c : solid.faces[f]) out[f].push_back(motion[f].Apply(solid.corners[c]));

@@ -46,6 +46,9 @@ NetResult Unfold(const SolidSurface& solid, int base);
 // Every face's corners at fold fraction t (clamped to [0, 1]), face by face
 // in the solid's corner order.
 std::vector<std::vector<NetVec>> FoldedFaces(const SolidSurface& solid, const Net& net, double t);
+// Each face's motion from the solid to its place at fold fraction t
+// (clamped to [0, 1]): what FoldedFaces applies to the face's corners.
+std::vector<NetMotion> FaceMotions(const SolidSurface& solid, const Net& net, double t);
 // The flat net in the base's plane as plane coordinates (x, y; z = 0): the
 // base's first corner at the origin, its first edge along +x.
 std::vector<std::vector<NetVec>> FlatFaces(const SolidSurface& solid, const Net& net);

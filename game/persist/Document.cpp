@@ -39,12 +39,17 @@ struct Layout {
     bool lineKinds;
     bool movingKinds;
     bool throughKinds;
+    bool netKinds;
 };
+// A figure with a net registers every group before the net kinds.
 constexpr Layout kLayouts[] = {
-    {false, false, false, false, false}, {true, false, false, false, false}, {false, true, false, false, false},
-    {true, true, false, false, false},   {false, true, true, false, false},   {true, true, true, false, false},
-    {false, true, true, true, false},    {true, true, true, true, false},     {false, true, true, false, true},
-    {true, true, true, false, true},     {false, true, true, true, true},     {true, true, true, true, true}};
+    {false, false, false, false, false, false}, {true, false, false, false, false, false},
+    {false, true, false, false, false, false},  {true, true, false, false, false, false},
+    {false, true, true, false, false, false},   {true, true, true, false, false, false},
+    {false, true, true, true, false, false},    {true, true, true, true, false, false},
+    {false, true, true, false, true, false},    {true, true, true, false, true, false},
+    {false, true, true, true, true, false},     {true, true, true, true, true, false},
+    {false, true, true, true, true, true},      {true, true, true, true, true, true}};
 
 // The archive text of the figure; false when the archive refused it.
 bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
@@ -53,7 +58,7 @@ bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
         out.imbue(ArchiveNumberPut::Over(out.getloc()));
         {
             WriteState state(layout.earlyPolyhedron, layout.laterKinds, layout.lineKinds, layout.movingKinds,
-                             layout.throughKinds);
+                             layout.throughKinds, layout.netKinds);
             boost::archive::text_oarchive archive(out);
             const Container& scene = world.scene;
             const boost::shared_ptr<CCoordinate>& axes = world.axes;
@@ -264,6 +269,7 @@ bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& 
         state.lineKinds = layout.lineKinds;
         state.movingKinds = layout.movingKinds;
         state.throughKinds = layout.throughKinds;
+        state.netKinds = layout.netKinds;
         try {
             boost::archive::text_iarchive archive(in);
             persist::NoteClass<Container>();

@@ -34,6 +34,8 @@
 #include "shapes/RoundThrough.h"
 #include "shapes/Plane.h"
 #include "shapes/Section.h"
+#include "shapes/ShortestPath.h"
+#include "shapes/SolidNet.h"
 #include "shapes/StraightLine.h"
 
 class DDC;
@@ -56,3 +58,6 @@ using ThroughKinds = KindList<CentrePoint, RoundThrough, ImagePoint>;
 // The traces, registered after the through kinds by a figure with the
 // moving kinds (a trace always follows a parameter).
 using TraceKinds = KindList<Trace>;
+// Registered after the traces, and only by a figure that has a net or
+// a path over a surface.
+using NetKinds = KindList<SolidNet, ShortestPath>;

@@ -115,6 +115,8 @@ public:
     bool lineKinds = false;
     bool movingKinds = false;  // the moving kinds after the line kinds
     bool throughKinds = false;  // the kinds given by points after the moving kinds
+    // Read the net kinds' registration after the kinds given by points.
+    bool netKinds = false;
     // Set by the label reader when a text exceeds GameApi's bound.
     bool textTooLong = false;
     // The library-wide values as read from the file.

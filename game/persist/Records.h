@@ -100,6 +100,8 @@ BOOST_CLASS_VERSION(IncidencePoint, 1)
 BOOST_CLASS_VERSION(CentrePoint, 1)
 BOOST_CLASS_VERSION(RoundThrough, 1)
 BOOST_CLASS_VERSION(ImagePoint, 1)
+BOOST_CLASS_VERSION(SolidNet, 1)
+BOOST_CLASS_VERSION(ShortestPath, 1)
 BOOST_CLASS_VERSION(Appearance, 1)
 BOOST_CLASS_VERSION(Parameter, 1)
 BOOST_CLASS_VERSION(DrivenPoint, 1)
@@ -142,7 +144,8 @@ bool IsDocumentClassOf(const std::type_info& t) {
     static std::atomic<const std::type_info*> lastFound{nullptr};
     if (lastFound.load(std::memory_order_relaxed) == &t) return true;
     if (!IsOneOf<T>(t, FirstKinds{}) && !IsOneOf<T>(t, LaterKinds{}) && !IsOneOf<T>(t, LineKinds{}) &&
-        !IsOneOf<T>(t, MovingKinds{}) && !IsOneOf<T>(t, ThroughKinds{}) && !IsOneOf<T>(t, TraceKinds{}))
+        !IsOneOf<T>(t, MovingKinds{}) && !IsOneOf<T>(t, ThroughKinds{}) && !IsOneOf<T>(t, TraceKinds{}) &&
+        !IsOneOf<T>(t, NetKinds{}))
         return false;
     lastFound.store(&t, std::memory_order_relaxed);
     return true;
@@ -783,6 +786,58 @@ void serialize(A& ar, Trace& trace, const unsigned int) {
     }
 }
 
+// SolidNet: Shape part, the solid, the base face, the count of cut edges
+// and each one's two corners, the fold fraction, the name. The net itself
+// is recomputed from the solid.
+template <class A>
+void serialize(A& ar, SolidNet& net, const unsigned int) {
+    persist::Opened<A> open(ar, net);
+    persist::Base<Shape>(ar, net);
+    persist::Field(ar, net.solid);
+    ar& net.base;
+    if constexpr (persist::kLoading<A>) {
+        long long count = 0;
+        ar >> count;
+        // Each cut takes at least four bytes of text.
+        if (count < 0 || count > ReadState::Current().Remaining() / 4) throw BadDocument("cut count out of range");
+        net.cuts.resize(static_cast<std::size_t>(count));
+        for (auto& [a, b] : net.cuts) {
+            ar >> a >> b;
+            if (a < 0 || b < 0) throw BadDocument("cut on no corner");
+        }
+        ar >> net.fraction;
+        persist::LoadName(ar, net.name);
+        if (!dynamic_cast<Polyhedron*>(net.solid.get())) throw BadDocument("net of no solid");
+        if (net.base < 0) throw BadDocument("net on no face");
+        if (!SolidNet::ValidFraction(net.fraction)) throw BadDocument("fold fraction out of range");
+    } else {
+        const long long count = static_cast<long long>(net.cuts.size());
+        ar << count;
+        for (const auto& [a, b] : net.cuts) ar << a << b;
+        ar << net.fraction << net.name;
+    }
+}
+
+// ShortestPath: Shape part, its two points, the solid, the net it is drawn
+// on too (an empty handle for none), the name.
+template <class A>
+void serialize(A& ar, ShortestPath& path, const unsigned int) {
+    persist::Opened<A> open(ar, path);
+    persist::Base<Shape>(ar, path);
+    persist::Field(ar, path.from);
+    persist::Field(ar, path.to);
+    persist::Field(ar, path.solid);
+    persist::Field(ar, path.net);
+    if constexpr (persist::kLoading<A>) {
+        persist::LoadName(ar, path.name);
+        if (!path.from || !path.to || !dynamic_cast<Polyhedron*>(path.solid.get()))
+            throw BadDocument("path without its points or solid");
+        if (path.net && path.net->solid != path.solid) throw BadDocument("path drawn on another solid's net");
+    } else {
+        ar << path.name;
+    }
+}
+
 // Appearance: the entry count, then each entry's kind, shape index, dx, dy.
 template <class A>
 void save(A& ar, const Appearance& look, const unsigned int) {
@@ -862,6 +917,7 @@ void save(A& ar, const Container& c, const unsigned int) {
     if (WriteState::MovingKinds()) persist::RegisterKinds(ar, MovingKinds{});
     if (WriteState::ThroughKinds()) persist::RegisterKinds(ar, ThroughKinds{});
     if (WriteState::MovingKinds()) persist::RegisterKinds(ar, TraceKinds{});
+    if (WriteState::NetKinds()) persist::RegisterKinds(ar, NetKinds{});
     // 21–24: the kind lists.
     ar << c.points << c.lines << c.faces << c.polyhedra;
     if (WriteState::EarlyPolyhedron() && c.polyhedra.empty()) ar.register_type(static_cast<Polyhedron*>(nullptr));
@@ -900,6 +956,7 @@ void load(A& ar, Container& c, const unsigned int) {
     if (s.movingKinds) persist::RegisterKinds(ar, MovingKinds{});
     if (s.throughKinds) persist::RegisterKinds(ar, ThroughKinds{});
     if (s.movingKinds) persist::RegisterKinds(ar, TraceKinds{});
+    if (s.netKinds) persist::RegisterKinds(ar, NetKinds{});
     Field(ar, c.points);
     Field(ar, c.lines);
     Field(ar, c.faces);

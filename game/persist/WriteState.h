@@ -23,12 +23,18 @@ public:
     // figure that uses one of them.
     bool throughKinds = false;
 
-    WriteState(bool early, bool later, bool lines = false, bool moving = false, bool through = false)
+    // Register the net kinds after the kinds given by points: set for a
+    // figure that has a net or a path over a surface.
+    bool netKinds = false;
+
+    WriteState(bool early, bool later, bool lines = false, bool moving = false, bool through = false,
+               bool nets = false)
         : earlyPolyhedron(early),
           laterKinds(later),
           lineKinds(lines),
           movingKinds(moving),
           throughKinds(through),
+          netKinds(nets),
           previous_(Slot()) {
         Slot() = this;
     }
@@ -41,6 +47,7 @@ public:
     static bool LineKinds() { return Slot() && Slot()->lineKinds; }
     static bool MovingKinds() { return Slot() && Slot()->movingKinds; }
     static bool ThroughKinds() { return Slot() && Slot()->throughKinds; }
+    static bool NetKinds() { return Slot() && Slot()->netKinds; }
 
 private:
     static WriteState*& Slot() {

@@ -11,6 +11,8 @@
 #include "shapes/PointNormal.h"
 #include "shapes/PointOL.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/ShortestPath.h"
+#include "shapes/SolidNet.h"
 
 namespace {
 template <class T, class Keep>
@@ -84,9 +86,12 @@ void CascadeDelete::DoomDependants() {
         for (const auto& s : c.lines) visit(*s);
         for (const auto& s : c.faces) visit(*s);
         for (const auto& s : c.polyhedra) visit(*s);
-        // Round solids lose their centres; buttons are pruned instead.
+        // Round solids lose their centres, nets their solids, paths over a
+        // surface their points, solid or net; buttons are pruned instead.
         for (const auto& s : c.otherShapes)
-            if (dynamic_cast<const RoundSolid*>(s.get())) visit(*s);
+            if (dynamic_cast<const RoundSolid*>(s.get()) || dynamic_cast<const SolidNet*>(s.get()) ||
+                dynamic_cast<const ShortestPath*>(s.get()))
+                visit(*s);
     }
 }
 

@@ -7,7 +7,8 @@
 //   takes its owner with it;
 // - a deleted face or solid takes its own edges and faces;
 // - any shape one of whose parents goes, goes too (segments and faces on a
-//   deleted point, solids on a deleted vertex, constructed points);
+//   deleted point, solids on a deleted vertex, constructed points, nets on
+//   a deleted solid, paths over a surface on their points, solid or net);
 // - motions lose the moves whose point or path goes, rotations the
 //   rotaters whose axis goes and the targets that go, hide groups and
 //   buttons the targets that go; a group or button left with nothing to

@@ -40,7 +40,7 @@ const Row kRows[] = {
     {kKeyRadius, "radius", {"半径"}},
     {kKeyTop, "top", {"上底半径", "顶半径"}},
     {kKeyAbout, "about", {"沿"}},
-    {kKeyBy, "by", {"转"}},
+    {kKeyBy, "by", {"转", "到"}},
     {kKeyOn, "on", {"开"}},
     {kKeyOff, "off", {"关"}},
     {kKeyMidpoint, "midpoint", {"中点"}},
@@ -89,6 +89,8 @@ const Row kRows[] = {
     {kKeyDodecahedron, "dodecahedron", {"正十二面体"}},
     {kKeyIcosahedron, "icosahedron", {"正二十面体"}},
     {kKeyExtrude, "extrude", {"拉伸"}},
+    {kKeyUnfold, "unfold", {"展开"}},
+    {kKeyLength, "length", {"长度"}},
 };
 }  // namespace
 

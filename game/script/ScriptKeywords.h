@@ -33,6 +33,8 @@ enum ScriptKeyword {
     kKeyReflect, kKeyTranslate, kKeyRotate, kKeyScale,
     // the regular polyhedra, and solids on a face
     kKeyTetrahedron, kKeyOctahedron, kKeyDodecahedron, kKeyIcosahedron, kKeyExtrude,
+    // nets
+    kKeyUnfold, kKeyLength,
 };
 
 class ScriptKeywords {

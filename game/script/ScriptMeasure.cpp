@@ -14,6 +14,8 @@
 #include "shapes/Plane.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/RoundSolid.h"
+#include "shapes/ShortestPath.h"
+#include "shapes/SolidNet.h"
 
 namespace {
 using Op = ScriptOperand;
@@ -285,6 +287,27 @@ bool Radius(const Op& solid, Measurement& out) {
     return true;
 }
 
+// The area of a net, or the length of a path over a surface, named `subject`.
+bool OfNet(const Op& op, Measurement& out) {
+    if (const auto net = boost::dynamic_pointer_cast<SolidNet>(op.shape)) {
+        const auto* solid = dynamic_cast<const Polyhedron*>(net->solid.get());
+        if (!solid || net->IsUndefined()) return false;
+        const double area = net->Area(), scale = ShapeMeasures::ScaleOfSolid(*solid);
+        out = Measurement{kMeasureArea, area, net->name,
+                          ExactForm::Radical(area, ShapeMeasures::FormTolerance(area, scale, 2))};
+        return true;
+    }
+    if (const auto path = boost::dynamic_pointer_cast<ShortestPath>(op.shape)) {
+        const SurfacePath p = path->Now();
+        if (!p.found || !path->solid) return false;
+        const double scale = ShapeMeasures::ScaleOfSolid(*path->solid);
+        out = Measurement{kMeasureSurfacePath, p.length, path->name,
+                          ExactForm::Radical(p.length, ShapeMeasures::FormTolerance(p.length, scale, 1))};
+        return true;
+    }
+    return false;
+}
+
 bool Angle(Container& c, const Op& a, const Op& b, Measurement& out) {
     if (a.kind > b.kind) return Angle(c, b, a, out);
     if (a.kind == Op::kLine && b.kind == Op::kLine) return Measure(c, kMeasureAngleLines, {&a, &b}, out);
@@ -312,7 +335,10 @@ bool ScriptMeasure::Of(ScriptScene& names, ScriptMeasureKind kind, const ScriptO
             return Measure(c, kMeasureDihedral, {&first, &second}, out);
         }
         case kScriptArea:
+            if (boost::dynamic_pointer_cast<SolidNet>(a.shape)) return OfNet(a, out);
             return Measure(c, kMeasureArea, {&a}, out);
+        case kScriptPathLength:
+            return OfNet(a, out);
         case kScriptSurface:
             return Measure(c, kMeasureSurface, {&a}, out);
         case kScriptVolume:

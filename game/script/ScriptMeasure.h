@@ -11,7 +11,8 @@
 #include "script/ScriptScene.h"
 
 // What a measure names: a point, a line (two points or a segment), a plane
-// (three or more points, a face or a named section), or a solid.
+// (three or more points, a face or a named section), or a solid (or a
+// named net or path over a surface, as its shape).
 struct ScriptOperand {
     enum Kind { kPoint, kLine, kPlane, kSolid };
     Kind kind = kPoint;
@@ -30,6 +31,7 @@ enum ScriptMeasureKind {
     kScriptShortest,  // a: the two points, b: the solid whose surface the path runs over
     kScriptSector,    // a: a cone
     kScriptRadius,    // a: a sphere or circle
+    kScriptPathLength,  // a: a path over a surface
 };
 
 class ScriptMeasure {

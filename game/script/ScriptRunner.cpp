@@ -8,6 +8,7 @@
 
 #include "GameApi.h"
 #include "scene/Construction.h"
+#include "scene/NetBuilder.h"
 #include "scene/SceneCommands.h"
 #include "scene/ImageConstruction.h"
 #include "scene/PointNames.h"
@@ -36,7 +37,11 @@
 #include "shapes/RoundSolid.h"
 #include "shapes/RoundThrough.h"
 #include "shapes/Plane.h"
+#include "net/SolidSurface.h"
+#include "net/SurfacePath.h"
 #include "shapes/Section.h"
+#include "shapes/ShortestPath.h"
+#include "shapes/SolidNet.h"
 #include "shapes/StraightLine.h"
 #include "world/World.h"
 
@@ -137,6 +142,7 @@ public:
             case kKeyScale:
             case kKeyExtrude: --at_; return Image(nullptr);
             case kKeyTrace: return TraceOf();
+            case kKeyUnfold: return UnfoldBy();
             default: FailAt(first, kScriptUnknownStatement, kWhatNothing, first.text);
         }
     }
@@ -208,6 +214,8 @@ private:
             return [this, x, y, z, name] { world_.CreatePN(x, y, z, name.c_str()); };
         }
         if (rhs.Is(kKeySection)) return Section(nameToken);
+        if (rhs.Is(kKeyUnfold)) return UnfoldInto(nameToken);
+        if (rhs.Is(kKeyShortest)) return PathInto(nameToken);
         if (rhs.Is(kKeyParallel) || rhs.Is(kKeyPerpendicular) || rhs.Is(kKeyParallelPlane) ||
             rhs.Is(kKeyPerpendicularPlane) || rhs.Is(kKeyCommonPerpendicular))
             return Incidence(nameToken);
@@ -786,6 +794,74 @@ private:
         };
     }
 
+    // N = unfold(solid) | N = unfold(solid, face that stays down)
+    Action UnfoldInto(const ScriptToken& nameToken) {
+        const std::string name = ScriptScene::Canonical(nameToken.text);
+        CheckNew(nameToken, name);
+        chinese_ = Next().chinese;
+        ExpectSymbol("(");
+        const ScriptToken& at = Peek();
+        const auto polyhedron = boost::dynamic_pointer_cast<::Polyhedron>(SolidOperand().shape);
+        if (!polyhedron) FailAt(at, kScriptExpected, kWhatSolid);
+        int base = -1;
+        if (Accept(",")) {
+            const ScriptToken& faceAt = Peek();
+            const auto face = boost::dynamic_pointer_cast<Face>(Operand().shape);
+            base = face ? SurfaceFaceOf(*polyhedron, face.get()) : -1;
+            if (base < 0) FailAt(faceAt, kScriptExpected, kWhatFace);
+        }
+        Close();
+        return [this, name, polyhedron, base] {
+            std::string why;
+            if (const auto net = NetBuilder(world_.scene).Unfold(polyhedron, base, {}, name, why)) names_.Name(name, net);
+        };
+    }
+
+    // unfold N by t: the net's fold fraction, 0 the solid … 1 flat.
+    Action UnfoldBy() {
+        const ScriptToken& token = NameToken(kWhatName);
+        const auto net = boost::dynamic_pointer_cast<SolidNet>(names_.Named(token.text));
+        if (!net) FailAt(token, kScriptUnknownShape, kWhatNothing, token.text);
+        ExpectKey(kKeyBy);
+        const ScriptToken& at = Peek();
+        const double t = Number();
+        End();
+        if (!(t >= 0.0 && t <= 1.0)) FailAt(at, kScriptOutOfRange);
+        return [net, t] { net->fraction = static_cast<float>(t); };
+    }
+
+    // p = shortest(A, C1, solid or net): the path drawn on them.
+    Action PathInto(const ScriptToken& nameToken) {
+        const std::string name = ScriptScene::Canonical(nameToken.text);
+        CheckNew(nameToken, name);
+        const ScriptToken& head = Next();
+        chinese_ = head.chinese;
+        ExpectSymbol("(");
+        const PointList p = Points(NameToken(kWhatPointName), 1, 1);
+        ExpectSymbol(",");
+        const PointList q = Points(NameToken(kWhatPointName), 1, 1);
+        ExpectSymbol(",");
+        const ScriptToken& at = Peek();
+        boost::shared_ptr<Shape> over = boost::dynamic_pointer_cast<SolidNet>(names_.Named(at.text));
+        if (over)
+            Next();
+        else
+            over = SolidOperand().shape;
+        if (!boost::dynamic_pointer_cast<SolidNet>(over) && !boost::dynamic_pointer_cast<::Polyhedron>(over))
+            FailAt(at, kScriptExpected, kWhatSolid);
+        Close();
+        ShortestPath probe;
+        probe.from = p[0];
+        probe.to = q[0];
+        probe.solid = boost::dynamic_pointer_cast<SolidNet>(over) ? boost::dynamic_pointer_cast<SolidNet>(over)->solid : over;
+        const bool found = probe.Now().found;
+        probe.ReleaseLinks();
+        if (!found) FailAt(head, kScriptUndefined);
+        return [this, name, p, q, over] {
+            if (const auto path = NetBuilder(world_.scene).Path(p[0], q[0], over, name)) names_.Name(name, path);
+        };
+    }
+
     Declaration ReadDeclaration(bool single) {
         Declaration d;
         d.first = &NameToken(kWhatDeclaration);
@@ -999,6 +1075,7 @@ private:
             case kKeyShortest: kind = kScriptShortest; break;
             case kKeySector: kind = kScriptSector; break;
             case kKeyRadius: kind = kScriptRadius; break;
+            case kKeyLength: kind = kScriptPathLength; break;
             default: FailAt(head, kScriptExpected, kWhatMeasure);
         }
         ExpectSymbol("(");
@@ -1034,6 +1111,12 @@ private:
             ExpectSymbol(",");
             a.points = {p[0], q[0]};
             b = SolidOperand();
+        } else if (kind == kScriptPathLength) {
+            const ScriptToken& at = NameToken(kWhatName);
+            a.shape = boost::dynamic_pointer_cast<ShortestPath>(names_.Named(at.text));
+            if (!a.shape) FailAt(at, kScriptUnknownShape, kWhatNothing, at.text);
+        } else if (kind == kScriptArea && boost::dynamic_pointer_cast<SolidNet>(names_.Named(Peek().text))) {
+            a.shape = names_.Named(Next().text);
         } else if (kind == kScriptArea) {
             const ScriptToken& at = Peek();
             a = Operand();

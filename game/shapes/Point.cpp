@@ -21,7 +21,9 @@ void Point::Draw(DC* dc, int selectionColour) {
         const Point3D p = Position();
         dc->DrawPoint(p.x, p.y, p.z, kPointMarkerSize, DrawColour(selectionColour));
     }
-    if (label) label->Draw(dc, selectionColour);
+    // A hidden point keeps its name, unless the name was hidden with it
+    // (a net names its solid's corners itself).
+    if (label && (visible || label->visible)) label->Draw(dc, selectionColour);
 }
 
 int Point::RotateAbout(CLine*, int) { return 0; }

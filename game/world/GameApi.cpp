@@ -10,6 +10,7 @@
 #include "measure/SelectionMeasures.h"
 #include "measure/ShapeMeasures.h"
 #include "scene/MarkBuilder.h"
+#include "scene/NetBuilder.h"
 #include "scene/PointNames.h"
 #include "scene/SeeThroughRule.h"
 #include "scene/Selection.h"
@@ -22,6 +23,7 @@
 #include "shapes/Fold.h"
 #include "shapes/Label.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/SolidNet.h"
 #include "world/FigureClip.h"
 #include "world/Engine.h"
 #include "world/LoopEvents.h"
@@ -665,4 +667,24 @@ void GameApi::ConstructRoundThrough(int kind) {
 void GameApi::ConstructImage(int kind, float amount) {
     const Engine::Scope bound(engine_);
     Step(kBuildSelectionUnfit).scene().ConstructImage(kind, amount);
+}
+int GameApi::UnfoldSelection(std::string& why) {
+    const Engine::Scope bound(engine_);
+    why.clear();
+    Step step(kBuildSelectionUnfit);
+    return NetBuilder(step.scene()).UnfoldSelection(why) ? 1 : 0;
+}
+double GameApi::NetFraction() {
+    const Engine::Scope bound(engine_);
+    const auto net = NetBuilder(Quiet().scene).CurrentNet();
+    return net ? net->fraction : -1.0;
+}
+void GameApi::SetNetFraction(double fraction) {
+    const Engine::Scope bound(engine_);
+    Step step;
+    const auto net = NetBuilder(step.scene()).CurrentNet();
+    if (!net || !(fraction == fraction)) return;
+    const float t = static_cast<float>(std::min(1.0, std::max(0.0, fraction)));
+    step.Edited(t != net->fraction);
+    net->fraction = t;
 }

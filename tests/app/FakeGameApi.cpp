@@ -281,6 +281,13 @@ int GameApi::AddMark(int kind, int count, const char* text) {
     Record("AddMark", kind, count, text ? text : "");
     return 1;
 }
+int GameApi::UnfoldSelection(std::string& why) {
+    why.clear();
+    Record("UnfoldSelection");
+    return 1;
+}
+double GameApi::NetFraction() { return -1.0; }
+void GameApi::SetNetFraction(double fraction) { Record("SetNetFraction", static_cast<int>(fraction * 100)); }
 
 GameApi::GameApi() = default;
 GameApi::GameApi(const GameApi&) {}

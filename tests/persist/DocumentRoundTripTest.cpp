@@ -8,6 +8,7 @@
 #include "persist/DocumentTestSupport.h"
 #include "persist/ExampleFigures.h"
 #include "scene/Construction.h"
+#include "scene/NetBuilder.h"
 #include "scene/SceneCommands.h"
 #include "shapes/Button.h"
 #include "shapes/CLine.h"
@@ -17,6 +18,7 @@
 #include "shapes/Polyhedron.h"
 #include "geometry/Projection.h"
 #include "shapes/PositionRegistry.h"
+#include "shapes/SolidNet.h"
 #include "shapes/StraightLine.h"
 #include "support/Fixtures.h"
 
@@ -176,6 +178,22 @@ void LinesAndRays(World& w) {
     w.scene.ConstructPlane("β");
 }
 
+// A cube's net half open from a chosen base with its own cuts, a path over
+// the cube drawn on the net, and a plane kind beside them.
+void NetHalfOpen(World& w) {
+    LinesAndRays(w);
+    std::vector<PointHandle> corners;
+    for (int i = 0; i < 8; ++i) corners.push_back(Free(w, 3 + (i & 1), (i >> 1) & 1, i >> 2));
+    w.scene.ClearSelected();
+    for (const auto& p : corners) w.scene.selectedPoints.push_back(p);
+    w.scene.CreatePolyhedron();
+    const auto solid = w.scene.polyhedra.back();
+    std::string why;
+    const auto net = NetBuilder(w.scene).Unfold(solid, 2, {}, "N", why);
+    net->fraction = 0.5f;
+    NetBuilder(w.scene).Path(corners[0], corners[7], solid, "p");
+}
+
 struct RoundTripCase {
     const char* name;
     void (*build)(World&);
@@ -190,6 +208,7 @@ std::vector<RoundTripCase> Cases() {
         {"SectionOfACube", SectionOfACube},
         {"FoldUnderWay", FoldUnderWay},
         {"LinesAndRays", LinesAndRays},
+        {"NetHalfOpen", NetHalfOpen},
     };
     for (const ExampleFigure& f : ExampleFigures()) cases.push_back({f.file, f.build});
     return cases;

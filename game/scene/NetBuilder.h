@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Unfolds solids into nets: the net added to the scene and selected, the
+// solid and its corners hidden by a hide group in its place (显示 → 取消隐藏
+// brings them back), and finds the net a command acts on.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+class Container;
+class Polyhedron;
+class Point;
+class Shape;
+class ShortestPath;
+class SolidNet;
+
+class NetBuilder {
+public:
+    explicit NetBuilder(Container& scene) : scene_(scene) {}
+
+    // The net of `solid` from the face `base` of its surface (-1: its
+    // lowest face) with the given cut edges (corner pairs of its surface;
+    // none: a net that does not overlap), flat, named `name`. Null with the
+    // reason in `why` when refused; the scene is then unchanged.
+    boost::shared_ptr<SolidNet> Unfold(const boost::shared_ptr<Polyhedron>& solid, int base,
+                                       const std::vector<std::pair<int, int>>& cuts, const std::string& name,
+                                       std::string& why);
+    // The net of the selected solid, or of the solid of the first selected
+    // face, which then stays down; the selected edges of that solid cut.
+    boost::shared_ptr<SolidNet> UnfoldSelection(std::string& why);
+    // The shortest path over a polyhedron's surface between two of its
+    // points, added selected; `over` is the solid, drawn on its last net
+    // too, or a net, drawn on it and its solid. Null when `over` is neither
+    // or a point is off the surface.
+    boost::shared_ptr<ShortestPath> Path(const boost::shared_ptr<Point>& from, const boost::shared_ptr<Point>& to,
+                                         const boost::shared_ptr<Shape>& over, const std::string& name);
+    // The first selected net, else the figure's last one; null when none.
+    boost::shared_ptr<SolidNet> CurrentNet() const;
+
+private:
+    Container& scene_;
+};

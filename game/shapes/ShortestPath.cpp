@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shapes/ShortestPath.h"
+
+#include <algorithm>
+
+#include "draw/DC.h"
+#include "geometry/Projection.h"
+#include "net/NetSheet.h"
+#include "net/SurfacePath.h"
+#include "shapes/CLine.h"
+#include "shapes/Point.h"
+#include "shapes/Polyhedron.h"
+#include "shapes/SolidNet.h"
+
+namespace {
+// The solid's corners are floats: a point this share of its size off a
+// face still lies on it.
+constexpr double kOnSurfaceShare = 1e-6;
+
+NetVec ModelOf(Point& p) {
+    Point3D m = p.Position();
+    Unrotate(m);
+    return {m.x, m.y, m.z};
+}
+
+NetVec ToView(const NetVec& m) {
+    Point3D p(static_cast<float>(m.x), static_cast<float>(m.y), static_cast<float>(m.z), 1.0f);
+    Rotate(p);
+    return {p.x, p.y, p.z};
+}
+
+// The direction toward the viewer in model coordinates.
+NetVec Viewer() {
+    Point3D o(0, 0, 0, 1), x(1, 0, 0, 1);
+    Unrotate(o);
+    Unrotate(x);
+    return Unit(NetVec{x.x - o.x, x.y - o.y, x.z - o.z});
+}
+}  // namespace
+
+SurfacePath ShortestPath::Now() const {
+    const auto* poly = dynamic_cast<const Polyhedron*>(solid.get());
+    if (!poly || !from || !to) return SurfacePath();
+    return ShortestSurfacePath(SurfaceOf(*poly), ModelOf(*from), ModelOf(*to), kOnSurfaceShare);
+}
+
+double ShortestPath::Length() const { return Now().length; }
+
+bool ShortestPath::LacksOwnAnswer() { return !Now().found; }
+
+std::vector<ShortestPath::Stretch> ShortestPath::Stretches() const {
+    std::vector<Stretch> out;
+    const auto* poly = dynamic_cast<const Polyhedron*>(solid.get());
+    const SurfacePath path = Now();
+    if (!poly || !path.found) return out;
+    const SolidSurface surface = SurfaceOf(*poly);
+    if (poly->visible) {
+        const NetVec viewer = Viewer();
+        for (std::size_t i = 0; i + 1 < path.points.size() && i < path.faces.size(); ++i) {
+            const bool back = !poly->seeThrough && Dot(surface.Normal(path.faces[i]), viewer) < 0.0;
+            out.push_back({ToView(path.points[i]), ToView(path.points[i + 1]), {}, back});
+        }
+    }
+    const std::vector<NetVec> onNet = net && net->visible ? OnNet() : std::vector<NetVec>();
+    if (!onNet.empty()) {
+        std::vector<NetStroke> strokes;
+        for (std::size_t i = 0; i + 1 < onNet.size(); i += 2) {
+            NetStroke k;
+            k.from = ToView(onNet[i]);
+            k.to = ToView(onNet[i + 1]);
+            strokes.push_back(k);
+        }
+        SolidSurface s;
+        Net layout;
+        double size = 0.0;
+        if (net->fraction < 1.0f && net->LayoutNow(s, layout, size)) {
+            NetSheet view = PolyhedronSheet(s, layout, net->fraction);
+            for (auto& face : view.faces)
+                for (auto& p : face) p = ToView(p);
+            HideBehindSheet(strokes, view, size);
+        }
+        for (const NetStroke& k : strokes) out.push_back({k.from, k.to, k.hidden, false});
+    }
+    return out;
+}
+
+std::vector<NetVec> ShortestPath::OnNet() const {
+    std::vector<NetVec> out;
+    const SurfacePath path = Now();
+    SolidSurface s;
+    Net layout;
+    double size = 0.0;
+    if (!net || net->solid != solid || !path.found || !net->LayoutNow(s, layout, size)) return out;
+    const auto motion = FaceMotions(s, layout, net->fraction);
+    for (std::size_t i = 0; i + 1 < path.points.size() && i < path.faces.size(); ++i) {
+        out.push_back(motion[path.faces[i]].Apply(path.points[i]));
+        out.push_back(motion[path.faces[i]].Apply(path.points[i + 1]));
+    }
+    return out;
+}
+
+int ShortestPath::Pick(Point3D position, int mode) {
+    if (!visible || mode == kPickPoints || IsUndefined()) return kNoHit;
+    for (const Stretch& s : Stretches()) {
+        const double dy = s.to.y - s.from.y, dz = s.to.z - s.from.z, len2 = dy * dy + dz * dz;
+        double t = len2 > 0.0 ? ((position.y - s.from.y) * dy + (position.z - s.from.z) * dz) / len2 : 0.0;
+        t = std::clamp(t, 0.0, 1.0);
+        const double ey = s.from.y + t * dy - position.y, ez = s.from.z + t * dz - position.z;
+        if (ey * ey + ez * ez < kSegmentPickTolerance) {
+            SetSelected(1);
+            return kHitWhole;
+        }
+    }
+    return kNoHit;
+}
+
+void ShortestPath::Draw(DC* dc, int selectionColour) {
+    if (!visible || IsUndefined()) return;
+    const int colour = DrawColour(selectionColour);
+    for (const Stretch& s : Stretches()) {
+        auto piece = [&](double t0, double t1, bool dashed) {
+            if (t1 <= t0) return;
+            const NetVec a = s.from + t0 * (s.to - s.from), b = s.from + t1 * (s.to - s.from);
+            dc->MoveTo(float(a.x), float(a.y), float(a.z));
+            if (dashed)
+                dc->DashedLineTo(float(b.x), float(b.y), float(b.z), colour);
+            else
+                dc->LineTo(float(b.x), float(b.y), float(b.z), colour);
+        };
+        double seen = 0.0;
+        for (const auto& [h0, h1] : s.hidden) {
+            piece(seen, h0, s.dashed);
+            piece(h0, h1, true);
+            seen = h1;
+        }
+        piece(seen, 1.0, s.dashed);
+    }
+}
+
+int ShortestPath::RotateAbout(CLine*, int) { return 0; }
+
+void ShortestPath::ForEachParent(const ShapeVisitor& visit) const {
+    visit(from.get());
+    visit(to.get());
+    visit(solid.get());
+    if (net) visit(net.get());
+}
+
+void ShortestPath::ReleaseLinks() {
+    Shape::ReleaseLinks();
+    from.reset();
+    to.reset();
+    solid.reset();
+    net.reset();
+}
+
+ShortestPath::~ShortestPath() = default;
