@@ -18,6 +18,7 @@
 #include "script/ScriptSession.h"
 #include "shapes/IncidencePoint.h"
 #include "shapes/Label.h"
+#include "shapes/Mark.h"
 #include "shapes/Plane.h"
 #include "shapes/PointNormal.h"
 #include "shapes/StraightLine.h"
@@ -126,6 +127,13 @@ TEST_F(IncidenceTest, CubeOfEdgeTwoGivesTheTextbookAnswersInBothViews) {
         const float t = 2.0f / 3;
         ExpectAt(*Named("M"), {t, t, t});
         ExpectAt(*Named("N"), {1, 1, 0});
+        // A right-angle mark at each foot, between the perpendicular and its line.
+        for (const char* foot : {"H", "M", "N"}) {
+            int marks = 0;
+            for (const auto& mark : world->scene.marks)
+                if (mark->MarkKind() == Mark::kRightAngle && mark->on[0] == Named(foot)) ++marks;
+            EXPECT_EQ(marks, 1) << foot;
+        }
         // The parallel plane passes through C1 with its name and its own
         // points across the normal.
         Plane* beta = nullptr;
