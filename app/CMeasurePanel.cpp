@@ -69,6 +69,8 @@ QString CMeasurePanel::Line(const MeasureItem& item) {
         {kMeasureSurfacePath, QT_TRANSLATE_NOOP("CMeasurePanel", "表面上的最短路径"), false}, {kMeasureSectorAngle, QT_TRANSLATE_NOOP("CMeasurePanel", "侧面展开图的圆心角"), true},
         {kMeasureRadius, QT_TRANSLATE_NOOP("CMeasurePanel", "半径"), false},
         {kMeasureCombined, QT_TRANSLATE_NOOP("CMeasurePanel", "计算结果"), false},
+        {kMeasureLinePlane, QT_TRANSLATE_NOOP("CMeasurePanel", "直线与平面的距离"), false},
+        {kMeasurePlanePlane, QT_TRANSLATE_NOOP("CMeasurePanel", "平行平面的距离"), false},
     };
     const QString name = Name(item);
     // A named segment reads "|AC| = …".

@@ -38,6 +38,8 @@ enum MeasureKind {
     kMeasureSectorAngle = 14,    // the angle of the sector a cone's side rolls out to
     kMeasureCombined = 15,       // measurements joined by + − × ÷ (PA + PC)
     kMeasureRadius = 16,         // a sphere's or circle's radius
+    kMeasureLinePlane = 17,      // a line parallel to a face's plane
+    kMeasurePlanePlane = 18,     // two distinct parallel planes
 };
 
 // One measurement: its value in model units (angles in degrees), the names

@@ -483,6 +483,14 @@ Check that the folder exists and that you may write there. The document is not s
         <source>计算结果</source>
         <translation>Value</translation>
     </message>
+    <message>
+        <source>直线与平面的距离</source>
+        <translation>Distance of a line parallel to a plane</translation>
+    </message>
+    <message>
+        <source>平行平面的距离</source>
+        <translation>Distance of parallel planes</translation>
+    </message>
 </context>
 <context>
     <name>CNumberDlg</name>
@@ -2001,6 +2009,14 @@ Text</translation>
     <message>
         <source>半径</source>
         <translation>Radius</translation>
+    </message>
+    <message>
+        <source>直线与平面的距离</source>
+        <translation type="unfinished">Distance of a line parallel to a plane</translation>
+    </message>
+    <message>
+        <source>平行平面的距离</source>
+        <translation type="unfinished">Distance of parallel planes</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,14 @@
         <source>计算结果</source>
         <translation>计算结果</translation>
     </message>
+    <message>
+        <source>直线与平面的距离</source>
+        <translation>直线与平面的距离</translation>
+    </message>
+    <message>
+        <source>平行平面的距离</source>
+        <translation>平行平面的距离</translation>
+    </message>
 </context>
 <context>
     <name>CNumberDlg</name>
@@ -1999,6 +2007,14 @@
     <message>
         <source>半径</source>
         <translation>半径</translation>
+    </message>
+    <message>
+        <source>直线与平面的距离</source>
+        <translation>直线与平面的距离</translation>
+    </message>
+    <message>
+        <source>平行平面的距离</source>
+        <translation>平行平面的距离</translation>
     </message>
 </context>
 <context>

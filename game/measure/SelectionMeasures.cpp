@@ -46,6 +46,24 @@ std::string Both(const std::string& a, const std::string& b) {
     return a.empty() || b.empty() ? std::string() : a + ", " + b;
 }
 
+// How far the points are from the face's plane when they are all as far
+// from it as the positions' rounding (noise) can tell, and farther than
+// that: a line's or plane's distance from a plane it is parallel to; NaN
+// otherwise.
+double ParallelGap(const Polygon& face, const std::vector<Vec3>& points, double noise) {
+    const Vec3 n = PolygonNormal(face);
+    const double size = Norm(n);
+    if (!(size > 0.0) || points.empty()) return std::nan("");
+    double lo = INFINITY, hi = -INFINITY;
+    for (const Vec3& p : points) {
+        const double s = DotOf(p - face.front(), n) / size;
+        lo = std::fmin(lo, s);
+        hi = std::fmax(hi, s);
+    }
+    const double gap = std::fabs(lo + hi) / 2;
+    return hi - lo <= 2 * noise && gap > noise ? gap : std::nan("");
+}
+
 class Collector {
 public:
     std::vector<Measurement> items;
@@ -127,6 +145,7 @@ void Dihedral(Collector& out, const Face& f, const Face& g) {
     }
     out.Angle(kMeasureDihedral, AnglePlanes(PolygonNormal(pf), PolygonNormal(pg)), subject, scale,
               std::sqrt(std::fmin(PolygonArea(pf), PolygonArea(pg))));
+    out.Size(kMeasurePlanePlane, ParallelGap(pf, pg, SM::Tolerance(scale, kLength)), subject, scale, kLength);
 }
 }  // namespace
 
@@ -190,9 +209,12 @@ std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
             Polygon all = f;
             all.push_back(l.a);
             all.push_back(l.a + l.d);
-            out.Angle(kMeasureAngleLineFace, AngleLinePlane(l.d, PolygonNormal(f)),
-                      Both(SM::NameOf(*lines.front()), SM::NameOf(*faces.front())), SM::ScaleOf(all),
+            const std::string subject = Both(SM::NameOf(*lines.front()), SM::NameOf(*faces.front()));
+            const double scale = SM::ScaleOf(all);
+            out.Angle(kMeasureAngleLineFace, AngleLinePlane(l.d, PolygonNormal(f)), subject, scale,
                       std::fmin(Norm(l.d), std::sqrt(PolygonArea(f))));
+            out.Size(kMeasureLinePlane, ParallelGap(f, {l.a, l.a + l.d}, SM::Tolerance(scale, kLength)), subject,
+                     scale, kLength);
         }
     }
     if (faces.size() >= 2) Dihedral(out, *faces.front(), **std::next(faces.begin()));

@@ -25,8 +25,9 @@ public:
     // length; the first point to the first segment's line and to the first
     // face's plane (unless it is an end or a corner of them); the first two segments' angle and, when their lines do
     // not meet, their distance (as parallel or as skew lines); the first segment's angle with the first
-    // face; the first two faces' dihedral angle (on their common edge, else
-    // between their planes); each face's area; each solid's surface area
+    // face and, when parallel to it, their distance; the first two faces'
+    // dihedral angle (on their common edge, else between their planes, with
+    // their distance when parallel); each face's area; each solid's surface area
     // and volume. Undefined values are left out.
     static std::vector<Measurement> Of(Container& scene);
 };

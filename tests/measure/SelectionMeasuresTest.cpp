@@ -46,6 +46,10 @@ const MeasureCase kCases[] = {
     {"DihedralOnDiagonal", "cube", {"f:ABD", "f:A1BD"}, kMeasureDihedral, std::acos(std::sqrt(3.0) / 3.0) * 180 / kPi,
      kCos + kRoot + "3/3"},
     {"ParallelPlanes", "cube", {"f:ABCD", "f:A1B1C1D1"}, kMeasureDihedral, 0.0, "0\xC2\xB0"},
+    {"ParallelPlanesApart", "cube", {"f:ABCD", "f:A1B1C1D1"}, kMeasurePlanePlane, 1.0, "1"},
+    {"ParallelTiltedPlanesApart", "cube", {"f:A1BD", "f:CB1D1"}, kMeasurePlanePlane, std::sqrt(3.0) / 3.0, kRoot + "3/3"},
+    {"LineParallelToAPlane", "cube", {"s:B1D1", "f:A1BD"}, kMeasureLinePlane, std::sqrt(3.0) / 3.0, kRoot + "3/3"},
+    {"EdgeParallelToTheBase", "cube", {"s:A1B1", "f:ABCD"}, kMeasureLinePlane, 1.0, "1"},
     {"FaceArea", "cube", {"f:A1BD"}, kMeasureArea, std::sqrt(3.0) / 2.0, kRoot + "3/2"},
     {"CubeSurface", "cube", {"solid"}, kMeasureSurface, 6.0, "6"},
     {"CubeVolume", "cube", {"solid"}, kMeasureVolume, 1.0, "1"},
@@ -142,6 +146,18 @@ TEST_F(SelectionMeasuresEdgeTest, LeavesOutWhatIsUndefined) {
     Select("p:C");
     Select("s:AA");
     for (const Measurement& r : SelectionMeasures::Of(world->scene)) EXPECT_NE(r.kind, kMeasurePointLine);
+    // A line that meets the plane or lies in it, and planes that meet, have
+    // no distance of parallels.
+    const std::vector<std::vector<std::string>> meeting = {
+        {"s:AC1", "f:ABCD"}, {"s:AB", "f:ABCD"}, {"s:BD1", "f:A1B1C1D1"}, {"f:ABD", "f:A1BD"}, {"f:ABCD", "f:ABCD"}};
+    for (const auto& selection : meeting) {
+        world->scene.ClearSelected();
+        for (const std::string& s : selection) Select(s);
+        for (const Measurement& r : SelectionMeasures::Of(world->scene)) {
+            EXPECT_NE(r.kind, kMeasureLinePlane) << selection[0] << " " << selection[1];
+            EXPECT_NE(r.kind, kMeasurePlanePlane) << selection[0] << " " << selection[1];
+        }
+    }
     world->scene.ClearSelected();
     auto it = solid->faces.begin();
     world->scene.selectedFaces.push_back(*it++);

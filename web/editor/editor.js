@@ -27,6 +27,7 @@
     11: QT_TRANSLATE_NOOP('Editor', '体积'), 12: QT_TRANSLATE_NOOP('Editor', '平行直线的距离'),
     13: QT_TRANSLATE_NOOP('Editor', '表面上的最短路径'), 14: QT_TRANSLATE_NOOP('Editor', '侧面展开图的圆心角'),
     16: QT_TRANSLATE_NOOP('Editor', '半径'),
+    17: QT_TRANSLATE_NOOP('Editor', '直线与平面的距离'), 18: QT_TRANSLATE_NOOP('Editor', '平行平面的距离'),
   };
   const ANGLE_KINDS = new Set([6, 7, 8, 14]);
   const LENGTH_KIND = 2;
