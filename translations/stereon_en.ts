@@ -2012,11 +2012,11 @@ Text</translation>
     </message>
     <message>
         <source>直线与平面的距离</source>
-        <translation type="unfinished">Distance of a line parallel to a plane</translation>
+        <translation>Distance of a line parallel to a plane</translation>
     </message>
     <message>
         <source>平行平面的距离</source>
-        <translation type="unfinished">Distance of parallel planes</translation>
+        <translation>Distance of parallel planes</translation>
     </message>
 </context>
 <context>
