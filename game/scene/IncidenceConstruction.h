@@ -26,9 +26,9 @@ public:
     //      segment or line;
     //  kCommonPerpendicular: on the first two selected segments or lines, the
     //      feet of their common perpendicular and the segment between them;
-    //  a foot gets its right-angle mark, as 垂足's does;
     //  kPlanesMeet: the point of the first three selected faces or planes;
     //      with two, their common line.
+    // Each foot gets its right-angle mark, as 垂足's does.
     void Construct(int kind, const std::string& name);
 
 private:

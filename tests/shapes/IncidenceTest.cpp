@@ -4,8 +4,9 @@
 // meet: the textbook answers through the construction language in both
 // views, the shapes following their parents, undefined when parallel (drawn
 // nowhere, kept by documents), deleted with what they are built on, and bad
-// statements refused.
+// statements refused; a copied line takes what its own point is built on.
 #include <array>
+#include <cmath>
 #include <utility>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "shapes/PointNormal.h"
 #include "shapes/StraightLine.h"
 #include "support/Fixtures.h"
+#include "world/FigureClip.h"
 
 namespace {
 using Model = std::array<float, 3>;
@@ -288,6 +290,25 @@ TEST_F(IncidenceTest, APlaneMadeFromTheMenuIsKnownToTheLanguageByItsName) {
     ScriptResult r;
     session.RunStatement(*world, "plane α = ABC", r, false);
     EXPECT_EQ(r.code, kScriptNameInUse);
+}
+
+TEST_F(IncidenceTest, ACopiedLineTakesWhatItsOwnPointIsBuiltOn) {
+    Run("cube ABCD-A1B1C1D1 edge 2\nl = parallel(C1, AB)\n");
+    Container& c = world->scene;
+    c.ClearSelected();
+    c.selectedLines.push_back(c.lines.back());
+    std::string clip;
+    ASSERT_EQ(FigureClip::Copy(*world, clip), 1);
+    world->NewFigure();
+    ASSERT_EQ(FigureClip::Paste(*world, clip), 1);
+    // The line, C1 and the edge AB it is parallel to (with the solid that owns it).
+    ASSERT_EQ(All<StraightLine>().size(), 1u);
+    StraightLine& l = *All<StraightLine>().front();
+    EXPECT_FALSE(l.IsUndefined());
+    const Model p = ModelOf(*l.through1), q = ModelOf(*l.through2);
+    EXPECT_NEAR(std::fabs(q[0] - p[0]), 1.0f, 1e-5f);  // along the edge, either way
+    EXPECT_NEAR(q[1] - p[1], 0.0f, 1e-5f);
+    EXPECT_NEAR(q[2] - p[2], 0.0f, 1e-5f);
 }
 
 TEST_F(IncidenceTest, BadStatementsSayWhyAndChangeNothing) {
