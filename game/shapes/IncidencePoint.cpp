@@ -189,12 +189,24 @@ Point3D IncidencePoint::Evaluate() {
     }
 }
 
-void IncidencePoint::VisitThrough(const boost::shared_ptr<Point>& p, const ShapeVisitor& visit) {
-    const auto* helper = dynamic_cast<const IncidencePoint*>(p.get());
-    if (helper && IsHelperRule(helper->rule))
-        helper->ForEachParent(visit);
-    else
-        visit(p.get());
+void IncidencePoint::VisitThrough(std::initializer_list<const boost::shared_ptr<Point>*> points,
+                                  const ShapeVisitor& visit) {
+    constexpr std::size_t kMostParents = 16;  // three helpers of five links each, and a point
+    Shape* seen[kMostParents];
+    std::size_t count = 0;
+    const auto once = [&](Shape* s) {
+        for (std::size_t k = 0; k < count; ++k)
+            if (seen[k] == s) return;
+        if (count < kMostParents) seen[count++] = s;
+        visit(s);
+    };
+    for (const boost::shared_ptr<Point>* p : points) {
+        const auto* helper = dynamic_cast<const IncidencePoint*>(p->get());
+        if (helper && IsHelperRule(helper->rule))
+            helper->ForEachParent(once);
+        else
+            once(p->get());
+    }
 }
 
 bool IncidencePoint::HelperUndefined(const boost::shared_ptr<Point>& p) {

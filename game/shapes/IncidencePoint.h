@@ -13,6 +13,8 @@
 // picked). A line or plane through a helper answers the helper's parents in
 // its place (VisitThrough), so whatever the helper is built on is what the
 // line or plane is built on, for deletion, copying and undefined answers.
+#include <initializer_list>
+
 #include "shapes/CLine.h"
 #include "shapes/ConstructedPoint.h"
 
@@ -55,9 +57,11 @@ public:
     static boost::shared_ptr<IncidencePoint> Foot(const boost::shared_ptr<CLine>& on,
                                                   const boost::shared_ptr<CLine>& other);
 
-    // Visits p's parents when p is a helper (and theirs, for a helper built
-    // on helpers), else p itself.
-    static void VisitThrough(const boost::shared_ptr<Point>& p, const ShapeVisitor& visit);
+    // Visits what a line or plane through these points is built on: each
+    // point, or for a helper the helper's parents; a shape reached twice
+    // (the base point of a helper beside the point itself) is visited once.
+    static void VisitThrough(std::initializer_list<const boost::shared_ptr<Point>*> points,
+                             const ShapeVisitor& visit);
     // True when p is a helper without a defined position.
     static bool HelperUndefined(const boost::shared_ptr<Point>& p);
 

@@ -204,7 +204,7 @@ int Plane::Pick(Point3D position, int mode) {
 }
 
 void Plane::ForEachParent(const ShapeVisitor& visit) const {
-    for (const auto& p : through) IncidencePoint::VisitThrough(p, visit);
+    IncidencePoint::VisitThrough({&through[0], &through[1], &through[2]}, visit);
 }
 
 int Plane::RotateAbout(CLine*, int) { return 0; }

@@ -65,8 +65,7 @@ bool StraightLine::LacksOwnAnswer() {
 }
 
 void StraightLine::ForEachParent(const ShapeVisitor& visit) const {
-    IncidencePoint::VisitThrough(through1, visit);
-    IncidencePoint::VisitThrough(through2, visit);
+    IncidencePoint::VisitThrough({&through1, &through2}, visit);
 }
 
 int StraightLine::Pick(Point3D position, int mode) {

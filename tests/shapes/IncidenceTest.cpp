@@ -295,6 +295,12 @@ TEST_F(IncidenceTest, APlaneMadeFromTheMenuIsKnownToTheLanguageByItsName) {
 TEST_F(IncidenceTest, ACopiedLineTakesWhatItsOwnPointIsBuiltOn) {
     Run("cube ABCD-A1B1C1D1 edge 2\nl = parallel(C1, AB)\n");
     Container& c = world->scene;
+    // Built on C1 and the edge AB, each once (C1 is also its own point's base).
+    std::vector<Shape*> parents;
+    c.lines.back()->ForEachParent([&parents](Shape* s) { parents.push_back(s); });
+    ASSERT_EQ(parents.size(), 2u);
+    EXPECT_EQ(parents[0], Named("C1").get());
+    EXPECT_NE(dynamic_cast<CLine*>(parents[1]), nullptr);
     c.ClearSelected();
     c.selectedLines.push_back(c.lines.back());
     std::string clip;
