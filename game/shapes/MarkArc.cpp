@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "draw/DC.h"
-#include "draw/LabelLayout.h"
 #include "geometry/Projection.h"
 #include "shapes/Label.h"
 #include "shapes/Point.h"
@@ -78,12 +77,11 @@ void MarkArc::Draw(DC* dc, int selectionColour) {
     }
     if (count == 1) SetText(ValueText(Degrees()), 0.0f, 0.0f);
     if (!text) return;
-    // The text's box centred just outside the arc's middle, offsets at scale 1.
+    // The text goes with the frame's labels, clear of the lines, next to
+    // the point just outside the arc's middle.
     const double middle = from + sweep / 2.0;
-    const LabelLayout::Box box = LabelLayout::TextBox(text->text);
-    const float w = box.right - box.left, h = box.bottom - box.top;
-    const float reach = radius / scale + kTextGap + 0.5f * std::hypot(w, h);
-    const float cx = reach * static_cast<float>(std::cos(middle)), cy = reach * static_cast<float>(std::sin(middle));
-    text->PlaceAt(std::round(cx - 0.5f * w - box.left), std::round(cy - 0.5f * h - box.top));
-    QueueTextAt(dc, v, colour);
+    const float reach = radius + kTextGap * scale;
+    text->Unplace();
+    QueueTextAt(dc, Pixel{v.x + reach * static_cast<float>(std::cos(middle)), v.y + reach * static_cast<float>(std::sin(middle))},
+                colour);
 }

@@ -3,7 +3,7 @@
 // An angle arc: at the middle one of its three points (a, vertex, b), a
 // circular arc on the picture between the directions to a and b, the
 // shorter way round, optionally with a letter (α, θ, …) or the measured
-// angle just outside its middle.
+// angle, placed with the frame's labels next to the arc's middle.
 #include "shapes/Mark.h"
 
 class MarkArc : public Mark {
@@ -19,6 +19,6 @@ public:
     // else one decimal ("60°", "54.7°").
     static std::string ValueText(double degrees);
 
-    static constexpr int kStepsPerTurn = 96;  // chords of a whole circle
-    static constexpr float kTextGap = 3.0f;   // pixels between the arc and its text
+    static constexpr int kStepsPerTurn = 36;  // chords of a whole circle
+    static constexpr float kTextGap = 3.0f;   // pixels between the arc and its text's anchor
 };

@@ -4,6 +4,7 @@
 #include <boost/pointer_cast.hpp>
 
 #include "scene/Construction.h"
+#include "scene/MarkBuilder.h"
 #include "scene/SceneCommands.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
@@ -159,6 +160,37 @@ void HexagonalPrism(World& w) {
     Solid(w, SolidParams{kSolidPrism, 6, 1, 1, 2, 0, 0, 0, 1});
     w.scene.ClearSelected();
 }
+
+// A right-angled triangle ABC with P above it and the foot H of P on its
+// face: the foot's right-angle mark, ticks on the equal legs AB and AC,
+// the right angle at A as an arc with its value, and a text at PH; the
+// axes hidden.
+void Marks(World& w) {
+    const auto a = Free(w, 0, 0, 0, "A"), b = Free(w, 2.4f, 0, 0, "B"), c = Free(w, 0, 2.4f, 0, "C");
+    const auto p = Free(w, 0.6f, 0.6f, 2, "P");
+    const auto ab = Segment(w, a, b), ac = Segment(w, a, c);
+    Segment(w, b, c);
+    for (const auto& corner : {a, b, c}) Segment(w, p, corner);
+    SelectPoints(w, {a, b, c});
+    w.scene.ConstructFace();
+    const auto face = w.scene.faces.back();
+    SelectPoints(w, {p});
+    w.scene.selectedFaces.push_back(face);
+    face->SetSelected(1);
+    w.scene.ConstructFoot();
+    w.ReSetP(0, 0, 0, "H");
+    const auto ph = Segment(w, p, w.scene.points.back());
+    w.scene.ClearSelected();
+    SelectLines(w, {ab, ac});
+    MarkBuilder(w.scene).FromSelection(kMarkTicks, 1, "");
+    SelectPoints(w, {b, a, c});
+    MarkBuilder(w.scene).FromSelection(kMarkArc, 1, "");
+    w.scene.ClearSelected();
+    SelectLines(w, {ph});
+    MarkBuilder(w.scene).FromSelection(kMarkText, 0, "h");
+    w.scene.ClearSelected();
+    w.scene.ToggleAxes(false);  // a textbook figure, without the axes
+}
 }  // namespace
 
 void SelectOnly(World& world, const void* shape) {
@@ -175,6 +207,7 @@ const std::vector<ExampleFigure>& ExampleFigures() {
         {"rotating-pyramid.stn", RotatingPyramid},   {"cylinder.stn", Cylinder},
         {"cone.stn", Cone},                          {"cone-frustum.stn", ConeFrustum},
         {"sphere.stn", Sphere},                      {"hexagonal-prism.stn", HexagonalPrism},
+        {"marks.stn", Marks},
     };
     return figures;
 }
