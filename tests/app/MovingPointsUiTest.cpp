@@ -25,6 +25,9 @@
 
 namespace {
 
+// Longest wait for a playing parameter's first steps.
+constexpr int kPlayPatienceMs = 10000;
+
 class MovingPointsUi : public AppFixture {
 protected:
     void Enter(const QString& text) {
@@ -111,8 +114,9 @@ TEST_F(MovingPointsUi, PlayRunsTheValueAndPauseStopsIt) {
     ParameterInfo p;
     ASSERT_EQ(GetGame().GetParameter(0, p), 1);
     EXPECT_EQ(p.playing, 1);
-    QTest::qWait(120);
-    EXPECT_GT(Value(), 0.25);
+    // The animation runs on a timer: wait for its first steps however slowly
+    // the machine runs (a sanitizer build under load can take a while).
+    QTRY_VERIFY_WITH_TIMEOUT(Value() > 0.25, kPlayPatienceMs);
     QTest::mouseClick(bar->PlayButton(0), Qt::LeftButton);
     const double stopped = Value();
     QTest::qWait(60);
