@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/Projection.h"
+#include "shapes/IncidencePoint.h"
 
 namespace {
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
@@ -106,8 +107,9 @@ Point3D ImagePoint::Evaluate() {
 }
 
 void ImagePoint::ForEachParent(const ShapeVisitor& visit) const {
-    visit(source.get());
-    for (const auto& p : about) visit(p.get());
+    // A line's or plane's own point answers what it is built on too.
+    IncidencePoint::VisitThrough({&source}, visit);
+    for (const auto& p : about) IncidencePoint::VisitThrough({&p}, visit);
 }
 
 void ImagePoint::ForEachStoredNumber(const std::function<void(float)>& visit) const { visit(amount); }

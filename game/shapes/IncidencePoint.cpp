@@ -202,10 +202,8 @@ void IncidencePoint::VisitThrough(std::initializer_list<const boost::shared_ptr<
     };
     for (const boost::shared_ptr<Point>* p : points) {
         const auto* helper = dynamic_cast<const IncidencePoint*>(p->get());
-        if (helper && IsHelperRule(helper->rule))
-            helper->ForEachParent(once);
-        else
-            once(p->get());
+        once(p->get());
+        if (helper && IsHelperRule(helper->rule)) helper->ForEachParent(once);
     }
 }
 

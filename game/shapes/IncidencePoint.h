@@ -10,9 +10,9 @@
 //
 // The points a line or plane passes through this way are its helpers: they
 // belong to it and stay out of the figure's lists (never drawn, named or
-// picked). A line or plane through a helper answers the helper's parents in
-// its place (VisitThrough), so whatever the helper is built on is what the
-// line or plane is built on, for deletion, copying and undefined answers.
+// picked). A line, plane or image through a helper answers the helper's
+// parents beside it (VisitThrough), so whatever the helper is built on is
+// what they are built on, for deletion, copying and undefined answers.
 #include <initializer_list>
 
 #include "shapes/CLine.h"
@@ -57,9 +57,10 @@ public:
     static boost::shared_ptr<IncidencePoint> Foot(const boost::shared_ptr<CLine>& on,
                                                   const boost::shared_ptr<CLine>& other);
 
-    // Visits what a line or plane through these points is built on: each
-    // point, or for a helper the helper's parents; a shape reached twice
-    // (the base point of a helper beside the point itself) is visited once.
+    // Visits what a line, plane or image through these points is built on:
+    // each point and, for a helper, the helper's parents; a shape reached
+    // twice (the base point of a helper beside the point itself) is visited
+    // once.
     static void VisitThrough(std::initializer_list<const boost::shared_ptr<Point>*> points,
                              const ShapeVisitor& visit);
     // True when p is a helper without a defined position.

@@ -253,18 +253,22 @@ TEST_F(IncidenceTest, DeletingAParentTakesWhatIsBuiltOnIt) {
         "plane φ = (l, D)\n"             // through l's own point
         "β = parallelplane(C1, α)\n"
         "m = intersect(α, ABCD)\n"
-        "MN = commonperpendicular(AC1, BD)\n");
+        "MN = commonperpendicular(AC1, BD)\n"
+        "P2Q2 = reflect(m, C1)\n");
     Container& c = world->scene;
     const auto lineCount = [&] { return All<StraightLine>().size(); };
     const auto planeCount = [&] { return All<Plane>().size(); };
-    ASSERT_EQ(lineCount(), 2u);
+    ASSERT_EQ(lineCount(), 3u);
     ASSERT_EQ(planeCount(), 3u);
     // A takes the cube with its edge AB and face ABCD, and so l (along
-    // AB), φ (through l's own point), m (on ABCD) and the feet on AC1.
+    // AB), φ (through l's own point), m (on ABCD) with its image through
+    // the images P2, Q2 of m's own points, and the feet on AC1.
     c.ClearSelected();
     c.selectedPoints.push_back(Named("A"));
     c.DeleteWithDependants();
     EXPECT_EQ(lineCount(), 0u);
+    EXPECT_EQ(Named("P2"), nullptr);
+    EXPECT_EQ(Named("Q2"), nullptr);
     EXPECT_EQ(Named("M"), nullptr);
     EXPECT_EQ(Named("N"), nullptr);
     ASSERT_EQ(planeCount(), 2u);
@@ -295,12 +299,14 @@ TEST_F(IncidenceTest, APlaneMadeFromTheMenuIsKnownToTheLanguageByItsName) {
 TEST_F(IncidenceTest, ACopiedLineTakesWhatItsOwnPointIsBuiltOn) {
     Run("cube ABCD-A1B1C1D1 edge 2\nl = parallel(C1, AB)\n");
     Container& c = world->scene;
-    // Built on C1 and the edge AB, each once (C1 is also its own point's base).
+    // Built on C1, its own point and the edge AB, each once (C1 is also its
+    // own point's base).
     std::vector<Shape*> parents;
     c.lines.back()->ForEachParent([&parents](Shape* s) { parents.push_back(s); });
-    ASSERT_EQ(parents.size(), 2u);
+    ASSERT_EQ(parents.size(), 3u);
     EXPECT_EQ(parents[0], Named("C1").get());
-    EXPECT_NE(dynamic_cast<CLine*>(parents[1]), nullptr);
+    EXPECT_NE(dynamic_cast<IncidencePoint*>(parents[1]), nullptr);
+    EXPECT_NE(dynamic_cast<CLine*>(parents[2]), nullptr);
     c.ClearSelected();
     c.selectedLines.push_back(c.lines.back());
     std::string clip;
