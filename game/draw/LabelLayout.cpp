@@ -190,7 +190,7 @@ void LabelLayout::AddLabel(Label* owner, int x, int y, const std::string& text, 
     }
     const std::string* kept = &text;
     Box box;
-    if (owner && kept == &owner->ShownName()) {
+    if (owner && owner->IsShownName(text)) {
         // The owner keeps its text's box while its shown name stays.
         if (owner->layoutBoxRevision != owner->ShownRevision()) {
             const Box made = TextBox(text);
@@ -334,7 +334,7 @@ bool LabelLayout::SameAsLast() const {
     return true;
 }
 
-bool LabelLayout::OwnersText(const Request& r) { return r.owner && r.text == &r.owner->ShownName(); }
+bool LabelLayout::OwnersText(const Request& r) { return r.owner && r.owner->IsShownName(*r.text); }
 
 LabelLayout::Held LabelLayout::HeldOf(const Label* owner) {
     if (!owner || !(owner->placed || owner->dragging)) return Held{};

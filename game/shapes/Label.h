@@ -70,6 +70,8 @@ public:
     // ShownText(text), made again only when `text` changed since the last
     // call: a large figure draws thousands of names every frame.
     const std::string& ShownName() const;
+    // Whether `s` is the string ShownName() returned last (not compared).
+    bool IsShownName(const std::string& s) const { return &s == &shownName_; }
 
     // A number no other shown name of any label had: changes whenever
     // ShownName() does (0 before the first).
