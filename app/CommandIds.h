@@ -93,6 +93,7 @@ constexpr int kConstructReflectPlane = 32935;
 constexpr int kConstructTranslate = 32936;
 constexpr int kConstructRotate = 32937;
 constexpr int kConstructScale = 32938;
+constexpr int kConstructOnFace = 32939;
 
 // Marks (标注)
 constexpr int kMarkRightAngle = 32920;

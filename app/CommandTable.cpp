@@ -267,6 +267,8 @@ const std::vector<Command> kCommands = {
              Game().ConstructImage(kImageScale, static_cast<float>(ratio));
      },
      nullptr, true},
+    {cmd::kConstructOnFace, QT_TRANSLATE_NOOP("CommandTable", "棱锥、拉伸(&0)"), "", QT_TRANSLATE_NOOP("CommandTable", "以选中的面为底：再选一个点作棱锥，或选一条线段沿它（从起点到终点）拉伸成棱柱\n棱锥、拉伸"),
+     Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructOnFace(kOnFaceBySelection); }, nullptr, true},
 
     // Marks: the selection stays selected, so one can mark it again.
     {cmd::kMarkRightAngle, QT_TRANSLATE_NOOP("CommandTable", "直角标记(&R)"), "",

@@ -183,6 +183,12 @@ enum ImageKind {
     kImageRotate = 5,        // about the last selected segment or line, by degrees
     kImageScale = 6,         // about the last selected point, by a ratio (位似)
 };
+// What GameApi::ConstructOnFace builds on the selected face.
+enum FaceSolidKind {
+    kOnFaceBySelection = 0,  // a prism with a segment selected, else a pyramid
+    kPyramidOnFace = 1,      // to a selected point
+    kPrismOnFace = 2,        // along the last selected segment (拉伸)
+};
 
 // What a call that may change something did (GameApi::LastResult).
 enum ChangeFlags : unsigned {
@@ -565,6 +571,10 @@ public:
     double NetFraction();
     // Sets that net's fold fraction, held within 0 … 1.
     void SetNetFraction(double fraction);
+    // 棱锥、拉伸 (FaceSolidKind): the pyramid on the first selected face
+    // to a selected point, or the prism made by moving the face along the
+    // last selected segment, its top following the face and the segment.
+    void ConstructOnFace(int kind);
 
     // GetGame's engine; CreateGame makes others. A copy is a handle on the
     // default engine, as assigning copies nothing.

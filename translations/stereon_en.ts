@@ -1715,6 +1715,16 @@ Text</translation>
         <source>标注(&amp;M)</source>
         <translation>&amp;Marks</translation>
     </message>
+    <message>
+        <source>棱锥、拉伸(&amp;0)</source>
+        <translation>Pyramid or Prism on a Face (&amp;0)</translation>
+    </message>
+    <message>
+        <source>以选中的面为底：再选一个点作棱锥，或选一条线段沿它（从起点到终点）拉伸成棱柱
+棱锥、拉伸</source>
+        <translation>On the selected face: with a point selected, the pyramid to it; with a segment, the prism swept along it from its start to its end
+Pyramid or Prism on a Face</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>

@@ -1713,6 +1713,16 @@
         <source>标注(&amp;M)</source>
         <translation>标注(&amp;M)</translation>
     </message>
+    <message>
+        <source>棱锥、拉伸(&amp;0)</source>
+        <translation>棱锥、拉伸(&amp;0)</translation>
+    </message>
+    <message>
+        <source>以选中的面为底：再选一个点作棱锥，或选一条线段沿它（从起点到终点）拉伸成棱柱
+棱锥、拉伸</source>
+        <translation>以选中的面为底：再选一个点作棱锥，或选一条线段沿它（从起点到终点）拉伸成棱柱
+棱锥、拉伸</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>

@@ -12,6 +12,7 @@
 #include "shapes/Face.h"
 #include "shapes/Plane.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/RoundThrough.h"
 #include "shapes/StraightLine.h"
 
 namespace {
@@ -230,6 +231,12 @@ std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
     for (const auto& solid : scene.selectedPolyhedra) solids.push_back(solid.get());
     for (const auto& other : scene.selectedOthers) solids.push_back(other.get());
     for (Shape* solid : solids) {
+        // A sphere or circle through points shows its radius first; a
+        // circle has nothing else to measure.
+        if (const auto* round = dynamic_cast<const RoundThrough*>(solid)) {
+            const RoundFrame f = round->Frame();
+            if (f.Valid()) out.Size(kMeasureRadius, f.r1, SM::NameOfSolid(*round), SM::ScaleOfSolid(*round), kLength);
+        }
         SolidSize size{};
         if (!SM::SizeOfSolid(*solid, size)) continue;
         if (listed++ == kMaxListed) break;

@@ -13,6 +13,7 @@
 #include "shapes/CCoordinate.h"
 #include "shapes/Face.h"
 #include "shapes/Mark.h"
+#include "scene/FaceSolidConstruction.h"
 #include "scene/ImageConstruction.h"
 #include "scene/RoundConstruction.h"
 #include "shapes/Polyhedron.h"
@@ -205,6 +206,12 @@ void Container::ConstructIncidence(int kind, const std::string& name) {
 }
 void Container::ConstructRoundThrough(int kind) { RoundConstruction(*this).Build(kind); }
 void Container::ConstructImage(int kind, float amount) { ImageConstruction(*this).BuildFromSelection(kind, amount); }
+void Container::ConstructOnFace(int kind) {
+    FaceSolidConstruction build(*this);
+    if (kind == kOnFaceBySelection) kind = selectedLines.empty() ? kPyramidOnFace : kPrismOnFace;
+    if (kind == kPyramidOnFace) build.Pyramid();
+    if (kind == kPrismOnFace) build.Prism();
+}
 void Container::FoldCommand(float degrees) { SceneCommands(*this).Fold(degrees); }
 void Container::TurnBackCommand() { SceneCommands(*this).TurnBack(); }
 int Container::ToggleAxes(bool) { return SceneCommands(*this).ToggleAxes(); }

@@ -144,6 +144,7 @@ public:
     void ConstructIncidence(int kind, const std::string& name);  // see IncidenceConstruction
     void ConstructRoundThrough(int kind);          // see RoundConstruction
     void ConstructImage(int kind, float amount);   // see ImageConstruction
+    void ConstructOnFace(int kind);                // FaceSolidKind; see FaceSolidConstruction
     void FoldCommand(float degrees);
     void TurnBackCommand();
     int ToggleAxes(bool unused);

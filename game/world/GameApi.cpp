@@ -688,3 +688,7 @@ void GameApi::SetNetFraction(double fraction) {
     step.Edited(t != net->fraction);
     net->fraction = t;
 }
+void GameApi::ConstructOnFace(int kind) {
+    const Engine::Scope bound(engine_);
+    Step(kBuildSelectionUnfit).scene().ConstructOnFace(kind);
+}

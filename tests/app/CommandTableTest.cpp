@@ -112,6 +112,7 @@ const CommandRow kCommandRows[] = {
     {"ReflectInLine", cmd::kConstructReflectLine, "ConstructImage(2,0)", kMay},
     {"ReflectInPlane", cmd::kConstructReflectPlane, "ConstructImage(3,0)", kMay},
     {"Translate", cmd::kConstructTranslate, "ConstructImage(4,0)", kMay},
+    {"OnFace", cmd::kConstructOnFace, "ConstructOnFace(0)", kMay},
     {"Delete", cmd::kEditDelete, "DeleteWithDependants()", kMay},
     {"SelectAll", cmd::kEditSelectAll, "SelectAll()", kSelects},
     {"ClearSelection", cmd::kEditClearSelection, "ClearSelected()", kSelects},

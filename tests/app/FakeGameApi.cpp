@@ -288,6 +288,7 @@ int GameApi::UnfoldSelection(std::string& why) {
 }
 double GameApi::NetFraction() { return -1.0; }
 void GameApi::SetNetFraction(double fraction) { Record("SetNetFraction", static_cast<int>(fraction * 100)); }
+void GameApi::ConstructOnFace(int kind) { Record("ConstructOnFace", kind); }
 
 GameApi::GameApi() = default;
 GameApi::GameApi(const GameApi&) {}

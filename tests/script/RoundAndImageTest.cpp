@@ -18,6 +18,8 @@
 #include "shapes/PointNormal.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/RoundThrough.h"
+#include "measure/SelectionMeasures.h"
+#include "measure/ShapeMeasures.h"
 #include "support/Fixtures.h"
 #include "world/World.h"
 
@@ -252,6 +254,79 @@ TEST_F(RoundAndImageTest, ImagesFollowTheirParentsThroughDocumentsAndDeletes) {
         EXPECT_EQ(dynamic_cast<RoundThrough*>(other.get()), nullptr);
     }
     EXPECT_EQ(world->scene.points.size(), 3u);
+}
+
+// The menus' constructions on the selection: a sphere's radius and volume
+// in the measuring panel, a circle's radius alone; the pyramid on a face to
+// a point and the prism along a segment, whose top follows the segment.
+TEST_F(RoundAndImageTest, SelectionBuildsSolidsOnAFaceAndMeasuresRadii) {
+    std::string key;
+    ScriptResult error;
+    ASSERT_EQ(session.RunScript(*world,
+                                "A = (0, 0, 0)\nB = (2, 0, 0)\nC = (0, 2, 0)\nP = (0, 0, 3)\n"
+                                "face ABC\nsegment AP\nS = sphere(A, B, C, P)\nc = circle(A, B, C)\n",
+                                key, error, false),
+              1)
+        << error.message;
+    Container& scene = world->scene;
+    const auto measured = [&](const boost::shared_ptr<Shape>& round) {
+        scene.ClearSelected();
+        scene.selectedOthers.push_back(round);
+        std::vector<std::string> out;
+        for (const Measurement& m : SelectionMeasures::Of(scene)) out.push_back(std::to_string(m.kind) + " " + m.exact);
+        return out;
+    };
+    std::vector<boost::shared_ptr<Shape>> rounds;
+    for (const auto& other : scene.otherShapes) {
+        if (dynamic_cast<RoundThrough*>(other.get())) rounds.push_back(other);
+    }
+    ASSERT_EQ(rounds.size(), 2u);
+    // x² + y² + z² − 2x − 2y − 3z = 0: radius √17/2.
+    const std::vector<std::string> sphere = measured(rounds[0]);
+    ASSERT_EQ(sphere.size(), 3u);  // radius, surface, volume
+    EXPECT_EQ(sphere[0], "16 √17/2");
+    EXPECT_EQ(sphere[1], "10 17π");
+    EXPECT_EQ(measured(rounds[1]), std::vector<std::string>{"16 √2"});
+
+    const auto face = [&] {
+        for (const auto& f : scene.faces)
+            if (f->vertices.size() == 3) return f;
+        return boost::shared_ptr<Face>();
+    }();
+    ASSERT_NE(face, nullptr);
+    const auto select = [&](const boost::shared_ptr<Shape>& extra) {
+        scene.ClearSelected();
+        scene.selectedFaces.push_back(face);
+        if (auto p = boost::dynamic_pointer_cast<Point>(extra)) scene.selectedPoints.push_back(p);
+        if (auto l = boost::dynamic_pointer_cast<CLine>(extra)) scene.selectedLines.push_back(l);
+    };
+    select(Named("P"));
+    scene.ConstructOnFace(kOnFaceBySelection);
+    ASSERT_EQ(scene.polyhedra.size(), 1u);
+    EXPECT_EQ(scene.polyhedra.back()->vertices.size(), 4u);
+    select(scene.lines.front());
+    const std::size_t points = scene.points.size();
+    scene.ConstructOnFace(kOnFaceBySelection);
+    ASSERT_EQ(scene.polyhedra.size(), 2u);
+    EXPECT_EQ(scene.points.size(), points + 3);  // the top's three corners
+    EXPECT_EQ(scene.polyhedra.back()->vertices.size(), 6u);
+    const auto volume = [](const Polyhedron& solid) {
+        SolidSize size{};
+        EXPECT_TRUE(ShapeMeasures::SizeOfSolid(solid, size));
+        return size.volume;
+    };
+    EXPECT_NEAR(volume(*scene.polyhedra.front()), 2.0, 1e-5);
+    EXPECT_NEAR(volume(*scene.polyhedra.back()), 6.0, 1e-5);
+    // The top follows P: moving it up doubles the prism's height.
+    Point3D higher(0, 0, 6, 1);
+    dynamic_cast<PointNormal*>(Named("P").get())->SetGeometry(&higher, 1);
+    EXPECT_NEAR(Model(*scene.points.back()).z, 6.0f, 1e-5f);
+    EXPECT_NEAR(volume(*scene.polyhedra.back()), 12.0, 1e-4);
+    // Nothing to build on: a face alone, or a point alone.
+    scene.ClearSelected();
+    scene.selectedFaces.push_back(face);
+    scene.ConstructOnFace(kOnFaceBySelection);
+    EXPECT_EQ(scene.polyhedra.size(), 2u);
 }
 
 struct BadLine {
