@@ -35,6 +35,7 @@
 #include "CMeasurePanel.h"
 #include "CParameterBar.h"
 #include "CPlotPane.h"
+#include "CNetBar.h"
 #include "CNumberDlg.h"
 #include "CEditCommands.h"
 #include "CPointNameField.h"
@@ -157,6 +158,12 @@ CMainFrame::CMainFrame(QWidget* parent)
     createMenus();
     createToolBar();
     createStatusBar();
+    // Each drag of the net's slider and each play is one undo step.
+    netBar = new CNetBar(this, [this](double fraction) {
+        document->RunFigureCommand([fraction] { GetGame().SetNetFraction(fraction); },
+                                   CStereonDoc::Source::kCommand, tr("展开图").toStdString(), false);
+    });
+    addToolBar(Qt::BottomToolBarArea, netBar);
 
     connect(document, &CStereonDoc::modifiedChanged, this, &CMainFrame::updateTitle);
     connect(view, &CStereonView::togglesChanged, this, &CMainFrame::syncToggleChecks);

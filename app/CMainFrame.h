@@ -21,6 +21,7 @@ class CMeasurePanel;
 class CCommandBar;
 class CParameterBar;
 class CPlotPane;
+class CNetBar;
 class CPointNameField;
 class QAction;
 struct ExportOptions;
@@ -146,6 +147,7 @@ private:
     CCommandBar* commandBar = nullptr;
     CParameterBar* parameterBar = nullptr;  // under the view, while the figure has parameters
     CPlotPane* plotPane = nullptr;
+    CNetBar* netBar = nullptr;  // the net's play button and slider
     CPointNameField* nameField = nullptr;
     std::map<int, QAction*> actions;
     QAction* recentPlaceholder = nullptr;

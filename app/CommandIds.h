@@ -101,6 +101,7 @@ constexpr int kMarkArc = 32921;
 constexpr int kMarkArcValue = 32922;
 constexpr int kMarkTicks = 32923;
 constexpr int kMarkText = 32924;
+constexpr int kConstructUnfold = 32940;
 
 // Function
 constexpr int kDrawPoint = 32776;

@@ -286,6 +286,14 @@ const std::vector<Command> kCommands = {
     {cmd::kMarkText, QT_TRANSLATE_NOOP("CommandTable", "文字(&X)..."), "",
      QT_TRANSLATE_NOOP("CommandTable", "在选中的点、线段或面旁写一段文字，可以用鼠标拖动\n文字"), Menu::kMark, kPlain, kMay,
      [](F& f) { f.Edit().TextMark(); }, nullptr},
+    {cmd::kConstructUnfold, QT_TRANSLATE_NOOP("CommandTable", "展开(&D)"), "",
+     QT_TRANSLATE_NOOP("CommandTable", "把选中的多面体展开成展开图；选中它的一个面，这个面留在下面；选中它的棱，从这些棱剪开\n展开"),
+     Menu::kConstruct, kBefore, kMay,
+     [](F& f) {
+         const char* why = UnfoldHint(Game().UnfoldSelection());
+         if (why) f.statusBar()->showMessage(TranslatedCommandText(why), kEdgeOnHintMs);
+     },
+     nullptr},
 
     // Function
     {cmd::kDrawPoint, QT_TRANSLATE_NOOP("CommandTable", "画点(&D)"), "", "", Menu::kFunction, kAfter, kKeeps,
@@ -354,6 +362,21 @@ std::string StepName(const Command& command) {
         if (at != std::string::npos) name.erase(at);
     }
     return name;
+}
+
+const char* UnfoldHint(int refusal) {
+    switch (refusal) {
+        case kUnfoldNoSolid:
+            return QT_TRANSLATE_NOOP("CommandTable", "没有展开：请先选中一个多面体，或它的一个面（展开时留在下面）");
+        case kUnfoldNoSurface:
+            return QT_TRANSLATE_NOOP("CommandTable", "没有展开：这不是一个封闭的多面体");
+        case kUnfoldBadCuts:
+            return QT_TRANSLATE_NOOP("CommandTable", "没有展开：剪开的棱要让所有的面仍连成一片，连着的棱不能围成一圈");
+        case kUnfoldOverlaps:
+            return QT_TRANSLATE_NOOP("CommandTable", "没有展开：这样剪开，展开图的面会互相重叠");
+        default:
+            return nullptr;
+    }
 }
 
 const char* UnbuiltHint(int reason) {

@@ -53,6 +53,9 @@ std::string StepName(const Command& command);
 // The status-bar hint for a construction the library refused with
 // `reason` (a BuildReason), untranslated; null for kBuildDone.
 const char* UnbuiltHint(int reason);
+// The status-bar hint for an unfolding the library refused with `refusal`
+// (an UnfoldRefusal); null for kUnfoldMade.
+const char* UnfoldHint(int refusal);
 
 struct MenuTitle {
     Menu menu;

@@ -197,6 +197,14 @@ enum ChangeFlags : unsigned {
     kChangedView = 2,       // angles, origin, units, the oblique projection
     kChangedSelection = 4,  // the selected shapes or the current point
 };
+// What GameApi::UnfoldSelection did.
+enum UnfoldRefusal {
+    kUnfoldMade = 0,
+    kUnfoldNoSolid = 1,    // no polyhedron, nor a face or edge of one, is selected
+    kUnfoldNoSurface = 2,  // the solid has no closed surface of faces
+    kUnfoldBadCuts = 3,    // the cut edges leave faces apart or the joined ones close a ring
+    kUnfoldOverlaps = 4,   // the flat net would cover some part of the plane twice
+};
 // Why a construction built nothing; the program turns it into a hint.
 enum BuildReason {
     kBuildDone = 0,               // it built something, or the call is no construction
@@ -563,9 +571,9 @@ public:
     // selected face, which then stays down (else its lowest face); the
     // selected edges of the solid are cut, and with none the net is one that
     // does not overlap. The net is made flat and selected, the solid and its
-    // corners hidden in its place. 1 when made; else 0 with the reason
-    // (UTF-8) in `why`, the figure unchanged.
-    int UnfoldSelection(std::string& why);
+    // corners hidden in its place. kUnfoldMade, else why not (UnfoldRefusal),
+    // the figure unchanged.
+    int UnfoldSelection();
     // The fold fraction of the net the slider acts on (the first selected
     // net, else the figure's last one): 0 the solid … 1 flat; -1 with none.
     double NetFraction();

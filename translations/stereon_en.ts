@@ -404,6 +404,10 @@ Check that the folder exists and that you may write there. The document is not s
         <source>取到它的参数值 = %1</source>
         <translation>where the parameter = %1</translation>
     </message>
+    <message>
+        <source>展开图</source>
+        <translation>Net</translation>
+    </message>
 </context>
 <context>
     <name>CMeasurePanel</name>
@@ -490,6 +494,29 @@ Check that the folder exists and that you may write there. The document is not s
     <message>
         <source>平行平面的距离</source>
         <translation>Distance of parallel planes</translation>
+    </message>
+</context>
+<context>
+    <name>CNetBar</name>
+    <message>
+        <source>展开图</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>把展开图展开（已展平时折回立体）</source>
+        <translation>Unfold the net (fold it back into the solid once it lies flat)</translation>
+    </message>
+    <message>
+        <source>展开的程度：0% 是立体，100% 是平面展开图</source>
+        <translation>How far the net is unfolded: 0% is the solid, 100% the flat net</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1751,32 @@ Text</translation>
 棱锥、拉伸</source>
         <translation>On the selected face: with a point selected, the pyramid to it; with a segment, the prism swept along it from its start to its end
 Pyramid or Prism on a Face</translation>
+    </message>
+    <message>
+        <source>展开(&amp;D)</source>
+        <translation>Unfold (&amp;Z)</translation>
+    </message>
+    <message>
+        <source>把选中的多面体展开成展开图；选中它的一个面，这个面留在下面；选中它的棱，从这些棱剪开
+展开</source>
+        <translation>Unfold the selected polyhedron into its net; a selected face of it stays down, its selected edges are cut
+Unfold</translation>
+    </message>
+    <message>
+        <source>没有展开：请先选中一个多面体，或它的一个面（展开时留在下面）</source>
+        <translation>Nothing unfolded: select a polyhedron first, or one of its faces (it stays down)</translation>
+    </message>
+    <message>
+        <source>没有展开：这不是一个封闭的多面体</source>
+        <translation>Nothing unfolded: this is not a closed polyhedron</translation>
+    </message>
+    <message>
+        <source>没有展开：剪开的棱要让所有的面仍连成一片，连着的棱不能围成一圈</source>
+        <translation>Nothing unfolded: the cut edges must leave every face joined to the others, and the joined edges must not close a ring</translation>
+    </message>
+    <message>
+        <source>没有展开：这样剪开，展开图的面会互相重叠</source>
+        <translation>Nothing unfolded: cut like this, the faces of the net would overlap</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,10 @@
         <source>取到它的参数值 = %1</source>
         <translation>取到它的参数值 = %1</translation>
     </message>
+    <message>
+        <source>展开图</source>
+        <translation>展开图</translation>
+    </message>
 </context>
 <context>
     <name>CMeasurePanel</name>
@@ -490,6 +494,29 @@
     <message>
         <source>平行平面的距离</source>
         <translation>平行平面的距离</translation>
+    </message>
+</context>
+<context>
+    <name>CNetBar</name>
+    <message>
+        <source>展开图</source>
+        <translation>展开图</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>把展开图展开（已展平时折回立体）</source>
+        <translation>把展开图展开（已展平时折回立体）</translation>
+    </message>
+    <message>
+        <source>展开的程度：0% 是立体，100% 是平面展开图</source>
+        <translation>展开的程度：0% 是立体，100% 是平面展开图</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暂停</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +1749,32 @@
 棱锥、拉伸</source>
         <translation>以选中的面为底：再选一个点作棱锥，或选一条线段沿它（从起点到终点）拉伸成棱柱
 棱锥、拉伸</translation>
+    </message>
+    <message>
+        <source>展开(&amp;D)</source>
+        <translation>展开(&amp;D)</translation>
+    </message>
+    <message>
+        <source>把选中的多面体展开成展开图；选中它的一个面，这个面留在下面；选中它的棱，从这些棱剪开
+展开</source>
+        <translation>把选中的多面体展开成展开图；选中它的一个面，这个面留在下面；选中它的棱，从这些棱剪开
+展开</translation>
+    </message>
+    <message>
+        <source>没有展开：请先选中一个多面体，或它的一个面（展开时留在下面）</source>
+        <translation>没有展开：请先选中一个多面体，或它的一个面（展开时留在下面）</translation>
+    </message>
+    <message>
+        <source>没有展开：这不是一个封闭的多面体</source>
+        <translation>没有展开：这不是一个封闭的多面体</translation>
+    </message>
+    <message>
+        <source>没有展开：剪开的棱要让所有的面仍连成一片，连着的棱不能围成一圈</source>
+        <translation>没有展开：剪开的棱要让所有的面仍连成一片，连着的棱不能围成一圈</translation>
+    </message>
+    <message>
+        <source>没有展开：这样剪开，展开图的面会互相重叠</source>
+        <translation>没有展开：这样剪开，展开图的面会互相重叠</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/NetBuilder.h"
 
+#include "GameApi.h"
 #include "net/SolidSurface.h"
 #include "net/SurfacePath.h"
 #include "scene/Container.h"
@@ -12,11 +13,21 @@
 
 namespace {
 constexpr const char* kNothingToUnfold = "请先选中一个多面体，或它的一个面（展开时留在下面）";
+
+int RefusalOf(int netCode) {
+    switch (netCode) {
+        case kNetOk: return kUnfoldMade;
+        case kNetOverlaps: return kUnfoldOverlaps;
+        case kNetNotAnEdge:
+        case kNetNotSpanning: return kUnfoldBadCuts;
+        default: return kUnfoldNoSurface;
+    }
 }
+}  // namespace
 
 boost::shared_ptr<SolidNet> NetBuilder::Unfold(const boost::shared_ptr<Polyhedron>& solid, int base,
                                                const std::vector<std::pair<int, int>>& cuts, const std::string& name,
-                                               std::string& why) {
+                                               std::string& why, int* code) {
     boost::shared_ptr<SolidNet> net(new SolidNet());
     net->solid = solid;
     net->name = name;
@@ -26,6 +37,7 @@ boost::shared_ptr<SolidNet> NetBuilder::Unfold(const boost::shared_ptr<Polyhedro
     const NetResult r = net->Choose(base, cuts);
     if (r.code != kNetOk) {
         why = r.reason;
+        if (code) *code = RefusalOf(r.code);
         net->ReleaseLinks();
         return boost::shared_ptr<SolidNet>();
     }
@@ -46,7 +58,7 @@ boost::shared_ptr<SolidNet> NetBuilder::Unfold(const boost::shared_ptr<Polyhedro
     return net;
 }
 
-boost::shared_ptr<SolidNet> NetBuilder::UnfoldSelection(std::string& why) {
+boost::shared_ptr<SolidNet> NetBuilder::UnfoldSelection(std::string& why, int* code) {
     Container& c = scene_;
     boost::shared_ptr<Polyhedron> solid;
     int base = -1;
@@ -70,6 +82,7 @@ boost::shared_ptr<SolidNet> NetBuilder::UnfoldSelection(std::string& why) {
     }
     if (!solid) {
         why = kNothingToUnfold;
+        if (code) *code = kUnfoldNoSolid;
         return boost::shared_ptr<SolidNet>();
     }
     std::vector<std::pair<int, int>> cuts;
@@ -78,7 +91,7 @@ boost::shared_ptr<SolidNet> NetBuilder::UnfoldSelection(std::string& why) {
         const int a = SurfaceCornerOf(*solid, line->start.get()), b = SurfaceCornerOf(*solid, line->end.get());
         if (a >= 0 && b >= 0) cuts.emplace_back(a, b);
     }
-    return Unfold(solid, base, cuts, std::string(), why);
+    return Unfold(solid, base, cuts, std::string(), why, code);
 }
 
 boost::shared_ptr<SolidNet> NetBuilder::CurrentNet() const {

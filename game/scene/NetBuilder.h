@@ -26,10 +26,11 @@ public:
     // reason in `why` when refused; the scene is then unchanged.
     boost::shared_ptr<SolidNet> Unfold(const boost::shared_ptr<Polyhedron>& solid, int base,
                                        const std::vector<std::pair<int, int>>& cuts, const std::string& name,
-                                       std::string& why);
+                                       std::string& why, int* code = nullptr);
     // The net of the selected solid, or of the solid of the first selected
     // face, which then stays down; the selected edges of that solid cut.
-    boost::shared_ptr<SolidNet> UnfoldSelection(std::string& why);
+    // With `code`, it is set to the UnfoldRefusal.
+    boost::shared_ptr<SolidNet> UnfoldSelection(std::string& why, int* code = nullptr);
     // The shortest path over a polyhedron's surface between two of its
     // points, added selected; `over` is the solid, drawn on its last net
     // too, or a net, drawn on it and its solid. Null when `over` is neither

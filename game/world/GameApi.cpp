@@ -668,11 +668,13 @@ void GameApi::ConstructImage(int kind, float amount) {
     const Engine::Scope bound(engine_);
     Step(kBuildSelectionUnfit).scene().ConstructImage(kind, amount);
 }
-int GameApi::UnfoldSelection(std::string& why) {
+int GameApi::UnfoldSelection() {
     const Engine::Scope bound(engine_);
-    why.clear();
     Step step(kBuildSelectionUnfit);
-    return NetBuilder(step.scene()).UnfoldSelection(why) ? 1 : 0;
+    std::string why;
+    int code = kUnfoldMade;
+    NetBuilder(step.scene()).UnfoldSelection(why, &code);
+    return code;
 }
 double GameApi::NetFraction() {
     const Engine::Scope bound(engine_);

@@ -105,6 +105,7 @@ const CommandRow kCommandRows[] = {
     {"PerpendicularPlane", cmd::kConstructPerpendicularPlane, "ConstructIncidence(4)", kMay},
     {"CommonPerpendicular", cmd::kConstructCommonPerpendicular, "ConstructIncidence(5)", kMay},
     {"PlanesMeet", cmd::kConstructPlanesMeet, "ConstructIncidence(6)", kMay},
+    {"Unfold", cmd::kConstructUnfold, "UnfoldSelection()", kMay},
     {"CircleThrough", cmd::kConstructCircleThrough, "ConstructRoundThrough(1)", kMay},
     {"SphereThrough", cmd::kConstructSphereThrough, "ConstructRoundThrough(2)", kMay},
     {"Insphere", cmd::kConstructInsphere, "ConstructRoundThrough(3)", kMay},

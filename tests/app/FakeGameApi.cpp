@@ -281,10 +281,9 @@ int GameApi::AddMark(int kind, int count, const char* text) {
     Record("AddMark", kind, count, text ? text : "");
     return 1;
 }
-int GameApi::UnfoldSelection(std::string& why) {
-    why.clear();
+int GameApi::UnfoldSelection() {
     Record("UnfoldSelection");
-    return 1;
+    return kUnfoldMade;
 }
 double GameApi::NetFraction() { return -1.0; }
 void GameApi::SetNetFraction(double fraction) { Record("SetNetFraction", static_cast<int>(fraction * 100)); }

@@ -220,13 +220,16 @@ TEST_F(SolidNetTest, MenuUnfoldTakesTheSelectedFaceAndEdgesAndRefusesAnOverlap) 
         c.selectedLines.push_back(edge(u, v));
     const std::string before = Bytes();
     std::string why;
-    EXPECT_FALSE(NetBuilder(c).UnfoldSelection(why));
+    int code = kUnfoldMade;
+    EXPECT_FALSE(NetBuilder(c).UnfoldSelection(why, &code));
     EXPECT_EQ(why, "这样剪开，展开图的面会互相重叠");
+    EXPECT_EQ(code, kUnfoldOverlaps);
     EXPECT_EQ(Bytes(), before);
     // Nothing selected that belongs to a solid.
     c.ClearSelected();
-    EXPECT_FALSE(NetBuilder(c).UnfoldSelection(why));
+    EXPECT_FALSE(NetBuilder(c).UnfoldSelection(why, &code));
     EXPECT_FALSE(why.empty());
+    EXPECT_EQ(code, kUnfoldNoSolid);
     // A side face selected stays down; the default cuts make a good net.
     c.selectedFaces.push_back(solid->faces.back());
     const auto net = NetBuilder(c).UnfoldSelection(why);
