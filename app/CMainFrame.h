@@ -45,6 +45,7 @@ public:
     QToolBar* ToolBar() const { return toolBar; }
     CMeasurePanel* MeasurePanel() const { return measurePanel; }
     CParameterBar* ParameterBar() const { return parameterBar; }
+    CNetBar* NetBar() const { return netBar; }
     CPlotPane* PlotPane() const { return plotPane; }
     CCommandBar* CommandBar() const { return commandBar; }
     CPointNameField* NameField() const { return nameField; }

@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QSettings>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include "CEditCommands.h"
@@ -53,3 +56,14 @@ void AppFixture::PointAt(QPoint pixel) {
 }
 
 void AppFixture::Command(int id) { frame->Action(id)->trigger(); }
+
+QPoint AppFixture::SliderHandle(QSlider* slider) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+}

@@ -15,6 +15,8 @@
 #include "CMainFrame.h"
 #include "support/RecordingPixra.h"
 
+class QSlider;
+
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -31,6 +33,8 @@ protected:
     // A left click at a client pixel of the view, then the menu's "点".
     void PointAt(QPoint pixel);
     void Command(int id);
+    // The centre of a slider's handle, in the slider's pixels.
+    static QPoint SliderHandle(QSlider* slider);
     QString TempPath(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 
     std::unique_ptr<CMainFrame> frame;

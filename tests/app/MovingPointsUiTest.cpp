@@ -47,19 +47,6 @@ protected:
         EXPECT_EQ(GetGame().GetParameter(0, p), 1);
         return p.value;
     }
-    // The centre of the slider's handle, in the slider's pixels.
-    static QPoint Handle(QSlider* slider) {
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        return slider->style()
-            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
-            .center();
-    }
 };
 
 TEST_F(MovingPointsUi, TheSliderDraggedWithTheMouseIsOneUndoStep) {
@@ -74,7 +61,7 @@ TEST_F(MovingPointsUi, TheSliderDraggedWithTheMouseIsOneUndoStep) {
     EXPECT_EQ(slider->value(), 25);
     const std::string before = frame->Edit().UndoName();
     // Press on the handle, drag it to three quarters of the groove, let go.
-    const QPoint from = Handle(slider);
+    const QPoint from = SliderHandle(slider);
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
     const int groove = slider->width();
     for (int x = from.x(); x <= groove * 3 / 4; x += 10) QTest::mouseMove(slider, QPoint(x, from.y()));
