@@ -57,6 +57,7 @@ const Answered kTextbook[] = {
     {"folded-square.txt", {"2"}},
     {"pyramid-marks.txt", {"√2", "45°", "4√2/3"}},
     {"cube-perpendicular-plane.txt", {"90°", "0", "4√3/3", "4√3/3", "cos θ = √3/3", "√2"}},
+    {"cuboid-net.txt", {"2√2", "10"}},
 };
 
 TEST(RunScript, TextbookScriptsGiveTheirAnswers) {
