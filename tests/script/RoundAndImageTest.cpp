@@ -21,26 +21,10 @@
 #include "measure/SelectionMeasures.h"
 #include "measure/ShapeMeasures.h"
 #include "support/Fixtures.h"
+#include "support/ScriptChecks.h"
 #include "world/World.h"
 
 namespace {
-
-// The exact forms of the answer key's measures, in order.
-std::vector<std::string> ExactAnswers(const std::string& key) {
-    std::vector<std::string> out;
-    const std::size_t end = key.find("]");
-    for (std::size_t at = key.find("{\"line\""); at < end; at = key.find("{\"line\"", at + 1)) {
-        const std::size_t close = key.find('}', at);
-        const std::size_t exact = key.find("\"exact\": \"", at);
-        if (exact < close) {
-            const std::size_t from = exact + 10;
-            out.push_back(key.substr(from, key.find('"', from) - from));
-        } else {
-            out.push_back("");
-        }
-    }
-    return out;
-}
 
 class RoundAndImageTest : public WorldTest {
 protected:
@@ -49,11 +33,7 @@ protected:
         session.RunStatement(*world, line, r, false);
         return r;
     }
-    std::string Bytes() {
-        std::string out;
-        EXPECT_EQ(world->SaveToBuffer(out), 1);
-        return out;
-    }
+    std::string Bytes() { return SavedBytes(*world); }
     boost::shared_ptr<Point> Named(const std::string& name) {
         for (const auto& p : world->scene.points)
             if (p->label && p->label->text == name) return p;

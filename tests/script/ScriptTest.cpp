@@ -15,6 +15,7 @@
 #include "script/ScriptSession.h"
 #include "shapes/Label.h"
 #include "support/Fixtures.h"
+#include "support/ScriptChecks.h"
 
 namespace {
 
@@ -72,11 +73,7 @@ TEST(ExactExpression, NamesTheFaultAndItsColumn) {
 
 class ScriptTest : public WorldTest {
 protected:
-    std::string Bytes() {
-        std::string out;
-        EXPECT_EQ(world->SaveToBuffer(out), 1);
-        return out;
-    }
+    std::string Bytes() { return SavedBytes(*world); }
     ScriptResult Run(const std::string& line) {
         ScriptResult r;
         session.RunStatement(*world, line, r, false);
@@ -84,23 +81,6 @@ protected:
     }
     ScriptSession session;
 };
-
-// The exact forms of the answer key's measures, in order.
-std::vector<std::string> ExactAnswers(const std::string& key) {
-    std::vector<std::string> out;
-    const std::size_t end = key.find("]");
-    for (std::size_t at = key.find("{\"line\""); at < end; at = key.find("{\"line\"", at + 1)) {
-        const std::size_t close = key.find('}', at);
-        const std::size_t exact = key.find("\"exact\": \"", at);
-        if (exact < close) {
-            const std::size_t from = exact + 10;
-            out.push_back(key.substr(from, key.find('"', from) - from));
-        } else {
-            out.push_back("");
-        }
-    }
-    return out;
-}
 
 struct TextbookScript {
     const char* name;

@@ -24,6 +24,7 @@
 #include "shapes/PointNormal.h"
 #include "shapes/StraightLine.h"
 #include "support/Fixtures.h"
+#include "support/ScriptChecks.h"
 #include "world/FigureClip.h"
 
 namespace {
@@ -38,11 +39,7 @@ protected:
             << error.line << ":" << error.column << " " << error.message;
         return key;
     }
-    std::string Bytes() {
-        std::string out;
-        EXPECT_EQ(world->SaveToBuffer(out), 1);
-        return out;
-    }
+    std::string Bytes() { return SavedBytes(*world); }
     boost::shared_ptr<Point> Named(const char* name) {
         for (const auto& p : world->scene.points)
             if (p->label && p->label->text == name) return p;
@@ -57,16 +54,6 @@ protected:
     }
     ScriptSession session;
 };
-
-std::vector<std::string> ExactAnswers(const std::string& key) {
-    std::vector<std::string> out;
-    const std::size_t end = key.find("]");
-    for (std::size_t at = key.find("\"exact\": \""); at < end; at = key.find("\"exact\": \"", at + 1)) {
-        const std::size_t from = at + 10;
-        out.push_back(key.substr(from, key.find('"', from) - from));
-    }
-    return out;
-}
 
 Model ModelOf(Point& p) {
     Point3D at = p.Position();
@@ -121,7 +108,7 @@ TEST_F(IncidenceTest, CubeOfEdgeTwoGivesTheTextbookAnswersInBothViews) {
         world->NewFigure();
         session = ScriptSession();
         const std::string key = Run(std::string(oblique ? "oblique\n" : "") + kCubeScript);
-        EXPECT_EQ(ExactAnswers(key), kCubeAnswers) << key;
+        EXPECT_EQ(ExactAnswers(key, InexactMeasure::kSkipped), kCubeAnswers) << key;
         ExpectAt(*Named("X"), {0, 1, 1});
         ExpectAt(*Named("Y"), {-2, 2, 2});
         ExpectAt(*Named("H"), {1, 1, 0});
@@ -289,7 +276,7 @@ TEST_F(IncidenceTest, APlaneMadeFromTheMenuIsKnownToTheLanguageByItsName) {
     for (const char* n : {"A1", "B", "D"}) c.selectedPoints.push_back(Named(n));
     c.ConstructPlane("");
     c.ClearSelected();
-    EXPECT_EQ(ExactAnswers(Run("β = parallelplane(C1, α)\nmeasure distance(α, β)\n")),
+    EXPECT_EQ(ExactAnswers(Run("β = parallelplane(C1, α)\nmeasure distance(α, β)\n"), InexactMeasure::kSkipped),
               std::vector<std::string>{"4√3/3"});
     ScriptResult r;
     session.RunStatement(*world, "plane α = ABC", r, false);
@@ -326,12 +313,7 @@ TEST_F(IncidenceTest, ACopiedLineTakesWhatItsOwnPointIsBuiltOn) {
 TEST_F(IncidenceTest, BadStatementsSayWhyAndChangeNothing) {
     Run("cube ABCD-A1B1C1D1 edge 2\nplane α = A1BD\nline l = AC1\n");
     const std::string before = Bytes();
-    struct Bad {
-        const char* line;
-        int code;
-        const char* message;
-    };
-    const Bad cases[] = {
+    ExpectRefusedLeavingBytes(session, *world, {
         {"k = parallel(AB, AB)", kScriptExpected, "此处应为点名（如 E）"},
         {"k = parallel(P, AB)", kScriptUnknownPoint, "没有名为 P 的点"},
         {"k = parallel(C, α)", kScriptExpected, "此处应为点名（如 AC1）"},
@@ -346,14 +328,7 @@ TEST_F(IncidenceTest, BadStatementsSayWhyAndChangeNothing) {
         {"k = intersect(α, l)", kScriptExpected, "此处应为面（如 ABCD 或名称）"},
         {"k = intersect(α, ABCD, A1B1C1D1, BCC1B1)", kScriptExpected, "此处应为“)”"},
         {"k = intersect(α, ABCD, A1B1C1D1)", kScriptBadName, "“k”不是点名（大写字母后跟数字或撇号）"},
-    };
-    for (const Bad& c : cases) {
-        ScriptResult r;
-        session.RunStatement(*world, c.line, r, false);
-        EXPECT_EQ(r.code, c.code) << c.line;
-        EXPECT_EQ(r.message, c.message) << c.line << " says " << r.message;
-        EXPECT_EQ(Bytes(), before) << c.line;
-    }
+    }, before);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "shapes/Plane.h"
 #include "shapes/Polyhedron.h"
 #include "support/Fixtures.h"
+#include "support/ScriptChecks.h"
 
 namespace {
 using Model = std::array<float, 3>;
@@ -38,11 +39,7 @@ protected:
             if (auto* p = dynamic_cast<Plane*>(f.get())) out.push_back(p);
         return out;
     }
-    std::string Bytes() {
-        std::string out;
-        EXPECT_EQ(world->SaveToBuffer(out), 1);
-        return out;
-    }
+    std::string Bytes() { return SavedBytes(*world); }
     boost::shared_ptr<Point> Named(const char* name) {
         for (const auto& p : world->scene.points)
             if (p->label && p->label->text == name) return p;
@@ -50,17 +47,6 @@ protected:
     }
     ScriptSession session;
 };
-
-// The exact forms of the answer key's measures, in order.
-std::vector<std::string> ExactAnswers(const std::string& key) {
-    std::vector<std::string> out;
-    const std::size_t end = key.find("]");
-    for (std::size_t at = key.find("\"exact\": \""); at < end; at = key.find("\"exact\": \"", at + 1)) {
-        const std::size_t from = at + 10;
-        out.push_back(key.substr(from, key.find('"', from) - from));
-    }
-    return out;
-}
 
 void ExpectAt(Point& p, const Model& m) {
     Point3D at = p.Position();
@@ -88,7 +74,7 @@ TEST_F(PlaneTest, CubeOfEdgeTwoGivesTheTextbookAnswers) {
         "measure distance(C1, δ)\n"
         "E = foot(C1, α)\n"
         "X = intersect(AC1, α)\n");
-    EXPECT_EQ(ExactAnswers(key), (std::vector<std::string>{"90°", "4√3/3", "cos θ = √3/3", "√2", "√2", "2"})) << key;
+    EXPECT_EQ(ExactAnswers(key, InexactMeasure::kSkipped), (std::vector<std::string>{"90°", "4√3/3", "cos θ = √3/3", "√2", "√2", "2"})) << key;
     // A plane has no area: the answer key lists no face.
     EXPECT_NE(key.find("\"faces\": []"), std::string::npos) << key;
     const float third = 2.0f / 3;
@@ -185,26 +171,14 @@ TEST_F(PlaneTest, MenuPlanesTakeTheGreekLettersInOrderAndGoWithTheirPoints) {
 TEST_F(PlaneTest, BadPlaneStatementsSayWhy) {
     Run("cube ABCD-A1B1C1D1 edge 2\nplane α = A1BD\nline l = AC1\n");
     const std::string before = Bytes();
-    struct Bad {
-        const char* line;
-        int code;
-        const char* message;
-    };
-    const Bad cases[] = {
+    ExpectRefusedLeavingBytes(session, *world, {
         {"plane β = AB", kScriptExpected, "此处应为面（如 ABCD 或名称）"},
         {"plane α = ABC", kScriptNameInUse, "名称 α 已被使用"},
         {"plane β = (A, l)", kScriptExpected, "此处应为点、直线或平面"},
         {"plane β = (l, α)", kScriptExpected, "此处应为点、直线或平面"},
         {"plane β = (l, B", kScriptExpected, "此处应为“)”"},
         {"measure dihedral(α, AB)", kScriptExpected, "此处应为面（如 ABCD 或名称）"},
-    };
-    for (const Bad& c : cases) {
-        ScriptResult r;
-        session.RunStatement(*world, c.line, r, false);
-        EXPECT_EQ(r.code, c.code) << c.line;
-        EXPECT_EQ(r.message, c.message) << c.line;
-        EXPECT_EQ(Bytes(), before) << c.line;
-    }
+    }, before);
 }
 
 TEST_F(PlaneTest, NameSitsInsideTheLowerRightCornerOnScreenAndInExports) {

@@ -24,6 +24,7 @@
 #include "shapes/ShortestPath.h"
 #include "shapes/SolidNet.h"
 #include "support/Fixtures.h"
+#include "support/ScriptChecks.h"
 
 namespace {
 constexpr double kFoldBack = 1e-6;  // how near a folded corner comes back
@@ -44,11 +45,7 @@ protected:
             if (auto* t = dynamic_cast<T*>(s.get())) out.push_back(t);
         return out;
     }
-    std::string Bytes() {
-        std::string out;
-        EXPECT_EQ(world->SaveToBuffer(out), 1);
-        return out;
-    }
+    std::string Bytes() { return SavedBytes(*world); }
     std::vector<NetVec> Corners(SolidNet& net) {
         NetSheet sheet;
         EXPECT_TRUE(net.SheetNow(sheet));
@@ -64,16 +61,6 @@ protected:
     ScriptSession session;
 };
 
-std::vector<std::string> ExactAnswers(const std::string& key) {
-    std::vector<std::string> out;
-    const std::size_t end = key.find("]");
-    for (std::size_t at = key.find("\"exact\": \""); at < end; at = key.find("\"exact\": \"", at + 1)) {
-        const std::size_t from = at + 10;
-        out.push_back(key.substr(from, key.find('"', from) - from));
-    }
-    return out;
-}
-
 TEST_F(SolidNetTest, CubeNetAndPathGiveTheTextbookAnswersAndThePathIsStraightOnTheFlatNet) {
     const std::string key = Run(
         "cube ABCD-A1B1C1D1 edge 1\n"
@@ -85,7 +72,7 @@ TEST_F(SolidNetTest, CubeNetAndPathGiveTheTextbookAnswersAndThePathIsStraightOnT
         "M = 展开(EFGH-E1F1G1H1, EFF1E1)\n"
         "q = shortest(E, G1, M)\n"
         "度量 长度(q)\n");
-    EXPECT_EQ(ExactAnswers(key), (std::vector<std::string>{"6", "√5", "2√2"})) << key;
+    EXPECT_EQ(ExactAnswers(key, InexactMeasure::kSkipped), (std::vector<std::string>{"6", "√5", "2√2"})) << key;
     ASSERT_EQ(All<SolidNet>().size(), 2u);
     ASSERT_EQ(All<ShortestPath>().size(), 2u);
     SolidNet& net = *All<SolidNet>()[0];

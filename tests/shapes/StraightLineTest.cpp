@@ -17,6 +17,7 @@
 #include "shapes/Label.h"
 #include "shapes/StraightLine.h"
 #include "support/Fixtures.h"
+#include "support/ScriptChecks.h"
 
 namespace {
 using Model = std::array<float, 3>;
@@ -36,11 +37,7 @@ protected:
             if (auto* s = dynamic_cast<StraightLine*>(l.get())) out.push_back(s);
         return out;
     }
-    std::string Bytes() {
-        std::string out;
-        EXPECT_EQ(world->SaveToBuffer(out), 1);
-        return out;
-    }
+    std::string Bytes() { return SavedBytes(*world); }
     ScriptSession session;
     std::string answerKey;
 };
@@ -125,12 +122,7 @@ TEST_F(StraightLineTest, MeasuresAndConstructionsTakeANamedLine) {
 TEST_F(StraightLineTest, BadLineStatementsSayWhy) {
     Run("cube ABCD-A1B1C1D1 edge 2\nline l = AB\n");
     const std::string before = Bytes();
-    struct Bad {
-        const char* line;
-        int code;
-        const char* message;
-    };
-    const Bad cases[] = {
+    ExpectRefusedLeavingBytes(session, *world, {
         {"line k = A", kScriptExpected, "此处应为点名（如 AC1）"},
         {"line k = ABC", kScriptExpected, "此处应为点名（如 AC1）"},
         {"line l = BC", kScriptNameInUse, "名称 l 已被使用"},
@@ -138,14 +130,7 @@ TEST_F(StraightLineTest, BadLineStatementsSayWhy) {
         {"line k = l", kScriptExpected, "此处应为点名（如 AC1）"},
         {"ray = BC", kScriptExpected, "此处应为名称（如 l）"},
         {"line k BC", kScriptExpected, "此处应为“=”"},
-    };
-    for (const Bad& c : cases) {
-        ScriptResult r;
-        session.RunStatement(*world, c.line, r, false);
-        EXPECT_EQ(r.code, c.code) << c.line;
-        EXPECT_EQ(r.message, c.message) << c.line;
-        EXPECT_EQ(Bytes(), before) << c.line;
-    }
+    }, before);
 }
 
 TEST_F(StraightLineTest, CoincidentPointsLeaveItUndefinedDrawnNowhereAndKeptByDocuments) {
