@@ -7,6 +7,7 @@
 
 #include "geometry/Projection.h"
 #include "measure/ExactForm.h"
+#include "measure/JsonString.h"
 #include "measure/ShapeMeasures.h"
 #include "scene/Container.h"
 #include "shapes/CLine.h"
@@ -18,23 +19,11 @@
 namespace {
 using SM = ShapeMeasures;
 
-// A JSON string: quotes, backslashes and control bytes escaped; other bytes
-// (UTF-8 names) as they are.
+// `text` as a JSON string literal, quotes included.
 std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char ch : text) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += static_cast<char>(ch);
-        } else if (ch < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", ch);
-            out += escaped;
-        } else {
-            out += static_cast<char>(ch);
-        }
-    }
-    return out + "\"";
+    std::string out;
+    AppendJsonString(out, text);
+    return out;
 }
 
 // Fixed decimals with trailing zeros dropped; null for what is no number.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrameJson.h"
 
-#include <cstdio>
+#include "measure/JsonString.h"
 
 namespace {
 void Separate(std::string& out) {
@@ -18,23 +18,7 @@ void Field(std::string& out, const char* name, int value) {
 
 namespace FrameJson {
 
-void Quote(std::string& out, const char* text) {
-    out += '"';
-    for (const char* p = text ? text : ""; *p; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);  // UTF-8 passes through
-        }
-    }
-    out += '"';
-}
+void Quote(std::string& out, const char* text) { AppendJsonString(out, text ? text : ""); }
 
 void Line(std::string& out, int x0, int y0, int x1, int y1, int colour, int style) {
     Separate(out);
