@@ -30,21 +30,8 @@
 namespace {
 using Model = std::array<float, 3>;
 
-class IncidenceTest : public WorldTest {
+class IncidenceTest : public ScriptWorldTest {
 protected:
-    std::string Run(const std::string& script) {
-        std::string key;
-        ScriptResult error;
-        EXPECT_EQ(session.RunScript(*world, script, key, error, false), 1)
-            << error.line << ":" << error.column << " " << error.message;
-        return key;
-    }
-    std::string Bytes() { return SavedBytes(*world); }
-    boost::shared_ptr<Point> Named(const char* name) {
-        for (const auto& p : world->scene.points)
-            if (p->label && p->label->text == name) return p;
-        return nullptr;
-    }
     template <class T>
     std::vector<T*> All() {
         std::vector<T*> out;
@@ -52,7 +39,6 @@ protected:
             if (auto* t = dynamic_cast<T*>(s.get())) out.push_back(t);
         return out;
     }
-    ScriptSession session;
 };
 
 Model ModelOf(Point& p) {

@@ -24,28 +24,14 @@
 namespace {
 using Model = std::array<float, 3>;
 
-class PlaneTest : public WorldTest {
+class PlaneTest : public ScriptWorldTest {
 protected:
-    std::string Run(const std::string& script) {
-        std::string key;
-        ScriptResult error;
-        EXPECT_EQ(session.RunScript(*world, script, key, error, false), 1)
-            << error.line << ":" << error.column << " " << error.message;
-        return key;
-    }
     std::vector<Plane*> Planes() {
         std::vector<Plane*> out;
         for (const auto& f : world->scene.faces)
             if (auto* p = dynamic_cast<Plane*>(f.get())) out.push_back(p);
         return out;
     }
-    std::string Bytes() { return SavedBytes(*world); }
-    boost::shared_ptr<Point> Named(const char* name) {
-        for (const auto& p : world->scene.points)
-            if (p->label && p->label->text == name) return p;
-        return nullptr;
-    }
-    ScriptSession session;
 };
 
 void ExpectAt(Point& p, const Model& m) {

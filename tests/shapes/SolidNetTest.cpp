@@ -29,15 +29,8 @@
 namespace {
 constexpr double kFoldBack = 1e-6;  // how near a folded corner comes back
 
-class SolidNetTest : public WorldTest {
+class SolidNetTest : public ScriptWorldTest {
 protected:
-    std::string Run(const std::string& script) {
-        std::string key;
-        ScriptResult error;
-        EXPECT_EQ(session.RunScript(*world, script, key, error, false), 1)
-            << error.line << ":" << error.column << " " << error.message;
-        return key;
-    }
     template <class T>
     std::vector<T*> All() {
         std::vector<T*> out;
@@ -45,7 +38,6 @@ protected:
             if (auto* t = dynamic_cast<T*>(s.get())) out.push_back(t);
         return out;
     }
-    std::string Bytes() { return SavedBytes(*world); }
     std::vector<NetVec> Corners(SolidNet& net) {
         NetSheet sheet;
         EXPECT_TRUE(net.SheetNow(sheet));
@@ -58,7 +50,6 @@ protected:
         for (const PixraCall& c : RecordingPixra::Only(Frame(), PixraCall::kText)) out.insert(c.text);
         return out;
     }
-    ScriptSession session;
 };
 
 TEST_F(SolidNetTest, CubeNetAndPathGiveTheTextbookAnswersAndThePathIsStraightOnTheFlatNet) {

@@ -22,7 +22,7 @@
 namespace {
 using Model = std::array<float, 3>;
 
-class StraightLineTest : public WorldTest {
+class StraightLineTest : public ScriptWorldTest {
 protected:
     void Run(const std::string& script) {
         std::string key;
@@ -37,8 +37,6 @@ protected:
             if (auto* s = dynamic_cast<StraightLine*>(l.get())) out.push_back(s);
         return out;
     }
-    std::string Bytes() { return SavedBytes(*world); }
-    ScriptSession session;
     std::string answerKey;
 };
 

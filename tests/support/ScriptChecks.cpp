@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "script/ScriptSession.h"
+#include "scene/Container.h"
+#include "shapes/Label.h"
 
 namespace {
 // Each measure of the key is an object opening with its line; the measures
@@ -44,4 +45,18 @@ std::string SavedBytes(World& world) {
     std::string out;
     EXPECT_EQ(world.SaveToBuffer(out), 1);
     return out;
+}
+
+std::string ScriptWorldTest::Run(const std::string& script) {
+    std::string key;
+    ScriptResult error;
+    EXPECT_EQ(session.RunScript(*world, script, key, error, false), 1)
+        << error.line << ":" << error.column << " " << error.message;
+    return key;
+}
+
+boost::shared_ptr<Point> ScriptWorldTest::Named(const char* name) {
+    for (const auto& p : world->scene.points)
+        if (p->label && p->label->text == name) return p;
+    return nullptr;
 }

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/Fixtures.h"
+#include <boost/shared_ptr.hpp>
 
-class ScriptSession;
+#include "script/ScriptSession.h"
+#include "support/Fixtures.h"
 
 // What a measure without an exact form gives in ExactAnswers.
 enum class InexactMeasure { kSkipped, kEmpty };
@@ -31,3 +32,16 @@ void ExpectRefusedLeavingBytes(ScriptSession& session, World& world, const std::
 
 // The saved document of the world, as the bytes a file would get.
 std::string SavedBytes(World& world);
+
+// A fresh engine with a construction-language session for figures built
+// from scripts.
+class ScriptWorldTest : public WorldTest {
+protected:
+    // Runs the script, expecting it to succeed; returns its answer key.
+    std::string Run(const std::string& script);
+    std::string Bytes() { return SavedBytes(*world); }
+    // The point labelled `name`, or null.
+    boost::shared_ptr<Point> Named(const char* name);
+
+    ScriptSession session;
+};
