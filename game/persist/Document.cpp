@@ -80,10 +80,48 @@ bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
     }
 }
 
+// The groups a figure's shapes certainly need. Each shape is written through
+// a pointer, and the archive refuses a pointer to a class it was not given,
+// so a layout without one of these groups cannot hold the figure: skipping
+// it saves a write of nearly the whole figure that would fail anyway.
+struct NeededGroups {
+    bool later = false;
+    bool lines = false;
+    bool moving = false;
+    bool through = false;
+    bool nets = false;
+};
+NeededGroups GroupsOf(const Container& scene) {
+    NeededGroups needed;
+    const std::type_info* lastSeen = nullptr;
+    const auto note = [&](const Shape& shape) {
+        const std::type_info& type = typeid(shape);
+        if (&type == lastSeen) return;  // runs of one class, as in most figures
+        lastSeen = &type;
+        needed.later = needed.later || IsOneOf<Shape>(type, LaterKinds{});
+        needed.lines = needed.lines || IsOneOf<Shape>(type, LineKinds{});
+        needed.moving = needed.moving || IsOneOf<Shape>(type, MovingKinds{}) || IsOneOf<Shape>(type, TraceKinds{});
+        needed.through = needed.through || IsOneOf<Shape>(type, ThroughKinds{});
+        needed.nets = needed.nets || IsOneOf<Shape>(type, NetKinds{});
+    };
+    for (const auto& shape : scene.allShapes)
+        if (shape) note(*shape);
+    for (const auto& shape : scene.otherShapes)
+        if (shape) note(*shape);
+    return needed;
+}
+bool CanHold(const Layout& layout, const NeededGroups& needed) {
+    return (!needed.later || layout.laterKinds) && (!needed.lines || layout.lineKinds) &&
+           (!needed.moving || layout.movingKinds) && (!needed.through || layout.throughKinds) &&
+           (!needed.nets || layout.netKinds);
+}
+
 // The text in the first layout the figure can be written in.
 bool EncodeAny(World& world, std::string& bytes) {
+    const NeededGroups needed = GroupsOf(world.scene);
     for (const Layout& layout : kLayouts) {
         if (layout.earlyPolyhedron && !world.scene.polyhedra.empty()) continue;
+        if (!CanHold(layout, needed)) continue;
         if (EncodeArchive(world, layout, bytes)) return true;
     }
     return false;

@@ -189,8 +189,9 @@ TEST_F(MarkTest, EachKindDrawsWhereItBelongs) {
                 EXPECT_NEAR(Apart(Pix{float(l.a), float(l.b)}, Pix{float(l.c), float(l.d)}), Mark::kTickLength, 1.5f);
                 const Pix mid{0.5f * (l.a + l.c), 0.5f * (l.b + l.d)};
                 const Pix ab{0.5f * (a.x + b.x), 0.5f * (a.y + b.y)};
-                if (std::string(c.statement) != "ticks(AB, A1B1, 2)")
+                if (std::string(c.statement) != "ticks(AB, A1B1, 2)") {
                     EXPECT_LE(Apart(mid, ab), Mark::kMostTicks * Mark::kTickGap + 1.0f);
+                }
             }
         }
         int texts = 0;

@@ -139,7 +139,9 @@ TEST_F(SolidNetTest, LinesDrawnOnceFoldsDashedWhenOpenHiddenStretchesOnlyWhileFo
         }
         EXPECT_EQ(lines.size(), c.lines) << c.t;
         EXPECT_EQ(folds, c.folds) << c.t;
-        if (c.wholeHidden >= 0) EXPECT_EQ(whole, c.wholeHidden) << c.t;
+        if (c.wholeHidden >= 0) {
+            EXPECT_EQ(whole, c.wholeHidden) << c.t;
+        }
         EXPECT_EQ(some, c.someHidden) << c.t;
     }
     // The frame: dashed folds on the flat net, the names with primes.
