@@ -58,3 +58,24 @@ inline void BuildDenseDocument(GameApi& game) {
     game.ClearSelected();
 }
 
+
+// `count` segments between random points within `spread` of the origin on
+// each axis; the first end of each is named `firstName`.
+inline void AddRandomSegments(GameApi& game, std::mt19937& random, int count, float spread,
+                              const char* firstName = "") {
+    std::uniform_real_distribution<float> coordinate(-spread, spread);
+    for (int i = 0; i < count; ++i) {
+        game.ClearSelected();
+        game.CreatePN(coordinate(random), coordinate(random), coordinate(random), firstName);
+        game.CreatePN(coordinate(random), coordinate(random), coordinate(random), "");
+        game.ConstructLine();
+    }
+    game.ClearSelected();
+}
+
+// A new figure built by `build` and saved to `path`; true when it was written.
+inline bool SaveBuiltDocument(GameApi& game, void (*build)(GameApi&), const char* path) {
+    game.NewFigure();
+    build(game);
+    return game.SaveFile(path, 0) == 1;
+}

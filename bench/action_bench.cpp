@@ -44,9 +44,8 @@ public:
         frame->View()->resize(kViewWidth, kViewHeight);
         frame->View()->RenderTick();  // the library is initialised on the first tick
         GameApi& game = GetGame();
-        game.NewFigure();
-        BuildDenseDocument(game);
-        opened = game.SaveFile(kDocument, 0) == 1 && frame->loadFile(QString::fromUtf8(kDocument));
+        opened = SaveBuiltDocument(game, BuildDenseDocument, kDocument) &&
+                 frame->loadFile(QString::fromUtf8(kDocument));
         frame->View()->RenderTick();
     }
     ~Program() {

@@ -22,14 +22,7 @@ const char* const kCube = STEREON_SOURCE_DIR "/examples/cube-diagonals.stn";
 
 void BuildSegments(GameApi& game, int segments) {
     std::mt19937 random(1);
-    std::uniform_real_distribution<float> coordinate(-kSpread, kSpread);
-    for (int i = 0; i < segments; ++i) {
-        game.ClearSelected();
-        game.CreatePN(coordinate(random), coordinate(random), coordinate(random), "P");
-        game.CreatePN(coordinate(random), coordinate(random), coordinate(random), "");
-        game.ConstructLine();
-    }
-    game.ClearSelected();
+    AddRandomSegments(game, random, segments, kSpread, "P");
 }
 
 void RunExport(benchmark::State& state, ExportOptions::Format format) {

@@ -65,9 +65,7 @@ public:
         renderer.SetViewport({0, 0, kWidth, kHeight});
         GameApi& game = GetGame();
         game.Init();
-        game.NewFigure();
-        build(game);
-        saved = game.SaveFile(kDocument, 0) == 1;
+        saved = SaveBuiltDocument(game, build, kDocument);
         game.NewFigure();
     }
     ~ProgramFrames() { std::remove(kDocument); }

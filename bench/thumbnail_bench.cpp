@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "BenchFigures.h"
 #include "CommandLine.h"
 #include "GameApi.h"
 
@@ -37,14 +38,7 @@ QTemporaryDir& Folder() {
 using Grow = void (*)(GameApi& game, std::mt19937& random, int count);
 
 void GrowSegments(GameApi& game, std::mt19937& random, int count) {
-    std::uniform_real_distribution<float> coordinate(-kSpread, kSpread);
-    for (int i = 0; i < count; ++i) {
-        game.ClearSelected();
-        game.CreatePN(coordinate(random), coordinate(random), coordinate(random), "");
-        game.CreatePN(coordinate(random), coordinate(random), coordinate(random), "");
-        game.ConstructLine();
-    }
-    game.ClearSelected();
+    AddRandomSegments(game, random, count, kSpread);
 }
 
 void GrowLongNames(GameApi& game, std::mt19937& random, int count) {
