@@ -26,14 +26,8 @@
 
 namespace {
 
-class RoundAndImageTest : public WorldTest {
+class RoundAndImageTest : public StatementWorldTest {
 protected:
-    ScriptResult Run(const std::string& line) {
-        ScriptResult r;
-        session.RunStatement(*world, line, r, false);
-        return r;
-    }
-    std::string Bytes() { return SavedBytes(*world); }
     boost::shared_ptr<Point> Named(const std::string& name) {
         for (const auto& p : world->scene.points)
             if (p->label && p->label->text == name) return p;
@@ -44,7 +38,6 @@ protected:
         Unrotate(at);
         return at;
     }
-    ScriptSession session;
 };
 
 struct Textbook {

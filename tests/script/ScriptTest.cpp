@@ -71,16 +71,7 @@ TEST(ExactExpression, NamesTheFaultAndItsColumn) {
     }
 }
 
-class ScriptTest : public WorldTest {
-protected:
-    std::string Bytes() { return SavedBytes(*world); }
-    ScriptResult Run(const std::string& line) {
-        ScriptResult r;
-        session.RunStatement(*world, line, r, false);
-        return r;
-    }
-    ScriptSession session;
-};
+using ScriptTest = StatementWorldTest;
 
 struct TextbookScript {
     const char* name;

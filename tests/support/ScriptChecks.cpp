@@ -60,3 +60,9 @@ boost::shared_ptr<Point> ScriptWorldTest::Named(const char* name) {
         if (p->label && p->label->text == name) return p;
     return nullptr;
 }
+
+ScriptResult StatementWorldTest::Run(const std::string& line) {
+    ScriptResult r;
+    session.RunStatement(*world, line, r, false);
+    return r;
+}

@@ -45,3 +45,14 @@ protected:
 
     ScriptSession session;
 };
+
+// A fresh engine with a construction-language session for figures built a
+// statement at a time.
+class StatementWorldTest : public WorldTest {
+protected:
+    // Runs one statement; returns what it says, success or not.
+    ScriptResult Run(const std::string& line);
+    std::string Bytes() { return SavedBytes(*world); }
+
+    ScriptSession session;
+};
