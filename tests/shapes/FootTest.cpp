@@ -12,17 +12,14 @@
 #include "shapes/FootOnPlane.h"
 #include "shapes/PointNormal.h"
 #include "support/Fixtures.h"
+#include "support/ModelPosition.h"
 
 namespace {
 using Model = std::array<float, 3>;
 
-void ExpectAt(Point& p, const Model& m) {
-    Point3D at = p.Position();
-    Unrotate(at);
-    EXPECT_NEAR(at.x, m[0], 1e-5);
-    EXPECT_NEAR(at.y, m[1], 1e-5);
-    EXPECT_NEAR(at.z, m[2], 1e-5);
-}
+constexpr double kRoundOff = 1e-5;
+
+void ExpectAt(Point& p, const Model& m) { ExpectAtModel(p, m, kRoundOff); }
 
 struct LineCase {
     const char* name;

@@ -24,6 +24,7 @@
 #include "shapes/PointNormal.h"
 #include "shapes/StraightLine.h"
 #include "support/Fixtures.h"
+#include "support/ModelPosition.h"
 #include "support/ScriptChecks.h"
 #include "world/FigureClip.h"
 
@@ -41,17 +42,9 @@ protected:
     }
 };
 
-Model ModelOf(Point& p) {
-    Point3D at = p.Position();
-    Unrotate(at);
-    return {at.x, at.y, at.z};
-}
+constexpr float kRoundOff = 2e-5f;
 
-void ExpectAt(Point& p, const Model& m) {
-    const Model at = ModelOf(p);
-    constexpr float kRoundOff = 2e-5f;
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(at[i], m[i], kRoundOff) << i;
-}
+void ExpectAt(Point& p, const Model& m) { ExpectAtModel(p, m, kRoundOff); }
 
 // The cube of edge 2 with α = A1BD (x + y + z = 2), and the constructions
 // of the course on it, in English and in Chinese spellings.
@@ -117,7 +110,7 @@ TEST_F(IncidenceTest, CubeOfEdgeTwoGivesTheTextbookAnswersInBothViews) {
         ASSERT_NE(beta, nullptr);
         EXPECT_EQ(beta->through[0], Named("C1"));
         for (const auto& p : beta->through) {
-            const Model m = ModelOf(*p);
+            const Model m = ModelCoordinates(*p);
             EXPECT_NEAR(m[0] + m[1] + m[2], 6.0f, 1e-4f);
         }
     }
@@ -129,7 +122,7 @@ TEST_F(IncidenceTest, DrawnLinesReachBeyondTheFigureWithTheirHiddenStretchesDash
     StraightLine* m = All<StraightLine>().front();
     EXPECT_FALSE(m->IsUndefined());
     // Along AC1, inside the cube and past A and C1.
-    Model a = ModelOf(*m->start), b = ModelOf(*m->end);
+    Model a = ModelCoordinates(*m->start), b = ModelCoordinates(*m->end);
     if (a[0] > b[0]) std::swap(a, b);
     EXPECT_LT(a[0], 0.0f);
     EXPECT_GT(b[0], 2.0f);
@@ -156,7 +149,7 @@ TEST_F(IncidenceTest, ConstructionsFollowTheirParents) {
     ExpectAt(*Named("F"), {1, 2, 2});
     Plane* beta = All<Plane>().back();
     for (const auto& p : beta->through) {
-        const Model q = ModelOf(*p);
+        const Model q = ModelCoordinates(*p);
         EXPECT_NEAR(q[2] - q[1], 2.0f, 1e-4f);  // z − y as at P
     }
     // Moving B turns the parallel line's direction.
@@ -164,7 +157,7 @@ TEST_F(IncidenceTest, ConstructionsFollowTheirParents) {
     const Point3D toB = View(0, 0, 2);
     b->SetXYZ(toB.x, toB.y, toB.z, 1.0f);
     const StraightLine* l = All<StraightLine>().front();
-    const Model d = ModelOf(*l->through2), p = ModelOf(*Named("P"));
+    const Model d = ModelCoordinates(*l->through2), p = ModelCoordinates(*Named("P"));
     EXPECT_NEAR(d[0] - p[0], 0.0f, 1e-5f);
     EXPECT_NEAR(d[2] - p[2], 1.0f, 1e-5f);
 }
@@ -204,14 +197,14 @@ TEST_F(IncidenceTest, DocumentsKeepEveryKindAndItsPlace) {
     Frame();
     const std::string bytes = Bytes();
     std::vector<Model> before;
-    for (const auto& p : world->scene.points) before.push_back(ModelOf(*p));
+    for (const auto& p : world->scene.points) before.push_back(ModelCoordinates(*p));
     State state{};
     ASSERT_EQ(world->LoadFromBuffer(bytes, state), 1);
     EXPECT_EQ(Bytes(), bytes);
     ASSERT_EQ(world->scene.points.size(), before.size());
     std::size_t k = 0;
     for (const auto& p : world->scene.points) {
-        const Model m = ModelOf(*p);
+        const Model m = ModelCoordinates(*p);
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(m[i], before[k][i], 1e-5f);
         ++k;
     }
@@ -290,7 +283,7 @@ TEST_F(IncidenceTest, ACopiedLineTakesWhatItsOwnPointIsBuiltOn) {
     ASSERT_EQ(All<StraightLine>().size(), 1u);
     StraightLine& l = *All<StraightLine>().front();
     EXPECT_FALSE(l.IsUndefined());
-    const Model p = ModelOf(*l.through1), q = ModelOf(*l.through2);
+    const Model p = ModelCoordinates(*l.through1), q = ModelCoordinates(*l.through2);
     EXPECT_NEAR(std::fabs(q[0] - p[0]), 1.0f, 1e-5f);  // along the edge, either way
     EXPECT_NEAR(q[1] - p[1], 0.0f, 1e-5f);
     EXPECT_NEAR(q[2] - p[2], 0.0f, 1e-5f);

@@ -19,6 +19,7 @@
 #include "shapes/Plane.h"
 #include "shapes/Polyhedron.h"
 #include "support/Fixtures.h"
+#include "support/ModelPosition.h"
 #include "support/ScriptChecks.h"
 
 namespace {
@@ -34,14 +35,9 @@ protected:
     }
 };
 
-void ExpectAt(Point& p, const Model& m) {
-    Point3D at = p.Position();
-    Unrotate(at);
-    constexpr float kRoundOff = 1e-5f;
-    EXPECT_NEAR(at.x, m[0], kRoundOff);
-    EXPECT_NEAR(at.y, m[1], kRoundOff);
-    EXPECT_NEAR(at.z, m[2], kRoundOff);
-}
+constexpr float kRoundOff = 1e-5f;
+
+void ExpectAt(Point& p, const Model& m) { ExpectAtModel(p, m, kRoundOff); }
 
 TEST_F(PlaneTest, CubeOfEdgeTwoGivesTheTextbookAnswers) {
     const std::string key = Run(

@@ -17,6 +17,7 @@
 #include "shapes/Label.h"
 #include "shapes/StraightLine.h"
 #include "support/Fixtures.h"
+#include "support/ModelPosition.h"
 #include "support/ScriptChecks.h"
 
 namespace {
@@ -40,14 +41,9 @@ protected:
     std::string answerKey;
 };
 
-void ExpectAt(Point& p, const Model& m) {
-    Point3D at = p.Position();
-    Unrotate(at);
-    constexpr float kRoundOff = 1e-5f;
-    EXPECT_NEAR(at.x, m[0], kRoundOff);
-    EXPECT_NEAR(at.y, m[1], kRoundOff);
-    EXPECT_NEAR(at.z, m[2], kRoundOff);
-}
+constexpr float kRoundOff = 1e-5f;
+
+void ExpectAt(Point& p, const Model& m) { ExpectAtModel(p, m, kRoundOff); }
 
 struct ReachCase {
     const char* statement;
