@@ -43,6 +43,16 @@ double DistanceParallel(const Line& l, const Line& m) {
     return DistancePointLine(near, along.a, along.d);
 }
 
+// A shape with no position (an intersection with no single answer, or
+// anything built on one) has only its placeholder coordinates: every
+// measurement that takes it is undefined and left out.
+bool Undefined(Shape& s) { return s.IsUndefined(); }
+
+template <typename... Shapes>
+bool AnyUndefined(Shapes&... shapes) {
+    return (Undefined(shapes) || ...);
+}
+
 std::string Both(const std::string& a, const std::string& b) {
     return a.empty() || b.empty() ? std::string() : a + ", " + b;
 }
@@ -156,7 +166,7 @@ std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
     const auto& lines = scene.selectedLines;
     const auto& faces = scene.selectedFaces;
 
-    if (points.size() >= 2) {
+    if (points.size() >= 2 && !AnyUndefined(*points.front(), **std::next(points.begin()))) {
         Point& p = *points.front();
         Point& q = **std::next(points.begin());
         const Vec3 a = SM::PositionOf(p), b = SM::PositionOf(q);
@@ -166,19 +176,21 @@ std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
     for (const auto& line : lines) {
         if (dynamic_cast<const StraightLine*>(line.get())) continue;  // a line or ray has no length
         if (listed++ == kMaxListed) break;
+        if (Undefined(*line)) continue;
         const Line l = LineOf(*line);
         out.Size(kMeasureLength, Norm(l.d), SM::NameOf(*line), ScaleOf({l.a, l.a + l.d}), kLength);
     }
     // A point that is an end of the segment or a corner of the face is
     // trivially on it: no distance to show.
     if (!points.empty() && !lines.empty() && points.front() != lines.front()->start &&
-        points.front() != lines.front()->end) {
+        points.front() != lines.front()->end && !AnyUndefined(*points.front(), *lines.front())) {
         const Vec3 p = SM::PositionOf(*points.front());
         const Line l = LineOf(*lines.front());
         out.Size(kMeasurePointLine, DistancePointLine(p, l.a, l.d),
                  Both(SM::NameOf(*points.front()), SM::NameOf(*lines.front())), ScaleOf({p, l.a, l.a + l.d}), kLength);
     }
-    if (!points.empty() && !faces.empty() && !Contains(faces.front()->vertices, points.front())) {
+    if (!points.empty() && !faces.empty() && !Contains(faces.front()->vertices, points.front()) &&
+        !AnyUndefined(*points.front(), *faces.front())) {
         const Vec3 p = SM::PositionOf(*points.front());
         const Polygon f = SM::OutlineOf(*faces.front());
         if (f.size() >= 3) {
@@ -188,7 +200,7 @@ std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
                      Both(SM::NameOf(*points.front()), SM::NameOf(*faces.front())), SM::ScaleOf(all), kLength);
         }
     }
-    if (lines.size() >= 2) {
+    if (lines.size() >= 2 && !AnyUndefined(*lines.front(), **std::next(lines.begin()))) {
         CLine& first = *lines.front();
         CLine& second = **std::next(lines.begin());
         const Line l = LineOf(first), m = LineOf(second);
@@ -203,7 +215,7 @@ std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
         const double gap = parallel ? DistanceParallel(l, m) : DistanceLines(l.a, l.d, m.a, m.d);
         if (gap > noise) out.Size(parallel ? kMeasureParallelLines : kMeasureLineLine, gap, subject, scale, kLength);
     }
-    if (!lines.empty() && !faces.empty()) {
+    if (!lines.empty() && !faces.empty() && !AnyUndefined(*lines.front(), *faces.front())) {
         const Line l = LineOf(*lines.front());
         const Polygon f = SM::OutlineOf(*faces.front());
         if (f.size() >= 3) {
@@ -218,11 +230,12 @@ std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
                      scale, kLength);
         }
     }
-    if (faces.size() >= 2) Dihedral(out, *faces.front(), **std::next(faces.begin()));
+    if (faces.size() >= 2 && !AnyUndefined(*faces.front(), **std::next(faces.begin()))) Dihedral(out, *faces.front(), **std::next(faces.begin()));
     listed = 0;
     for (const auto& face : faces) {
         if (dynamic_cast<const Plane*>(face.get())) continue;  // a plane has no area
         if (listed++ == kMaxListed) break;
+        if (Undefined(*face)) continue;
         const Polygon f = SM::OutlineOf(*face);
         if (f.size() >= 3) out.Size(kMeasureArea, PolygonArea(f), SM::NameOf(*face), SM::ScaleOf(f), kArea);
     }
@@ -231,6 +244,7 @@ std::vector<Measurement> SelectionMeasures::Of(Container& scene) {
     for (const auto& solid : scene.selectedPolyhedra) solids.push_back(solid.get());
     for (const auto& other : scene.selectedOthers) solids.push_back(other.get());
     for (Shape* solid : solids) {
+        if (Undefined(*solid)) continue;
         // A sphere or circle through points shows its radius first; a
         // circle has nothing else to measure.
         if (const auto* round = dynamic_cast<const RoundThrough*>(solid)) {

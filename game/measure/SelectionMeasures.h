@@ -28,6 +28,7 @@ public:
     // face and, when parallel to it, their distance; the first two faces'
     // dihedral angle (on their common edge, else between their planes, with
     // their distance when parallel); each face's area; each solid's surface area
-    // and volume. Undefined values are left out.
+    // and volume. Undefined values are left out, and so is every measurement
+    // that takes a shape with no position (Shape::IsUndefined).
     static std::vector<Measurement> Of(Container& scene);
 };

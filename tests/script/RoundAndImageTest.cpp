@@ -190,6 +190,46 @@ TEST_F(RoundAndImageTest, DegenerateShapesAreUndefinedDrawnNowhereAndKept) {
     EXPECT_NEAR(Run("measure radius(T)").value, 2.0 / (3.0 + std::sqrt(3.0)), 1e-6);  // legs a: a/(3+√3)
 }
 
+// A measurement that takes a shape with no position is undefined, whatever
+// number its placeholder coordinates would give; the same measurement of
+// defined shapes in that figure still has its value.
+TEST_F(RoundAndImageTest, MeasuresOfUndefinedShapesAreUndefined) {
+    std::string key;
+    ScriptResult error;
+    ASSERT_EQ(session.RunScript(*world,
+                                "cube ABCD-A1B1C1D1 edge 2\nplane α = ABCD\nplane β = A1B1C1D1\n"
+                                "S = sphere(A, B, C, D)\nO = centre(S)\n"
+                                "X = intersect(α, β, ABB1A1)\nm = intersect(α, β)\n"
+                                "MN = commonperpendicular(AB, C1D1)\n",
+                                key, error, false),
+              1)
+        << error.message;
+    struct Row {
+        const char* undefinedOne;
+        const char* definedOne;
+    };
+    const Row rows[] = {
+        {"measure distance(O, A1)", "measure distance(A, C1)"},    // point–point
+        {"measure distance(O, AB)", "measure distance(C1, AB)"},   // point–line
+        {"measure distance(X, α)", "measure distance(C1, α)"},     // point–plane
+        {"measure distance(m, C1D1)", "measure distance(AB, C1D1)"},  // line–line
+        {"measure angle(m, BC1)", "measure angle(AB, BC1)"},       // line–line angle
+        {"measure angle(MN, α)", "measure angle(BC1, α)"},         // line–plane angle
+        {"measure MN", "measure AC1"},
+        {"measure radius(S)", "measure volume(ABCD-A1B1C1D1)"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Run(row.undefinedOne).code, kScriptUndefined) << row.undefinedOne;
+        EXPECT_EQ(Run(row.definedOne).code, kScriptOk) << row.definedOne;
+    }
+    // The measuring panel shows nothing for a selection of an undefined
+    // point and a defined one.
+    world->scene.ClearSelected();
+    world->scene.selectedPoints.push_back(Named("O"));
+    world->scene.selectedPoints.push_back(Named("A1"));
+    EXPECT_TRUE(SelectionMeasures::Of(world->scene).empty());
+}
+
 // Images follow their sources and the transformation's points, survive a
 // save and a read, and go with them on delete.
 TEST_F(RoundAndImageTest, ImagesFollowTheirParentsThroughDocumentsAndDeletes) {
