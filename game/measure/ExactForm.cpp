@@ -28,33 +28,79 @@ std::string DegreeText(int quarters) {
     static const char* const kFraction[] = {"", ".25", ".5", ".75"};
     return text + kFraction[quarters % 4];
 }
-}  // namespace
 
-std::string ExactForm::Radical(double value, double tolerance) {
+// a·√b/c as text, with a sign: "2√3/3", "−1/2".
+std::string Term(bool negative, long a, int b, int c) {
+    std::string text = negative ? kMinus : "";
+    if (b == 1) {
+        text += std::to_string(a);
+    } else {
+        if (a != 1) text += std::to_string(a);
+        text += kRoot + std::to_string(b);
+    }
+    if (c != 1) text += "/" + std::to_string(c);
+    return text;
+}
+
+long CommonDivisor(long a, long b) { return b == 0 ? a : CommonDivisor(b, a % b); }
+
+// The fraction p/d and the radical q√b/d in lowest terms each, joined by the
+// sign of the second: "1 − √3/3"; a negative fraction goes last: "√2 − 1".
+std::string SumText(long p, long q, int b, int d) {
+    const long gp = CommonDivisor(std::labs(p), d), gq = CommonDivisor(std::labs(q), d);
+    const std::string fraction = Term(false, std::labs(p) / gp, 1, static_cast<int>(d / gp));
+    const std::string radical = Term(false, std::labs(q) / gq, b, static_cast<int>(d / gq));
+    const char* const plus = " + ";
+    const std::string minus = std::string(" ") + kMinus + " ";
+    if (p < 0 && q > 0) return radical + minus + fraction;
+    return (p < 0 ? kMinus : "") + fraction + (q < 0 ? minus : plus) + radical;
+}
+
+// The simplest p/d + q√b/d within tolerance of value, p and q nonzero;
+// empty when there is none.
+std::string Sum(double value, double tolerance) {
+    for (int b = 2; b <= ExactForm::kMaxSumRadicand; ++b) {
+        if (!SquareFree(b)) continue;
+        const double root = std::sqrt(static_cast<double>(b));
+        for (int d = 1; d <= ExactForm::kMaxSumDenominator; ++d)
+            for (int size = 1; size <= ExactForm::kMaxSumCoefficient; ++size)
+                for (int q : {size, -size}) {
+                    const double p = std::round(value * d - q * root);
+                    if (p == 0.0 || std::fabs(p) > ExactForm::kMaxNumerator) continue;
+                    if (std::fabs((p + q * root) / d - value) > tolerance) continue;
+                    // A common factor of p, q and d was found with a smaller d.
+                    if (CommonDivisor(CommonDivisor(std::labs(static_cast<long>(p)), std::labs(q)), d) != 1) continue;
+                    return SumText(static_cast<long>(p), q, b, d);
+                }
+    }
+    return std::string();
+}
+
+// a·√b/c alone, as Radical describes it.
+std::string SimpleRadical(double value, double tolerance) {
     if (!std::isfinite(value) || !(tolerance >= 0.0)) return std::string();
     if (std::fabs(value) <= tolerance) return "0";
     const double v = std::fabs(value);
-    for (int b = 1; b <= kMaxRadicand; ++b) {
+    for (int b = 1; b <= ExactForm::kMaxRadicand; ++b) {
         if (!SquareFree(b)) continue;
         const double root = std::sqrt(static_cast<double>(b));
-        for (int c = 1; c <= kMaxDenominator; ++c) {
+        for (int c = 1; c <= ExactForm::kMaxDenominator; ++c) {
             const double a = std::round(v * c / root);
-            if (a < 1.0 || a > kMaxNumerator) continue;
+            if (a < 1.0 || a > ExactForm::kMaxNumerator) continue;
             if (std::fabs(a * root / c - v) > tolerance) continue;
             // Smaller denominators are tried first, so a/c is in lowest terms.
-            std::string text = value < 0.0 ? kMinus : "";
-            const long numerator = static_cast<long>(a);
-            if (b == 1) {
-                text += std::to_string(numerator);
-            } else {
-                if (numerator != 1) text += std::to_string(numerator);
-                text += kRoot + std::to_string(b);
-            }
-            if (c != 1) text += "/" + std::to_string(c);
-            return text;
+            return Term(value < 0.0, static_cast<long>(a), b, c);
         }
     }
     return std::string();
+}
+}  // namespace
+
+std::string ExactForm::Radical(double value, double tolerance) {
+    const std::string simple = SimpleRadical(value, tolerance);
+    if (!simple.empty() || !std::isfinite(value) || !(tolerance >= 0.0)) return simple;
+    // Sums are tried last: a single term is always the simpler answer.
+    return Sum(value, tolerance);
 }
 
 std::string ExactForm::Angle(double cosine, double sine, double tolerance) {
@@ -67,13 +113,13 @@ std::string ExactForm::Angle(double cosine, double sine, double tolerance) {
         if (std::fabs(std::cos(exact) - cosine) <= tolerance && std::fabs(std::sin(exact) - sine) <= tolerance)
             return DegreeText(static_cast<int>(steps) * 4 / division) + "\xC2\xB0";  // U+00B0
     }
-    const std::string cosText = Radical(cosine, tolerance);
+    const std::string cosText = SimpleRadical(cosine, tolerance);
     if (!cosText.empty()) return "cos \xCE\xB8 = " + cosText;  // θ
     if (std::fabs(cosine) > tolerance && std::fabs(sine / cosine) < kSteepTangent) {
         // The tangent's error grows with 1/cos², so its tolerance does too.
         const double tanTolerance = tolerance / (cosine * cosine);
         if (tanTolerance <= kLooseTangent) {
-            const std::string tanText = Radical(sine / cosine, tanTolerance);
+            const std::string tanText = SimpleRadical(sine / cosine, tanTolerance);
             if (!tanText.empty()) return "tan \xCE\xB8 = " + tanText;
         }
     }
@@ -82,7 +128,7 @@ std::string ExactForm::Angle(double cosine, double sine, double tolerance) {
 
 std::string ExactForm::PiMultiple(double value, double tolerance) {
     const double pi = std::acos(-1.0);
-    std::string form = Radical(value / pi, tolerance / pi);
+    std::string form = SimpleRadical(value / pi, tolerance / pi);
     if (form.empty() || form == "0") return form;
     // π goes after the numerator: "4/3" → "4π/3"; a lone 1 is π itself.
     const std::size_t slash = form.find('/');

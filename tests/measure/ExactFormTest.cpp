@@ -42,6 +42,28 @@ TEST_P(RadicalTest, NamesTheValueOnlyWhenItAgrees) {
 INSTANTIATE_TEST_SUITE_P(Values, RadicalTest, ::testing::ValuesIn(kRadicals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Sums of a fraction and a radical, and values beyond a few dozen: named
+// when they agree, and numbers near them (π, e, a sum off by 1e-4) not.
+const RadicalCase kWiderRadicals[] = {
+    {"InsphereOfCornerTetrahedron", 2.0 / (3.0 + std::sqrt(3.0)), "1 \u2212 \u221a3/3"},
+    {"RootTwoLessOne", std::sqrt(2.0) - 1.0, "\u221a2 \u2212 1"},
+    {"GoldenRatio", (1.0 + std::sqrt(5.0)) / 2.0, "1/2 + \u221a5/2"},
+    {"NegativeSum", -1.0 - std::sqrt(3.0), "\u22121 \u2212 \u221a3"},
+    {"TwoThirdsPlusRootSixHalves", 2.0 / 3.0 + std::sqrt(6.0) / 2.0, "2/3 + \u221a6/2"},
+    {"CubeOfEdgeFour", 64.0, "64"},
+    {"SeventyTwoRootTwo", 72.0 * std::sqrt(2.0), "72\u221a2"},
+    {"LargeFraction", 343.0 / 3.0, "343/3"},
+    {"SumNearMiss", 1.0 - std::sqrt(3.0) / 3.0 + 1e-4, ""},
+    {"Euler", std::exp(1.0), ""},
+    {"LogTwo", std::log(2.0), ""},
+    {"RootOfThirteenSums", 1.0 + std::sqrt(13.0), ""},  // radicand beyond the sums' reach
+    {"LargeNearMiss", 64.0 + 1e-3, ""},
+    {"BeyondTheNumerators", 1000.5 * std::sqrt(2.0), ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Wider, RadicalTest, ::testing::ValuesIn(kWiderRadicals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 const RadicalCase kPiMultiples[] = {
     {"Pi", std::acos(-1.0), "\u03c0"},
     {"ThreePi", 3.0 * std::acos(-1.0), "3\u03c0"},

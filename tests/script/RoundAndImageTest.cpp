@@ -188,6 +188,7 @@ TEST_F(RoundAndImageTest, DegenerateShapesAreUndefinedDrawnNowhereAndKept) {
     EXPECT_GT(lines(Frame()), drawn);
     EXPECT_EQ(Run("measure radius(S)").exact, "√3");
     EXPECT_NEAR(Run("measure radius(T)").value, 2.0 / (3.0 + std::sqrt(3.0)), 1e-6);  // legs a: a/(3+√3)
+    EXPECT_EQ(Run("measure radius(T)").exact, "1 \u2212 \u221a3/3");
 }
 
 // A measurement that takes a shape with no position is undefined, whatever
