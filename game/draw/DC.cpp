@@ -50,3 +50,12 @@ void DC::QueueLabel(Label* owner, float y, float z, const std::string& text, int
     }
     DrawLabel(0.0f, y, z, text.c_str(), colour);
 }
+
+void DC::QueueLabelChoices(Label* owner, float y, float z, const std::string& text, int colour, const float* choiceX,
+                           const float* choiceY, int choices) {
+    if (layout_ && layout_->Active()) {
+        layout_->AddLabelChoices(owner, WindowX(y), WindowY(z), text, colour, choiceX, choiceY, choices);
+        return;
+    }
+    QueueLabel(owner, y, z, text, colour);
+}

@@ -35,6 +35,10 @@ public:
     // A point's label: placed with the others at the end of the figure while
     // a label layout runs (see LabelLayout), else drawn at once by DrawLabel.
     virtual void QueueLabel(Label* owner, float y, float z, const std::string& text, int colour);
+    // A label at the first free one of a few offsets from the point (see
+    // LabelLayout::AddLabelChoices); without a layout, as QueueLabel.
+    void QueueLabelChoices(Label* owner, float y, float z, const std::string& text, int colour, const float* choiceX,
+                           const float* choiceY, int choices);
     virtual int SetViewDirection(Point3D d);
     // The third argument is ignored; returns the result of the inversion.
     virtual int SetViewAngles(int a, int b, float unused);

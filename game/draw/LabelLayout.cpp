@@ -209,6 +209,22 @@ void LabelLayout::AddLabel(Label* owner, int x, int y, const std::string& text, 
     requests_.push_back(Request{owner, x / scale_, y / scale_, kept, colour, HeldOf(owner), box});
 }
 
+void LabelLayout::AddLabelChoices(Label* owner, int x, int y, const std::string& shownText, int colour,
+                                  const float* choiceX, const float* choiceY, int choices) {
+    const std::size_t before = requests_.size();
+    AddLabel(owner, x, y, shownText, colour);
+    if (requests_.size() == before || choices <= 0) return;  // asked again: keeps its first request
+    Held& held = requests_.back().held;
+    held.fixed = true;
+    held.choices = std::min(choices, kMostChoices);
+    for (int k = 0; k < held.choices; ++k) {
+        held.choiceX[k] = choiceX[k];
+        held.choiceY[k] = choiceY[k];
+    }
+    held.x = held.choiceX[0];
+    held.y = held.choiceY[0];
+}
+
 void LabelLayout::CellRange(const Box& b, int& c0, int& r0, int& c1, int& r1) const {
     const auto column = [this](float x) {
         return std::clamp(static_cast<int>(std::floor((x - gridLeft_) / cell_)), 0, columns_ - 1);
@@ -226,7 +242,13 @@ void LabelLayout::BuildGrid(bool obstacles) {
     Box area{0, 0, 0, 0};
     bool any = false;
     for (const Request& r : requests_) {
-        const Box at{r.x, r.y, r.x, r.y};
+        Box at{r.x, r.y, r.x, r.y};
+        for (int k = 0; k < r.held.choices; ++k) {
+            at.left = std::min(at.left, r.x + r.held.choiceX[k]);
+            at.top = std::min(at.top, r.y + r.held.choiceY[k]);
+            at.right = std::max(at.right, r.x + r.held.choiceX[k]);
+            at.bottom = std::max(at.bottom, r.y + r.held.choiceY[k]);
+        }
         area = any ? Box{std::min(area.left, at.left), std::min(area.top, at.top), std::max(area.right, at.right),
                          std::max(area.bottom, at.bottom)}
                    : at;
@@ -384,18 +406,34 @@ void LabelLayout::Compute() {
                 head = static_cast<int>(placedLinks_.size() - 1);
             }
     };
-    // Dragged labels first (and the one being dragged): the others keep
-    // clear of them.
+    // Dragged labels first (and the one being dragged), then labels with
+    // choices, each at its first clear choice: the others keep clear of
+    // them.
+    std::vector<char> search(requests_.size(), 0);
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
         if (!r.held.fixed) continue;
         last_.offsetX[i] = std::round(r.held.x);
         last_.offsetY[i] = std::round(r.held.y);
+        bool clear = crowd || r.held.choices == 0;
+        for (int k = 0; k < r.held.choices && !clear; ++k) {
+            const float ax = std::round(r.held.choiceX[k]), ay = std::round(r.held.choiceY[k]);
+            if (Meetings(Moved(r.box, r.x + ax, r.y + ay), 1) > 0) continue;
+            clear = true;
+            last_.offsetX[i] = ax;
+            last_.offsetY[i] = ay;
+        }
+        // No choice clear: the label looks for a free place round its
+        // point as an undragged one does.
+        if (!clear) {
+            search[i] = 1;
+            continue;
+        }
         keep(Moved(r.box, r.x + last_.offsetX[i], r.y + last_.offsetY[i]));
     }
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
-        if (r.held.fixed) continue;
+        if (r.held.fixed && !search[i]) continue;
         const Box& text = r.box;
         if (crowd) {
             // A crowd keeps the first place, up-right: no place would be

@@ -63,6 +63,14 @@ public:
     // place in the order and takes the later colour. The owner's own
     // ShownName() is read in place until Place; any other text is copied.
     void AddLabel(Label* owner, int x, int y, const std::string& shownText, int colour);
+    // A label held at one of up to kMostChoices offsets (pixels at scale 1
+    // from the window pixel x, y): the first whose box meets no line,
+    // marker or label placed before (placed with the dragged labels,
+    // before the others); with none clear, the free place round the point
+    // that an undragged label would take.
+    static constexpr int kMostChoices = 4;
+    void AddLabelChoices(Label* owner, int x, int y, const std::string& shownText, int colour, const float* choiceX,
+                         const float* choiceY, int choices);
     // Places every label and emits its text at its top-left window pixel;
     // each label is told its offset. Ends the frame.
     void Place(const std::function<void(int x, int y, const char* text, int colour)>& emit);
@@ -80,7 +88,15 @@ private:
     struct Held {
         bool fixed = false;
         float x = 0.0f, y = 0.0f;
-        bool operator==(const Held& o) const { return fixed == o.fixed && x == o.x && y == o.y; }
+        // Places to choose from instead of x, y (none for a dragged label).
+        int choices = 0;
+        float choiceX[kMostChoices] = {}, choiceY[kMostChoices] = {};
+        bool operator==(const Held& o) const {
+            if (fixed != o.fixed || x != o.x || y != o.y || choices != o.choices) return false;
+            for (int k = 0; k < choices; ++k)
+                if (choiceX[k] != o.choiceX[k] || choiceY[k] != o.choiceY[k]) return false;
+            return true;
+        }
     };
     static Held HeldOf(const Label* owner);
     struct Request {

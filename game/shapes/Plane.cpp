@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "draw/DDC.h"
+#include "draw/DC.h"
 #include "draw/LabelLayout.h"
 #include "geometry/Projection.h"
 #include "shapes/Label.h"
@@ -133,7 +133,7 @@ bool Plane::LacksOwnAnswer() {
     return !Frame(o, u, v);
 }
 
-bool Plane::NameCorner(int frameScale, int& corner, float& dx, float& dy) {
+int Plane::NameCorners(int frameScale, int& first, float* dx, float* dy) {
     float px[kCorners], py[kCorners];
     int k = 0;
     for (const auto& v : vertices) {
@@ -142,10 +142,11 @@ bool Plane::NameCorner(int frameScale, int& corner, float& dx, float& dy) {
         py[k] = originY - unitY * p.z;
         if (++k == kCorners) break;
     }
-    if (k != kCorners) return false;
-    corner = 0;
-    for (int i = 1; i < kCorners; ++i)
-        if (px[i] + py[i] > px[corner] + py[corner]) corner = i;
+    if (k != kCorners) return 0;
+    // Lower right first: by x + y on the picture, largest first.
+    int order[kCorners] = {0, 1, 2, 3};
+    std::stable_sort(order, order + kCorners, [&](int i, int j) { return px[i] + py[i] > px[j] + py[j]; });
+    first = order[0];
     // Inside the outline: on the same side of every side as the centre.
     const float cx = 0.25f * (px[0] + px[1] + px[2] + px[3]), cy = 0.25f * (py[0] + py[1] + py[2] + py[3]);
     const auto inside = [&](float x, float y) {
@@ -158,39 +159,45 @@ bool Plane::NameCorner(int frameScale, int& corner, float& dx, float& dy) {
         }
         return true;
     };
-    // Along the corner's bisector toward the centre, the first place where
+    // Along each corner's bisector toward the centre, the first place where
     // the name's box, with a margin, lies wholly inside.
     const float s = static_cast<float>(frameScale);
     const LabelLayout::Box box = LabelLayout::TextBox(name);
     const float halfW = 0.5f * (box.right - box.left) + kNameInset, halfH = 0.5f * (box.bottom - box.top) + kNameInset;
-    const float toX = cx - px[corner], toY = cy - py[corner], reach = std::hypot(toX, toY);
-    if (!(reach > 0.0f)) return false;
-    for (float t = 0.0f; t <= reach / s; t += 1.0f) {
-        const float x = px[corner] + toX / reach * t * s, y = py[corner] + toY / reach * t * s;
-        if (!inside(x - halfW * s, y - halfH * s) || !inside(x + halfW * s, y - halfH * s) ||
-            !inside(x - halfW * s, y + halfH * s) || !inside(x + halfW * s, y + halfH * s))
-            continue;
-        dx = std::round(toX / reach * t - 0.5f * (box.left + box.right));
-        dy = std::round(toY / reach * t - 0.5f * (box.top + box.bottom));
-        return true;
+    int found = 0;
+    for (const int corner : order) {
+        const float toX = cx - px[corner], toY = cy - py[corner], reach = std::hypot(toX, toY);
+        if (!(reach > 0.0f)) continue;
+        for (float t = 0.0f; t <= reach / s; t += 1.0f) {
+            const float x = px[corner] + toX / reach * t * s, y = py[corner] + toY / reach * t * s;
+            if (!inside(x - halfW * s, y - halfH * s) || !inside(x + halfW * s, y - halfH * s) ||
+                !inside(x - halfW * s, y + halfH * s) || !inside(x + halfW * s, y + halfH * s))
+                continue;
+            // From the first corner's pixel, at scale 1.
+            dx[found] = std::round((px[corner] - px[first]) / s + toX / reach * t - 0.5f * (box.left + box.right));
+            dy[found] = std::round((py[corner] - py[first]) / s + toY / reach * t - 0.5f * (box.top + box.bottom));
+            ++found;
+            break;
+        }
     }
-    return false;
+    return found;
 }
 
 void Plane::Draw(DC* dc, int selectionColour) {
     if (!visible || IsUndefined()) return;
     Face::Draw(dc, selectionColour);
     if (name.empty()) return;
-    // The name inside the corner at the picture's lower right; beside the
-    // first corner when the outline has no room for it.
+    // The name inside a corner of the parallelogram clear of the figure's
+    // lines and labels, the one at the picture's lower right first; at a
+    // free place beside that corner when no corner with room is clear.
     int corner = 0;
-    float dx = DDC::kLabelRight, dy = -DDC::kLabelUp;
-    if (!NameCorner(dc->frameScale, corner, dx, dy)) corner = 0;
+    float dx[kCorners], dy[kCorners];
+    const int choices = NameCorners(dc->frameScale, corner, dx, dy);
     if (!nameLabel_) nameLabel_.reset(new Label());
     nameLabel_->text = name;
-    nameLabel_->PlaceAt(dx, dy);
+    nameLabel_->Unplace();
     const Point3D at = CornerAt(corner);
-    dc->QueueLabel(nameLabel_.get(), at.y, at.z, name, DrawColour(selectionColour));
+    dc->QueueLabelChoices(nameLabel_.get(), at.y, at.z, name, DrawColour(selectionColour), dx, dy, choices);
 }
 
 int Plane::Pick(Point3D position, int mode) {

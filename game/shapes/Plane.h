@@ -62,10 +62,11 @@ private:
     // The name as the frame's labels place it: kept inside the corner each
     // frame finds (pixels at scale 1 from that corner). Not in documents.
     boost::shared_ptr<Label> nameLabel_;
-    // The corner the name goes in (the lowest right on the picture) and the
-    // name's top-left offset from it inside the parallelogram; false while
-    // the parallelogram is seen edge-on or too small for the name.
-    bool NameCorner(int frameScale, int& corner, float& dx, float& dy);
+    // The corners in the order the name tries them (the lowest right on
+    // the picture first) and, for each with room, the name's top-left
+    // offset from the first inside the parallelogram; how many have room
+    // (none while the parallelogram is seen edge-on or too small).
+    int NameCorners(int frameScale, int& first, float* dx, float* dy);
 
 public:
     // Pixels between the name's box and the parallelogram's sides.

@@ -138,6 +138,9 @@ TEST_F(LabelPlacement, NoLabelMeetsALineOrALabelInTextbookFigures) {
          "F = midpoint(C, C1)\nS = section(DEF, ABC-A1B1C1)\n"},
         {"cube without axes, with a face diagonal and a midpoint",
          "cube ABCD-A1B1C1D1 edge 2\naxes off\nsegment A1C\nE = midpoint(A1, C)\nsegment BE\n"},
+        {"cube with four planes through its corners, their names in their own corners",
+         "cube ABCD-A1B1C1D1 edge 2\naxes off\nplane α = A1BD\nplane δ = ABC1D1\nplane ε = A1B1CD\n"
+         "γ = parallelplane(A, A1B1C1D1)\n"},
     };
     for (const Figure& f : figures) {
         SCOPED_TRACE(f.name);
