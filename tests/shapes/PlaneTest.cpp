@@ -163,11 +163,17 @@ TEST_F(PlaneTest, BadPlaneStatementsSayWhy) {
     }, before);
 }
 
-TEST_F(PlaneTest, NameSitsInsideTheLowerRightCornerOnScreenAndInExports) {
-    const char* const scripts[] = {"cube ABCD-A1B1C1D1 edge 2\nplane α = A1BD\n",
-                                   "cube ABCD-A1B1C1D1 edge 2\nplane α = ABC\n",
-                                   "cube ABCD-A1B1C1D1 edge 2\nplane α = ABB1\n"};
-    for (const char* script : scripts) {
+// Inside a corner of its own parallelogram: the one at the picture's lower
+// right when that one is clear of the figure's lines, another on the screen
+// where the axes cross the lower right one (the export has no axes).
+TEST_F(PlaneTest, NameSitsInsideACornerOfItsParallelogramOnScreenAndInExports) {
+    const struct {
+        const char* script;
+        bool lowerRightOnScreen;
+    } figures[] = {{"cube ABCD-A1B1C1D1 edge 2\nplane α = A1BD\n", true},
+                   {"cube ABCD-A1B1C1D1 edge 2\nplane α = ABC\n", false},
+                   {"cube ABCD-A1B1C1D1 edge 2\nplane α = ABB1\n", false}};
+    for (const auto& [script, lowerRightOnScreen] : figures) {
         SCOPED_TRACE(script);
         world->NewFigure();
         Run(script);
@@ -209,9 +215,14 @@ TEST_F(PlaneTest, NameSitsInsideTheLowerRightCornerOnScreenAndInExports) {
                     EXPECT_EQ(s, sign) << "outside the side " << i;
                 }
             }
-            // … and near the corner at the picture's lower right.
+            // … and near a corner: the one at the picture's lower right
+            // when that one is clear.
             const float cx = 0.5f * (left + right), cy = 0.5f * (top + bottom);
-            EXPECT_LT(std::hypot(cx - px[lowRight], cy - py[lowRight]), scale * 60.0f);
+            int nearest = 0;
+            for (int i = 1; i < 4; ++i)
+                if (std::hypot(cx - px[i], cy - py[i]) < std::hypot(cx - px[nearest], cy - py[nearest])) nearest = i;
+            EXPECT_LT(std::hypot(cx - px[nearest], cy - py[nearest]), scale * 60.0f);
+            EXPECT_EQ(nearest == lowRight, scale != 1 || lowerRightOnScreen);
         }
     }
 }
