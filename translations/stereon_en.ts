@@ -2081,6 +2081,38 @@ Unfold</translation>
         <source>平行平面的距离</source>
         <translation>Distance of parallel planes</translation>
     </message>
+    <message>
+        <source>正四面体</source>
+        <translation>Regular tetrahedron</translation>
+    </message>
+    <message>
+        <source>正八面体</source>
+        <translation>Regular octahedron</translation>
+    </message>
+    <message>
+        <source>正十二面体</source>
+        <translation>Regular dodecahedron</translation>
+    </message>
+    <message>
+        <source>正二十面体</source>
+        <translation>Regular icosahedron</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>位似</source>
+        <translation>Dilate</translation>
+    </message>
+    <message>
+        <source>位似比</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>请输入数（可以是分数或 √）</source>
+        <translation>Type a number (a fraction or √ will do)</translation>
+    </message>
 </context>
 <context>
     <name>EditorCommands</name>
@@ -2395,6 +2427,66 @@ Unfold</translation>
     <message>
         <source>关于 Stereon...</source>
         <translation>About Stereon...</translation>
+    </message>
+    <message>
+        <source>没有作出像：请先选中要变换的对象，最后选中决定变换的对象</source>
+        <translation>No image was made: select what to transform first, and what gives the transformation last</translation>
+    </message>
+    <message>
+        <source>过三点的圆</source>
+        <translation>Circle Through Three Points</translation>
+    </message>
+    <message>
+        <source>没有作出圆：请先选中三个点</source>
+        <translation>No circle was made: select three points first</translation>
+    </message>
+    <message>
+        <source>外接球</source>
+        <translation>Circumsphere</translation>
+    </message>
+    <message>
+        <source>没有作出球：请先选中四个点或一个四面体</source>
+        <translation>No sphere was made: select four points or a tetrahedron first</translation>
+    </message>
+    <message>
+        <source>内切球</source>
+        <translation>Insphere</translation>
+    </message>
+    <message>
+        <source>没有作出内切球：请先选中一个四面体或四个点</source>
+        <translation>No insphere was made: select a tetrahedron or four points first</translation>
+    </message>
+    <message>
+        <source>点对称</source>
+        <translation>Reflect in a Point</translation>
+    </message>
+    <message>
+        <source>线对称</source>
+        <translation>Reflect in a Line</translation>
+    </message>
+    <message>
+        <source>面对称</source>
+        <translation>Reflect in a Plane</translation>
+    </message>
+    <message>
+        <source>平移</source>
+        <translation>Translate</translation>
+    </message>
+    <message>
+        <source>旋转…</source>
+        <translation>Rotate…</translation>
+    </message>
+    <message>
+        <source>位似…</source>
+        <translation>Dilate…</translation>
+    </message>
+    <message>
+        <source>棱锥、拉伸</source>
+        <translation>Pyramid or Prism on a Face</translation>
+    </message>
+    <message>
+        <source>没有作出立体：请先选中一个面，再选中一个点（棱锥）或一条线段（拉伸）</source>
+        <translation>No solid was made: select a face first, then a point (pyramid) or a segment (prism)</translation>
     </message>
 </context>
 <context>

@@ -2079,6 +2079,38 @@
         <source>平行平面的距离</source>
         <translation>平行平面的距离</translation>
     </message>
+    <message>
+        <source>正四面体</source>
+        <translation>正四面体</translation>
+    </message>
+    <message>
+        <source>正八面体</source>
+        <translation>正八面体</translation>
+    </message>
+    <message>
+        <source>正十二面体</source>
+        <translation>正十二面体</translation>
+    </message>
+    <message>
+        <source>正二十面体</source>
+        <translation>正二十面体</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>位似</source>
+        <translation>位似</translation>
+    </message>
+    <message>
+        <source>位似比</source>
+        <translation>位似比</translation>
+    </message>
+    <message>
+        <source>请输入数（可以是分数或 √）</source>
+        <translation>请输入数（可以是分数或 √）</translation>
+    </message>
 </context>
 <context>
     <name>EditorCommands</name>
@@ -2393,6 +2425,66 @@
     <message>
         <source>关于 Stereon...</source>
         <translation>关于 Stereon...</translation>
+    </message>
+    <message>
+        <source>没有作出像：请先选中要变换的对象，最后选中决定变换的对象</source>
+        <translation>没有作出像：请先选中要变换的对象，最后选中决定变换的对象</translation>
+    </message>
+    <message>
+        <source>过三点的圆</source>
+        <translation>过三点的圆</translation>
+    </message>
+    <message>
+        <source>没有作出圆：请先选中三个点</source>
+        <translation>没有作出圆：请先选中三个点</translation>
+    </message>
+    <message>
+        <source>外接球</source>
+        <translation>外接球</translation>
+    </message>
+    <message>
+        <source>没有作出球：请先选中四个点或一个四面体</source>
+        <translation>没有作出球：请先选中四个点或一个四面体</translation>
+    </message>
+    <message>
+        <source>内切球</source>
+        <translation>内切球</translation>
+    </message>
+    <message>
+        <source>没有作出内切球：请先选中一个四面体或四个点</source>
+        <translation>没有作出内切球：请先选中一个四面体或四个点</translation>
+    </message>
+    <message>
+        <source>点对称</source>
+        <translation>点对称</translation>
+    </message>
+    <message>
+        <source>线对称</source>
+        <translation>线对称</translation>
+    </message>
+    <message>
+        <source>面对称</source>
+        <translation>面对称</translation>
+    </message>
+    <message>
+        <source>平移</source>
+        <translation>平移</translation>
+    </message>
+    <message>
+        <source>旋转…</source>
+        <translation>旋转…</translation>
+    </message>
+    <message>
+        <source>位似…</source>
+        <translation>位似…</translation>
+    </message>
+    <message>
+        <source>棱锥、拉伸</source>
+        <translation>棱锥、拉伸</translation>
+    </message>
+    <message>
+        <source>没有作出立体：请先选中一个面，再选中一个点（棱锥）或一条线段（拉伸）</source>
+        <translation>没有作出立体：请先选中一个面，再选中一个点（棱锥）或一条线段（拉伸）</translation>
     </message>
 </context>
 <context>

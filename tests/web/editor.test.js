@@ -258,7 +258,8 @@ test('the 构造 menu builds lines and planes through a point; the language name
   const run = (script) => page.evaluate((s) => window.stereon.run(s), script);
   const command = (id) => page.evaluate((c) => window.stereon.command(c), id);
   const items = await page.$$eval('[data-command^="construct-"]', (all) => all.map((b) => b.textContent));
-  for (const label of ['直线', '射线', '平面', '平行线', '垂线', '平行平面', '垂直平面', '公垂线', '平面的交'])
+  for (const label of ['直线', '射线', '平面', '平行线', '垂线', '平行平面', '垂直平面', '公垂线', '平面的交', '过三点的圆',
+    '外接球', '内切球', '点对称', '线对称', '面对称', '平移', '旋转…', '位似…', '棱锥、拉伸'])
     assert.ok(items.some((t) => t.startsWith(label)), label + ' in ' + items);
   await run('cube ABCD-A1B1C1D1 edge 2\nplane α = A1BD\n');
   // 全选 gives A first and α as the only face: the plane through A parallel to α is β.
@@ -270,6 +271,19 @@ test('the 构造 menu builds lines and planes through a point; the language name
   await command('edit-clear');
   await command('construct-planes-meet');
   assert.match(await page.evaluate(() => window.stereon.message()), /没有作出交线/);
+  // Four points selected: 外接球 adds the sphere and its centre; 点对称 of
+  // three of them in the fourth adds their images.
+  page.once('dialog', (dialog) => dialog.accept());  // 新建 asks before it drops the changed figure
+  await command('file-new');
+  await run('A = (0, 0, 0)\nB = (2, 0, 0)\nC = (0, 2, 0)\nD = (0, 0, 2)\n');
+  await command('edit-select-all');
+  const size = async () => (await page.evaluate(() => window.stereon.save())).length;
+  const bytes = await size();
+  assert.strictEqual(await command('construct-circumsphere'), true);
+  assert.ok((await size()) > bytes);
+  await command('edit-clear');
+  assert.strictEqual(await command('construct-reflect-point'), false);
+  assert.match(await page.evaluate(() => window.stereon.message()), /没有作出像/);
   assert.deepStrictEqual(errors, []);
   await page.close();
 });

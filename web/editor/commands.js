@@ -13,6 +13,10 @@
   const STRAIGHT = { line: 0, ray: 1 };
   const INCIDENCE = { parallelLine: 1, perpendicular: 2, parallelPlane: 3, perpendicularPlane: 4, commonPerpendicular: 5,
     planesMeet: 6 };
+  const ROUND = { circle: 1, sphere: 2, insphere: 3 };
+  const IMAGE = { reflectPoint: 1, reflectLine: 2, reflectPlane: 3, translate: 4, rotate: 5, scale: 6 };
+  const ON_FACE = { bySelection: 0 };
+  const IMAGE_UNCHANGED = QT_TRANSLATE_NOOP('EditorCommands', '没有作出像：请先选中要变换的对象，最后选中决定变换的对象');
 
   // The menus' names are their keys; QT_TRANSLATE_NOOP (i18n.js) marks them
   // and the labels for translation, shown through StereonI18n.tr.
@@ -116,6 +120,30 @@
     { id: 'construct-planes-meet', menu: '构造', label: QT_TRANSLATE_NOOP('EditorCommands', '平面的交'), may: true,
       run: (e) => e.engine.constructIncidence(INCIDENCE.planesMeet),
       unchanged: QT_TRANSLATE_NOOP('EditorCommands', '没有作出交线：请先选中两个（交点：三个）面或平面') },
+    { id: 'construct-circle-through', menu: '构造', label: QT_TRANSLATE_NOOP('EditorCommands', '过三点的圆'), separator: true, may: true,
+      run: (e) => e.engine.constructRoundThrough(ROUND.circle),
+      unchanged: QT_TRANSLATE_NOOP('EditorCommands', '没有作出圆：请先选中三个点') },
+    { id: 'construct-circumsphere', menu: '构造', label: QT_TRANSLATE_NOOP('EditorCommands', '外接球'), may: true,
+      run: (e) => e.engine.constructRoundThrough(ROUND.sphere),
+      unchanged: QT_TRANSLATE_NOOP('EditorCommands', '没有作出球：请先选中四个点或一个四面体') },
+    { id: 'construct-insphere', menu: '构造', label: QT_TRANSLATE_NOOP('EditorCommands', '内切球'), may: true,
+      run: (e) => e.engine.constructRoundThrough(ROUND.insphere),
+      unchanged: QT_TRANSLATE_NOOP('EditorCommands', '没有作出内切球：请先选中一个四面体或四个点') },
+    { id: 'construct-reflect-point', menu: '构造', label: QT_TRANSLATE_NOOP('EditorCommands', '点对称'), separator: true, may: true,
+      run: (e) => e.engine.constructImage(IMAGE.reflectPoint), unchanged: IMAGE_UNCHANGED },
+    { id: 'construct-reflect-line', menu: '构造', label: QT_TRANSLATE_NOOP('EditorCommands', '线对称'), may: true,
+      run: (e) => e.engine.constructImage(IMAGE.reflectLine), unchanged: IMAGE_UNCHANGED },
+    { id: 'construct-reflect-plane', menu: '构造', label: QT_TRANSLATE_NOOP('EditorCommands', '面对称'), may: true,
+      run: (e) => e.engine.constructImage(IMAGE.reflectPlane), unchanged: IMAGE_UNCHANGED },
+    { id: 'construct-translate', menu: '构造', label: QT_TRANSLATE_NOOP('EditorCommands', '平移'), may: true,
+      run: (e) => e.engine.constructImage(IMAGE.translate), unchanged: IMAGE_UNCHANGED },
+    { id: 'construct-rotate', menu: '构造', label: QT_TRANSLATE_NOOP('EditorCommands', '旋转…'), may: true, asks: true,
+      run: (e) => e.image(IMAGE.rotate) },
+    { id: 'construct-dilate', menu: '构造', label: QT_TRANSLATE_NOOP('EditorCommands', '位似…'), may: true, asks: true,
+      run: (e) => e.image(IMAGE.scale) },
+    { id: 'construct-on-face', menu: '构造', label: QT_TRANSLATE_NOOP('EditorCommands', '棱锥、拉伸'), separator: true, may: true,
+      run: (e) => e.engine.constructOnFace(ON_FACE.bySelection),
+      unchanged: QT_TRANSLATE_NOOP('EditorCommands', '没有作出立体：请先选中一个面，再选中一个点（棱锥）或一条线段（拉伸）') },
 
     { id: 'function-draw-point', menu: '功能', label: QT_TRANSLATE_NOOP('EditorCommands', '画点'), run: (e) => e.toggleDrawPoint(),
       checked: (e) => e.drawPoint },
@@ -125,7 +153,7 @@
     { id: 'help-about', menu: '帮助', label: QT_TRANSLATE_NOOP('EditorCommands', '关于 Stereon...'), run: (e) => e.about() },
   ];
 
-  const api = { COMMANDS, MENUS, GROUP };
+  const api = { COMMANDS, MENUS, GROUP, IMAGE };
   if (typeof module === 'object' && module.exports) module.exports = api;
   else root.StereonCommands = api;
 })(typeof self !== 'undefined' ? self : this);

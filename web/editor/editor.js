@@ -35,6 +35,8 @@
     [1, QT_TRANSLATE_NOOP('Editor', '正棱柱')], [2, QT_TRANSLATE_NOOP('Editor', '正棱锥')],
     [3, QT_TRANSLATE_NOOP('Editor', '正棱台')], [4, QT_TRANSLATE_NOOP('Editor', '圆柱')],
     [5, QT_TRANSLATE_NOOP('Editor', '圆锥')], [6, QT_TRANSLATE_NOOP('Editor', '圆台')], [7, QT_TRANSLATE_NOOP('Editor', '球')],
+    [11, QT_TRANSLATE_NOOP('Editor', '正四面体')], [12, QT_TRANSLATE_NOOP('Editor', '正八面体')],
+    [13, QT_TRANSLATE_NOOP('Editor', '正十二面体')], [14, QT_TRANSLATE_NOOP('Editor', '正二十面体')],
   ];
   const NAME_PATTERN = /^[^\s]{1,16}$/;
 
@@ -400,6 +402,20 @@
       this.snapOn = !this.snapOn;
       this.engine.setSnapStep(this.snapOn ? this.gridStep : 0);
     }
+    // 旋转… (the angle in degrees) and 位似… (the ratio), typed; an exact
+    // value such as 2/3 or √2 is taken.
+    async image(kind) {
+      const rotate = kind === StereonCommands.IMAGE.rotate;
+      const r = await this.ask(rotate ? tr('Editor', '旋转') : tr('Editor', '位似'),
+        [['amount', rotate ? tr('Editor', '角度（度）') : tr('Editor', '位似比'), rotate ? '90' : '2']]);
+      if (!r) return;
+      const amount = parseNumber(r.amount);
+      if (!Number.isFinite(amount)) { this.status(tr('Editor', '请输入数（可以是分数或 √）')); return; }
+      if (!this.changing(() => this.engine.constructImage(kind, amount)))
+        this.status(tr('EditorCommands', '没有作出像：请先选中要变换的对象，最后选中决定变换的对象'));
+      this.after();
+    }
+
     async askGridStep() {
       const r = await this.ask(tr('Editor', '网格步长'), [['step', tr('Editor', '步长'), String(this.gridStep)]]);
       if (!r) return;

@@ -131,6 +131,9 @@ EMSCRIPTEN_KEEPALIVE void stereon_construct_section() { GetGame().ConstructSecti
 EMSCRIPTEN_KEEPALIVE void stereon_construct_straight_line(int kind) { GetGame().ConstructStraightLine(kind); }
 EMSCRIPTEN_KEEPALIVE void stereon_construct_plane() { GetGame().ConstructPlane(); }
 EMSCRIPTEN_KEEPALIVE void stereon_construct_incidence(int kind) { GetGame().ConstructIncidence(kind); }
+EMSCRIPTEN_KEEPALIVE void stereon_construct_round_through(int kind) { GetGame().ConstructRoundThrough(kind); }
+EMSCRIPTEN_KEEPALIVE void stereon_construct_image(int kind, float amount) { GetGame().ConstructImage(kind, amount); }
+EMSCRIPTEN_KEEPALIVE void stereon_construct_on_face(int kind) { GetGame().ConstructOnFace(kind); }
 EMSCRIPTEN_KEEPALIVE int stereon_construct_solid(int kind, int sides, int byEdge, float size, float height,
                                                  float topSize, float offsetX, float offsetY, int equator) {
     const SolidParams params{kind, sides, byEdge, size, height, topSize, offsetX, offsetY, equator};

@@ -98,6 +98,9 @@
     constructStraightLine(kind) { this.m._stereon_construct_straight_line(kind); }
     constructPlane() { this.m._stereon_construct_plane(); }
     constructIncidence(kind) { this.m._stereon_construct_incidence(kind); }
+    constructRoundThrough(kind) { this.m._stereon_construct_round_through(kind); }
+    constructImage(kind, amount) { this.m._stereon_construct_image(kind, amount || 0); }
+    constructOnFace(kind) { this.m._stereon_construct_on_face(kind || 0); }
     constructSolid(p) {
       return this.m._stereon_construct_solid(p.kind, p.sides, p.byEdge ? 1 : 0, p.size, p.height, p.topSize || 0,
         p.offsetX || 0, p.offsetY || 0, p.equator ? 1 : 0);
