@@ -306,7 +306,8 @@ TEST_P(ExportExample, PdfPageInkLiesOnTheFramesLines) {
                                 QStringLiteral("-singlefile"), pdf, Temp("page")},
                                Temp("page.png"));
     ASSERT_FALSE(page.isNull());
-    EXPECT_LE(std::abs(page.width() - figure.Size().width()), 1.0);
+    // The page is the crop rounded to whole points, rendered to whole pixels.
+    EXPECT_LE(std::abs(page.width() - figure.Size().width()), 1.0 + 0.5 / FigureExport::kPointsPerPixel);
     const double labelSize = figure.Style().labelFont.pixelSize();
     int ink = 0, stray = 0;
     for (int y = 0; y < page.height(); ++y)
@@ -405,6 +406,35 @@ TEST_F(ExportOptionsTest, SizeScaleBackgroundAndAxes) {
     options.transparent = false;
     options.axes = ExportOptions::Axes::kOff;
     EXPECT_LT(Png(options).width(), plain.width() / 2) << "the axes reach far beyond the cube";
+}
+
+// A PDF page is a whole number of points: the crop rounded to the nearest
+// point, so for some widths the rendered page is more than a pixel wider
+// than the PNG; never more than that rounding.
+TEST_F(ExportOptionsTest, PdfPageIsTheCropInWholePoints) {
+    const auto wholePoints = [](double pixels) {
+        const double points = std::round(pixels * FigureExport::kPointsPerPixel);
+        return int(std::ceil(points / FigureExport::kPointsPerPixel - kCoordinateTolerance));
+    };
+    // Longer sides of each remainder modulo four: the page's rounding in
+    // points differs with it.
+    for (const int size : {300, 301, 302, 303, 467}) {
+        SCOPED_TRACE(size);
+        ExportOptions options;
+        options.size = size;
+        FigureExport figure(options);
+        ASSERT_TRUE(figure.Capture());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("figure.pdf")), page = dir.filePath(QStringLiteral("page"));
+        ASSERT_TRUE(figure.Write(pdf, nullptr));
+        const QImage rendered = Render(QStringLiteral("pdftoppm"),
+                                       {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-png"),
+                                        QStringLiteral("-singlefile"), pdf, page},
+                                       page + QStringLiteral(".png"));
+        ASSERT_FALSE(rendered.isNull());
+        EXPECT_EQ(rendered.width(), wholePoints(figure.Size().width()));
+        EXPECT_EQ(rendered.height(), wholePoints(figure.Size().height()));
+    }
 }
 
 TEST_F(ExportOptionsTest, LatinNamesItalicChineseNamesUpright) {
