@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
@@ -399,6 +400,40 @@ void CMainFrame::runStatement(const QString& line) {
     view->update();
     syncToggleChecks();
 }
+
+void CMainFrame::AskParameter() {
+    // The first of t, s, u, v, w, t1, t2 … no parameter or shape is named.
+    QString name;
+    const QStringList first = {QStringLiteral("t"), QStringLiteral("s"), QStringLiteral("u"), QStringLiteral("v"),
+                               QStringLiteral("w")};
+    for (int k = 0; name.isEmpty(); ++k) {
+        const QString candidate = k < first.size() ? first[k] : QStringLiteral("t%1").arg(k - first.size() + 1);
+        bool used = GetGame().IsPointNameUsed(candidate.toUtf8().constData()) != 0;
+        for (int i = 0; i < GetGame().ParameterCount() && !used; ++i) {
+            ParameterInfo p;
+            used = GetGame().GetParameter(i, p) && QString::fromStdString(p.name) == candidate;
+        }
+        if (!used) name = candidate;
+    }
+    bool ok = false;
+    const QString line = QInputDialog::getText(this, tr("参数"), tr("新参数（名称 = 滑块(最小值, 最大值[, 步长, 初值])）："),
+                                               QLineEdit::Normal, name + tr(" = 滑块(0, 1)"), &ok);
+    if (ok && !line.trimmed().isEmpty()) runStatement(line);
+}
+
+void CMainFrame::TraceCurrentPoint() {
+    float x = 0, y = 0, z = 0;
+    std::string name;
+    if (!GetGame().CurrentPoint(x, y, z, name) || name.empty()) {
+        statusBar()->showMessage(tr("先选中或作出一个动点"), kClickMessageMs);
+        return;
+    }
+    runStatement(tr("轨迹 %1").arg(QString::fromStdString(name)));
+}
+
+void CMainFrame::TogglePlotPane() { plotPane->setVisible(plotPane->isHidden()); }
+
+bool CMainFrame::PlotPaneShown() const { return plotPane && !plotPane->isHidden(); }
 
 void CMainFrame::nameNewPoint(const QString& name) {
     QString problem;

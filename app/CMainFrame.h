@@ -47,6 +47,13 @@ public:
     CParameterBar* ParameterBar() const { return parameterBar; }
     CNetBar* NetBar() const { return netBar; }
     CPlotPane* PlotPane() const { return plotPane; }
+    // 构造 → 参数…: asks for a statement `t = 滑块(0, 1)` (the first free
+    // name offered) and runs it as the input bar would.
+    void AskParameter();
+    // 构造 → 轨迹: `trace` of the current point, as the input bar would run it.
+    void TraceCurrentPoint();
+    void TogglePlotPane();
+    bool PlotPaneShown() const;
     CCommandBar* CommandBar() const { return commandBar; }
     CPointNameField* NameField() const { return nameField; }
     QStringList RecentFiles() const;

@@ -89,6 +89,16 @@ void CMeasurePanel::Refresh() {
     QStringList lines;
     for (int i = 0; i < count && i < kMaxItems; ++i) lines << Line(items[i]);
     QString text = lines.isEmpty() ? tr(kNothing) : lines.join(QLatin1Char('\n'));
+    // The plotted functions at the parameter's value now.
+    QStringList plots;
+    for (int i = 0; i < GetGame().PlotCount(); ++i) {
+        std::string function, parameter;
+        double t = 0.0, value = 0.0;
+        if (GetGame().PlotNow(i, function, parameter, t, value))
+            plots << QString::fromStdString(function) + QStringLiteral(" = ") + QString::number(value, 'f', kDecimals) +
+                         tr("（%1 = %2）").arg(QString::fromStdString(parameter)).arg(t);
+    }
+    if (!plots.isEmpty()) text = plots.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + text;
     if (!answer.isEmpty()) text = tr("命令栏：") + answer + QStringLiteral("\n\n") + text;
     if (text == shown) return;
     shown = text;

@@ -94,6 +94,9 @@ constexpr int kConstructTranslate = 32936;
 constexpr int kConstructRotate = 32937;
 constexpr int kConstructScale = 32938;
 constexpr int kConstructOnFace = 32939;
+constexpr int kConstructParameter = 32942;
+constexpr int kConstructTrace = 32943;
+constexpr int kViewPlotPane = 32944;
 
 // Marks (标注)
 constexpr int kMarkRightAngle = 32920;

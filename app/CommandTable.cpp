@@ -175,6 +175,8 @@ const std::vector<Command> kCommands = {
      [](F& f) { f.View()->AskViewAngles(); }, nullptr},
     {cmd::kViewFit, QT_TRANSLATE_NOOP("CommandTable", "适合窗口(&Z)"), "", QT_TRANSLATE_NOOP("CommandTable", "缩放并移动图形，使其充满窗口\n适合窗口"), Menu::kView, kPlain, kKeeps,
      [](F& f) { f.View()->FitWindow(); }, nullptr},
+    {cmd::kViewPlotPane, QT_TRANSLATE_NOOP("CommandTable", "函数图像(&1)"), "", QT_TRANSLATE_NOOP("CommandTable", "显示或隐藏函数图像面板\n函数图像"), Menu::kView, kSeparatorBefore, kKeeps,
+     [](F& f) { f.TogglePlotPane(); }, [](const F& f) { return f.PlotPaneShown(); }},
 
     // Construct
     {cmd::kConstructPoint, QT_TRANSLATE_NOOP("CommandTable", "点(&P)"), "P", "", Menu::kConstruct, kPlain, kMay,
@@ -269,6 +271,12 @@ const std::vector<Command> kCommands = {
      nullptr, true},
     {cmd::kConstructOnFace, QT_TRANSLATE_NOOP("CommandTable", "棱锥、拉伸(&0)"), "", QT_TRANSLATE_NOOP("CommandTable", "以选中的面为底：再选一个点作棱锥，或选一条线段沿它（从起点到终点）拉伸成棱柱\n棱锥、拉伸"),
      Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructOnFace(kOnFaceBySelection); }, nullptr, true},
+
+    // The statements run as the input bar runs them, each one undo step.
+    {cmd::kConstructParameter, QT_TRANSLATE_NOOP("CommandTable", "参数(&Q)…"), "", QT_TRANSLATE_NOOP("CommandTable", "作一个带滑块的参数，如 t = 滑块(0, 1)\n参数"),
+     Menu::kConstruct, kBefore, kKeeps, [](F& f) { f.AskParameter(); }, nullptr},
+    {cmd::kConstructTrace, QT_TRANSLATE_NOOP("CommandTable", "轨迹(&V)"), "", QT_TRANSLATE_NOOP("CommandTable", "画出当前的动点随参数走过的路径\n轨迹"),
+     Menu::kConstruct, kPlain, kKeeps, [](F& f) { f.TraceCurrentPoint(); }, nullptr},
 
     // Marks: the selection stays selected, so one can mark it again.
     {cmd::kMarkRightAngle, QT_TRANSLATE_NOOP("CommandTable", "直角标记(&R)"), "",

@@ -460,6 +460,9 @@ public:
     // 0 when the plot's parameter or measurements are gone).
     int PlotCount();
     int PlotCurve(int index, int samples, PlotData& out);
+    // The plot's function and parameter and their values now, without the
+    // curve: 1, or 0 when the plot is gone or the function is undefined now.
+    int PlotNow(int index, std::string& function, std::string& parameter, double& t, double& value);
     // 透明: makes the selected solids see-through (they hide nothing and
     // nothing hides their lines), or opaque again when all of them are;
     // returns how many changed. A solid built inside another starts

@@ -408,6 +408,26 @@ Check that the folder exists and that you may write there. The document is not s
         <source>展开图</source>
         <translation>Net</translation>
     </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>新参数（名称 = 滑块(最小值, 最大值[, 步长, 初值])）：</source>
+        <translation>New parameter (name = slider(min, max[, step, value])):</translation>
+    </message>
+    <message>
+        <source> = 滑块(0, 1)</source>
+        <translation> = slider(0, 1)</translation>
+    </message>
+    <message>
+        <source>先选中或作出一个动点</source>
+        <translation>Select or make a moving point first</translation>
+    </message>
+    <message>
+        <source>轨迹 %1</source>
+        <translation>trace %1</translation>
+    </message>
 </context>
 <context>
     <name>CMeasurePanel</name>
@@ -494,6 +514,10 @@ Check that the folder exists and that you may write there. The document is not s
     <message>
         <source>平行平面的距离</source>
         <translation>Distance of parallel planes</translation>
+    </message>
+    <message>
+        <source>（%1 = %2）</source>
+        <translation> (%1 = %2)</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1801,36 @@ Unfold</translation>
     <message>
         <source>没有展开：这样剪开，展开图的面会互相重叠</source>
         <translation>Nothing unfolded: cut like this, the faces of the net would overlap</translation>
+    </message>
+    <message>
+        <source>函数图像(&amp;1)</source>
+        <translation>Plot (&amp;1)</translation>
+    </message>
+    <message>
+        <source>显示或隐藏函数图像面板
+函数图像</source>
+        <translation>Show or hide the plot pane
+Plot</translation>
+    </message>
+    <message>
+        <source>参数(&amp;Q)…</source>
+        <translation>Parameter… (&amp;Q)</translation>
+    </message>
+    <message>
+        <source>作一个带滑块的参数，如 t = 滑块(0, 1)
+参数</source>
+        <translation>Make a parameter with a slider, such as t = slider(0, 1)
+Parameter</translation>
+    </message>
+    <message>
+        <source>轨迹(&amp;V)</source>
+        <translation>Trace (&amp;-)</translation>
+    </message>
+    <message>
+        <source>画出当前的动点随参数走过的路径
+轨迹</source>
+        <translation>Draw the path the current moving point takes as its parameter runs
+Trace</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,26 @@
         <source>展开图</source>
         <translation>展开图</translation>
     </message>
+    <message>
+        <source>参数</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>新参数（名称 = 滑块(最小值, 最大值[, 步长, 初值])）：</source>
+        <translation>新参数（名称 = 滑块(最小值, 最大值[, 步长, 初值])）：</translation>
+    </message>
+    <message>
+        <source> = 滑块(0, 1)</source>
+        <translation> = 滑块(0, 1)</translation>
+    </message>
+    <message>
+        <source>先选中或作出一个动点</source>
+        <translation>先选中或作出一个动点</translation>
+    </message>
+    <message>
+        <source>轨迹 %1</source>
+        <translation>轨迹 %1</translation>
+    </message>
 </context>
 <context>
     <name>CMeasurePanel</name>
@@ -494,6 +514,10 @@
     <message>
         <source>平行平面的距离</source>
         <translation>平行平面的距离</translation>
+    </message>
+    <message>
+        <source>（%1 = %2）</source>
+        <translation>（%1 = %2）</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1799,36 @@
     <message>
         <source>没有展开：这样剪开，展开图的面会互相重叠</source>
         <translation>没有展开：这样剪开，展开图的面会互相重叠</translation>
+    </message>
+    <message>
+        <source>函数图像(&amp;1)</source>
+        <translation>函数图像(&amp;1)</translation>
+    </message>
+    <message>
+        <source>显示或隐藏函数图像面板
+函数图像</source>
+        <translation>显示或隐藏函数图像面板
+函数图像</translation>
+    </message>
+    <message>
+        <source>参数(&amp;Q)…</source>
+        <translation>参数(&amp;Q)…</translation>
+    </message>
+    <message>
+        <source>作一个带滑块的参数，如 t = 滑块(0, 1)
+参数</source>
+        <translation>作一个带滑块的参数，如 t = 滑块(0, 1)
+参数</translation>
+    </message>
+    <message>
+        <source>轨迹(&amp;V)</source>
+        <translation>轨迹(&amp;V)</translation>
+    </message>
+    <message>
+        <source>画出当前的动点随参数走过的路径
+轨迹</source>
+        <translation>画出当前的动点随参数走过的路径
+轨迹</translation>
     </message>
 </context>
 <context>

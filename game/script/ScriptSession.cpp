@@ -178,6 +178,20 @@ int ScriptSession::Evaluate(World& world, const std::string& text, double& value
     return 1;
 }
 
+int ScriptSession::PlotNow(World& world, int index, std::string& function, std::string& parameter, double& t,
+                           double& value) {
+    if (index < 0 || index >= static_cast<int>(plots_.size())) return 0;
+    const Plot& plot = plots_[static_cast<std::size_t>(index)];
+    ScriptScene names(world.scene, named_);
+    const auto p = names.FindParameter(plot.parameter);
+    MeasureFunction f;
+    if (!p || !ScriptRunner(world, named_).Function(plot.function, f) || !f.Value(names, value)) return 0;
+    function = plot.function;
+    parameter = plot.parameter;
+    t = p->value;
+    return 1;
+}
+
 int ScriptSession::PlotCurve(World& world, int index, int count, PlotData& out) {
     if (index < 0 || index >= static_cast<int>(plots_.size()) || count < 2) return 0;
     const Plot& plot = plots_[static_cast<std::size_t>(index)];

@@ -38,6 +38,8 @@ public:
     // greatest values; 0 when the plot is gone or its function or
     // parameter no longer is in the figure.
     int PlotCurve(World& world, int index, int count, PlotData& out);
+    // The plot's function and parameter with their values now.
+    int PlotNow(World& world, int index, std::string& function, std::string& parameter, double& t, double& value);
 
 private:
     ScriptScene::NamedShapes named_;

@@ -602,6 +602,10 @@ int GameApi::PlotCurve(int index, int samples, PlotData& out) {
     const Engine::Scope bound(engine_);
     return ScriptSession::Get().PlotCurve(Quiet(), index, samples, out);
 }
+int GameApi::PlotNow(int index, std::string& function, std::string& parameter, double& t, double& value) {
+    const Engine::Scope bound(engine_);
+    return ScriptSession::Get().PlotNow(Quiet(), index, function, parameter, t, value);
+}
 
 int GameApi::CopySelection(std::string& out) {
     const Engine::Scope bound(engine_);

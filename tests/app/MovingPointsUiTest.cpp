@@ -18,9 +18,11 @@
 #include "AppFixture.h"
 #include "CCommandBar.h"
 #include "CEditCommands.h"
+#include "CMeasurePanel.h"
 #include "CParameterBar.h"
 #include "CPlotCanvas.h"
 #include "CPlotPane.h"
+#include "CommandIds.h"
 #include "GameApi.h"
 
 namespace {
@@ -117,6 +119,12 @@ TEST_F(MovingPointsUi, ThePlotPaneShowsTheCurveAndWritesIt) {
     const QString text = pane->Text();
     EXPECT_TRUE(text.contains(QStringLiteral("最小值 3.2660 = 4√6/3，此时 t = 1/3"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("当前 t = 0.2500"))) << text.toStdString();
+    // The 度量 panel shows the function's value now: 2·|PA| at t = ¼,
+    // P = (3/2, 1/2, 1/2).
+    frame->MeasurePanel()->Refresh();
+    EXPECT_TRUE(frame->MeasurePanel()->Text().startsWith(
+        QStringLiteral("PA + PC = %1（t = 0.25）").arg(2 * std::sqrt(2.75), 0, 'f', 4)))
+        << frame->MeasurePanel()->Text().toStdString();
     // The SVG holds the curve's path; the PNG has the curve's colour where
     // the least value is.
     const QString svg = TempPath("plot.svg"), png = TempPath("plot.png");
@@ -133,6 +141,20 @@ TEST_F(MovingPointsUi, ThePlotPaneShowsTheCurveAndWritesIt) {
     const QPointF least = CPlotCanvas::Place(image.size(), d, d.minAt, d.minValue);
     EXPECT_NE(image.pixel(least.toPoint()), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(2, image.height() - 2), qRgb(255, 255, 255));
+}
+
+TEST_F(MovingPointsUi, TheMenusTraceTheCurrentPointAndToggleThePlotPane) {
+    Build();
+    Enter(QStringLiteral("Q = point(A, B, t)"));
+    Command(cmd::kConstructTrace);
+    EXPECT_EQ(frame->Edit().UndoName(), "轨迹 Q");
+    ASSERT_TRUE(frame->Edit().Undo());
+    EXPECT_EQ(frame->Edit().UndoName(), "Q = point(A, B, t)");
+    EXPECT_FALSE(frame->PlotPane()->isHidden());
+    Command(cmd::kViewPlotPane);
+    EXPECT_TRUE(frame->PlotPane()->isHidden());
+    Command(cmd::kViewPlotPane);
+    EXPECT_FALSE(frame->PlotPane()->isHidden());
 }
 
 }  // namespace
