@@ -46,10 +46,8 @@ void Container::UpdatePlanes() {
 void Container::ResetHiddenParts() {
     // Lines, rays and planes reach over the figure as it stands this frame,
     // before their bounds, side planes and hidden stretches are taken.
-    for (const auto& line : lines)
-        if (auto* straight = dynamic_cast<StraightLine*>(line.get())) straight->ReachOver(points);
-    for (const auto& face : faces)
-        if (auto* plane = dynamic_cast<Plane*>(face.get())) plane->ReachOver(points);
+    for (const auto& line : lines) line->ReachOver(points);
+    for (const auto& face : faces) face->ReachOver(points);
     ForEachStructural(*this, [](Shape& s) { s.ResetHiddenParts(); });
 }
 

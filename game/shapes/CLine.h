@@ -3,6 +3,7 @@
 // The segment between two points: the one drawn line primitive. Faces and
 // solids in front of it record which stretches are hidden; those are drawn
 // dashed.
+#include <list>
 #include <vector>
 
 #include "shapes/Point.h"
@@ -62,6 +63,10 @@ public:
     // A segment has no plane of its own. Final, so the frame's plane pass
     // over the segment list compiles to nothing.
     void UpdatePlane() final {}
+    // Sets the drawn ends from the figure's points before the frame's bounds
+    // are taken (lines and rays); a segment ends at its points: nothing. A
+    // virtual call, so the frame pays no type test per segment.
+    virtual void ReachOver(const std::list<boost::shared_ptr<Point>>&) {}
     void UpdateBounds() override;
     int Pick(Point3D position, int mode) override;
     void SetGeometry(Point3D* records, int count) override;

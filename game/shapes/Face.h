@@ -43,6 +43,9 @@ public:
     int Pick(Point3D position, int mode) override;
     void SetGeometry(Point3D* records, int count) override;
     void UpdatePlane() override;
+    // Sizes the outline over the figure's points before the frame's bounds
+    // are taken (planes); a face's outline is its vertices: nothing.
+    virtual void ReachOver(const std::list<boost::shared_ptr<Point>>&) {}
     void ResetHiddenParts() override;
     int OccludeSegment(Shape* segment) override;
     // Final: the hidden-line pass runs the same test through FaceBatch.

@@ -31,7 +31,7 @@ public:
     void Set(const boost::shared_ptr<Point>& a, const boost::shared_ptr<Point>& b, const boost::shared_ptr<Point>& c,
              const std::string& label);
     // Sizes the parallelogram over the figure's points in the plane.
-    void ReachOver(const std::list<boost::shared_ptr<Point>>& figurePoints);
+    void ReachOver(const std::list<boost::shared_ptr<Point>>& figurePoints) override;
     // The first of α, β, γ, … (then α1, α2, …) that no plane of `faces` has.
     static std::string NextName(const std::list<boost::shared_ptr<Face>>& faces);
 

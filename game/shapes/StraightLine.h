@@ -31,7 +31,7 @@ public:
     // Sets the drawn ends from the points the figure holds: the line reaches
     // kReachBeyond past the farthest of them along it, on both sides (a ray
     // on its far side only).
-    void ReachOver(const std::list<boost::shared_ptr<Point>>& figurePoints);
+    void ReachOver(const std::list<boost::shared_ptr<Point>>& figurePoints) override;
 
     // Its defining points (for a point of its own, what that point is built
     // on); the drawn ends are its own parts, not parents.
