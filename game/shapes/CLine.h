@@ -3,6 +3,7 @@
 // The segment between two points: the one drawn line primitive. Faces and
 // solids in front of it record which stretches are hidden; those are drawn
 // dashed.
+#include <algorithm>
 #include <list>
 #include <vector>
 
@@ -11,6 +12,18 @@
 class Face;
 
 constexpr float kSegmentPickTolerance = 0.001f;  // squared distance in the screen plane
+
+// Whether a position lies within the pick tolerance of the drawn stroke from
+// `from` to `to` in the screen plane (y, z): how outlines, nets and paths
+// drawn as strokes are picked, as a segment is.
+template <class V>
+bool NearScreenStroke(const Point3D& position, const V& from, const V& to) {
+    const double dy = to.y - from.y, dz = to.z - from.z, len2 = dy * dy + dz * dz;
+    double t = len2 > 0.0 ? ((position.y - from.y) * dy + (position.z - from.z) * dz) / len2 : 0.0;
+    t = std::min(1.0, std::max(0.0, t));
+    const double ey = from.y + t * dy - position.y, ez = from.z + t * dz - position.z;
+    return ey * ey + ez * ez < kSegmentPickTolerance;
+}
 
 // A segment's end positions and end − start, as one evaluation scope reads
 // them: the hidden-line pass tests a segment against many occluders.

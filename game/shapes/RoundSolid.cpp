@@ -120,11 +120,7 @@ int RoundSolid::Pick(Point3D position, int mode) {
     Outline(chords);
     // Near a drawn line of the outline on screen, as a segment is picked.
     for (const Chord& c : chords) {
-        const double dy = c.to.y - c.from.y, dz = c.to.z - c.from.z, len2 = dy * dy + dz * dz;
-        double t = len2 > 0.0 ? ((position.y - c.from.y) * dy + (position.z - c.from.z) * dz) / len2 : 0.0;
-        t = std::min(1.0, std::max(0.0, t));
-        const double ey = c.from.y + t * dy - position.y, ez = c.from.z + t * dz - position.z;
-        if (ey * ey + ez * ez < kSegmentPickTolerance) {
+        if (NearScreenStroke(position, c.from, c.to)) {
             SetSelected(1);
             return kHitWhole;
         }

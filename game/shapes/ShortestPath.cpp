@@ -102,11 +102,7 @@ std::vector<NetVec> ShortestPath::OnNet() const {
 int ShortestPath::Pick(Point3D position, int mode) {
     if (!visible || mode == kPickPoints || IsUndefined()) return kNoHit;
     for (const Stretch& s : Stretches()) {
-        const double dy = s.to.y - s.from.y, dz = s.to.z - s.from.z, len2 = dy * dy + dz * dz;
-        double t = len2 > 0.0 ? ((position.y - s.from.y) * dy + (position.z - s.from.z) * dz) / len2 : 0.0;
-        t = std::clamp(t, 0.0, 1.0);
-        const double ey = s.from.y + t * dy - position.y, ez = s.from.z + t * dz - position.z;
-        if (ey * ey + ez * ez < kSegmentPickTolerance) {
+        if (NearScreenStroke(position, s.from, s.to)) {
             SetSelected(1);
             return kHitWhole;
         }
