@@ -114,6 +114,23 @@ float ClearanceOf(const Figure& f, float unit, int a, int b, float enough) {
     return least;
 }
 
+// The diagonal of the screen box of the figure's points at the angles.
+float ExtentOf(const Figure& f, float unit, int a, int b) {
+    if (f.points.empty()) return 0.0f;
+    Matrix3 m;
+    ViewMatrixFor(a, b, m);
+    double left = kFar, right = -kFar, top = kFar, bottom = -kFar;
+    for (const Vec3& v : f.points) {
+        const double x = m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z;
+        const double y = m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    return static_cast<float>(unit * std::hypot(right - left, bottom - top));
+}
+
 // The candidate angles, nearest the default first.
 std::vector<std::pair<int, int>> Candidates() {
     std::vector<std::pair<int, int>> out;
@@ -139,12 +156,19 @@ bool ViewChooser::Choose(const Container& scene, float unit, int& a, int& b) {
     const Figure f = Gather(scene);
     if (TooLarge(f)) return false;
     const std::vector<std::pair<int, int>> candidates = Candidates();
-    for (const auto& c : candidates)
-        if (ClearanceOf(f, unit, kDefaultViewA + c.first, kDefaultViewB + c.second, kClearPixels) >= kClearPixels) {
-            a = kDefaultViewA + c.first;
-            b = kDefaultViewB + c.second;
-            return true;
+    const auto firstClear = [&](bool comfortable) {
+        for (const auto& c : candidates) {
+            const int ca = kDefaultViewA + c.first, cb = kDefaultViewB + c.second;
+            const float need = comfortable ? std::max(kClearPixels, kComfortable * ExtentOf(f, unit, ca, cb)) : kClearPixels;
+            if (ClearanceOf(f, unit, ca, cb, need) >= need) {
+                a = ca;
+                b = cb;
+                return true;
+            }
         }
+        return false;
+    };
+    if (firstClear(true) || firstClear(false)) return true;
     // None is clear: the clearest, the nearest of equals.
     float best = -1.0f;
     for (const auto& c : candidates) {

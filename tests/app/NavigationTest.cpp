@@ -155,9 +155,11 @@ TEST_P(MenuViewTest, SetsItsAngles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Views, MenuViewTest,
-    // The cube's body diagonal AG runs through H at the starting angles:
-    // 复位视图 turns a degree off them (自动视角).
-    ::testing::Values(MenuViewRow{"Reset", cmd::kViewReset, 185, 193, false, false},
+    // The cube's body diagonal AG runs through H at the starting angles, and
+    // a degree off them it still grazes H and C: 复位视图 turns to the
+    // nearest view where every point stands clear of the lines it is not
+    // on (自动视角).
+    ::testing::Values(MenuViewRow{"Reset", cmd::kViewReset, 215, 133, false, false},
                       MenuViewRow{"Front", cmd::kViewFront, 0, 0, false, true},
                       MenuViewRow{"Top", cmd::kViewTop, 0, 900, false, false},
                       MenuViewRow{"Side", cmd::kViewSide, 2700, 0, false, true},

@@ -24,6 +24,7 @@ namespace {
 struct Worst {
     double pixels = 1e9;
     std::string what;
+    double extent = 0;  // the diagonal of the points' box on screen
 };
 
 double Distance(double px, double py, double ax, double ay, double bx, double by) {
@@ -43,6 +44,13 @@ Worst Nearest(World& world) {
     for (const auto& solid : world.scene.polyhedra)
         for (const auto& e : solid->edges) segments.emplace_back(e->start->Position(), e->end->Position());
     Worst worst;
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const auto& p : points) {
+        left = std::min(left, unitX * double(p.second.y));
+        right = std::max(right, unitX * double(p.second.y));
+        top = std::min(top, -unitY * double(p.second.z));
+        bottom = std::max(bottom, -unitY * double(p.second.z));
+    }
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point3D& p = points[i].second;
         for (const auto& s : segments) {
@@ -62,6 +70,7 @@ Worst Nearest(World& world) {
             if (px < worst.pixels) worst = {px, points[i].first + " near " + points[j].first};
         }
     }
+    worst.extent = std::hypot(right - left, bottom - top);
     return worst;
 }
 
@@ -97,6 +106,9 @@ TEST_F(ViewChooserTest, FirstViewOfATextbookFigureHasNoPointOnALineItIsNotOn) {
         world->FirstView();
         const Worst worst = Nearest(*world);
         EXPECT_GE(worst.pixels, ViewChooser::kClearPixels) << worst.what;
+        // Clear at any scale: a picture exported small keeps every point
+        // visibly off the lines it is not on.
+        EXPECT_GE(worst.pixels, ViewChooser::kComfortable * worst.extent) << worst.what;
         // Near the textbook view.
         EXPECT_LE(std::abs(world->scene.viewA - kDefaultViewA), ViewChooser::kAzimuthReach);
         EXPECT_LE(std::abs(world->scene.viewB - kDefaultViewB), ViewChooser::kElevationReach);
