@@ -295,7 +295,7 @@ const std::vector<Command> kCommands = {
      QT_TRANSLATE_NOOP("CommandTable", "在选中的点、线段或面旁写一段文字，可以用鼠标拖动\n文字"), Menu::kMark, kPlain, kMay,
      [](F& f) { f.Edit().TextMark(); }, nullptr},
     {cmd::kConstructUnfold, QT_TRANSLATE_NOOP("CommandTable", "展开(&D)"), "",
-     QT_TRANSLATE_NOOP("CommandTable", "把选中的多面体展开成展开图；选中它的一个面，这个面留在下面；选中它的棱，从这些棱剪开\n展开"),
+     QT_TRANSLATE_NOOP("CommandTable", "把选中的多面体、圆柱、圆锥或圆台展开成展开图；选中多面体的一个面，这个面留在下面；选中它的棱，从这些棱剪开\n展开"),
      Menu::kConstruct, kBefore, kMay,
      [](F& f) {
          const char* why = UnfoldHint(Game().UnfoldSelection());
@@ -375,7 +375,7 @@ std::string StepName(const Command& command) {
 const char* UnfoldHint(int refusal) {
     switch (refusal) {
         case kUnfoldNoSolid:
-            return QT_TRANSLATE_NOOP("CommandTable", "没有展开：请先选中一个多面体，或它的一个面（展开时留在下面）");
+            return QT_TRANSLATE_NOOP("CommandTable", "没有展开：请先选中一个多面体（或它的一个面，展开时留在下面）、圆柱、圆锥或圆台");
         case kUnfoldNoSurface:
             return QT_TRANSLATE_NOOP("CommandTable", "没有展开：这不是一个封闭的多面体");
         case kUnfoldBadCuts:

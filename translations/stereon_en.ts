@@ -1781,16 +1781,6 @@ Pyramid or Prism on a Face</translation>
         <translation>Unfold (&amp;Z)</translation>
     </message>
     <message>
-        <source>把选中的多面体展开成展开图；选中它的一个面，这个面留在下面；选中它的棱，从这些棱剪开
-展开</source>
-        <translation>Unfold the selected polyhedron into its net; a selected face of it stays down, its selected edges are cut
-Unfold</translation>
-    </message>
-    <message>
-        <source>没有展开：请先选中一个多面体，或它的一个面（展开时留在下面）</source>
-        <translation>Nothing unfolded: select a polyhedron first, or one of its faces (it stays down)</translation>
-    </message>
-    <message>
         <source>没有展开：这不是一个封闭的多面体</source>
         <translation>Nothing unfolded: this is not a closed polyhedron</translation>
     </message>
@@ -1831,6 +1821,16 @@ Parameter</translation>
 轨迹</source>
         <translation>Draw the path the current moving point takes as its parameter runs
 Trace</translation>
+    </message>
+    <message>
+        <source>把选中的多面体、圆柱、圆锥或圆台展开成展开图；选中多面体的一个面，这个面留在下面；选中它的棱，从这些棱剪开
+展开</source>
+        <translation>Unfold the selected polyhedron, cylinder, cone or frustum into its net; a selected face of a polyhedron stays down, its selected edges are cut
+Unfold</translation>
+    </message>
+    <message>
+        <source>没有展开：请先选中一个多面体（或它的一个面，展开时留在下面）、圆柱、圆锥或圆台</source>
+        <translation>Nothing unfolded: select a polyhedron first (or one of its faces, which stays down), a cylinder, a cone or a frustum</translation>
     </message>
 </context>
 <context>

@@ -1779,16 +1779,6 @@
         <translation>展开(&amp;D)</translation>
     </message>
     <message>
-        <source>把选中的多面体展开成展开图；选中它的一个面，这个面留在下面；选中它的棱，从这些棱剪开
-展开</source>
-        <translation>把选中的多面体展开成展开图；选中它的一个面，这个面留在下面；选中它的棱，从这些棱剪开
-展开</translation>
-    </message>
-    <message>
-        <source>没有展开：请先选中一个多面体，或它的一个面（展开时留在下面）</source>
-        <translation>没有展开：请先选中一个多面体，或它的一个面（展开时留在下面）</translation>
-    </message>
-    <message>
         <source>没有展开：这不是一个封闭的多面体</source>
         <translation>没有展开：这不是一个封闭的多面体</translation>
     </message>
@@ -1829,6 +1819,16 @@
 轨迹</source>
         <translation>画出当前的动点随参数走过的路径
 轨迹</translation>
+    </message>
+    <message>
+        <source>把选中的多面体、圆柱、圆锥或圆台展开成展开图；选中多面体的一个面，这个面留在下面；选中它的棱，从这些棱剪开
+展开</source>
+        <translation>把选中的多面体、圆柱、圆锥或圆台展开成展开图；选中多面体的一个面，这个面留在下面；选中它的棱，从这些棱剪开
+展开</translation>
+    </message>
+    <message>
+        <source>没有展开：请先选中一个多面体（或它的一个面，展开时留在下面）、圆柱、圆锥或圆台</source>
+        <translation>没有展开：请先选中一个多面体（或它的一个面，展开时留在下面）、圆柱、圆锥或圆台</translation>
     </message>
 </context>
 <context>

@@ -117,14 +117,40 @@ NetSheet PolyhedronSheet(const SolidSurface& solid, const Net& net, double t) {
 std::vector<NetStroke> SheetStrokes(const NetSheet& sheet, bool hide, double size) {
     const double same = kSameLineShare * size;
     std::vector<NetStroke> strokes;
+    // Whether a face faces the viewer (+x), for the silhouettes.
+    std::vector<int> facing(sheet.faces.size(), 0);
+    for (std::size_t f = 0; hide && f < sheet.faces.size(); ++f) {
+        NetVec n;
+        const auto& face = sheet.faces[f];
+        for (std::size_t i = 0; i < face.size(); ++i) n = n + Cross(face[i], face[(i + 1) % face.size()]);
+        facing[f] = n.x > 0.0 ? 1 : n.x < 0.0 ? -1 : 0;
+    }
+    auto seamTwin = [&](std::size_t f, const NetVec& a, const NetVec& b) {
+        for (std::size_t g = 0; g < sheet.faces.size(); ++g) {
+            if (g == f) continue;
+            const auto& face = sheet.faces[g];
+            for (std::size_t k = 0; k < face.size() && k < sheet.sides[g].size(); ++k)
+                if (sheet.sides[g][k] == kNetSideSeam && Near(face[k], b, same) &&
+                    Near(face[(k + 1) % face.size()], a, same))
+                    return true;
+        }
+        return false;
+    };
     for (std::size_t f = 0; f < sheet.faces.size(); ++f) {
         const auto& face = sheet.faces[f];
         for (std::size_t k = 0; k < face.size() && k < sheet.sides[f].size(); ++k) {
             const unsigned char side = sheet.sides[f][k];
-            if (side == kNetSideShared || side == kNetSideInner) continue;
+            if (side == kNetSideShared) continue;
             NetStroke s;
             s.from = face[k];
             s.to = face[(k + 1) % face.size()];
+            if (side == kNetSideInner) {
+                const int g = f < sheet.across.size() && k < sheet.across[f].size() ? sheet.across[f][k] : -1;
+                // Each silhouette once, from the face of the lower index.
+                if (!hide || g < static_cast<int>(f) || facing[f] * facing[g] >= 0) continue;
+            }
+            // A seam whose sides still meet is no line of the solid.
+            if (side == kNetSideSeam && seamTwin(f, s.from, s.to)) continue;
             s.fold = side == kNetSideFold;
             const bool again = std::any_of(strokes.begin(), strokes.end(), [&](const NetStroke& o) {
                 return (Near(o.from, s.from, same) && Near(o.to, s.to, same)) ||

@@ -15,13 +15,22 @@ enum NetSide : unsigned char {
     kNetSideCut = 0,     // an outline the face draws itself
     kNetSideFold = 1,    // a hinge, drawn by the face it carries
     kNetSideShared = 2,  // the same hinge seen from the carrying face: drawn by the other
-    kNetSideInner = 3,   // a side between two pieces of one curved face: not drawn
+    kNetSideInner = 3,   // a side between two pieces of one curved face: drawn only as a silhouette
+    kNetSideSeam = 4,    // a cut across a curved face: drawn once its two sides have come apart
+};
+
+// A named place of a net that is no corner of it: a disc's centre.
+struct NetSpot {
+    NetVec at;
+    std::string name;
 };
 
 struct NetSheet {
     std::vector<std::vector<NetVec>> faces;         // convex polygons
     std::vector<std::vector<unsigned char>> sides;  // per face, side k joins corner k to k + 1 (NetSide)
     std::vector<std::vector<std::string>> names;    // per face corner; empty where unnamed
+    std::vector<std::vector<int>> across;           // per face side, the face across an inner side; may be empty
+    std::vector<NetSpot> spots;                     // named places within faces
     double Area() const;                            // the sum of the faces' areas
 };
 
@@ -37,7 +46,8 @@ struct NetStroke {
 // The sheet's lines, each once (two cut sides that coincide, as in the
 // folded solid, are one line). With `hide`, each line's stretches behind a
 // face of the sheet, for a sheet in view coordinates (x toward the
-// viewer, y right, z up); `size` sets the tolerances.
+// viewer, y right, z up), and the inner sides where the surface turns
+// from facing the viewer to facing away; `size` sets the tolerances.
 std::vector<NetStroke> SheetStrokes(const NetSheet& sheet, bool hide, double size);
 // Adds to each stroke its stretches behind the faces of the sheet, both in
 // view coordinates.

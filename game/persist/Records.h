@@ -788,7 +788,8 @@ void serialize(A& ar, Trace& trace, const unsigned int) {
 
 // SolidNet: Shape part, the solid, the base face, the count of cut edges
 // and each one's two corners, the fold fraction, the name. The net itself
-// is recomputed from the solid.
+// is recomputed from the solid; a cylinder's, cone's or frustum's has base
+// 0 and no cuts.
 template <class A>
 void serialize(A& ar, SolidNet& net, const unsigned int) {
     persist::Opened<A> open(ar, net);
@@ -807,7 +808,10 @@ void serialize(A& ar, SolidNet& net, const unsigned int) {
         }
         ar >> net.fraction;
         persist::LoadName(ar, net.name);
-        if (!dynamic_cast<Polyhedron*>(net.solid.get())) throw BadDocument("net of no solid");
+        const auto* round = dynamic_cast<RoundSolid*>(net.solid.get());
+        if (round && (round->OnCentreAlone() || net.base != 0 || !net.cuts.empty()))
+            throw BadDocument("net of a round solid that has none");
+        if (!round && !dynamic_cast<Polyhedron*>(net.solid.get())) throw BadDocument("net of no solid");
         if (net.base < 0) throw BadDocument("net on no face");
         if (!SolidNet::ValidFraction(net.fraction)) throw BadDocument("fold fraction out of range");
     } else {

@@ -10,9 +10,10 @@
 #include "shapes/ShortestPath.h"
 #include "shapes/SolidNet.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/RoundSolid.h"
 
 namespace {
-constexpr const char* kNothingToUnfold = "请先选中一个多面体，或它的一个面（展开时留在下面）";
+constexpr const char* kNothingToUnfold = "请先选中一个多面体（或它的一个面，展开时留在下面）、圆柱、圆锥或圆台";
 
 int RefusalOf(int netCode) {
     switch (netCode) {
@@ -25,15 +26,19 @@ int RefusalOf(int netCode) {
 }
 }  // namespace
 
-boost::shared_ptr<SolidNet> NetBuilder::Unfold(const boost::shared_ptr<Polyhedron>& solid, int base,
+boost::shared_ptr<SolidNet> NetBuilder::Unfold(const boost::shared_ptr<Shape>& solid, int base,
                                                const std::vector<std::pair<int, int>>& cuts, const std::string& name,
                                                std::string& why, int* code) {
     boost::shared_ptr<SolidNet> net(new SolidNet());
     net->solid = solid;
     net->name = name;
     net->color = solid->color;
-    const SolidSurface surface = SurfaceOf(*solid);
-    if (base < 0 && !surface.faces.empty()) base = LowestFace(surface);
+    const auto* poly = dynamic_cast<const Polyhedron*>(solid.get());
+    const auto* round = dynamic_cast<const RoundSolid*>(solid.get());
+    if (poly) {
+        const SolidSurface surface = SurfaceOf(*poly);
+        if (base < 0 && !surface.faces.empty()) base = LowestFace(surface);
+    }
     const NetResult r = net->Choose(base, cuts);
     if (r.code != kNetOk) {
         why = r.reason;
@@ -44,8 +49,12 @@ boost::shared_ptr<SolidNet> NetBuilder::Unfold(const boost::shared_ptr<Polyhedro
     Container& c = scene_;
     boost::shared_ptr<Button> hide(new Button());
     hide->targets.push_back(solid);
-    // The net names the corners itself.
-    for (const auto& p : solid->vertices) {
+    // The net names the corners, and a round solid's centres, itself.
+    std::vector<boost::shared_ptr<Point>> named;
+    if (poly) named.assign(poly->vertices.begin(), poly->vertices.end());
+    if (round) named = {round->base, round->top};
+    for (const auto& p : named) {
+        if (!p) continue;
         if (p->visible) hide->targets.push_back(p);
         if (p->label && p->label->visible) hide->targets.push_back(p->label);
     }
@@ -79,6 +88,11 @@ boost::shared_ptr<SolidNet> NetBuilder::UnfoldSelection(std::string& why, int* c
         for (const auto& line : c.selectedLines)
             for (const auto& s : c.polyhedra)
                 if (!solid && (line->face1 || line->face2) && Contains(s->edges, line)) solid = s;
+    }
+    if (!solid) {
+        for (const auto& s : c.selectedOthers)
+            if (const auto round = boost::dynamic_pointer_cast<RoundSolid>(s))
+                if (!round->OnCentreAlone()) return Unfold(round, -1, {}, std::string(), why, code);
     }
     if (!solid) {
         why = kNothingToUnfold;

@@ -290,11 +290,14 @@ bool Radius(const Op& solid, Measurement& out) {
 // The area of a net, or the length of a path over a surface, named `subject`.
 bool OfNet(const Op& op, Measurement& out) {
     if (const auto net = boost::dynamic_pointer_cast<SolidNet>(op.shape)) {
-        const auto* solid = dynamic_cast<const Polyhedron*>(net->solid.get());
-        if (!solid || net->IsUndefined()) return false;
-        const double area = net->Area(), scale = ShapeMeasures::ScaleOfSolid(*solid);
-        out = Measurement{kMeasureArea, area, net->name,
-                          ExactForm::Radical(area, ShapeMeasures::FormTolerance(area, scale, 2))};
+        if (!net->solid || net->IsUndefined()) return false;
+        const double area = net->Area(), scale = ShapeMeasures::ScaleOfSolid(*net->solid);
+        // A round solid's net has the exact form of its surface: π·(…).
+        SolidSize size;
+        const std::string exact = ShapeMeasures::SizeOfSolid(*net->solid, size) && size.round
+                                      ? ShapeMeasures::ExactOfSize(area, size, scale, 2)
+                                      : ExactForm::Radical(area, ShapeMeasures::FormTolerance(area, scale, 2));
+        out = Measurement{kMeasureArea, area, net->name, exact};
         return true;
     }
     if (const auto path = boost::dynamic_pointer_cast<ShortestPath>(op.shape)) {

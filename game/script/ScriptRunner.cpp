@@ -794,26 +794,29 @@ private:
         };
     }
 
-    // N = unfold(solid) | N = unfold(solid, face that stays down)
+    // N = unfold(solid) | N = unfold(solid, face that stays down); the
+    // solid a polyhedron, or a cylinder, cone or frustum (no face).
     Action UnfoldInto(const ScriptToken& nameToken) {
         const std::string name = ScriptScene::Canonical(nameToken.text);
         CheckNew(nameToken, name);
         chinese_ = Next().chinese;
         ExpectSymbol("(");
         const ScriptToken& at = Peek();
-        const auto polyhedron = boost::dynamic_pointer_cast<::Polyhedron>(SolidOperand().shape);
-        if (!polyhedron) FailAt(at, kScriptExpected, kWhatSolid);
+        const boost::shared_ptr<Shape> solid = SolidOperand().shape;
+        const auto polyhedron = boost::dynamic_pointer_cast<::Polyhedron>(solid);
+        const auto round = boost::dynamic_pointer_cast<RoundSolid>(solid);
+        if (!polyhedron && !(round && !round->OnCentreAlone())) FailAt(at, kScriptExpected, kWhatSolid);
         int base = -1;
         if (Accept(",")) {
             const ScriptToken& faceAt = Peek();
             const auto face = boost::dynamic_pointer_cast<Face>(Operand().shape);
-            base = face ? SurfaceFaceOf(*polyhedron, face.get()) : -1;
+            base = face && polyhedron ? SurfaceFaceOf(*polyhedron, face.get()) : -1;
             if (base < 0) FailAt(faceAt, kScriptExpected, kWhatFace);
         }
         Close();
-        return [this, name, polyhedron, base] {
+        return [this, name, solid, base] {
             std::string why;
-            if (const auto net = NetBuilder(world_.scene).Unfold(polyhedron, base, {}, name, why)) names_.Name(name, net);
+            if (const auto net = NetBuilder(world_.scene).Unfold(solid, base, {}, name, why)) names_.Name(name, net);
         };
     }
 

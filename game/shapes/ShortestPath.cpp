@@ -73,8 +73,8 @@ std::vector<ShortestPath::Stretch> ShortestPath::Stretches() const {
         SolidSurface s;
         Net layout;
         double size = 0.0;
-        if (net->fraction < 1.0f && net->LayoutNow(s, layout, size)) {
-            NetSheet view = PolyhedronSheet(s, layout, net->fraction);
+        NetSheet view;
+        if (net->fraction < 1.0f && net->LayoutNow(s, layout, size) && net->SheetNow(view)) {
             for (auto& face : view.faces)
                 for (auto& p : face) p = ToView(p);
             HideBehindSheet(strokes, view, size);

@@ -8,7 +8,11 @@
 #include "geometry/Projection.h"
 #include "shapes/CLine.h"
 #include "shapes/Label.h"
+#include "measure/ShapeMeasures.h"
+#include "net/RoundSurface.h"
+#include "shapes/Point.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/RoundSolid.h"
 
 namespace {
 // Two labels closer than this share of the net's size are one place.
@@ -40,6 +44,18 @@ std::string Shown(const std::string& name) {
 
 NetResult SolidNet::Choose(int baseFace, const std::vector<std::pair<int, int>>& cutEdges) {
     NetResult r;
+    if (const auto* round = dynamic_cast<const RoundSolid*>(solid.get())) {
+        // A round solid has the one textbook net: the base stays down.
+        if (!RoundBodyOf(*round).Valid()) {
+            r.code = kNetNoSurface;
+            r.reason = "只有圆柱、圆锥和圆台可以展开";
+            return r;
+        }
+        base = kRoundBaseFace;
+        cuts.clear();
+        r.net = RoundNet(RoundSurfaceOf(RoundBodyOf(*round)));
+        return r;
+    }
     const auto* poly = dynamic_cast<const Polyhedron*>(solid.get());
     if (!poly) {
         r.code = kNetNoSurface;
@@ -57,6 +73,14 @@ NetResult SolidNet::Choose(int baseFace, const std::vector<std::pair<int, int>>&
 }
 
 bool SolidNet::Layout(SolidSurface& surface, Net& net, double& size) {
+    if (const auto* round = dynamic_cast<const RoundSolid*>(solid.get())) {
+        const RoundBody body = RoundBodyOf(*round);
+        if (!body.Valid()) return false;
+        surface = RoundSurfaceOf(body, ShapeMeasures::NameOf(*round->top));
+        net = RoundNet(surface);
+        size = std::max(body.Size(), 1.0);
+        return true;
+    }
     const auto* poly = dynamic_cast<const Polyhedron*>(solid.get());
     if (!poly) return false;
     surface = SurfaceOf(*poly);
@@ -72,16 +96,30 @@ bool SolidNet::Layout(SolidSurface& surface, Net& net, double& size) {
     return true;
 }
 
+NetSheet SolidNet::Sheet(const SolidSurface& surface, const Net& net) const {
+    if (const auto* round = dynamic_cast<const RoundSolid*>(solid.get())) {
+        // A cone's apex is named at the sector's centre, as a corner.
+        const std::string top = round->kind == kRoundCone ? std::string() : ShapeMeasures::NameOf(*round->top);
+        return RoundSheet(surface, net, fraction, ShapeMeasures::NameOf(*round->base), top);
+    }
+    return PolyhedronSheet(surface, net, fraction);
+}
+
 bool SolidNet::SheetNow(NetSheet& sheet) {
     SolidSurface surface;
     Net net;
     double size = 0.0;
     if (!Layout(surface, net, size)) return false;
-    sheet = PolyhedronSheet(surface, net, fraction);
+    sheet = Sheet(surface, net);
     return true;
 }
 
 double SolidNet::Area() {
+    // A round net's pieces are polygons: its area is the solid's own.
+    if (const auto* round = dynamic_cast<const RoundSolid*>(solid.get())) {
+        const RoundBody body = RoundBodyOf(*round);
+        return body.Valid() ? body.Area() : 0.0;
+    }
     NetSheet sheet;
     return SheetNow(sheet) ? sheet.Area() : 0.0;
 }
@@ -91,9 +129,10 @@ bool SolidNet::ViewStrokes(NetSheet& view, std::vector<NetStroke>& strokes) {
     Net net;
     double size = 0.0;
     if (!Layout(surface, net, size)) return false;
-    view = PolyhedronSheet(surface, net, fraction);
+    view = Sheet(surface, net);
     for (auto& face : view.faces)
         for (auto& p : face) p = ToView(p);
+    for (NetSpot& spot : view.spots) spot.at = ToView(spot.at);
     // Flat, the net hides nothing of itself.
     strokes = SheetStrokes(view, fraction < 1.0f, size);
     return true;
@@ -169,6 +208,12 @@ void SolidNet::Draw(DC* dc, int selectionColour) {
     if (count) middle = (1.0 / count) * middle;
     for (const auto& face : view.faces)
         for (const NetVec& p : face) size = std::max(size, Norm(p - middle));
+    // The discs' centres: a dot and the name beside it.
+    for (const NetSpot& spot : view.spots) {
+        dc->DrawPoint(float(spot.at.x), float(spot.at.y), float(spot.at.z), kPointMarkerSize, colour);
+        dc->DrawLabel(float(spot.at.x), float(spot.at.y + kLabelOffset), float(spot.at.z + kLabelOffset),
+                      Shown(spot.name).c_str(), colour);
+    }
     // A corner's own name first, then its primed places: a place already
     // named (all of them, folded) is not named again.
     struct Place {

@@ -21,7 +21,7 @@ public:
     // middle of the net.
     static constexpr double kLabelOffset = 0.12;
 
-    boost::shared_ptr<Shape> solid;        // a Polyhedron
+    boost::shared_ptr<Shape> solid;        // a Polyhedron or RoundSolid
     int base = 0;                          // the face of SurfaceOf(solid) that stays down
     std::vector<std::pair<int, int>> cuts; // the cut edges as corner pairs of SurfaceOf(solid)
     float fraction = 1.0f;                 // 0 the solid … 1 flat
@@ -35,7 +35,7 @@ public:
     NetResult Choose(int baseFace, const std::vector<std::pair<int, int>>& cutEdges);
     // The net as it stands now, in model coordinates; false without one.
     bool SheetNow(NetSheet& sheet);
-    // The area of the net: the solid's surface area.
+    // The area of the net: the solid's surface area (a round solid's exactly).
     double Area();
     // The solid's surface and the net as laid out now, with the solid's
     // size; false without one.
@@ -57,6 +57,8 @@ protected:
 private:
     // The net in model coordinates and the solid's size; false without one.
     bool Layout(SolidSurface& surface, Net& net, double& size);
+    // The sheet of that net at the fraction, in model coordinates.
+    NetSheet Sheet(const SolidSurface& surface, const Net& net) const;
     // The strokes and the sheet in view coordinates.
     bool ViewStrokes(NetSheet& view, std::vector<NetStroke>& strokes);
     MayLackAnswer mayLackAnswer_;
