@@ -150,6 +150,12 @@ void LabelLayout::Candidate(int index, const Box& t, float& anchorX, float& anch
     anchorY = std::round(anchorY);
 }
 
+void LabelLayout::FirstPlace(const Box& t, float& anchorX, float& anchorY) {
+    // Candidate 0, up-right: the box's left side and bottom kGap from the point.
+    anchorX = std::round(kGap - t.left);
+    anchorY = std::round(-kGap - t.bottom);
+}
+
 int LabelLayout::RingOf(int index) { return index < kNextTo ? 0 : 1 + (index - kNextTo) / kRingDirections; }
 
 void LabelLayout::Begin(int scale) {
@@ -342,8 +348,13 @@ bool LabelLayout::SameAsLast() const {
     const auto sameBox = [](const Box& a, const Box& b) {
         return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
     };
-    if (!std::equal(lines_.begin(), lines_.end(), last_.lines.begin(), last_.lines.end(), sameLine) ||
-        !std::equal(markers_.begin(), markers_.end(), last_.markers.begin(), last_.markers.end(), sameBox))
+    // A crowd is placed without the lines and markers (see Compute): two
+    // crowds in a row need only the same requests.
+    const bool crowds = Crowd() && last_.crowd;
+    if (!crowds &&
+        (last_.crowd ||
+         !std::equal(lines_.begin(), lines_.end(), last_.lines.begin(), last_.lines.end(), sameLine) ||
+         !std::equal(markers_.begin(), markers_.end(), last_.markers.begin(), last_.markers.end(), sameBox)))
         return false;
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
@@ -366,8 +377,14 @@ LabelLayout::Held LabelLayout::HeldOf(const Label* owner) {
 void LabelLayout::Remember() {
     last_.valid = true;
     last_.scale = scale_;
-    last_.lines = lines_;
-    last_.markers = markers_;
+    last_.crowd = Crowd();
+    if (last_.crowd) {
+        last_.lines.clear();
+        last_.markers.clear();
+    } else {
+        last_.lines = lines_;
+        last_.markers = markers_;
+    }
     last_.requests.clear();
     last_.requests.reserve(requests_.size());
     last_.texts.clear();
@@ -382,7 +399,7 @@ void LabelLayout::Remember() {
 }
 
 void LabelLayout::Compute() {
-    const bool crowd = requests_.size() > kCrowd;
+    const bool crowd = Crowd();
     BuildGrid(!crowd);
     float cx = 0.0f, cy = 0.0f;
     for (const Request& r : requests_) {
@@ -439,15 +456,11 @@ void LabelLayout::Compute() {
             // A crowd keeps the first place, up-right: no place would be
             // clear, and the search would cost a large figure a frame's
             // time. A label there meeting one drawn before is not drawn.
-            float ax, ay, dx, dy;
-            Candidate(0, text, ax, ay, dx, dy);
-            const Box box = Moved(text, r.x + ax, r.y + ay);
+            float ax, ay;
+            FirstPlace(text, ax, ay);
             last_.offsetX[i] = ax;
             last_.offsetY[i] = ay;
-            if (MeetsPlaced(box))
-                last_.shown[i] = 0;
-            else
-                keep(box);
+            if (!KeepUnlessPlacedMeets(Moved(text, r.x + ax, r.y + ay))) last_.shown[i] = 0;
             continue;
         }
         const float ox = r.x - cx, oy = r.y - cy, out = std::hypot(ox, oy);
@@ -480,15 +493,23 @@ void LabelLayout::Compute() {
     }
 }
 
-bool LabelLayout::MeetsPlaced(const Box& box) const {
+bool LabelLayout::KeepUnlessPlacedMeets(const Box& box) {
     int c0, r0, c1, r1;
     CellRange(box, c0, r0, c1, r1);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
             for (int link = placedHead_[static_cast<std::size_t>(r) * columns_ + c]; link != kNoPlaced;
                  link = placedLinks_[link].next)
-                if (Overlap(placed_[placedLinks_[link].box], box)) return true;
-    return false;
+                if (Overlap(placed_[placedLinks_[link].box], box)) return false;
+    placed_.push_back(box);
+    const int added = static_cast<int>(placed_.size() - 1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            int& head = placedHead_[static_cast<std::size_t>(r) * columns_ + c];
+            placedLinks_.push_back(PlacedLink{added, head});
+            head = static_cast<int>(placedLinks_.size() - 1);
+        }
+    return true;
 }
 
 void LabelLayout::Place(const std::function<void(int, int, const char*, int)>& emit) {

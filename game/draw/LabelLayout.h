@@ -42,6 +42,8 @@ public:
     static constexpr int kRingDirections = 16;
     static constexpr int kRings = 3;
     static constexpr int kCandidates = kNextTo + kRings * kRingDirections;
+    // The anchor of candidate 0 (up-right), as Candidate gives it.
+    static void FirstPlace(const Box& text, float& anchorX, float& anchorY);
     // 0 for the places next to the point, then 1, 2, … outward.
     static int RingOf(int index);
     // With more labels than this every label not dragged keeps the first
@@ -122,8 +124,11 @@ private:
     // Meetings of a box with the lines, markers and placed labels, counted
     // up to `enough`.
     int Meetings(const Box& box, int enough) const;
-    // Whether a box overlaps a label placed before.
-    bool MeetsPlaced(const Box& box) const;
+    // Keeps a box among the placed labels unless it overlaps one placed
+    // before; whether it was kept.
+    bool KeepUnlessPlacedMeets(const Box& box);
+    // More labels than a crowd this frame.
+    bool Crowd() const { return requests_.size() > kCrowd; }
     // The grid over the requests, empty; with `obstacles` it lists the
     // lines and markers too.
     void BuildGrid(bool obstacles);
@@ -164,6 +169,7 @@ private:
     // request's offset, and whether it is drawn).
     struct Last {
         bool valid = false;
+        bool crowd = false;  // placed as a crowd: lines and markers not kept
         float scale = 0.0f;
         std::vector<Line> lines;
         std::vector<Box> markers;

@@ -85,7 +85,10 @@ void Container::SampleTraces() {
 void Container::DrawAll(DC* dc, int colour) {
     {
         const PositionCache::Scope drawing;  // nothing moves until Animate
-        ForEachAhead(allShapes, [this, dc](const Handle<Shape>& shape) { shape->Draw(dc, highlightColor); });
+        // A point draws its label with it: the label is asked for ahead too.
+        ForEachAhead(
+            allShapes, [this, dc](const Handle<Shape>& shape) { shape->Draw(dc, highlightColor); },
+            [](const Shape& shape) -> const void* { return shape.label.get(); });
         DrawMarks(dc);
         DrawSelection(dc, colour);
     }

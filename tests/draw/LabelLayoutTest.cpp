@@ -146,4 +146,34 @@ TEST(LabelLayoutFrames, AnUnchangedFrameKeepsItsPlacesAndAChangedOneIsPlacedAfre
     }
 }
 
+TEST(LabelLayoutFrames, ACrowdPlacedAgainIsPlacedAsAFreshLayoutPlacesIt) {
+    // A crowd is placed without the figure's lines: a frame that changes
+    // only those keeps the placement, any other change is placed afresh.
+    constexpr int kColumns = 50;
+    constexpr int kSpacing = 11;
+    const struct {
+        const char* name;
+        std::function<void(Figure&)> change;
+    } changes[] = {
+        {"a line added", [](Figure& f) { f.lines.push_back({0, 5, 300, 5}); }},
+        {"a point moved", [](Figure& f) { f.at[kColumns].first += 3; }},
+        {"a name changed", [](Figure& f) { f.labels[1]->text = "W"; }},
+        {"a label dragged", [](Figure& f) { f.labels[kColumns + 2]->PlaceAt(-6.0f, 2.0f); }},
+    };
+    for (const auto& [name, change] : changes) {
+        Figure figure;
+        figure.lines.push_back({0, 0, 500, 400});
+        const int count = static_cast<int>(LabelLayout::kCrowd) + 50;
+        for (int i = 0; i < count; ++i)
+            figure.Add("Q" + std::to_string(i % 30), (i % kColumns) * kSpacing, (i / kColumns) * kSpacing);
+        LabelLayout layout;
+        const std::vector<Emitted> first = figure.Frame(layout);
+        EXPECT_EQ(figure.Frame(layout), first) << name;
+        change(figure);
+        LabelLayout fresh;
+        const std::vector<Emitted> expected = figure.Frame(fresh);
+        EXPECT_EQ(figure.Frame(layout), expected) << name;
+    }
+}
+
 }  // namespace
