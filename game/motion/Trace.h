@@ -27,11 +27,11 @@ public:
     // The positions of `point` (then `other`) at samples + 1 evenly spaced
     // values over the parameter's range, both ends included, and the chords
     // between them; the parameter keeps its value.
-    void Sample(Container& scene);
+    void Sample(Container& scene) override;
     // The sampled positions of `point` (view space), from the last Sample.
     const std::vector<Point3D>& Path() const { return path_; }
     // Lets the faces and solids among `occluders` hide stretches of the chords.
-    void HideBehind(const std::vector<Shape*>& occluders);
+    void HideBehind(const std::vector<Shape*>& occluders) override;
 
     void ResetHiddenParts() override;
     void Draw(DC* dc, int selectionColour) override;

@@ -53,33 +53,30 @@ void Container::ResetHiddenParts() {
 
 bool Container::HasRoundSolid() const {
     for (const auto& other : otherShapes)
-        if (dynamic_cast<const RoundSolid*>(other.get())) return true;
+        if (other->HidesAmongOthers()) return true;
     return false;
 }
 
 int Container::ComputeHiddenLines() {
     hiddenLinePass.Run(*this);
-    std::vector<Trace*> traces;
-    for (const auto& other : otherShapes)
-        if (auto* trace = dynamic_cast<Trace*>(other.get())) traces.push_back(trace);
-    if (traces.empty()) return 1;
-    // The occluders of the pass: faces, solids and round solids that are
-    // defined and not see-through.
-    std::vector<Shape*> occluders;
+    if (otherShapes.empty()) return 1;
+    // Traced paths among the other shapes hide behind the faces, solids and
+    // round solids that are defined and not see-through.
+    std::vector<Shape*>& occluders = traceOccluders_;
+    occluders.clear();
     auto add = [&occluders](Shape* s) {
         if (!s->IsUndefined() && !s->seeThrough) occluders.push_back(s);
     };
     for (const auto& face : faces) add(face.get());
     for (const auto& solid : polyhedra) add(solid.get());
     for (const auto& other : otherShapes)
-        if (dynamic_cast<RoundSolid*>(other.get())) add(other.get());
-    for (Trace* trace : traces) trace->HideBehind(occluders);
+        if (other->HidesAmongOthers()) add(other.get());
+    for (const auto& other : otherShapes) other->HideBehind(occluders);
     return 1;
 }
 
 void Container::SampleTraces() {
-    for (const auto& other : otherShapes)
-        if (auto* trace = dynamic_cast<Trace*>(other.get())) trace->Sample(*this);
+    for (const auto& other : otherShapes) other->Sample(*this);
 }
 
 void Container::DrawAll(DC* dc, int colour) {

@@ -176,6 +176,9 @@ public:
     }
 
 private:
+    // The occluders ComputeHiddenLines hands the traced paths, its room
+    // kept from frame to frame.
+    std::vector<Shape*> traceOccluders_;
     // Presence checks of the add operations; not part of the document.
     MembershipIndex allIndex, pointIndex, lineIndex, faceIndex, polyhedronIndex, otherIndex;
 

@@ -14,7 +14,6 @@
 #include "shapes/HiddenLines.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/PositionCache.h"
-#include "shapes/RoundSolid.h"
 #include "shapes/SolidBatch.h"
 
 namespace {
@@ -29,8 +28,6 @@ constexpr std::size_t kOwnersPerPiece = 16;
 // More threads than this gain little: the pass is bounded by memory.
 constexpr int kMostThreads = 8;
 
-bool IsRoundSolid(const Shape& s) { return dynamic_cast<const RoundSolid*>(&s) != nullptr; }
-
 // A against every face, every polyhedron, then every round solid among the
 // other shapes, skipping `self`.
 void AgainstOccluders(Container& c, Shape& a, const Shape* self) {
@@ -39,7 +36,7 @@ void AgainstOccluders(Container& c, Shape& a, const Shape* self) {
     for (const auto& solid : c.polyhedra)
         if (solid.get() != self) a.ApplyOccluder(solid.get());
     for (const auto& other : c.otherShapes)
-        if (other.get() != self && IsRoundSolid(*other)) a.ApplyOccluder(other.get());
+        if (other.get() != self && other->HidesAmongOthers()) a.ApplyOccluder(other.get());
 }
 
 // The box tests of CLine and Polyhedron ApplyOccluder (touching boxes are
@@ -229,7 +226,7 @@ void HiddenLinePass::Run(Container& c) {
     for (const auto& face : c.faces) add(face.get(), face.get(), nullptr);
     for (const auto& solid : c.polyhedra) add(solid.get(), nullptr, solid.get());
     for (const auto& other : c.otherShapes)
-        if (IsRoundSolid(*other)) add(other.get(), nullptr, nullptr);
+        if (other->HidesAmongOthers()) add(other.get(), nullptr, nullptr);
     grid_.Build(occluders_);
     // Nothing moves during the pass, so definedness is settled once per
     // occluder and once per segment instead of once per pair, and every

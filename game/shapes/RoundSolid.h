@@ -81,6 +81,7 @@ public:
     int Pick(Point3D position, int mode) override;
     // Refreshes the box and the outline, forgetting what others hid.
     void ResetHiddenParts() override;
+    bool HidesAmongOthers() const override { return true; }
     // Hides the stretch of a segment inside or behind the solid (nothing
     // when see-through); a segment that runs along a silhouette line on
     // screen takes its place, so the line is drawn once.

@@ -5,12 +5,14 @@
 // Coordinates are view coordinates: x depth, y right, z up.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "GameApi.h"  // PickMode
 #include "geometry/Point3D.h"
 
+class Container;
 class DC;
 class CLine;
 class Label;
@@ -70,6 +72,14 @@ public:
     virtual bool OccludesConcurrently() const { return false; }
     // Let `other` hide parts of this shape's segments; 1 if tested.
     virtual int ApplyOccluder(Shape* other);
+    // True for a shape kept among the scene's other shapes that hides what
+    // lies behind it (a round solid); faces and solids have lists of their own.
+    virtual bool HidesAmongOthers() const { return false; }
+    // A traced path samples its positions afresh for the frame, then lets
+    // the frame's occluders hide stretches of its chords; other shapes
+    // trace nothing.
+    virtual void Sample(Container& /*scene*/) {}
+    virtual void HideBehind(const std::vector<Shape*>& /*occluders*/) {}
     virtual void Draw(DC* dc, int selectionColour) = 0;
     // Turn free points about the axis by `angle` table steps; 0 if refused.
     virtual int RotateAbout(CLine* axis, int angle);
