@@ -145,3 +145,28 @@ std::string ExactForm::PiMultiple(double value, double tolerance) {
     if (numerator == "1") numerator.clear();
     return sign + numerator + "\u03c0" + rest;
 }
+
+std::string ExactForm::PiRadical(double value, double tolerance) {
+    if (!std::isfinite(value) || !(value > 0.0) || !(tolerance >= 0.0)) return std::string();
+    for (int c = 1; c <= kMaxPiDenominator; ++c) {
+        // (value·c)² = aπ² + b, known to within the tolerance's share of it.
+        const double square = value * c * value * c, slack = 2.0 * value * c * c * tolerance;
+        for (long a = 1; a <= kMaxPiCoefficient && a * kPi * kPi < square; ++a) {
+            const double rest = square - a * kPi * kPi;
+            const long b = std::lround(rest);
+            if (b < 1 || b > kMaxNumerator || std::fabs(rest - b) > slack) continue;
+            // The largest square that divides a and b comes out of the root.
+            long g = 1;
+            for (long f = 2; f * f <= std::min(a, b); ++f)
+                if (a % (f * f) == 0 && b % (f * f) == 0) g = f;
+            const long inA = a / (g * g), inB = b / (g * g), common = CommonDivisor(g, c);
+            const long outside = g / common, below = c / common;
+            std::string text = outside == 1 ? "" : std::to_string(outside);
+            text += std::string(kRoot) + "(" + (inA == 1 ? "" : std::to_string(inA)) + "\u03c0\u00b2+" +
+                    std::to_string(inB) + ")";
+            if (below != 1) text += "/" + std::to_string(below);
+            return text;
+        }
+    }
+    return std::string();
+}

@@ -29,6 +29,15 @@ public:
     // when value / π has no a·√b/c within tolerance / π.
     static std::string PiMultiple(double value, double tolerance);
 
+    // The sums under one root with π², as paths over a cylinder's side
+    // rolled out are: "√(π²+4)", "2√(π²+1)", "√(4π²+9)/2": g·√(aπ² + b)/c
+    // with whole a, b ≥ 1 free of a common square, within tolerance of
+    // value (smallest c, then a); empty when there is none. Few terms,
+    // since each one more brings more values near any number.
+    static constexpr int kMaxPiDenominator = 3;   // c ≤ 3
+    static constexpr int kMaxPiCoefficient = 100; // a ≤ 100
+    static std::string PiRadical(double value, double tolerance);
+
     // An angle given by its cosine and sine (sine ≥ 0): "60°", "22.5°" when
     // within tolerance of a whole, half or quarter degree; else
     // "cos θ = √3/3" or, failing that, "tan θ = …" (single terms, no

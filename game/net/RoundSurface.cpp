@@ -168,9 +168,8 @@ int RoundStripAt(double angle) {
     return (s % kRoundStrips + kRoundStrips) % kRoundStrips;
 }
 
-NetVec RoundSidePoint(const RoundBody& body, double angle, double along, int& face) {
-    const int s = RoundStripAt(angle);
-    face = RoundStripFace(s);
+NetVec RoundSidePoint(const RoundBody& body, double angle, double along, int face) {
+    const int s = face - RoundStripFace(0);
     double share = std::remainder(angle - s * kStripAngle, 2.0 * kPi) / kStripAngle + 0.5;
     share = std::clamp(share, 0.0, 1.0);
     const double up = body.height > 0.0 ? std::clamp(along / body.height, 0.0, 1.0) : 0.0;

@@ -57,9 +57,9 @@ Net RoundNet(const SolidSurface& surface);
 // centres of the discs named `baseName` and `topName`.
 NetSheet RoundSheet(const SolidSurface& surface, const Net& net, double t, const std::string& baseName,
                     const std::string& topName);
-// The point of the polygonal surface that stands for a point of the true
-// surface at `angle` and height `along` on the side (the same share along
-// its strip and along the height), and the strip's face.
-NetVec RoundSidePoint(const RoundBody& body, double angle, double along, int& face);
+// The point of strip `face` of the polygonal surface that stands for the
+// point of the true side at `angle` and height `along`: the same share
+// along the strip (held within it) and along the height.
+NetVec RoundSidePoint(const RoundBody& body, double angle, double along, int face);
 // The strip of the side at `angle`.
 int RoundStripAt(double angle);

@@ -834,7 +834,8 @@ void serialize(A& ar, ShortestPath& path, const unsigned int) {
     persist::Field(ar, path.net);
     if constexpr (persist::kLoading<A>) {
         persist::LoadName(ar, path.name);
-        if (!path.from || !path.to || !dynamic_cast<Polyhedron*>(path.solid.get()))
+        const auto* round = dynamic_cast<RoundSolid*>(path.solid.get());
+        if (!path.from || !path.to || !(dynamic_cast<Polyhedron*>(path.solid.get()) || (round && !round->OnCentreAlone())))
             throw BadDocument("path without its points or solid");
         if (path.net && path.net->solid != path.solid) throw BadDocument("path drawn on another solid's net");
     } else {

@@ -126,7 +126,7 @@ boost::shared_ptr<ShortestPath> NetBuilder::Path(const boost::shared_ptr<Point>&
     if (const auto net = boost::dynamic_pointer_cast<SolidNet>(over)) {
         path->net = net;
         path->solid = net->solid;
-    } else if (boost::dynamic_pointer_cast<Polyhedron>(over)) {
+    } else if (boost::dynamic_pointer_cast<Polyhedron>(over) || boost::dynamic_pointer_cast<RoundSolid>(over)) {
         path->solid = over;
         for (const auto& other : scene_.otherShapes)
             if (const auto n = boost::dynamic_pointer_cast<SolidNet>(other))

@@ -6,6 +6,7 @@
 #include "geometry/Projection.h"
 #include "measure/ExactForm.h"
 #include "measure/ShapeMeasures.h"
+#include "net/RoundPath.h"
 #include "net/RoundPaths.h"
 #include "net/SurfacePath.h"
 #include "scene/Container.h"
@@ -206,58 +207,29 @@ NetVec ModelOf(Point& p) {
     return {m.x, m.y, m.z};
 }
 
-// A point of a round solid's side by its height along the axis, its
-// distance from the axis and its angle about it.
-struct AxisPlace {
-    double along, off, angle;
-};
-
-AxisPlace PlaceOf(const NetVec& p, const NetVec& base, const NetVec& axis) {
-    // Any direction across the axis starts the angles.
-    const NetVec across = Unit(std::fabs(axis.x) < 0.9 ? Cross(axis, {1, 0, 0}) : Cross(axis, {0, 1, 0}));
-    const NetVec d = p - base;
-    const double along = Dot(d, axis);
-    const NetVec w = d - along * axis;
-    return {along, Norm(w), std::atan2(Dot(w, Cross(axis, across)), Dot(w, across))};
+// A path's length with its exact form: a radical, or over a round solid
+// √(aπ² + b) (a cylinder's side rolled out).
+Measurement PathLength(double length, const std::string& subject, const Shape& solid) {
+    const double scale = ShapeMeasures::ScaleOfSolid(solid);
+    const double tolerance = ShapeMeasures::FormTolerance(length, scale, 1);
+    std::string exact = ExactForm::Radical(length, tolerance);
+    if (exact.empty() && dynamic_cast<const RoundSolid*>(&solid)) exact = ExactForm::PiRadical(length, tolerance);
+    return Measurement{kMeasureSurfacePath, length, subject, exact};
 }
 
-// The shortest path over a polyhedron, or over the side of a cylinder or
-// a cone when both points lie on it.
+// The shortest path over a polyhedron's surface, or over a cylinder's,
+// cone's or frustum's.
 bool Shortest(const Op& points, const Op& solid, Measurement& out) {
     const NetVec a = ModelOf(*points.points[0]), b = ModelOf(*points.points[1]);
-    double length = 0.0, scale = 1.0;
-    if (const auto poly = boost::dynamic_pointer_cast<Polyhedron>(solid.shape)) {
-        const SurfacePath path = ShortestSurfacePath(SurfaceOf(*poly), a, b, kRelativePrecision);
-        if (!path.found) return false;
-        length = path.length;
-        scale = ShapeMeasures::ScaleOfSolid(*poly);
-    } else if (const auto round = boost::dynamic_pointer_cast<RoundSolid>(solid.shape)) {
-        if (round->kind != kRoundCylinder && round->kind != kRoundCone) return false;
-        const NetVec base = ModelOf(*round->base), top = ModelOf(*round->top);
-        const double height = Norm(top - base), r = round->radius;
-        if (!(height > 0.0)) return false;
-        const NetVec axis = (1.0 / height) * (top - base);
-        const AxisPlace p = PlaceOf(a, base, axis), q = PlaceOf(b, base, axis);
-        scale = ShapeMeasures::ScaleOfSolid(*round);
-        const double slack = kRelativePrecision * std::fmax(scale, 1.0);
-        for (const AxisPlace& s : {p, q}) {
-            const double wanted = round->kind == kRoundCylinder ? r : r * (height - s.along) / height;
-            if (std::fabs(s.off - wanted) > slack || s.along < -slack || s.along > height + slack) return false;
-        }
-        if (round->kind == kRoundCylinder) {
-            length = ShortestCylinderSidePath(r, p.angle, p.along, q.angle, q.along);
-        } else {
-            double turn = std::fmod(std::fabs(q.angle - p.angle), 2 * M_PI);
-            if (turn > M_PI) turn = 2 * M_PI - turn;
-            length = ConeSidePath(r, std::hypot(r, height), Norm(top - a), Norm(top - b), turn);
-        }
-    } else {
-        return false;
-    }
+    SurfacePath path;
+    if (const auto poly = boost::dynamic_pointer_cast<Polyhedron>(solid.shape))
+        path = ShortestSurfacePath(SurfaceOf(*poly), a, b, kRelativePrecision);
+    else if (const auto round = boost::dynamic_pointer_cast<RoundSolid>(solid.shape))
+        path = ShortestRoundPath(RoundBodyOf(*round), a, b, kRelativePrecision);
+    if (!path.found) return false;
     const std::string subject = ShapeMeasures::NameOf(*points.points[0]) + ", " +
                                 ShapeMeasures::NameOf(*points.points[1]);
-    out = Measurement{kMeasureSurfacePath, length, subject,
-                      ExactForm::Radical(length, ShapeMeasures::FormTolerance(length, scale, 1))};
+    out = PathLength(path.length, subject, *solid.shape);
     return true;
 }
 
@@ -303,9 +275,7 @@ bool OfNet(const Op& op, Measurement& out) {
     if (const auto path = boost::dynamic_pointer_cast<ShortestPath>(op.shape)) {
         const SurfacePath p = path->Now();
         if (!p.found || !path->solid) return false;
-        const double scale = ShapeMeasures::ScaleOfSolid(*path->solid);
-        out = Measurement{kMeasureSurfacePath, p.length, path->name,
-                          ExactForm::Radical(p.length, ShapeMeasures::FormTolerance(p.length, scale, 1))};
+        out = PathLength(p.length, path->name, *path->solid);
         return true;
     }
     return false;

@@ -833,7 +833,8 @@ private:
         return [net, t] { net->fraction = static_cast<float>(t); };
     }
 
-    // p = shortest(A, C1, solid or net): the path drawn on them.
+    // p = shortest(A, C1, solid or net): the path drawn on them; the solid
+    // a polyhedron, cylinder, cone or frustum.
     Action PathInto(const ScriptToken& nameToken) {
         const std::string name = ScriptScene::Canonical(nameToken.text);
         CheckNew(nameToken, name);
@@ -850,7 +851,9 @@ private:
             Next();
         else
             over = SolidOperand().shape;
-        if (!boost::dynamic_pointer_cast<SolidNet>(over) && !boost::dynamic_pointer_cast<::Polyhedron>(over))
+        const auto round = boost::dynamic_pointer_cast<RoundSolid>(over);
+        if (!boost::dynamic_pointer_cast<SolidNet>(over) && !boost::dynamic_pointer_cast<::Polyhedron>(over) &&
+            !(round && !round->OnCentreAlone()))
             FailAt(at, kScriptExpected, kWhatSolid);
         Close();
         ShortestPath probe;

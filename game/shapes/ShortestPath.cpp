@@ -6,10 +6,12 @@
 #include "draw/DC.h"
 #include "geometry/Projection.h"
 #include "net/NetSheet.h"
+#include "net/RoundPath.h"
 #include "net/SurfacePath.h"
 #include "shapes/CLine.h"
 #include "shapes/Point.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/RoundSolid.h"
 #include "shapes/SolidNet.h"
 
 namespace {
@@ -39,9 +41,32 @@ NetVec Viewer() {
 }  // namespace
 
 SurfacePath ShortestPath::Now() const {
-    const auto* poly = dynamic_cast<const Polyhedron*>(solid.get());
-    if (!poly || !from || !to) return SurfacePath();
-    return ShortestSurfacePath(SurfaceOf(*poly), ModelOf(*from), ModelOf(*to), kOnSurfaceShare);
+    if (!from || !to) return SurfacePath();
+    const NetVec a = ModelOf(*from), b = ModelOf(*to);
+    if (const auto* poly = dynamic_cast<const Polyhedron*>(solid.get()))
+        return ShortestSurfacePath(SurfaceOf(*poly), a, b, kOnSurfaceShare);
+    const auto* round = dynamic_cast<const RoundSolid*>(solid.get());
+    if (!round) return SurfacePath();
+    const RoundBody body = RoundBodyOf(*round);
+    // The search over the rims' angles is kept for the places it was made for.
+    const std::vector<double> key{a.x, a.y, a.z, b.x, b.y, b.z, body.base.x, body.base.y, body.base.z,
+                                  body.top.x, body.top.y, body.top.z, body.r1, body.r2};
+    if (key != roundKey_) {
+        roundKey_ = key;
+        roundPath_ = ShortestRoundPath(body, a, b, kOnSurfaceShare);
+    }
+    return roundPath_;
+}
+
+bool ShortestPath::SurfaceNow(SolidSurface& surface) const {
+    if (const auto* poly = dynamic_cast<const Polyhedron*>(solid.get())) {
+        surface = SurfaceOf(*poly);
+        return true;
+    }
+    const auto* round = dynamic_cast<const RoundSolid*>(solid.get());
+    if (!round || !RoundBodyOf(*round).Valid()) return false;
+    surface = RoundSurfaceOf(RoundBodyOf(*round));
+    return true;
 }
 
 double ShortestPath::Length() const { return Now().length; }
@@ -50,14 +75,13 @@ bool ShortestPath::LacksOwnAnswer() { return !Now().found; }
 
 std::vector<ShortestPath::Stretch> ShortestPath::Stretches() const {
     std::vector<Stretch> out;
-    const auto* poly = dynamic_cast<const Polyhedron*>(solid.get());
     const SurfacePath path = Now();
-    if (!poly || !path.found) return out;
-    const SolidSurface surface = SurfaceOf(*poly);
-    if (poly->visible) {
+    SolidSurface surface;
+    if (!path.found || !SurfaceNow(surface)) return out;
+    if (solid->visible) {
         const NetVec viewer = Viewer();
         for (std::size_t i = 0; i + 1 < path.points.size() && i < path.faces.size(); ++i) {
-            const bool back = !poly->seeThrough && Dot(surface.Normal(path.faces[i]), viewer) < 0.0;
+            const bool back = !solid->seeThrough && Dot(surface.Normal(path.faces[i]), viewer) < 0.0;
             out.push_back({ToView(path.points[i]), ToView(path.points[i + 1]), {}, back});
         }
     }
@@ -92,9 +116,15 @@ std::vector<NetVec> ShortestPath::OnNet() const {
     double size = 0.0;
     if (!net || net->solid != solid || !path.found || !net->LayoutNow(s, layout, size)) return out;
     const auto motion = FaceMotions(s, layout, net->fraction);
+    // A round solid's path runs on its true surface: on the net, over the
+    // strips that stand for it.
+    const auto* round = dynamic_cast<const RoundSolid*>(solid.get());
+    const RoundBody body = round ? RoundBodyOf(*round) : RoundBody();
+    auto onFace = [&](const NetVec& p, int face) { return round ? RoundSurfacePointOf(body, p, face) : p; };
     for (std::size_t i = 0; i + 1 < path.points.size() && i < path.faces.size(); ++i) {
-        out.push_back(motion[path.faces[i]].Apply(path.points[i]));
-        out.push_back(motion[path.faces[i]].Apply(path.points[i + 1]));
+        const int f = path.faces[i];
+        out.push_back(motion[f].Apply(onFace(path.points[i], f)));
+        out.push_back(motion[f].Apply(onFace(path.points[i + 1], f)));
     }
     return out;
 }

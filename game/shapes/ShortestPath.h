@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The shortest path over a polyhedron's surface between two of its points,
-// a shape that follows them: drawn on the solid while it is shown, each
+// The shortest path over a solid's surface between two of its points (a
+// polyhedron, cylinder, cone or frustum), a shape that follows them: drawn on the solid while it is shown, each
 // stretch over a face turned away dashed (unless the solid is see-through),
 // and on a net of the solid while that is shown, carried with the faces it
 // crosses, so that on the flat net it is the straight segment it unrolls
@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "net/NetVec.h"
+#include "net/SurfacePath.h"
 #include "shapes/Shape.h"
 
 class Point;
 class SolidNet;
-struct SurfacePath;
 
 class ShortestPath : public Shape {
 public:
     boost::shared_ptr<Point> from, to;
-    boost::shared_ptr<Shape> solid;  // a Polyhedron
+    boost::shared_ptr<Shape> solid;  // a Polyhedron or RoundSolid
     boost::shared_ptr<SolidNet> net; // a net of the solid it is drawn on too; may be empty
     std::string name;                // UTF-8; empty for none
 
@@ -47,5 +47,10 @@ private:
         bool dashed;
     };
     std::vector<Stretch> Stretches() const;
+    // The solid's surface as the path's faces index it; false without one.
+    bool SurfaceNow(SolidSurface& surface) const;
     MayLackAnswer mayLackAnswer_;
+    // A round solid's last path and the places it was found for.
+    mutable std::vector<double> roundKey_;
+    mutable SurfacePath roundPath_;
 };

@@ -83,6 +83,26 @@ TEST_P(PiMultipleTest, NamesMultiplesOfPiOnlyWhenTheyAgree) {
 INSTANTIATE_TEST_SUITE_P(Values, PiMultipleTest, ::testing::ValuesIn(kPiMultiples),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Paths over a cylinder's side rolled out: √((rθ)² + h²).
+const RadicalCase kPiRadicals[] = {
+    {"HalfTurnHeightTwo", std::sqrt(M_PI * M_PI + 4), "\u221a(\u03c0\u00b2+4)"},
+    {"WholeTurnHeightThree", std::sqrt(4 * M_PI * M_PI + 9), "\u221a(4\u03c0\u00b2+9)"},
+    {"SquareTakenOut", std::sqrt(4 * M_PI * M_PI + 16), "2\u221a(\u03c0\u00b2+4)"},
+    {"HalfRadius", std::sqrt(M_PI * M_PI / 4 + 1), "\u221a(\u03c0\u00b2+4)/2"},
+    {"FloatRounded", static_cast<float>(std::sqrt(M_PI * M_PI + 1)), "\u221a(\u03c0\u00b2+1)"},
+    {"NearMiss", std::sqrt(M_PI * M_PI + 4) + 1e-3, ""},
+    {"NoSum", M_PI, ""},
+};
+
+class PiRadicalTest : public ::testing::TestWithParam<RadicalCase> {};
+
+TEST_P(PiRadicalTest, NamesRootsOfSumsWithPiSquaredOnlyWhenTheyAgree) {
+    EXPECT_EQ(ExactForm::PiRadical(GetParam().value, kTolerance), GetParam().exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PiRadicalTest, ::testing::ValuesIn(kPiRadicals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct AngleCase {
     const char* name;
     double degrees;

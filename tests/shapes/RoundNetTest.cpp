@@ -2,7 +2,9 @@
 // Nets of the cylinder, cone and frustum: the side rolled out to a
 // rectangle, sector or annular sector of the right size with the discs
 // beside it, folding back onto the solid, drawn with its silhouettes and
-// no seam while folded, kept by documents and deleted with the solid.
+// no seam while folded, kept by documents and deleted with the solid; the
+// shortest paths over those surfaces with their textbook answers, straight
+// on the flat net.
 #include <cmath>
 #include <set>
 #include <string>
@@ -14,7 +16,9 @@
 #include "net/RoundSurface.h"
 #include "scene/Container.h"
 #include "scene/NetBuilder.h"
+#include "script/ScriptMessages.h"
 #include "shapes/RoundSolid.h"
+#include "shapes/ShortestPath.h"
 #include "shapes/SolidNet.h"
 #include "support/Fixtures.h"
 #include "support/ScriptChecks.h"
@@ -219,6 +223,71 @@ TEST_F(RoundNetTest, KeptByDocumentsMadeFromTheSelectionAndDeletedWithItsSolid) 
     const auto net = NetBuilder(c).UnfoldSelection(why);
     ASSERT_TRUE(net);
     EXPECT_EQ(net->fraction, 1.0f);
+}
+
+struct PathCase {
+    const char* script;  // builds the solid, A and B, p = shortest(A, B, …)
+    const char* length;  // its exact form
+    bool straight;       // one straight segment on the flat net
+};
+
+const PathCase kPaths[] = {
+    // The ant's way to the opposite point of the top circle, over the side.
+    {"cylinder O-O1 radius 1 height 2\nA = (1, 0, 0)\nB = (-1, 0, 2)\nN = unfold(O-O1)\np = shortest(A, B, N)\n",
+     "√(π²+4)", true},
+    // Lower, the way up a side line and across the top is shorter.
+    {"圆柱 O-O1 半径 1 高 1\nA = (1, 0, 0)\nB = (-1, 0, 1)\np = 最短路径(A, B, O-O1)\n", "3", false},
+    // From the centre of one disc to the other's: out, up, in.
+    {"cylinder O-O1 radius 1 height 2\np = shortest(O, O1, O-O1)\n", "4", false},
+    // A cone of slant 3 (a sector of 120°) to the middle of the opposite
+    // side line: a chord of the sector at 60°.
+    {"cone O-P radius 1 height √8\nA = (1, 0, 0)\nB = (-1/2, 0, √2)\nN = unfold(O-P)\np = shortest(A, B, N)\n",
+     "3√3/2", true},
+    // A frustum: up its side line, then across the top.
+    {"圆台 O-O1 半径 2 上底半径 1 高 1\nA = (2, 0, 0)\nB = (-1, 0, 1)\np = 最短路径(A, B, O-O1)\n", "2 + √2",
+     false},
+};
+
+class RoundPathCases : public RoundNetTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(RoundPathCases, ShortestPathsOverRoundSurfacesGiveTheTextbookAnswers) {
+    const PathCase& c = GetParam();
+    const std::string key = Run(std::string(c.script) + "measure length(p)\n");
+    EXPECT_EQ(ExactAnswers(key, InexactMeasure::kEmpty), std::vector<std::string>{c.length}) << key;
+    ShortestPath* path = nullptr;
+    for (const auto& s : world->scene.otherShapes)
+        if (auto* p = dynamic_cast<ShortestPath*>(s.get())) path = p;
+    ASSERT_TRUE(path);
+    // The measure of the same points says the same.
+    const SurfacePath now = path->Now();
+    ASSERT_TRUE(now.found);
+    EXPECT_EQ(now.points.size(), now.faces.size() + 1);
+    if (!c.straight) return;
+    ASSERT_TRUE(path->net);
+    const auto onNet = path->OnNet();
+    ASSERT_GE(onNet.size(), 4u);
+    const NetVec a = onNet.front(), b = onNet.back();
+    EXPECT_NEAR(Norm(b - a), now.length, kStripShare * now.length);
+    for (const NetVec& p : onNet) EXPECT_LT(Norm(Cross(p - a, Unit(b - a))), kStripShare * now.length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Solids, RoundPathCases, ::testing::ValuesIn(kPaths));
+
+TEST_F(RoundNetTest, PathsOverRoundSolidsAreKeptAndRefusedOffTheSurface) {
+    Run("圆锥 O-P 半径 1 高 √8\nA = (1, 0, 0)\nB = (-1/2, 0, √2)\nQ = (0, 0, 1)\nN = 展开(O-P)\n"
+        "p = 最短路径(A, B, N)\n展开 N 到 0.5\n");
+    const std::string bytes = Bytes();
+    const auto frame = Frame();
+    State state{};
+    ASSERT_EQ(world->LoadFromBuffer(bytes, state), 1);
+    EXPECT_EQ(Bytes(), bytes);
+    EXPECT_EQ(Frame(), frame);
+    ScriptResult r;
+    session.RunStatement(*world, "q = shortest(A, Q, O-P)", r, false);
+    EXPECT_EQ(r.code, kScriptUndefined) << r.message;
+    session.RunStatement(*world, "measure shortest(Q, B, O-P)", r, false);
+    EXPECT_EQ(r.code, kScriptUndefined) << r.message;
+    EXPECT_EQ(Bytes(), bytes);
 }
 
 }  // namespace
