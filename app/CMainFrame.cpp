@@ -182,6 +182,12 @@ CMainFrame::CMainFrame(QWidget* parent)
     connect(edit, &CEditCommands::historyChanged, this, &CMainFrame::syncToggleChecks);
     connect(view, &CStereonView::pointDoubleClicked, this, &CMainFrame::pointProperties);
     connect(view, &CStereonView::labelDropped, this, [this](int dx, int dy) {
+        // A press and release on a name in one place moves nothing: no step,
+        // and no copy of the document to find that out.
+        if (dx == 0 && dy == 0) {
+            GetGame().DropLabelBy(0, 0);
+            return;
+        }
         document->RunFigureCommand([dx, dy] { GetGame().DropLabelBy(dx, dy); }, CStereonDoc::Source::kCommand,
                                    tr("移动名字").toStdString());
     });

@@ -41,13 +41,12 @@ inline void BuildMoonshotDocument(GameApi& game) { BuildFigure(game, kMoonshotSe
 
 constexpr int kDenseSolids = 50;
 
-// The dense document: the moonshot document and 50 boxes up to a unit and a
-// half wide, built as 多面体 on their eight corners.
-inline void BuildDenseDocument(GameApi& game) {
-    BuildMoonshotDocument(game);
-    std::mt19937 random(11);
+// `count` boxes up to a unit and a half wide, built as 多面体 on their eight
+// corners, within the region of BuildFigure.
+inline void AddBoxes(GameApi& game, int count, unsigned seed) {
+    std::mt19937 random(seed);
     std::uniform_real_distribution<float> where(-15.0f, 13.5f), edge(0.5f, 1.5f);
-    for (int i = 0; i < kDenseSolids; ++i) {
+    for (int i = 0; i < count; ++i) {
         const float x = where(random), y = where(random), z = where(random), e = edge(random);
         game.ClearSelected();
         for (const float dz : {0.0f, e})
@@ -56,6 +55,12 @@ inline void BuildDenseDocument(GameApi& game) {
         game.CreatePolyhedron();
     }
     game.ClearSelected();
+}
+
+// The dense document: the moonshot document and 50 boxes.
+inline void BuildDenseDocument(GameApi& game) {
+    BuildMoonshotDocument(game);
+    AddBoxes(game, kDenseSolids, 11);
 }
 
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A click and a construction command through the program's own path (the
 // main window on the offscreen platform, its view, document and undo
-// history), on generated figures of N segments and N / 20 faces; and the
-// undo history's memory over 200 commands.
+// history), on generated figures of N segments, N / 20 faces and N / 200
+// solids; and the undo history's memory over 200 commands.
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -24,11 +27,14 @@ namespace {
 constexpr int kViewWidth = 1000;
 constexpr int kViewHeight = 700;
 constexpr int kUndoCommands = 200;
+constexpr int kSegmentsPerSolid = 200;
+constexpr unsigned kSolidSeed = 11;
+// The grid of pixels searched for one where a click selects something.
+constexpr int kSearchStep = 7;
 
 NullPixra renderer;
 
-// The window with a figure of `segments` segments, nothing selected, and
-// the cursor placed by a click on empty space near a corner.
+// The window with a figure of `segments` segments, nothing selected.
 std::unique_ptr<CMainFrame> Window(int segments) {
     auto frame = std::make_unique<CMainFrame>();
     frame->View()->SetRendererFactory([](void*) { return &renderer; });
@@ -37,22 +43,49 @@ std::unique_ptr<CMainFrame> Window(int segments) {
     GameApi& game = GetGame();
     game.NewFigure();
     BuildFigure(game, segments, 5, true);
+    AddBoxes(game, segments / kSegmentsPerSolid, kSolidSeed);
     frame->View()->RenderTick();
     return frame;
 }
 
 void Click(CMainFrame& frame, QPoint at) { QTest::mouseClick(frame.View(), Qt::LeftButton, {}, at); }
 
-// A press and release that selects or deselects what is under it (the
-// figure fills the middle of the window), alternately.
+// The pixel nearest the middle of the window, on a grid, where a click
+// selects a shape and no point's name is drawn (a press there would drag
+// the name); nothing is selected afterwards. (-1, -1) when there is none.
+QPoint SelectingPixel(CMainFrame& frame) {
+    GameApi& game = GetGame();
+    const QPoint middle(kViewWidth / 2, kViewHeight / 2);
+    for (int ring = 0; ring < kViewHeight / 2; ring += kSearchStep)
+        for (int dx = -ring; dx <= ring; dx += kSearchStep)
+            for (int dy = -ring; dy <= ring; dy += kSearchStep) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const QPoint at = middle + QPoint(dx, dy);
+                if (game.LabelAtPixel(at.x(), at.y())) continue;
+                Click(frame, at);
+                std::string name;
+                int place = 0, count = 0;
+                const bool selected = game.LastClick(name, place, count) > 0;
+                game.ClearSelected();
+                if (selected) return at;
+            }
+    return QPoint(-1, -1);
+}
+
+// A press and release that selects what is under it, or the next shape
+// stacked there, or (after the last) nothing.
 void BM_Click(benchmark::State& state) {
     const auto frame = Window(static_cast<int>(state.range(0)));
-    const QPoint middle(kViewWidth / 2, kViewHeight / 2);
+    const QPoint at = SelectingPixel(*frame);
+    if (at.x() < 0) {
+        state.SkipWithError("no pixel selects a shape");
+        return;
+    }
     Revisions start{}, end{};
     GetGame().GetRevisions(start);
-    for (auto _ : state) Click(*frame, middle);
+    for (auto _ : state) Click(*frame, at);
     GetGame().GetRevisions(end);
-    // 1 when every click selected or deselected something.
+    // 1 when every click changed the selection.
     state.counters["selecting"] =
         static_cast<double>(end.selection - start.selection) / static_cast<double>(state.iterations());
     GetGame().NewFigure();

@@ -115,6 +115,12 @@ int Container::Click(Point3D& position) {
     return Selection(*this).Click(position);
 }
 
+int Container::Click(Point3D& position, const PickIndex& index) {
+    const PositionCache::Scope picking;
+    if (selType == kPickInOrder) return Selection(*this).ClickInOrder(position, &index);
+    return Selection(*this).Click(position);
+}
+
 void Container::ForEachMove(const std::function<void(const Handle<Move>&)>& f) const {
     for (const auto& button : motionGroups)
         for (const auto& move : button->moves) f(move);

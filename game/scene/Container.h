@@ -35,6 +35,7 @@ class CCoordinate;
 class DC;
 class DDC;
 class Mark;
+class PickIndex;
 
 constexpr int kHighlightColour = 0xFF0000;
 constexpr int kDefaultViewA = 195;  // tenths of a degree
@@ -110,6 +111,8 @@ public:
     bool Animating() const;
     // Left-click selection at a view position; see Selection.
     virtual int Click(Point3D& position);
+    // Click, the in-order pick asking only what `index` answers near.
+    int Click(Point3D& position, const PickIndex& index);
     virtual void ValidateAll();
     virtual void ClearSelected();
     virtual int HasSelection();

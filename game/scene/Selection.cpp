@@ -11,6 +11,7 @@
 #include <boost/pointer_cast.hpp>
 
 #include "scene/Container.h"
+#include "scene/PickIndex.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
@@ -241,20 +242,41 @@ bool InSelection(const Container& c, const boost::shared_ptr<Shape>& shape, int 
 }
 }  // namespace
 
-int Selection::ClickInOrder(const Point3D& p) {
+int Selection::ClickInOrder(const Point3D& p, const PickIndex* index) {
     Container& c = scene_;
     ClickCycle now;
     {
+        // The points and segments near the click, or all of them.
+        std::vector<boost::shared_ptr<Point>> nearPoints;
+        std::vector<boost::shared_ptr<CLine>> nearLines;
+        const bool indexed = index && index->PointsNear(p, kPointPickTolerance, kPointPickTolerance, nearPoints) &&
+                             index->LinesAt(p, nearLines);
         FlagKeeper keeper;
-        keeper.Keep(c.points);
-        keeper.Keep(c.lines);
+        if (indexed) {
+            keeper.Keep(nearPoints);
+            keeper.Keep(nearLines);
+        } else {
+            keeper.Keep(c.points);
+            keeper.Keep(c.lines);
+        }
         for (const auto& face : c.faces) keeper.Keep(face->edges);
         for (const auto& solid : c.polyhedra) keeper.Keep(solid->edges);
         if (c.axes) keeper.Keep(c.axes->axisLines);
-        for (const auto& point : c.points)
-            if (point->Pick(p, kPickSegments)) Push(now, point, kHitPoint);
-        for (const auto& line : c.lines)
-            if (line->Pick(p, kPickSegments)) Push(now, line, kHitSegment);
+        auto stackPoints = [&](const auto& points) {
+            for (const auto& point : points)
+                if (point->Pick(p, kPickSegments)) Push(now, point, kHitPoint);
+        };
+        auto stackLines = [&](const auto& lines) {
+            for (const auto& line : lines)
+                if (line->Pick(p, kPickSegments)) Push(now, line, kHitSegment);
+        };
+        if (indexed) {
+            stackPoints(nearPoints);
+            stackLines(nearLines);
+        } else {
+            stackPoints(c.points);
+            stackLines(c.lines);
+        }
         StackEdges(c.faces, p, now);
         StackEdges(c.polyhedra, p, now);
         if (c.axes && Contains(c.otherShapes, c.axes)) StackEdges(std::list<boost::shared_ptr<CCoordinate>>{c.axes}, p, now);

@@ -10,6 +10,7 @@
 #include "geometry/Point3D.h"
 
 class Container;
+class PickIndex;
 class Shape;
 
 // The shapes under the cursor at the last click of kPickInOrder, front to
@@ -41,8 +42,10 @@ public:
     // the last one selected and selects the next one not selected yet (one
     // selected before stays), and after the last one nothing (then the
     // first again). With no point or segment there, a button comes
-    // before the faces, as a single toggle. Answers like Click.
-    int ClickInOrder(const Point3D& position);
+    // before the faces, as a single toggle. Answers like Click. With an
+    // index that holds for the scene, only the points and segments it
+    // answers near the position are asked (the same stack, found sooner).
+    int ClickInOrder(const Point3D& position, const PickIndex* index = nullptr);
     // Leaves selected only the shapes added to the scene since it held
     // `tally` shapes in all (allShapes), in their lists' order; nothing
     // changes when none was added. Answers how many of them are points.

@@ -10,6 +10,7 @@
 #include "draw/LabelLayout.h"
 #include "geometry/AngleTables.h"
 #include "geometry/Projection.h"
+#include "geometry/ScreenBox.h"
 #include "persist/Document.h"
 #include "persist/FigureCheck.h"
 #include "scene/SolidBuilder.h"
@@ -253,20 +254,36 @@ std::vector<ModelPositions::Held> World::MotionStarts() const {
     return starts;
 }
 
+const PickIndex& World::CurrentPickIndex() {
+    const Revisions& counts = tracker.Counts();
+    const PickIndex::Key key{counts.figure, counts.view, counts.steps, scene.points.size(), scene.lines.size()};
+    if (!pickIndex.Holds(key)) pickIndex.Build(scene, key);
+    return pickIndex;
+}
+
 int World::LabelAt(int x, int y) {
     heldLabel.reset();
-    // A press on a point is for the point.
-    for (const auto& point : scene.points) {
-        if (!point->visible || point->IsUndefined()) continue;
-        const Point3D p = point->Position();
-        if (std::abs(WindowX(p.y) - x) + std::abs(WindowY(p.z) - y) <= kPointBeforeLabel) return 0;
-    }
+    // A press on a point is for the point: those whose pixel may lie that
+    // near (a pixel more for the truncation) are asked.
+    constexpr float kNearPixels = kPointBeforeLabel + 1.0f;
+    const Point3D at(0.0f, (static_cast<float>(x) - originX) / unitX, (originY - static_cast<float>(y)) / unitY, 1.0f);
+    std::vector<boost::shared_ptr<Point>> near;
+    const bool indexed = CurrentPickIndex().PointsNear(at, kNearPixels / std::fabs(unitX), kNearPixels / std::fabs(unitY), near);
+    auto onPoint = [&](const auto& points) {
+        for (const auto& point : points) {
+            if (!point->visible || point->IsUndefined()) continue;
+            const Point3D p = point->Position();
+            if (std::abs(WindowX(p.y) - x) + std::abs(WindowY(p.z) - y) <= kPointBeforeLabel) return true;
+        }
+        return false;
+    };
+    if (indexed ? onPoint(near) : onPoint(scene.points)) return 0;
     // The last label drawn there wins, as it is drawn on top.
     for (const auto& point : scene.points) {
         const LabelPtr& label = point->label;
         if (!label || !label->drawn || point->IsUndefined()) continue;
         const Point3D p = point->Position();
-        const LabelLayout::Box box = LabelLayout::TextBox(Label::ShownText(label->text));
+        const LabelLayout::Box box = LabelLayout::TextBox(label->ShownName());
         const float left = WindowX(p.y) + label->shownX + box.left, top = WindowY(p.z) + label->shownY + box.top;
         if (x >= left && x <= left + (box.right - box.left) && y >= top && y <= top + (box.bottom - box.top))
             heldLabel = label;
@@ -374,25 +391,17 @@ void World::HoldOrigin() {
 
 int World::FitView(int width, int height) {
     if (width <= 0 || height <= 0) return 0;
-    bool any = false;
-    float minY = 0, maxY = 0, minZ = 0, maxZ = 0;
+    ScreenBox box;
     for (const boost::shared_ptr<Point>& point : scene.points) {
         // What is not drawn does not count: hidden points and intersections
         // without an answer.
         if (!point || !point->visible || point->IsUndefined()) continue;
         const Point3D p = point->Position();
         if (!std::isfinite(p.y) || !std::isfinite(p.z)) continue;
-        if (!any) {
-            minY = maxY = p.y;
-            minZ = maxZ = p.z;
-            any = true;
-        }
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-        minZ = std::min(minZ, p.z);
-        maxZ = std::max(maxZ, p.z);
+        box.Add(p);
     }
-    if (!any) return 0;
+    if (!box.any) return 0;
+    const float minY = box.minY, maxY = box.maxY, minZ = box.minZ, maxZ = box.maxZ;
     // The largest whole unit that keeps the box within the fraction of the
     // view; a single point (no extent) keeps the present unit.
     const double spanY = static_cast<double>(maxY) - minY, spanZ = static_cast<double>(maxZ) - minZ;
@@ -572,7 +581,7 @@ void World::OnLButtonDown(int x, int y, float& px, float& py, float& pz) {
     Point3D q(cursorX, cursorY, cursorZ, 1);
     if (snapStep > 0.0f) UnprojectAtHeight(x, y, cursorZ, q.x, q.y);
     Rotate(q);
-    scene.Click(q);
+    scene.Click(q, CurrentPickIndex());
 }
 
 void World::OnMouseMove(int x, int y, float& px, float& py, float& pz) {

@@ -10,6 +10,7 @@
 #include "GameApi.h"
 #include "geometry/Point3D.h"
 #include "scene/Container.h"
+#include "scene/PickIndex.h"
 #include "shapes/CLine.h"
 #include "shapes/ModelPositions.h"
 #include "world/CommandTracker.h"
@@ -147,6 +148,11 @@ public:
     int NewFigure();
     int DrawFigure(IPixra* target, int scale, int axesMode);
     boost::weak_ptr<Label> heldLabel;  // the label LabelAt found
+    // The scene's points and segments binned on screen for clicks, built
+    // again once the figure, the view or an animation step moved them
+    // (the tracker's counts): a click on a still figure costs what lies
+    // near it.
+    const PickIndex& CurrentPickIndex();
     float heldFromX = 0.0f, heldFromY = 0.0f;  // its offset then
 
     // Mouse (window pixels in, model coordinates out).
@@ -176,6 +182,7 @@ private:
     // every view the facade reaches is one a document holds; PanBy,
     // ZoomAbout, FitView and SetOriginExact end with it.
     void HoldOrigin();
+    PickIndex pickIndex;
     // The start of every motion of a free point, for a change of view.
     std::vector<ModelPositions::Held> MotionStarts() const;
     // The six half-axes of kAxisLength, into the first axisEnds and the scene.
