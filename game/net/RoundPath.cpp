@@ -276,6 +276,13 @@ SurfacePath ShortestRoundPath(const RoundBody& body, const NetVec& from, const N
                 if (l < length) length = l, best = route;
             }
     if (best.empty()) return path;
+    // A leg of no length (a crossing at the point itself) is left out, so
+    // that the path ends on the part it arrives over.
+    const double none = kSearchDone * body.Size();
+    std::vector<Leg> legs;
+    for (const Leg& leg : best)
+        if (LegLength(body, leg) > none) legs.push_back(leg);
+    if (!legs.empty()) best = legs;
     path.found = true;
     path.length = length;
     for (const Leg& leg : best) Append(body, leg, path);

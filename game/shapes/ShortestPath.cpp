@@ -5,10 +5,12 @@
 
 #include "draw/DC.h"
 #include "geometry/Projection.h"
+#include "measure/ShapeMeasures.h"
 #include "net/NetSheet.h"
 #include "net/RoundPath.h"
 #include "net/SurfacePath.h"
 #include "shapes/CLine.h"
+#include "shapes/Label.h"
 #include "shapes/Point.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/RoundSolid.h"
@@ -18,6 +20,10 @@ namespace {
 // The solid's corners are floats: a point this share of its size off a
 // face still lies on it.
 constexpr double kOnSurfaceShare = 1e-6;
+// An end of the path this near to its place on the net (a share of the
+// solid's size, more than the strips of a round net stand off its true
+// surface) is named there already.
+constexpr double kSameEndShare = 1e-3;
 
 NetVec ModelOf(Point& p) {
     Point3D m = p.Position();
@@ -160,6 +166,19 @@ void ShortestPath::Draw(DC* dc, int selectionColour) {
             seen = h1;
         }
         piece(seen, 1.0, s.dashed);
+    }
+    // A round solid's net names no corners there: the path's ends are
+    // named where they lie on the open net.
+    if (!net || !net->visible || net->fraction <= 0.0f || !dynamic_cast<const RoundSolid*>(solid.get())) return;
+    const std::vector<NetVec> onNet = OnNet();
+    if (onNet.empty()) return;
+    for (const auto& [end, at] : {std::pair{from.get(), onNet.front()}, {to.get(), onNet.back()}}) {
+        // An end the net leaves in its place keeps its own name.
+        if (Norm(at - ModelOf(*end)) <= kSameEndShare * ShapeMeasures::ScaleOfSolid(*solid)) continue;
+        const NetVec v = ToView(at);
+        dc->DrawPoint(float(v.x), float(v.y), float(v.z), kPointMarkerSize, colour);
+        dc->DrawLabel(float(v.x), float(v.y + SolidNet::kLabelOffset), float(v.z + SolidNet::kLabelOffset),
+                      Label::ShownText(ShapeMeasures::NameOf(*end)).c_str(), colour);
     }
 }
 

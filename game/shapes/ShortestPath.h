@@ -5,7 +5,8 @@
 // stretch over a face turned away dashed (unless the solid is see-through),
 // and on a net of the solid while that is shown, carried with the faces it
 // crosses, so that on the flat net it is the straight segment it unrolls
-// to. Undefined while a point is off the surface.
+// to; over a round solid's open net its ends are named there too.
+// Undefined while a point is off the surface.
 #include <string>
 #include <vector>
 

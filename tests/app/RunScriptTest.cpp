@@ -58,6 +58,9 @@ const Answered kTextbook[] = {
     {"pyramid-marks.txt", {"√2", "45°", "4√2/3"}},
     {"cube-perpendicular-plane.txt", {"90°", "0", "4√3/3", "4√3/3", "cos θ = √3/3", "√2"}},
     {"cuboid-net.txt", {"2√2", "10"}},
+    {"cylinder-ant.txt", {"√(π²+4)", "6π"}},
+    {"cone-net.txt", {"120°", "3√3/2", "4π"}},
+    {"frustum-net.txt", {"2 + √2", "(5+3√2)π"}},
 };
 
 TEST(RunScript, TextbookScriptsGiveTheirAnswers) {

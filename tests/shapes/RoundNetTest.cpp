@@ -282,6 +282,15 @@ TEST_F(RoundNetTest, PathsOverRoundSolidsAreKeptAndRefusedOffTheSurface) {
     ASSERT_EQ(world->LoadFromBuffer(bytes, state), 1);
     EXPECT_EQ(Bytes(), bytes);
     EXPECT_EQ(Frame(), frame);
+    // The end that the open net carries away is named there too; the one
+    // it leaves in place once.
+    auto named = [&](const char* text) {
+        int count = 0;
+        for (const PixraCall& c : RecordingPixra::Only(Frame(), PixraCall::kText)) count += c.text == text;
+        return count;
+    };
+    EXPECT_EQ(named("B"), 2);
+    EXPECT_EQ(named("A"), 1);
     ScriptResult r;
     session.RunStatement(*world, "q = shortest(A, Q, O-P)", r, false);
     EXPECT_EQ(r.code, kScriptUndefined) << r.message;
