@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <typeinfo>
 
 #include "scene/Container.h"
@@ -119,14 +121,10 @@ void HiddenLinePass::Settle(std::size_t index) {
 
 unsigned long HiddenLinePass::OccludeWords(std::size_t first, std::size_t last, Which which) {
     unsigned long asked = 0;
-    const std::size_t occluderWords = grid_.Words();
-    const std::uint64_t* askable = askable_.data() + static_cast<std::size_t>(which) * occluderWords;
     BatchQueue queue;
     const auto settle = [this](std::size_t index) { Settle(index); };
-    for (std::size_t occluderWord = 0; occluderWord < occluderWords; ++occluderWord) {
-        for (std::uint64_t occluderBits = askable[occluderWord]; occluderBits; occluderBits &= occluderBits - 1) {
-            const std::size_t k =
-                occluderWord * ScreenGrid::kBitsPerWord + static_cast<std::size_t>(__builtin_ctzll(occluderBits));
+    for (const std::size_t k : order_[which]) {
+        {
             const ScreenGrid::Bounds& box = grid_.BoundsOf(static_cast<int>(k));
             const ScreenGrid::Near& near = nearSegments_[k];
             const bool batched = faces_[k] || solids_[k];
@@ -153,7 +151,6 @@ unsigned long HiddenLinePass::OccludeWords(std::size_t first, std::size_t last, 
 
 unsigned long HiddenLinePass::OccludeOwnedEdges(std::size_t firstOwner, std::size_t lastOwner, Which which) {
     const std::size_t words = grid_.Words();
-    const std::uint64_t* askable = askable_.data() + static_cast<std::size_t>(which) * words;
     unsigned long batchedCalls = 0;
     const std::size_t firstWord = firstOwner / ScreenGrid::kBitsPerWord;
     const std::size_t lastWord = std::min(words, (lastOwner + ScreenGrid::kBitsPerWord - 1) / ScreenGrid::kBitsPerWord);
@@ -167,10 +164,8 @@ unsigned long HiddenLinePass::OccludeOwnedEdges(std::size_t firstOwner, std::siz
     };
     BatchQueue queue;
     const auto nothing = [](std::size_t) {};
-    for (std::size_t occluderWord = 0; occluderWord < words; ++occluderWord) {
-        for (std::uint64_t occluderBits = askable[occluderWord]; occluderBits; occluderBits &= occluderBits - 1) {
-            const std::size_t k =
-                occluderWord * ScreenGrid::kBitsPerWord + static_cast<std::size_t>(__builtin_ctzll(occluderBits));
+    for (const std::size_t k : order_[which]) {
+        {
             const ScreenGrid::Bounds& box = grid_.BoundsOf(static_cast<int>(k));
             const ScreenGrid::Near near = grid_.NearTo(box.min, box.max);
             const bool batched = faces_[k] || solids_[k];
@@ -234,7 +229,7 @@ void HiddenLinePass::Run(Container& c) {
     const PositionCache::Scope pass;
     concurrent_.clear();
     const std::size_t occluderWords = grid_.Words();
-    askable_.assign(kWhichCount * occluderWords, 0);
+    for (auto& order : order_) order.clear();
     bool anyOther = false;
     for (std::size_t k = 0; k < occluders_.size(); ++k) {
         Shape* occluder = occluders_[k];
@@ -245,11 +240,22 @@ void HiddenLinePass::Run(Container& c) {
         anyOther = anyOther || !concurrent;
         // An undefined or see-through occluder hides nothing.
         if (!defined || occluder->seeThrough) continue;
-        const std::uint64_t bit = std::uint64_t{1} << (k % ScreenGrid::kBitsPerWord);
-        const std::size_t word = k / ScreenGrid::kBitsPerWord;
-        askable_[kEvery * occluderWords + word] |= bit;
-        askable_[(concurrent ? kConcurrent : kOthers) * occluderWords + word] |= bit;
+        order_[concurrent ? kConcurrent : kOthers].push_back(k);
     }
+    // What the concurrent occluders hide of a segment depends only on its
+    // ends, and its hidden stretches are the union of theirs: in any order
+    // they hide the same. Nearest first, a segment is wholly hidden sooner
+    // and the farther ones need not meet it. The others keep the pass's
+    // order, after them.
+    // A box without a number for its front (NaN) goes last.
+    const auto front = [this](std::size_t k) {
+        const float x = grid_.BoundsOf(static_cast<int>(k)).max.x;
+        return std::isnan(x) ? -std::numeric_limits<float>::infinity() : x;
+    };
+    std::stable_sort(order_[kConcurrent].begin(), order_[kConcurrent].end(),
+                     [&front](std::size_t a, std::size_t b) { return front(a) > front(b); });
+    order_[kEvery] = order_[kConcurrent];
+    order_[kEvery].insert(order_[kEvery].end(), order_[kOthers].begin(), order_[kOthers].end());
 
     // The plain segments: CLine::ApplyOccluder answers 0 for every pair of
     // a hidden or undefined segment or one without a visible part; for the

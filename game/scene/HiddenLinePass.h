@@ -67,9 +67,9 @@ private:
     std::vector<const Face*> faces_;   // per occluder: the face it is, or null
     std::vector<Polyhedron*> solids_;  // per occluder: the solid it is, or null
     std::vector<char> concurrent_;    // per occluder: may be asked from several threads
-    // For each Which, a bit set over the occluders (grid_.Words() words
-    // each): the defined ones OccludeWords asks for it.
-    std::vector<std::uint64_t> askable_;
+    // For each Which, the defined occluders OccludeWords asks for it, in
+    // the order it asks them.
+    std::vector<std::size_t> order_[kWhichCount];
     ScreenGrid grid_;  // the occluders' boxes
 
     // The plain segments with a visible part, in the scene's order: each
