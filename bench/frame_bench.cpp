@@ -35,7 +35,6 @@ struct SceneSize {
 class FrameScene {
 public:
     explicit FrameScene(unsigned seed) : random_(seed) {
-        World::initPending = 1;  // Init works once per process otherwise
         world_.reset(new World());
         world_->Init();
         world_->SetPixra(&pixra_);

@@ -27,7 +27,6 @@ constexpr double kPi = 3.14159265358979323846;
 class PrismScene {
 public:
     PrismScene(int sides, bool section) {
-        World::initPending = 1;  // Init works once per process otherwise
         world_.reset(new World());
         world_->Init();
         world_->SetPixra(&pixra_);
@@ -99,7 +98,6 @@ BENCHMARK(BM_Report)->Arg(64)->Unit(benchmark::kMicrosecond);
 class LargeFaceScene {
 public:
     explicit LargeFaceScene(int corners) {
-        World::initPending = 1;
         world_.reset(new World());
         world_->Init();
         world_->SetPixra(&pixra_);

@@ -602,7 +602,7 @@ private:
 GAME_EXPORT GameApi& GetGame();
 // A new engine of its own: its own figure, view, free-point registry,
 // button layout, counters and script session, Init pending as at library
-// load. Engines never see each other's figures, and several may be driven
-// from several threads at once (their calls take turns; one engine must
-// not be driven from two threads at once).
+// load. Engines never see each other's figures; engines driven from
+// several threads run at the same time, and calls on one engine from
+// several threads take turns.
 GAME_EXPORT std::unique_ptr<GameApi> CreateGame();

@@ -7,7 +7,7 @@
 DC::DC() {
     // Starting from the stored direction; the initial (0, 0, 0, 1) has no
     // length and leaves the matrices as they are.
-    SetViewFromDirection(viewDirection);
+    SetViewFromDirection(ViewInForce().viewDirection);
 }
 
 DC::~DC() = default;
@@ -32,8 +32,8 @@ int DC::LineTo(float, float y, float z, int colour) { return LineToStyled(y, z, 
 int DC::DashedLineTo(float, float y, float z, int colour) { return LineToStyled(y, z, colour, kDashed); }
 
 void DC::SetOrigin(int x, int y) {
-    originX = static_cast<float>(x);
-    originY = static_cast<float>(y);
+    ViewInForce().originX = static_cast<float>(x);
+    ViewInForce().originY = static_cast<float>(y);
 }
 
 int DC::SetViewDirection(Point3D d) {

@@ -6,7 +6,7 @@
 #include "geometry/AngleTables.h"
 #include "geometry/Projection.h"
 
-Matrix3 axisRotation = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+thread_local Matrix3 axisRotation = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
 
 namespace {
 
@@ -50,8 +50,8 @@ void SetAxisRotation(const Point3D& direction, int i) {
     ToMetric(d);
     SetMetricAxisRotation(d, i);
     Matrix3 turnThenView;
-    Multiply(viewMatrix, axisRotation, turnThenView);
-    Multiply(turnThenView, inverseViewMatrix, axisRotation);
+    Multiply(ViewInForce().viewMatrix, axisRotation, turnThenView);
+    Multiply(turnThenView, ViewInForce().inverseViewMatrix, axisRotation);
 }
 
 void RotateAboutAxis(Point3D& p, const Point3D& a) {

@@ -4,7 +4,9 @@
 #include "geometry/Matrix3.h"
 #include "geometry/Point3D.h"
 
-extern Matrix3 axisRotation;  // the matrix of the most recent SetAxisRotation
+// The matrix of the most recent SetAxisRotation on this thread: scratch,
+// set just before the turns that use it.
+extern thread_local Matrix3 axisRotation;
 
 // axisRotation := rotation by table index i about direction d. A zero
 // direction gives the identity, so a point on a degenerate axis stays put.

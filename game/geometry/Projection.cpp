@@ -5,19 +5,9 @@
 
 #include "geometry/AngleTables.h"
 
-Matrix3 viewMatrix = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-Matrix3 inverseViewMatrix = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-Point3D viewDirection(0, 0, 0, 1);
-float originX = kDefaultOrigin, originY = kDefaultOrigin;
-float unitX = kDefaultUnit, unitY = kDefaultUnit;
+ViewState processView;
 
-void ResetProjection() {
-    SetIdentity(viewMatrix);
-    SetIdentity(inverseViewMatrix);
-    viewDirection = Point3D(0, 0, 0, 1);
-    originX = originY = kDefaultOrigin;
-    unitX = unitY = kDefaultUnit;
-}
+void ResetProjection() { ViewInForce() = ViewState(); }
 
 static void Apply(const Matrix3 m, Point3D& p) {
     const float x = p.x, y = p.y, z = p.z;
@@ -26,8 +16,8 @@ static void Apply(const Matrix3 m, Point3D& p) {
     p.z = m[2][0] * x + m[2][1] * y + m[2][2] * z;
 }
 
-void Rotate(Point3D& p) { Apply(viewMatrix, p); }
-void Unrotate(Point3D& p) { Apply(inverseViewMatrix, p); }
+void Rotate(Point3D& p) { Apply(ViewInForce().viewMatrix, p); }
+void Unrotate(Point3D& p) { Apply(ViewInForce().inverseViewMatrix, p); }
 
 static void BuildViewMatrix(float ca, float sa, float cb, float sb, Matrix3 m) {
     m[0][0] = ca * cb;
@@ -40,7 +30,7 @@ static void BuildViewMatrix(float ca, float sa, float cb, float sb, Matrix3 m) {
     m[2][1] = -sa * sb;
     m[2][2] = cb;
 }
-static void BuildViewMatrix(float ca, float sa, float cb, float sb) { BuildViewMatrix(ca, sa, cb, sb, viewMatrix); }
+static void BuildViewMatrix(float ca, float sa, float cb, float sb) { BuildViewMatrix(ca, sa, cb, sb, ViewInForce().viewMatrix); }
 
 // Table lookup that stays inside the tables for angles a caller should not
 // pass (negative remainders): they wrap into 0..3599.
@@ -53,7 +43,7 @@ static int TableIndex(int angle) {
 int SetViewAngles(int a, int b) {
     const int ia = TableIndex(a), ib = TableIndex(b);
     BuildViewMatrix(cosTable[ia], sinTable[ia], cosTable[ib], sinTable[ib]);
-    return Invert3x3(viewMatrix, inverseViewMatrix);
+    return Invert3x3(ViewInForce().viewMatrix, ViewInForce().inverseViewMatrix);
 }
 
 void ViewMatrixFor(int a, int b, Matrix3 out) {
@@ -62,7 +52,7 @@ void ViewMatrixFor(int a, int b, Matrix3 out) {
 }
 
 void SetViewFromDirection(const Point3D& d) {
-    viewDirection = d;
+    ViewInForce().viewDirection = d;
     const float r = std::sqrt(d.x * d.x + d.y * d.y);
     float ca = 1.0f, sa = 0.0f;
     if (r != 0.0f) {
@@ -72,7 +62,7 @@ void SetViewFromDirection(const Point3D& d) {
     const float rho = std::sqrt(d.z * d.z + r * r);
     if (rho == 0.0f) return;
     BuildViewMatrix(ca, sa, r / rho, d.z / rho);
-    Invert3x3(viewMatrix, inverseViewMatrix);
+    Invert3x3(ViewInForce().viewMatrix, ViewInForce().inverseViewMatrix);
 }
 
 // Rows: depth = model x; right = y − k·x; up = z − k·x. Determinant 1.
@@ -80,8 +70,8 @@ static const Matrix3 kOblique = {{1, 0, 0}, {-kObliqueShear, 1, 0}, {-kObliqueSh
 static const Matrix3 kObliqueInverse = {{1, 0, 0}, {kObliqueShear, 1, 0}, {kObliqueShear, 0, 1}};
 
 void SetObliqueMatrix() {
-    CopyMatrix(kOblique, viewMatrix);
-    CopyMatrix(kObliqueInverse, inverseViewMatrix);
+    CopyMatrix(kOblique, ViewInForce().viewMatrix);
+    CopyMatrix(kObliqueInverse, ViewInForce().inverseViewMatrix);
 }
 
 bool SameMatrix(const Matrix3 a, const Matrix3 b) {
@@ -91,7 +81,7 @@ bool SameMatrix(const Matrix3 a, const Matrix3 b) {
     return true;
 }
 
-bool IsObliqueMatrix() { return SameMatrix(viewMatrix, kOblique); }
+bool IsObliqueMatrix() { return SameMatrix(ViewInForce().viewMatrix, kOblique); }
 
 bool ViewIsMetric() { return !IsObliqueMatrix(); }
 
@@ -104,15 +94,19 @@ void FromMetric(Point3D& p) {
 }
 
 int UnprojectAtHeight(int wx, int wy, float h, float& X, float& Y) {
-    const float u = (wx - originX) / unitX - viewMatrix[1][2] * h;
-    const float v = (originY - wy) / unitY - viewMatrix[2][2] * h;
-    return Solve2x2(viewMatrix[1][0], viewMatrix[1][1], u, viewMatrix[2][0], viewMatrix[2][1], v, X, Y);
+    const ViewState& view = ViewInForce();
+    const Matrix3& m = view.viewMatrix;
+    const float u = (wx - view.originX) / view.unitX - m[1][2] * h;
+    const float v = (view.originY - wy) / view.unitY - m[2][2] * h;
+    return Solve2x2(m[1][0], m[1][1], u, m[2][0], m[2][1], v, X, Y);
 }
 
 int UnprojectOnUprightPlane(int wx, int wy, float& Y, float& Z) {
-    const float u = (wx - originX) / unitX;
-    const float v = (originY - wy) / unitY;
-    return Solve2x2(viewMatrix[1][1], viewMatrix[1][2], u, viewMatrix[2][1], viewMatrix[2][2], v, Y, Z);
+    const ViewState& view = ViewInForce();
+    const Matrix3& m = view.viewMatrix;
+    const float u = (wx - view.originX) / view.unitX;
+    const float v = (view.originY - wy) / view.unitY;
+    return Solve2x2(m[1][1], m[1][2], u, m[2][1], m[2][2], v, Y, Z);
 }
 
 float HeightDelta(int wx0, int wy0, int wx1, int wy1) {

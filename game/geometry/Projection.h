@@ -1,19 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The library-wide view state: model → view rotation, window mapping, and
-// the inverse mappings the mouse code needs. View coordinates: x toward the
+// One engine's view: model → view rotation, window mapping, and the
+// inverse mappings the mouse code needs. View coordinates: x toward the
 // viewer (depth, never drawn), y to the right, z up.
 #include "geometry/Matrix3.h"
 #include "geometry/Point3D.h"
-
-extern Matrix3 viewMatrix;         // model → view, row-major; identity at start
-extern Matrix3 inverseViewMatrix;  // view → model
-extern Point3D viewDirection;      // last direction given to SetViewFromDirection
-extern float originX, originY;     // window position of the model origin
-extern float unitX, unitY;         // pixels per model unit
+#include "geometry/ThreadBinding.h"
 
 constexpr float kDefaultOrigin = 300.0f;  // originX and originY at library load
 constexpr float kDefaultUnit = 100.0f;    // unitX and unitY at library load
+
+struct ViewState {
+    Matrix3 viewMatrix = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};         // model → view, row-major
+    Matrix3 inverseViewMatrix = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // view → model
+    Point3D viewDirection{0, 0, 0, 1};  // last direction given to SetViewFromDirection
+    float originX = kDefaultOrigin, originY = kDefaultOrigin;  // window position of the model origin
+    float unitX = kDefaultUnit, unitY = kDefaultUnit;          // pixels per model unit
+};
+
+// The default engine's view (what a thread bound to no engine reads).
+extern ViewState processView;
+
+// The view of the engine this thread works for.
+inline ViewState& ViewInForce() {
+    void* bound = ThreadBinding::Get(ThreadBinding::kView);
+    return bound ? *static_cast<ViewState*>(bound) : processView;
+}
 
 // Puts the projection state back to its values at library load.
 void ResetProjection();
@@ -37,10 +49,16 @@ inline int TruncateToInt(float v) {
 }
 
 // The window pixel of a view point, truncated toward zero.
-inline int WindowX(float viewY) { return TruncateToInt(originX + unitX * viewY); }
-inline int WindowY(float viewZ) { return TruncateToInt(originY - unitY * viewZ); }
+inline int WindowX(float viewY) {
+    const ViewState& v = ViewInForce();
+    return TruncateToInt(v.originX + v.unitX * viewY);
+}
+inline int WindowY(float viewZ) {
+    const ViewState& v = ViewInForce();
+    return TruncateToInt(v.originY - v.unitY * viewZ);
+}
 
-// Rebuilds viewMatrix from azimuth a and elevation b (tenths of a degree,
+// Rebuilds the view matrix from azimuth a and elevation b (tenths of a degree,
 // reduced mod 3600, a negative remainder wrapped into 0..3599); returns the
 // inversion's result.
 int SetViewAngles(int a, int b);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "GameApi.h"
+#include "geometry/ThreadBinding.h"
 #include "persist/ArchiveNumberPut.h"
 #include "persist/FigureCheck.h"
 #include "persist/Records.h"
@@ -385,16 +386,20 @@ bool OnLargeStack(F job) {
     }
     return true;
 #else
+    // The thread works for the caller's engine.
     struct Call {
         F* job;
+        ThreadBinding::Pointers binding;
         static void* Run(void* arg) {
+            Call& call = *static_cast<Call*>(arg);
+            const ThreadBinding::Adopt bound(call.binding);
             try {
-                (*static_cast<Call*>(arg)->job)();
+                (*call.job)();
             } catch (...) {
             }
             return nullptr;
         }
-    } call{&job};
+    } call{&job, ThreadBinding::Current()};
     pthread_attr_t attr;
     if (pthread_attr_init(&attr) != 0) return false;
     pthread_attr_setstacksize(&attr, kReaderStack);

@@ -111,14 +111,15 @@ bool FigureCheck::Accept(Container& c, const boost::shared_ptr<CCoordinate>& axe
     // Library-wide values.
     for (const auto& record : lib.registry)
         if (record && !Value(*record)) return false;
-    for (int v : {lib.buttonHeight, lib.buttonWidth, lib.nextButtonX, lib.nextButtonY})
+    for (int v : {lib.buttons.height, lib.buttons.width, lib.buttons.nextX, lib.buttons.nextY})
         if (std::abs(static_cast<long long>(v)) > static_cast<long long>(kMaxValue)) return false;
-    if (!Value(lib.originX) || !Value(lib.originY) || !InRange(lib.unitX, kMaxUnit) ||
-        !InRange(lib.unitY, kMaxUnit) || !Value(lib.viewDirection))
+    const ViewState& view = lib.view;
+    if (!Value(view.originX) || !Value(view.originY) || !InRange(view.unitX, kMaxUnit) ||
+        !InRange(view.unitY, kMaxUnit) || !Value(view.viewDirection))
         return false;
     for (int r = 0; r < 3; ++r)
         for (int k = 0; k < 3; ++k)
-            if (!Value(lib.viewMatrix[r][k]) || !Value(lib.inverseViewMatrix[r][k])) return false;
+            if (!Value(view.viewMatrix[r][k]) || !Value(view.inverseViewMatrix[r][k])) return false;
     if (std::abs(c.viewA) >= kAngleLimit || std::abs(c.viewB) >= kAngleLimit) return false;
 
     c.ClearAnchors();  // always empty in a figure

@@ -8,31 +8,13 @@
 LibraryState LibraryState::Capture() {
     LibraryState s;
     s.registry = PositionRegistry::Records();
-    s.buttonHeight = Button::ButtonHeight;
-    s.buttonWidth = Button::ButtonWidth;
-    s.nextButtonX = Button::NextButtonX;
-    s.nextButtonY = Button::NextButtonY;
-    s.originX = ::originX;
-    s.originY = ::originY;
-    CopyMatrix(::inverseViewMatrix, s.inverseViewMatrix);
-    CopyMatrix(::viewMatrix, s.viewMatrix);
-    s.viewDirection = ::viewDirection;
-    s.unitX = ::unitX;
-    s.unitY = ::unitY;
+    s.buttons = Button::LayoutInForce();
+    s.view = ViewInForce();
     return s;
 }
 
 void LibraryState::Apply() const {
     PositionRegistry::Replace(registry);
-    Button::ButtonHeight = buttonHeight;
-    Button::ButtonWidth = buttonWidth;
-    Button::NextButtonX = nextButtonX;
-    Button::NextButtonY = nextButtonY;
-    ::originX = originX;
-    ::originY = originY;
-    CopyMatrix(inverseViewMatrix, ::inverseViewMatrix);
-    CopyMatrix(viewMatrix, ::viewMatrix);
-    ::viewDirection = viewDirection;
-    ::unitX = unitX;
-    ::unitY = unitY;
+    Button::LayoutInForce() = buttons;
+    ViewInForce() = view;
 }

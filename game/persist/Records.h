@@ -553,18 +553,19 @@ void serialize(A& ar, RoundSolid& solid, const unsigned int) {
     }
 }
 
-// DC: none of its own fields but the library-wide projection state: originX,
+// DC: none of its own fields but the engine's view: originX,
 // originY, inverseViewMatrix (3 × 3), viewMatrix (3 × 3), viewDirection,
 // unitX, unitY. Reading fills the read's staging copy.
 template <class A>
 void save(A& ar, const DC&, const unsigned int) {
-    ar << ::originX << ::originY << ::inverseViewMatrix << ::viewMatrix;
-    persist::Embedded(ar, ::viewDirection);
-    ar << ::unitX << ::unitY;
+    ViewState& view = ViewInForce();
+    ar << view.originX << view.originY << view.inverseViewMatrix << view.viewMatrix;
+    persist::Embedded(ar, view.viewDirection);
+    ar << view.unitX << view.unitY;
 }
 template <class A>
 void load(A& ar, DC&, const unsigned int) {
-    LibraryState& s = ReadState::Current().staged;
+    ViewState& s = ReadState::Current().staged.view;
     ar >> s.originX >> s.originY >> s.inverseViewMatrix >> s.viewMatrix;
     persist::Embedded(ar, s.viewDirection);
     ar >> s.unitX >> s.unitY;
@@ -910,7 +911,8 @@ void save(A& ar, const Container& c, const unsigned int) {
        << c.anchorLabel;
     // 12–16: library-wide values.
     ar << PositionRegistry::Records();
-    ar << Button::ButtonHeight << Button::ButtonWidth << Button::NextButtonX << Button::NextButtonY;
+    const Button::Layout& layout = Button::LayoutInForce();
+    ar << layout.height << layout.width << layout.nextX << layout.nextY;
     // 17–20: view angles, drawing context (carries the projection state), axes.
     ar << c.viewA << c.viewB;
     const DDC* context = c.drawContext;
@@ -949,7 +951,7 @@ void load(A& ar, Container& c, const unsigned int) {
     Field(ar, c.anchorButton);
     Field(ar, c.anchorLabel);
     Field(ar, s.staged.registry);
-    ar >> s.staged.buttonHeight >> s.staged.buttonWidth >> s.staged.nextButtonX >> s.staged.nextButtonY;
+    ar >> s.staged.buttons.height >> s.staged.buttons.width >> s.staged.buttons.nextX >> s.staged.buttons.nextY;
     ar >> c.viewA >> c.viewB;
     DDC* context = nullptr;
     persist::LoadPointer(ar, context);

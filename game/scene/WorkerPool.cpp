@@ -36,6 +36,7 @@ void WorkerPool::Run(std::size_t pieces, const std::function<void(std::size_t)>&
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         piece_ = &piece;
+        binding_ = ThreadBinding::Current();
         pieces_ = pieces;
         next_.store(0, std::memory_order_relaxed);
         failure_ = nullptr;
@@ -66,13 +67,18 @@ void WorkerPool::TakePieces() {
 void WorkerPool::Serve() {
     std::size_t seen = 0;
     for (;;) {
+        ThreadBinding::Pointers binding;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [&] { return stopping_ || job_ != seen; });
             if (stopping_) return;
             seen = job_;
+            binding = binding_;
         }
-        TakePieces();
+        {
+            const ThreadBinding::Adopt bound(binding);
+            TakePieces();
+        }
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             if (--working_ == 0) done_.notify_one();

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "geometry/ThreadBinding.h"
+
 class WorkerPool {
 public:
     // A pool whose jobs run on `threads` threads in all: the caller's and
@@ -26,6 +28,7 @@ public:
 
     // Calls piece(k) once for every k in 0 .. pieces − 1, on the pool's
     // threads and the caller's, and returns when every call has returned.
+    // The pool's threads work for the caller's engine meanwhile.
     // The first exception a piece throws is thrown here, after the rest.
     void Run(std::size_t pieces, const std::function<void(std::size_t)>& piece);
 
@@ -41,6 +44,7 @@ private:
     std::condition_variable wake_;  // a job started, or the pool stops
     std::condition_variable done_;  // the last helper left the job
     const std::function<void(std::size_t)>* piece_ = nullptr;
+    ThreadBinding::Pointers binding_ = {};  // the caller's, for the current job
     std::size_t pieces_ = 0;
     std::atomic<std::size_t> next_{0};
     std::size_t job_ = 0;      // counts jobs, so a helper takes each once

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "geometry/ThreadBinding.h"
 #include "script/ScriptSession.h"
 
 #include <algorithm>
@@ -90,19 +91,10 @@ std::string Statement(const std::string& line) {
 }
 }  // namespace
 
-namespace {
-ScriptSession* sessionInForce = nullptr;
-}  // namespace
-
 ScriptSession& ScriptSession::Get() {
     static ScriptSession session;
-    return sessionInForce ? *sessionInForce : session;
-}
-
-ScriptSession* ScriptSession::Exchange(ScriptSession* session) {
-    ScriptSession* previous = &Get();
-    sessionInForce = session;
-    return previous;
+    void* bound = ThreadBinding::Get(ThreadBinding::kSession);
+    return bound ? *static_cast<ScriptSession*>(bound) : session;
 }
 
 int ScriptSession::RunStatement(World& world, const std::string& line, ScriptResult& result, bool english) {

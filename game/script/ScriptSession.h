@@ -13,10 +13,9 @@ class World;
 
 class ScriptSession {
 public:
-    // The session of the World in force (one per engine).
+    // The session of the engine this thread works for (the process's own
+    // while no engine is bound).
     static ScriptSession& Get();
-    // Puts `session` in force and returns the one in force before.
-    static ScriptSession* Exchange(ScriptSession* session);
 
     int RunStatement(World& world, const std::string& line, ScriptResult& result, bool english);
     int RunScript(World& world, const std::string& script, std::string& answerKey, ScriptResult& error,

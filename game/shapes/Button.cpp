@@ -3,36 +3,27 @@
 
 #include "draw/DC.h"
 #include "geometry/Projection.h"
+#include "geometry/ThreadBinding.h"
 #include "shapes/CLine.h"
 #include "shapes/PointNormal.h"
 #include "shapes/PointOL.h"
 
-namespace {
-constexpr int kStartHeight = 20;
-constexpr int kStartWidth = 40;
-constexpr int kStartX = 5;
-constexpr int kStartY = 5;
-}  // namespace
-
-int Button::ButtonHeight = kStartHeight;
-int Button::ButtonWidth = kStartWidth;
-int Button::NextButtonX = kStartX;
-int Button::NextButtonY = kStartY;
-
-void Button::ResetLayout() {
-    ButtonHeight = kStartHeight;
-    ButtonWidth = kStartWidth;
-    NextButtonX = kStartX;
-    NextButtonY = kStartY;
+Button::Layout& Button::LayoutInForce() {
+    static Layout processLayout;  // the default engine's
+    void* bound = ThreadBinding::Get(ThreadBinding::kButtons);
+    return bound ? *static_cast<Layout*>(bound) : processLayout;
 }
+
+void Button::ResetLayout() { LayoutInForce() = Layout(); }
 
 void Button::Place(int x, int y, int width, int height) {
     if (x <= 0) {
-        left = NextButtonX;
-        top = NextButtonY;
-        right = left + ButtonWidth;
-        bottom = top + ButtonHeight;
-        NextButtonY = NextButtonY + ButtonHeight + kButtonGap;
+        Layout& layout = LayoutInForce();
+        left = layout.nextX;
+        top = layout.nextY;
+        right = left + layout.width;
+        bottom = top + layout.height;
+        layout.nextY = layout.nextY + layout.height + kButtonGap;
         return;
     }
     left = x;

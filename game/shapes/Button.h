@@ -10,12 +10,16 @@
 
 class Button : public Shape {
 public:
-    // Automatic placement, library-wide and stored in documents.
-    static int ButtonHeight;  // 20
-    static int ButtonWidth;   // 40
-    static int NextButtonX;   // 5
-    static int NextButtonY;   // 5
+    // Automatic placement, one per engine and stored in documents.
+    struct Layout {
+        int height = 20;
+        int width = 40;
+        int nextX = 5;
+        int nextY = 5;
+    };
     static constexpr int kButtonGap = 4;
+    // The layout of the engine this thread works for.
+    static Layout& LayoutInForce();
     static void ResetLayout();  // back to the values at library load
 
     int left = 0;

@@ -27,7 +27,9 @@ constexpr float kSingularLimit = 0.000001f;    // smallest usable crossing deter
 // Exact tests of segments against faces and solids made so far, for the
 // frame benchmark: OccludeSegment calls, and the segment–occluder pairs the
 // hidden-line pass hands to a face's or solid's test.
-extern unsigned long occludeSegmentCalls;
+// Counted by each thread for itself (the pass adds its helpers' counts to
+// the calling thread's), so engines drawing at once do not share it.
+extern thread_local unsigned long occludeSegmentCalls __attribute__((tls_model("initial-exec")));
 
 // Adds the stretch of the segment behind the face; 1 if one was added.
 // Reads the face's plane and its outline as of its last UpdateSidePlanes

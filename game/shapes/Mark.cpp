@@ -58,15 +58,20 @@ bool Mark::Shown() {
 
 Point* Mark::PointAt(std::size_t k) const { return k < on.size() ? dynamic_cast<Point*>(on[k].get()) : nullptr; }
 
-Mark::Pixel Mark::ToPixel(const Point3D& view) { return Pixel{originX + unitX * view.y, originY - unitY * view.z}; }
+Mark::Pixel Mark::ToPixel(const Point3D& view) {
+    const ViewState& v = ViewInForce();
+    return Pixel{v.originX + v.unitX * view.y, v.originY - v.unitY * view.z};
+}
 
 void Mark::LineBetween(DC* dc, Pixel a, Pixel b, int colour) {
     // Through view coordinates, so the line counts for the label layout.
-    dc->MoveTo(0.0f, (a.x - originX) / unitX, (originY - a.y) / unitY);
-    dc->LineTo(0.0f, (b.x - originX) / unitX, (originY - b.y) / unitY, colour);
+    const ViewState& v = ViewInForce();
+    dc->MoveTo(0.0f, (a.x - v.originX) / v.unitX, (v.originY - a.y) / v.unitY);
+    dc->LineTo(0.0f, (b.x - v.originX) / v.unitX, (v.originY - b.y) / v.unitY, colour);
 }
 
 void Mark::QueueTextAt(DC* dc, Pixel anchor, int colour) {
     if (!text || text->text.empty()) return;
-    dc->QueueLabel(text.get(), (anchor.x - originX) / unitX, (originY - anchor.y) / unitY, text->text, colour);
+    const ViewState& v = ViewInForce();
+    dc->QueueLabel(text.get(), (anchor.x - v.originX) / v.unitX, (v.originY - anchor.y) / v.unitY, text->text, colour);
 }

@@ -29,7 +29,9 @@ void MarkRightAngle::Draw(DC* dc, int selectionColour) {
     if (!(l1 > kLeastLeg && l2 > kLeastLeg)) return;
     const Point3D u = Scale(d1, 1.0f / l1), v = Scale(d2, 1.0f / l2);
     // The side that shows kRightAngleSide pixels along the longer-looking leg.
-    const float onScreen = std::max(std::hypot(u.y * unitX, u.z * unitY), std::hypot(v.y * unitX, v.z * unitY));
+    const ViewState& view = ViewInForce();
+    const float onScreen =
+        std::max(std::hypot(u.y * view.unitX, u.z * view.unitY), std::hypot(v.y * view.unitX, v.z * view.unitY));
     if (!(onScreen > 0.0f)) return;
     const float side = std::min(kRightAngleSide * static_cast<float>(dc->frameScale) / onScreen,
                                 kMostOfLeg * std::min(l1, l2));

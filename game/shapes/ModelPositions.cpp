@@ -9,6 +9,7 @@
 
 #include "geometry/Matrix3.h"
 #include "geometry/Projection.h"
+#include "geometry/ThreadBinding.h"
 #include "shapes/PositionRegistry.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct Anchor {
     void Take(const Point3D& value, const boost::shared_ptr<T>& o) {
         owner = o;
         ownerAddress = o.get();
-        CopyMatrix(viewMatrix, matrix);
+        CopyMatrix(ViewInForce().viewMatrix, matrix);
         view = value;
         model = value;
         Unrotate(model);
@@ -43,7 +44,7 @@ struct Anchor {
 
     // The value under the matrix now in force.
     void Place(Point3D& r) {
-        if (SameMatrix(viewMatrix, matrix)) {
+        if (SameMatrix(ViewInForce().viewMatrix, matrix)) {
             r.x = view.x;
             r.y = view.y;
             r.z = view.z;
@@ -62,33 +63,30 @@ struct Anchor {
 
 struct ModelPositions::Table {
     std::unordered_map<const Point3D*, Anchor> anchors;
+    // The positions of the change of view under way, kept between changes
+    // so that its storage is reused.
+    std::vector<std::pair<Point3D*, Anchor*>> touched;
 };
 
 namespace {
-ModelPositions::Table* inForce = nullptr;
-
-// The anchors of the engine in force (the process's own table until an
-// engine is bound).
-std::unordered_map<const Point3D*, Anchor>& Anchors() {
+// The anchors of the engine this thread works for (the process's own
+// table until an engine is bound).
+ModelPositions::Table& InForce() {
     static ModelPositions::Table table;
-    return (inForce ? inForce : &table)->anchors;
+    void* bound = ThreadBinding::Get(ThreadBinding::kAnchors);
+    return bound ? *static_cast<ModelPositions::Table*>(bound) : table;
 }
 }  // namespace
 
 ModelPositions::Table* ModelPositions::NewTable() { return new Table(); }
 void ModelPositions::DeleteTable(Table* table) { delete table; }
 
-ModelPositions::Table* ModelPositions::Exchange(Table* table) {
-    Table* previous = inForce;
-    inForce = table;
-    return previous;
-}
-
 void ModelPositions::ChangeView(const std::function<void()>& install, const std::vector<Held>& others) {
-    auto& anchors = Anchors();
+    Table& table = InForce();
+    auto& anchors = table.anchors;
     // Element references survive rehashing, so the second pass needs no
     // second lookup.
-    static std::vector<std::pair<Point3D*, Anchor*>> touched;
+    auto& touched = table.touched;
     touched.clear();
     auto visit = [&](Point3D* value, const auto& owner) {
         Anchor& a = anchors[value];
@@ -110,4 +108,4 @@ void ModelPositions::ChangeView(const std::function<void()>& install, const std:
     touched.clear();
 }
 
-void ModelPositions::Clear() { Anchors().clear(); }
+void ModelPositions::Clear() { InForce().anchors.clear(); }

@@ -24,17 +24,15 @@ public:
     };
 
     // Re-expresses every record of the PositionRegistry, and `others`,
-    // across the change of view that `install` makes to the library-wide
+    // across the change of view that `install` makes to the engine's view
     // matrices. A position written since the last change (motion, rotation,
     // edits, loading) is anchored afresh at its current value first.
     static void ChangeView(const std::function<void()>& install, const std::vector<Held>& others = {});
     // Forgets every anchor (the positions then anchor at their next change).
     static void Clear();
 
-    // The anchors of one engine. Exchange puts `table` in force (null: the
-    // process's own) and returns the one in force before.
+    // The anchors of one engine.
     struct Table;
     static Table* NewTable();
     static void DeleteTable(Table* table);
-    static Table* Exchange(Table* table);
 };

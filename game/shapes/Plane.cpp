@@ -136,10 +136,11 @@ bool Plane::LacksOwnAnswer() {
 int Plane::NameCorners(int frameScale, int& first, float* dx, float* dy) {
     float px[kCorners], py[kCorners];
     int k = 0;
+    const ViewState& view = ViewInForce();
     for (const auto& v : vertices) {
         const Point3D p = v->Position();
-        px[k] = originX + unitX * p.y;
-        py[k] = originY - unitY * p.z;
+        px[k] = view.originX + view.unitX * p.y;
+        py[k] = view.originY - view.unitY * p.z;
         if (++k == kCorners) break;
     }
     if (k != kCorners) return 0;

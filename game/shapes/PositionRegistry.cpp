@@ -1,56 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shapes/PositionRegistry.h"
 
+#include "geometry/ThreadBinding.h"
+
+struct PositionRegistry::Table {
+    std::list<Record> records;
+    // Every entry before scanMark was held (or empty) when Register last
+    // passed it, and no holder has let go since.
+    std::list<Record>::iterator scanMark;
+    bool scanFromStart = true;
+};
+
 namespace {
-std::list<PositionRegistry::Record>* inForce = nullptr;
-
-// The records of the engine in force (the process's own list until an
-// engine is bound).
-std::list<PositionRegistry::Record>& Entries() {
-    static std::list<PositionRegistry::Record> records;
-    return inForce ? *inForce : records;
+// The registry of the engine this thread works for (the process's own
+// until an engine is bound). The process's own is never destroyed: free
+// points released while the library unloads still reach it.
+PositionRegistry::Table& InForce() {
+    static PositionRegistry::Table* processTable = PositionRegistry::NewTable();
+    void* bound = ThreadBinding::Get(ThreadBinding::kRegistry);
+    return bound ? *static_cast<PositionRegistry::Table*>(bound) : *processTable;
 }
-
-// Every entry before scanMark was held (or empty) when Register last passed
-// it, and no holder has let go since. Plain values without destructors:
-// free points released while the library unloads still reach them.
-std::list<PositionRegistry::Record>::iterator scanMark;
-bool scanFromStart = true;
 }  // namespace
 
-const std::list<PositionRegistry::Record>& PositionRegistry::Records() { return Entries(); }
+PositionRegistry::Table* PositionRegistry::NewTable() { return new Table(); }
+void PositionRegistry::DeleteTable(Table* table) { delete table; }
+
+const std::list<PositionRegistry::Record>& PositionRegistry::Records() { return InForce().records; }
 
 void PositionRegistry::Register(const Record& r) {
-    std::list<Record>& records = Entries();
-    auto entry = scanFromStart ? records.begin() : scanMark;
-    scanFromStart = false;
-    for (; entry != records.end(); ++entry) {
+    Table& t = InForce();
+    auto entry = t.scanFromStart ? t.records.begin() : t.scanMark;
+    t.scanFromStart = false;
+    for (; entry != t.records.end(); ++entry) {
         if (*entry && entry->use_count() == 1) {
             *entry = r;
-            scanMark = std::next(entry);
+            t.scanMark = std::next(entry);
             return;
         }
     }
-    records.push_back(r);
-    scanMark = records.end();
+    t.records.push_back(r);
+    t.scanMark = t.records.end();
 }
 
-void PositionRegistry::Released() { scanFromStart = true; }
+void PositionRegistry::Released() { InForce().scanFromStart = true; }
 
 void PositionRegistry::Clear() {
-    Entries().clear();
-    scanFromStart = true;
+    Table& t = InForce();
+    t.records.clear();
+    t.scanFromStart = true;
 }
 
 void PositionRegistry::Replace(const std::list<Record>& records) {
-    Entries() = records;
-    scanFromStart = true;
-}
-
-std::list<PositionRegistry::Record>* PositionRegistry::Exchange(std::list<Record>* records) {
-    std::list<Record>* previous = &Entries();
-    inForce = records;
-    // The free-entry search mark belongs to the list it was found in.
-    scanFromStart = true;
-    return previous;
+    Table& t = InForce();
+    t.records = records;
+    t.scanFromStart = true;
 }

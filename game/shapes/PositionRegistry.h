@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The library-wide list of every free-point coordinate record, in insertion
-// order. SetView re-expresses every record in place; documents store it.
+// The list of every free-point coordinate record of one engine, in
+// insertion order. SetView re-expresses every record in place; documents
+// store it.
 #include <list>
 
 #include <boost/shared_ptr.hpp>
@@ -12,8 +13,9 @@ class PositionRegistry {
 public:
     using Record = boost::shared_ptr<Point3D>;
 
-    // The one registry of the process, read-only: Register, Clear and
-    // Replace are the only changes, so the scan mark below stays valid.
+    // The registry of the engine this thread works for, read-only:
+    // Register, Clear and Replace are the only changes, so the scan mark
+    // below stays valid.
     static const std::list<Record>& Records();
 
     // Puts r into the first entry whose record nobody else holds (use count
@@ -29,9 +31,10 @@ public:
     static void Clear();
     // The registry := records (a document's, or one put back after a failed load).
     static void Replace(const std::list<Record>& records);
-    // Puts `records` in force (an engine's own list) and returns the list
-    // in force before.
-    static std::list<Record>* Exchange(std::list<Record>* records);
+    // One engine's registry: the list and its free-entry search mark.
+    struct Table;
+    static Table* NewTable();
+    static void DeleteTable(Table* table);
     // Applies f to every record, in list order.
     template <class F>
     static void ForEach(F f) {

@@ -19,7 +19,8 @@ Vec3 Unit(const Vec3& a) {
 
 // The model direction toward the viewer: the view depth axis unrotated.
 Vec3 ViewerDirection() {
-    return Unit(Vec3(inverseViewMatrix[0][0], inverseViewMatrix[1][0], inverseViewMatrix[2][0]));
+    const Matrix3& inverse = ViewInForce().inverseViewMatrix;
+    return Unit(Vec3(inverse[0][0], inverse[1][0], inverse[2][0]));
 }
 
 Vec3 Along(const Vec3& centre, const Vec3& u, const Vec3& v, double r, double theta) {

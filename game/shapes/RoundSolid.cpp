@@ -26,14 +26,16 @@ Vec3 ModelOf(Point& point) { return ModelOf(point.Position()); }
 // Model → view in double, with the float matrix of the view.
 Point3D ViewOf(const Vec3& m) {
     double out[3];
-    for (int r = 0; r < 3; ++r) out[r] = viewMatrix[r][0] * m.x + viewMatrix[r][1] * m.y + viewMatrix[r][2] * m.z;
+    const Matrix3& matrix = ViewInForce().viewMatrix;
+    for (int r = 0; r < 3; ++r) out[r] = matrix[r][0] * m.x + matrix[r][1] * m.y + matrix[r][2] * m.z;
     return Point3D(static_cast<float>(out[0]), static_cast<float>(out[1]), static_cast<float>(out[2]), 1.0f);
 }
 
 // Half the extent along view axis `row` of a circle of radius r spanned
 // by the model unit vectors u and v.
 double CircleExtent(int row, const Vec3& u, const Vec3& v, double r) {
-    const Vec3 m(viewMatrix[row][0], viewMatrix[row][1], viewMatrix[row][2]);
+    const Matrix3& matrix = ViewInForce().viewMatrix;
+    const Vec3 m(matrix[row][0], matrix[row][1], matrix[row][2]);
     return r * std::hypot(DotOf(m, u), DotOf(m, v));
 }
 
@@ -102,7 +104,8 @@ void RoundSolid::UpdateBounds() {
         const float b = row == 0 ? c2.x : (row == 1 ? c2.y : c2.z);
         double e1, e2;
         if (f.sphere) {
-            e1 = e2 = f.r1 * Norm(Vec3(viewMatrix[row][0], viewMatrix[row][1], viewMatrix[row][2]));
+            const Matrix3& matrix = ViewInForce().viewMatrix;
+            e1 = e2 = f.r1 * Norm(Vec3(matrix[row][0], matrix[row][1], matrix[row][2]));
         } else {
             e1 = CircleExtent(row, f.u, f.v, f.r1);
             e2 = CircleExtent(row, f.u, f.v, f.r2);
@@ -140,7 +143,7 @@ RoundSolid::Key RoundSolid::OutlineKey() const {
     const Point3D b = base ? base->Position() : Point3D(), t = top ? top->Position() : Point3D();
     const float values[] = {b.x, b.y, b.z, t.x, t.y, t.z, radius, topRadius};
     std::memcpy(k.values, values, sizeof values);
-    std::memcpy(k.matrix, viewMatrix, sizeof k.matrix);
+    std::memcpy(k.matrix, ViewInForce().viewMatrix, sizeof k.matrix);
     k.kind = kind;
     k.equator = showEquator;
     return k;
@@ -168,8 +171,8 @@ int RoundSolid::OccludeSegment(Shape* segment) {
 
 bool RoundSolid::CoverSilhouettes(const Point3D& a, const Point3D& b) {
     const double dy = b.y - a.y, dz = b.z - a.z, len2 = dy * dy + dz * dz;
-    if (!(len2 > 0.0) || !(unitX > 0.0f)) return false;
-    const double tolerance = kCoverPixels / unitX;
+    if (!(len2 > 0.0) || !(ViewInForce().unitX > 0.0f)) return false;
+    const double tolerance = kCoverPixels / ViewInForce().unitX;
     // Where a view point falls along the segment on screen, and how far off it.
     const auto covers = [&](const Point3D& p) {
         const double t = ((p.y - a.y) * dy + (p.z - a.z) * dz) / len2;
@@ -226,7 +229,7 @@ void RoundSolid::Pieces(const std::vector<Chord>& chords, std::vector<Piece>& ou
         // at a chord's end) would draw a dot of solid line: it goes with them.
         const auto seen = [&](const Point3D& from, const Point3D& to) {
             const Point3D e = Subtract(to, from);
-            const bool speck = std::hypot(e.y, e.z) * unitX < kSpeckPixels;
+            const bool speck = std::hypot(e.y, e.z) * ViewInForce().unitX < kSpeckPixels;
             add(from, to, speck, !speck);
         };
         Point3D at = c.from;

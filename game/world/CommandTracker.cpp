@@ -52,7 +52,8 @@ CommandTracker::Mark CommandTracker::Take(const World& world) {
     m.selection.push_back(nullptr);
     m.selection.push_back(c.currentPoint.get());
 
-    m.view = {static_cast<float>(c.viewA), static_cast<float>(c.viewB), originX, originY, unitX, unitY,
+    const ViewState& view = ViewInForce();
+    m.view = {static_cast<float>(c.viewA), static_cast<float>(c.viewB), view.originX, view.originY, view.unitX, view.unitY,
               static_cast<float>(world.IsOblique())};
     return m;
 }

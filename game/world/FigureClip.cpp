@@ -126,10 +126,10 @@ int FigureClip::Paste(World& world, const std::string& in) {
     // Free points hold their positions in the view space of the document
     // they come from: turned into this figure's view, the model positions
     // stay. Within one view they are taken as they are.
-    if (!SameMatrix(library.viewMatrix, viewMatrix))
+    if (!SameMatrix(library.view.viewMatrix, ViewInForce().viewMatrix))
         for (const auto& record : library.registry)
             if (record) {
-                Apply(library.inverseViewMatrix, *record);
+                Apply(library.view.inverseViewMatrix, *record);
                 Rotate(*record);
             }
 

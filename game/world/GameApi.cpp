@@ -144,7 +144,7 @@ void GameApi::SetUnit(int x, int y) {
 void GameApi::Origin(int x, int y) {
     const Engine::Scope bound(engine_);
     World& w = Quiet();
-    const bool moves = static_cast<float>(x) != originX || static_cast<float>(y) != originY;
+    const bool moves = static_cast<float>(x) != ViewInForce().originX || static_cast<float>(y) != ViewInForce().originY;
     const CommandTracker::Mark before = CommandTracker::Take(w);
     if (moves) w.MarkChanged();
     w.Origin(x, y);

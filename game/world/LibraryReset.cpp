@@ -13,15 +13,15 @@ void ResetFigureWideState() {
     Button::ResetLayout();
     // The view and the unit go back to their start; the origin is the
     // window's and stays where the program put it.
-    const float x = originX, y = originY;
+    const float x = ViewInForce().originX, y = ViewInForce().originY;
     ResetProjection();
-    originX = x;
-    originY = y;
+    ViewInForce().originX = x;
+    ViewInForce().originY = y;
 }
 
 void ResetLibraryWideState() {
     ResetFigureWideState();
     ResetProjection();
-    World::initPending = 1;
-    World::loopRunning = 0;
+    World::Get().initPending = 1;
+    World::Get().loopRunning = 0;
 }

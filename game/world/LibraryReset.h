@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every value the library keeps for the whole process, in one list, with
-// the value it has when the library is loaded:
+// Every value an engine keeps beside its figure, in one list, with the
+// value it has when the engine starts; these act on the engine this thread
+// works for (the default engine's, the process's own, when none is bound):
 //   figure: the free-point registry and its free-entry search, the model
 //     anchors of view positions, the automatic button layout, the view
 //     matrices and direction, the unit;
 //   window: the origin (the program places it for each new figure);
-//   process: World's once-only flags (Init, Loop).
+//   World: its once-only flags (Init, Loop).
 // Scratch values set before every use (the rotation matrix of a turn, the
 // solid test's buffers of large solids) and counters kept for benchmarks
 // are not state, nor is the count of living shapes that may lack an answer

@@ -11,6 +11,7 @@
 #include "geometry/AngleTables.h"
 #include "geometry/Projection.h"
 #include "geometry/ScreenBox.h"
+#include "geometry/ThreadBinding.h"
 #include "persist/Document.h"
 #include "persist/FigureCheck.h"
 #include "scene/SolidBuilder.h"
@@ -27,9 +28,6 @@
 #include "world/LibraryReset.h"
 #include "world/LoopEvents.h"
 
-int World::initPending = 1;
-int World::loopRunning = 0;
-
 namespace {
 constexpr int kColourBackground = -1;
 constexpr int kColourDefault = 0;
@@ -44,19 +42,10 @@ World::~World() {
     drawingContext = nullptr;
 }
 
-namespace {
-World* worldInForce = nullptr;
-}  // namespace
-
 World& World::Get() {
     static World world;
-    return worldInForce ? *worldInForce : world;
-}
-
-World* World::Exchange(World* world) {
-    World* previous = &Get();
-    worldInForce = world;
-    return previous;
+    void* bound = ThreadBinding::Get(ThreadBinding::kWorld);
+    return bound ? *static_cast<World*>(bound) : world;
 }
 
 void World::CreateAxes() {
@@ -138,23 +127,25 @@ namespace {
 class ScaledProjection {
 public:
     explicit ScaledProjection(int factor)
-        : oldOriginX(originX), oldOriginY(originY), oldUnitX(unitX), oldUnitY(unitY) {
+        : view(ViewInForce()), oldOriginX(view.originX), oldOriginY(view.originY), oldUnitX(view.unitX),
+          oldUnitY(view.unitY) {
         const float f = static_cast<float>(factor);
-        originX *= f;
-        originY *= f;
-        unitX *= f;
-        unitY *= f;
+        view.originX *= f;
+        view.originY *= f;
+        view.unitX *= f;
+        view.unitY *= f;
     }
     ~ScaledProjection() {
-        originX = oldOriginX;
-        originY = oldOriginY;
-        unitX = oldUnitX;
-        unitY = oldUnitY;
+        view.originX = oldOriginX;
+        view.originY = oldOriginY;
+        view.unitX = oldUnitX;
+        view.unitY = oldUnitY;
     }
     ScaledProjection(const ScaledProjection&) = delete;
     ScaledProjection& operator=(const ScaledProjection&) = delete;
 
 private:
+    ::ViewState& view;
     float oldOriginX, oldOriginY, oldUnitX, oldUnitY;
 };
 }  // namespace
@@ -223,8 +214,8 @@ float World::HeldCoordinate(float v) {
 }
 
 void World::SetUnit(int x, int y) {
-    unitX = static_cast<float>(std::min(std::max(x, kLeastUnit), kMaxUnit));
-    unitY = static_cast<float>(std::min(std::max(y, kLeastUnit), kMaxUnit));
+    ViewInForce().unitX = static_cast<float>(std::min(std::max(x, kLeastUnit), kMaxUnit));
+    ViewInForce().unitY = static_cast<float>(std::min(std::max(y, kLeastUnit), kMaxUnit));
 }
 
 void World::Origin(int x, int y) {
@@ -266,9 +257,12 @@ int World::LabelAt(int x, int y) {
     // A press on a point is for the point: those whose pixel may lie that
     // near (a pixel more for the truncation) are asked.
     constexpr float kNearPixels = kPointBeforeLabel + 1.0f;
-    const Point3D at(0.0f, (static_cast<float>(x) - originX) / unitX, (originY - static_cast<float>(y)) / unitY, 1.0f);
+    const ::ViewState& view = ViewInForce();
+    const Point3D at(0.0f, (static_cast<float>(x) - view.originX) / view.unitX,
+                     (view.originY - static_cast<float>(y)) / view.unitY, 1.0f);
     std::vector<boost::shared_ptr<Point>> near;
-    const bool indexed = CurrentPickIndex().PointsNear(at, kNearPixels / std::fabs(unitX), kNearPixels / std::fabs(unitY), near);
+    const bool indexed =
+        CurrentPickIndex().PointsNear(at, kNearPixels / std::fabs(view.unitX), kNearPixels / std::fabs(view.unitY), near);
     auto onPoint = [&](const auto& points) {
         for (const auto& point : points) {
             if (!point->visible || point->IsUndefined()) continue;
@@ -328,7 +322,7 @@ int World::DropLabel(int dx, int dy) {
 
 int World::AutoView() {
     int a = kDefaultViewA, b = kDefaultViewB;
-    ViewChooser::Choose(scene, unitX, a, b);
+    ViewChooser::Choose(scene, ViewInForce().unitX, a, b);
     SetView(a, b);
     return 1;
 }
@@ -353,31 +347,32 @@ void World::ZoomAbout(int x, int y, int newUnitX, int newUnitY) {
     const float uy = static_cast<float>(ClampUnit(newUnitY));
     // The view point under (x, y) before the change stays under it. Without
     // a scale there is no such point: only the units change.
-    const bool scaled = unitX > 0.0f && unitY > 0.0f;
-    const float viewY = scaled ? (x - originX) / unitX : 0.0f;
-    const float viewZ = scaled ? (originY - y) / unitY : 0.0f;
-    unitX = ux;
-    unitY = uy;
+    ::ViewState& view = ViewInForce();
+    const bool scaled = view.unitX > 0.0f && view.unitY > 0.0f;
+    const float viewY = scaled ? (x - view.originX) / view.unitX : 0.0f;
+    const float viewZ = scaled ? (view.originY - y) / view.unitY : 0.0f;
+    view.unitX = ux;
+    view.unitY = uy;
     if (!scaled) return;
-    originX = x - ux * viewY;
-    originY = y + uy * viewZ;
+    view.originX = x - ux * viewY;
+    view.originY = y + uy * viewZ;
     HoldOrigin();
 }
 
 void World::PanBy(int dx, int dy) {
-    originX += static_cast<float>(dx);
-    originY += static_cast<float>(dy);
+    ViewInForce().originX += static_cast<float>(dx);
+    ViewInForce().originY += static_cast<float>(dy);
     HoldOrigin();
 }
 
 void World::OriginExact(float& x, float& y) const {
-    x = originX;
-    y = originY;
+    x = ViewInForce().originX;
+    y = ViewInForce().originY;
 }
 
 void World::SetOriginExact(float x, float y) {
-    originX = x;
-    originY = y;
+    ViewInForce().originX = x;
+    ViewInForce().originY = y;
     HoldOrigin();
 }
 
@@ -385,8 +380,9 @@ void World::HoldOrigin() {
     const float limit = static_cast<float>(FigureCheck::kMaxValue);
     // NaN is held to the origin of the window rather than kept.
     const auto held = [limit](float v) { return std::isfinite(v) ? std::min(std::max(v, -limit), limit) : 0.0f; };
-    originX = held(originX);
-    originY = held(originY);
+    ::ViewState& view = ViewInForce();
+    view.originX = held(view.originX);
+    view.originY = held(view.originY);
 }
 
 int World::FitView(int width, int height) {
@@ -408,10 +404,11 @@ int World::FitView(int width, int height) {
     double unit = static_cast<double>(kMaxUnit);
     if (spanY > 0) unit = std::min(unit, kFitFraction * width / spanY);
     if (spanZ > 0) unit = std::min(unit, kFitFraction * height / spanZ);
-    const int fitted = (spanY > 0 || spanZ > 0) ? ClampUnit(static_cast<int>(unit)) : TruncateToInt(unitX);
-    unitX = unitY = static_cast<float>(fitted);
-    originX = static_cast<float>(width / 2.0 - fitted * ((static_cast<double>(minY) + maxY) / 2.0));
-    originY = static_cast<float>(height / 2.0 + fitted * ((static_cast<double>(minZ) + maxZ) / 2.0));
+    ::ViewState& view = ViewInForce();
+    const int fitted = (spanY > 0 || spanZ > 0) ? ClampUnit(static_cast<int>(unit)) : TruncateToInt(view.unitX);
+    view.unitX = view.unitY = static_cast<float>(fitted);
+    view.originX = static_cast<float>(width / 2.0 - fitted * ((static_cast<double>(minY) + maxY) / 2.0));
+    view.originY = static_cast<float>(height / 2.0 + fitted * ((static_cast<double>(minZ) + maxZ) / 2.0));
     HoldOrigin();
     return 1;
 }
@@ -487,10 +484,11 @@ int World::LoadFromBuffer(const std::string& in, State& state) {
 void World::ReportState(State& state) const {
     state.viewAzimuth = scene.viewA;
     state.viewElevation = scene.viewB;
-    state.originX = TruncateToInt(originX);
-    state.originY = TruncateToInt(originY);
-    state.unitX = TruncateToInt(unitX);
-    state.unitY = TruncateToInt(unitY);
+    const ::ViewState& view = ViewInForce();
+    state.originX = TruncateToInt(view.originX);
+    state.originY = TruncateToInt(view.originY);
+    state.unitX = TruncateToInt(view.unitX);
+    state.unitY = TruncateToInt(view.unitY);
 }
 
 int World::NewFigure() {

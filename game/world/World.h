@@ -48,9 +48,9 @@ public:
     boost::shared_ptr<CCoordinate> axes;
     Container scene;
 
-    // Library-wide flags: Init works once, Loop starts once.
-    static int initPending;
-    static int loopRunning;
+    // Init works once, Loop starts once.
+    int initPending = 1;
+    int loopRunning = 0;
 
     // Frames rendered since the last change of anything a frame shows;
     // GameApi marks the changes.
@@ -64,11 +64,9 @@ public:
     World();
     ~World();
 
-    // The World of the engine in force (see Engine): the process's own,
-    // created on first use, until another engine is bound.
+    // The World of the engine this thread works for (see Engine): the
+    // process's own, created on first use, while no engine is bound.
     static World& Get();
-    // Puts `world` in force and returns the World in force before.
-    static World* Exchange(World* world);
 
     int Init();
     int Go();

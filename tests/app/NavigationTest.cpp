@@ -109,18 +109,18 @@ TEST_F(NavigationTest, WheelZoomsAboutTheCursor) {
     OpenCube();
     Frame();
     const QPoint cursor(420, 95);
-    const float viewY = (cursor.x() - originX) / unitX, viewZ = (originY - cursor.y()) / unitY;
-    const float unitBefore = unitX;
+    const float viewY = (cursor.x() - ViewInForce().originX) / ViewInForce().unitX, viewZ = (ViewInForce().originY - cursor.y()) / ViewInForce().unitY;
+    const float unitBefore = ViewInForce().unitX;
     Wheel(cursor, 120);
     Frame();
-    EXPECT_GT(unitX, unitBefore);
-    EXPECT_NEAR(originX + unitX * viewY, cursor.x(), 0.01);
-    EXPECT_NEAR(originY - unitY * viewZ, cursor.y(), 0.01);
+    EXPECT_GT(ViewInForce().unitX, unitBefore);
+    EXPECT_NEAR(ViewInForce().originX + ViewInForce().unitX * viewY, cursor.x(), 0.01);
+    EXPECT_NEAR(ViewInForce().originY - ViewInForce().unitY * viewZ, cursor.y(), 0.01);
     Wheel(cursor, -240);
     Frame();
-    EXPECT_LT(unitX, unitBefore);
-    EXPECT_NEAR(originX + unitX * viewY, cursor.x(), 0.01);
-    EXPECT_NEAR(originY - unitY * viewZ, cursor.y(), 0.01);
+    EXPECT_LT(ViewInForce().unitX, unitBefore);
+    EXPECT_NEAR(ViewInForce().originX + ViewInForce().unitX * viewY, cursor.x(), 0.01);
+    EXPECT_NEAR(ViewInForce().originY - ViewInForce().unitY * viewZ, cursor.y(), 0.01);
     EXPECT_FALSE(frame->Document()->IsModified());
 }
 
@@ -258,7 +258,7 @@ TEST_F(NavigationTest, FitWindowPutsTheFigureWithinTheMargin) {
     EXPECT_LE(fitted.right(), w - w / 10 + 1);
     EXPECT_GE(fitted.top(), h / 10 - 1);
     EXPECT_LE(fitted.bottom(), h - h / 10 + 1);
-    EXPECT_TRUE(fitted.width() >= w * 8 / 10 - unitX / 50 || fitted.height() >= h * 8 / 10 - unitY / 50);
+    EXPECT_TRUE(fitted.width() >= w * 8 / 10 - ViewInForce().unitX / 50 || fitted.height() >= h * 8 / 10 - ViewInForce().unitY / 50);
     EXPECT_FALSE(frame->Document()->IsModified());
     frame->View()->resize(w + 200, h + 100);
     EXPECT_EQ(box(), fitted.translated(100, 50));

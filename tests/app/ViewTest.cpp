@@ -34,12 +34,12 @@ TEST_F(ViewTest, ClickThenPointPutsASelectedMarkerUnderTheMouse) {
 
 TEST_F(ViewTest, OriginIsTheWindowCentreOnEveryTick) {
     Frame();
-    EXPECT_EQ(originX, 300.0f);
-    EXPECT_EQ(originY, 200.0f);
+    EXPECT_EQ(ViewInForce().originX, 300.0f);
+    EXPECT_EQ(ViewInForce().originY, 200.0f);
     frame->View()->resize(801, 501);
     Frame();
-    EXPECT_EQ(originX, 400.0f);
-    EXPECT_EQ(originY, 250.0f);
+    EXPECT_EQ(ViewInForce().originX, 400.0f);
+    EXPECT_EQ(ViewInForce().originY, 250.0f);
 }
 
 TEST_F(ViewTest, SegmentsAndFaceTurnBlackAfterClearSelection) {

@@ -68,7 +68,7 @@ protected:
     // Raises the cursor point to about height h with a right-button drag
     // and returns the height reached.
     float RaiseCursor(QPoint at, float h) {
-        const int pixels = static_cast<int>(h * unitY * 0.95f);
+        const int pixels = static_cast<int>(h * ViewInForce().unitY * 0.95f);
         QTest::mousePress(View(), Qt::RightButton, {}, at);
         QMouseEvent move(QEvent::MouseMove, QPointF(at.x(), at.y() - pixels),
                          View()->mapToGlobal(QPointF(at.x(), at.y() - pixels)), Qt::NoButton,

@@ -32,9 +32,9 @@ TEST_F(KernelTest, TablesHoldTenthsOfADegree) {
 TEST_F(KernelTest, DefaultViewMatrixFirstRowPointsAtTheViewer) {
     SetViewAngles(195, 183);
     const double a = 19.5 * M_PI / 180, b = 18.3 * M_PI / 180;
-    EXPECT_NEAR(viewMatrix[0][0], std::cos(a) * std::cos(b), 1e-6);
-    EXPECT_NEAR(viewMatrix[0][1], std::sin(a) * std::cos(b), 1e-6);
-    EXPECT_NEAR(viewMatrix[0][2], std::sin(b), 1e-6);
+    EXPECT_NEAR(ViewInForce().viewMatrix[0][0], std::cos(a) * std::cos(b), 1e-6);
+    EXPECT_NEAR(ViewInForce().viewMatrix[0][1], std::sin(a) * std::cos(b), 1e-6);
+    EXPECT_NEAR(ViewInForce().viewMatrix[0][2], std::sin(b), 1e-6);
     // The inverse undoes the rotation.
     Point3D p(1, 2, 3, 1);
     Rotate(p);
@@ -47,7 +47,7 @@ TEST_F(KernelTest, DefaultViewMatrixFirstRowPointsAtTheViewer) {
 TEST_F(KernelTest, ZeroAnglesGiveTheIdentity) {
     SetViewAngles(0, 0);
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) EXPECT_EQ(viewMatrix[r][c], r == c ? 1.0f : 0.0f);
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(ViewInForce().viewMatrix[r][c], r == c ? 1.0f : 0.0f);
 }
 
 struct WindowCase {

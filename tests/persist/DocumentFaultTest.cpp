@@ -40,10 +40,10 @@ namespace {
 // What a failed load must not change, beside the next frame.
 struct Untouched {
     std::size_t registry = PositionRegistry::Records().size();
-    int nextButtonY = Button::NextButtonY;
-    float view00 = viewMatrix[0][0];
-    float origin = originX;
-    float unit = unitX;
+    int nextButtonY = Button::LayoutInForce().nextY;
+    float view00 = ViewInForce().viewMatrix[0][0];
+    float origin = ViewInForce().originX;
+    float unit = ViewInForce().unitX;
     bool operator==(const Untouched& o) const {
         return registry == o.registry && nextButtonY == o.nextButtonY && view00 == o.view00 && origin == o.origin &&
                unit == o.unit;

@@ -24,8 +24,8 @@
 
 namespace {
 void SetUnit(int x, int y) {
-    unitX = static_cast<float>(x);
-    unitY = static_cast<float>(y);
+    ViewInForce().unitX = static_cast<float>(x);
+    ViewInForce().unitY = static_cast<float>(y);
 }
 
 using PointHandle = boost::shared_ptr<Point>;
@@ -269,15 +269,15 @@ TEST_F(DocumentSharingTest, ViewProjectionAndNextButtonPositionComeBack) {
     MovingFreePoint(*world);
     const std::string path = ScratchFile("library.stn");
     ASSERT_EQ(1, world->SaveFile(path.c_str(), 0));
-    const int nextX = Button::NextButtonX, nextY = Button::NextButtonY;
+    const int nextX = Button::LayoutInForce().nextX, nextY = Button::LayoutInForce().nextY;
     const auto frame = Frame();
     MovingFreePoint(*world);  // places another button
     SetUnit(100, 100);
-    ASSERT_NE(nextY, Button::NextButtonY);
+    ASSERT_NE(nextY, Button::LayoutInForce().nextY);
     State state{};
     ASSERT_EQ(1, world->LoadFile(path.c_str(), state));
-    EXPECT_EQ(nextX, Button::NextButtonX);
-    EXPECT_EQ(nextY, Button::NextButtonY);
+    EXPECT_EQ(nextX, Button::LayoutInForce().nextX);
+    EXPECT_EQ(nextY, Button::LayoutInForce().nextY);
     EXPECT_EQ(300, state.viewAzimuth);
     EXPECT_EQ(450, state.viewElevation);
     EXPECT_EQ(80, state.unitX);

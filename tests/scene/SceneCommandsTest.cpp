@@ -76,7 +76,7 @@ TEST_F(SceneCommandsTest, HideWithNothingSelectedMakesNoGroupSoShowChangesNothin
     scene().HideCommand(kGroupButton);
     EXPECT_EQ(scene().hideGroups.size(), 1u);
     EXPECT_EQ(scene().otherShapes.size(), 1u);
-    EXPECT_EQ(Button::NextButtonY, 5);
+    EXPECT_EQ(Button::LayoutInForce().nextY, 5);
     scene().HideCommand(kGroupStopLast);  // shows A
     scene().HideCommand(kGroupStopLast);  // nothing left to show
     EXPECT_EQ(Seen(), Seen2(true, true));

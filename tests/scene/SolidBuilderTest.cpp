@@ -81,7 +81,7 @@ TEST_F(SolidBuilderTest, HexagonalPrismDashesTheEdgesBetweenBackFacesInTheDefaul
     world->scene.ClearSelected();
     prism->SetColor(0x123456);
     // The model direction toward the viewer.
-    const double d[3] = {inverseViewMatrix[0][0], inverseViewMatrix[1][0], inverseViewMatrix[2][0]};
+    const double d[3] = {ViewInForce().inverseViewMatrix[0][0], ViewInForce().inverseViewMatrix[1][0], ViewInForce().inverseViewMatrix[2][0]};
     const double pi = std::acos(-1.0);
     auto sideFaces = [&](int k) {  // the side between corners k and k + 1
         const double a = 2.0 * pi * k / 6.0;

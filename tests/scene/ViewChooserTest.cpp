@@ -46,10 +46,10 @@ Worst Nearest(World& world) {
     Worst worst;
     double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
     for (const auto& p : points) {
-        left = std::min(left, unitX * double(p.second.y));
-        right = std::max(right, unitX * double(p.second.y));
-        top = std::min(top, -unitY * double(p.second.z));
-        bottom = std::max(bottom, -unitY * double(p.second.z));
+        left = std::min(left, ViewInForce().unitX * double(p.second.y));
+        right = std::max(right, ViewInForce().unitX * double(p.second.y));
+        top = std::min(top, -ViewInForce().unitY * double(p.second.z));
+        bottom = std::max(bottom, -ViewInForce().unitY * double(p.second.z));
     }
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point3D& p = points[i].second;
@@ -60,13 +60,13 @@ Worst Nearest(World& world) {
             const double t = std::clamp((double(w.x) * d.x + double(w.y) * d.y + double(w.z) * d.z) / len2, 0.0, 1.0);
             const double off = std::sqrt(std::pow(w.x - t * d.x, 2) + std::pow(w.y - t * d.y, 2) + std::pow(w.z - t * d.z, 2));
             if (off < 1e-4) continue;  // it lies on it
-            const double px = Distance(unitX * p.y, -unitY * p.z, unitX * s.first.y, -unitY * s.first.z, unitX * s.second.y,
-                                       -unitY * s.second.z);
+            const double px = Distance(ViewInForce().unitX * p.y, -ViewInForce().unitY * p.z, ViewInForce().unitX * s.first.y, -ViewInForce().unitY * s.first.z, ViewInForce().unitX * s.second.y,
+                                       -ViewInForce().unitY * s.second.z);
             if (px < worst.pixels) worst = {px, points[i].first + " near a segment"};
         }
         for (std::size_t j = i + 1; j < points.size(); ++j) {
             const Point3D& q = points[j].second;
-            const double px = std::hypot(unitX * (p.y - q.y), unitY * (p.z - q.z));
+            const double px = std::hypot(ViewInForce().unitX * (p.y - q.y), ViewInForce().unitY * (p.z - q.z));
             if (px < worst.pixels) worst = {px, points[i].first + " near " + points[j].first};
         }
     }

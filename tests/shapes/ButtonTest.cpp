@@ -59,8 +59,8 @@ TEST_F(ButtonTest, ThirdButtonSitsBelowTheFirstTwoAndIsDrawnAsItsOutline) {
     EXPECT_EQ(third->top, 53);
     EXPECT_EQ(third->right, 45);
     EXPECT_EQ(third->bottom, 73);
-    EXPECT_EQ(Button::NextButtonY, 77);
-    EXPECT_EQ(Button::NextButtonX, 5);
+    EXPECT_EQ(Button::LayoutInForce().nextY, 77);
+    EXPECT_EQ(Button::LayoutInForce().nextX, 5);
 
     std::vector<PixraCall> expected;
     for (int top : {5, 29, 53})

@@ -49,7 +49,7 @@ protected:
         for (const auto& p : world->scene.points)
             if (p->label && p->label->text == name) {
                 const Point3D v = p->Position();
-                return Pix{originX + unitX * v.y, originY - unitY * v.z};
+                return Pix{ViewInForce().originX + ViewInForce().unitX * v.y, ViewInForce().originY - ViewInForce().unitY * v.z};
             }
         ADD_FAILURE() << "no point " << name;
         return Pix{0, 0};

@@ -192,8 +192,8 @@ TEST_F(PlaneTest, NameSitsInsideACornerOfItsParallelogramOnScreenAndInExports) {
             int k = 0, lowRight = 0;
             for (const auto& v : plane.vertices) {
                 const Point3D p = v->Position();
-                px[k] = scale * (originX + unitX * p.y);
-                py[k] = scale * (originY - unitY * p.z);
+                px[k] = scale * (ViewInForce().originX + ViewInForce().unitX * p.y);
+                py[k] = scale * (ViewInForce().originY - ViewInForce().unitY * p.z);
                 if (px[k] + py[k] > px[lowRight] + py[lowRight]) lowRight = k;
                 ++k;
             }

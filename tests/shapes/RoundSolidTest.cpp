@@ -29,8 +29,8 @@ struct Pixel {
 // The continuous window position of a model point (no truncation).
 Pixel Exact(double x, double y, double z) {
     double v[3];
-    for (int r = 0; r < 3; ++r) v[r] = viewMatrix[r][0] * x + viewMatrix[r][1] * y + viewMatrix[r][2] * z;
-    return {originX + unitX * v[1], originY - unitY * v[2]};
+    for (int r = 0; r < 3; ++r) v[r] = ViewInForce().viewMatrix[r][0] * x + ViewInForce().viewMatrix[r][1] * y + ViewInForce().viewMatrix[r][2] * z;
+    return {ViewInForce().originX + ViewInForce().unitX * v[1], ViewInForce().originY - ViewInForce().unitY * v[2]};
 }
 
 // The distance in pixels from a window pixel to a model circle about
@@ -95,7 +95,7 @@ TEST_P(CylinderViewTest, SilhouettesTouchTheEllipsesAndTheHiddenHalfIsDashed) {
         if (l.style == 1) dashed[which] += len;
     }
     ASSERT_EQ(silhouettes.size(), 2u);
-    const bool fromAbove = inverseViewMatrix[2][0] > 0.0f;
+    const bool fromAbove = ViewInForce().inverseViewMatrix[2][0] > 0.0f;
     EXPECT_NEAR(dashed[fromAbove ? 0 : 1] / length[fromAbove ? 0 : 1], 0.5, 0.03);
     EXPECT_EQ(dashed[fromAbove ? 1 : 0], 0.0);
     for (const PixraCall& s : silhouettes) {
@@ -135,7 +135,7 @@ std::ostream& operator<<(std::ostream& os, const SegmentCase& c) { return os << 
 bool InCylinder(double x, double y, double z) { return z >= 0 && z <= 2 && x * x + y * y <= 1; }
 
 bool HiddenByCylinder(double x, double y, double z) {
-    const double d[3] = {inverseViewMatrix[0][0], inverseViewMatrix[1][0], inverseViewMatrix[2][0]};
+    const double d[3] = {ViewInForce().inverseViewMatrix[0][0], ViewInForce().inverseViewMatrix[1][0], ViewInForce().inverseViewMatrix[2][0]};
     for (double s = 0.001; s < 8; s += 0.001)
         if (InCylinder(x + s * d[0], y + s * d[1], z + s * d[2])) return true;
     return false;
@@ -195,8 +195,8 @@ TEST_P(SphereViewTest, OutlineIsTheRightCircleOrEllipse) {
     else
         world->SetView(v.a, v.b);
     ASSERT_TRUE(Build(kSolidSphere, 1.5f, 0.0f, 0.0f, 0));
-    const double p[2][3] = {{viewMatrix[1][0], viewMatrix[1][1], viewMatrix[1][2]},
-                            {viewMatrix[2][0], viewMatrix[2][1], viewMatrix[2][2]}};
+    const double p[2][3] = {{ViewInForce().viewMatrix[1][0], ViewInForce().viewMatrix[1][1], ViewInForce().viewMatrix[1][2]},
+                            {ViewInForce().viewMatrix[2][0], ViewInForce().viewMatrix[2][1], ViewInForce().viewMatrix[2][2]}};
     double g[2][2];
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j) g[i][j] = p[i][0] * p[j][0] + p[i][1] * p[j][1] + p[i][2] * p[j][2];
@@ -217,11 +217,11 @@ TEST_P(SphereViewTest, OutlineIsTheRightCircleOrEllipse) {
             double best = 1e9;
             for (double ox : {0.0, 0.5, 1.0})
                 for (double oy : {0.0, 0.5, 1.0}) {
-                    const double qy = (e.x + ox - centre.x) / unitX, qz = (centre.y - e.y - oy) / unitY;
+                    const double qy = (e.x + ox - centre.x) / ViewInForce().unitX, qz = (centre.y - e.y - oy) / ViewInForce().unitY;
                     const double form = (g[1][1] * qy * qy - 2 * g[0][1] * qy * qz + g[0][0] * qz * qz) / det;
                     best = std::min(best, std::fabs(std::sqrt(form) - 1.5));
                 }
-            EXPECT_LT(best * unitX, 1.0) << e.x << "," << e.y;
+            EXPECT_LT(best * ViewInForce().unitX, 1.0) << e.x << "," << e.y;
         }
     }
 }

@@ -60,7 +60,7 @@ TEST_F(SeeThroughTest, SphereHiddenByTheCubeIsDashedInLongDashesAllRound) {
     // The outline: a circle of 100 pixels about the centre's pixel, where
     // the equator's ends (short chords seen edge-on) do not run along it.
     constexpr double kEquatorEnds = 8;
-    const double cx = originX, cy = originY;
+    const double cx = ViewInForce().originX, cy = ViewInForce().originY;
     int outline = 0, shortOnes = 0;
     for (const PixraCall& l : lines) {
         EXPECT_EQ(l.style, DC::kDashed) << l.a << "," << l.b << " " << l.c << "," << l.d;
@@ -147,7 +147,7 @@ TEST_F(SeeThroughTest, AxialSectionEdgesReplaceTheSilhouettes) {
     world->scene.ClearSelected();
     const std::vector<PixraCall> frame = Frame();
     const Point3D left = View(0, -1, 1), right = View(0, 1, 1);
-    const int xs[] = {static_cast<int>(originX + unitX * left.y), static_cast<int>(originX + unitX * right.y)};
+    const int xs[] = {static_cast<int>(ViewInForce().originX + ViewInForce().unitX * left.y), static_cast<int>(ViewInForce().originX + ViewInForce().unitX * right.y)};
     for (const int x : xs) {
         int cylinder = 0, face = 0;
         for (const PixraCall& l : RecordingPixra::Only(frame, PixraCall::kLine)) {

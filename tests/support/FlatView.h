@@ -66,6 +66,6 @@ protected:
 
     // The scene's left click at the centre of a window pixel.
     int ClickPixel(int x, int y) {
-        return ClickAt((x + 0.5f - originX) / unitX, (originY - y - 0.5f) / unitY);
+        return ClickAt((x + 0.5f - ViewInForce().originX) / ViewInForce().unitX, (ViewInForce().originY - y - 0.5f) / ViewInForce().unitY);
     }
 };

@@ -25,7 +25,7 @@ inline std::ostream& operator<<(std::ostream& os, const WindowPixel& p) {
 inline WindowPixel PixelOfModel(float x, float y, float z) {
     Point3D v(x, y, z, 1);
     Rotate(v);
-    return {static_cast<int>(originX + unitX * v.y), static_cast<int>(originY - unitY * v.z)};
+    return {static_cast<int>(ViewInForce().originX + ViewInForce().unitX * v.y), static_cast<int>(ViewInForce().originY - ViewInForce().unitY * v.z)};
 }
 
 // A free point at view coordinates (x depth, y right, z up); not registered.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Engines as objects: two engines with different documents, driven call by
 // call in turn and from two threads at once, draw each frame exactly as an
-// engine of its own with that document draws it; the default engine never
-// sees them.
+// engine of its own with that document draws it, and one works while the
+// other is inside a call; the default engine never sees them.
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -115,6 +118,63 @@ TEST_F(EnginesTest, FramesFromTwoThreadsAtOnceAreThoseOfAnEngineOfItsOwn) {
     two.join();
     ExpectSame(fromA, pyramid, "pyramid");
     ExpectSame(fromB, cube, "cube");
+}
+
+// A renderer that stops inside the frame until it is let go: the call
+// that draws is then under way on its thread.
+class HeldPixra : public RecordingPixra {
+public:
+    void Present() override {
+        RecordingPixra::Present();
+        std::unique_lock<std::mutex> lock(mutex_);
+        inside_ = true;
+        changed_.notify_all();
+        released_ = changed_.wait_for(lock, kPatience, [this] { return let_go_; });
+    }
+    // Waits until a frame is inside Present; false if none came in time.
+    bool WaitInside() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, kPatience, [this] { return inside_; });
+    }
+    void LetGo() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        let_go_ = true;
+        changed_.notify_all();
+    }
+    // True when the frame was let go rather than given up on.
+    bool Released() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return released_;
+    }
+
+private:
+    // Long enough for a loaded machine; the test fails rather than hangs.
+    static constexpr std::chrono::seconds kPatience{20};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool inside_ = false, let_go_ = false, released_ = false;
+};
+
+// Engines share no lock: while one engine's call is inside its frame on
+// one thread, another engine loads, turns, draws and saves on this one,
+// with the frames and bytes of an engine of its own.
+TEST_F(EnginesTest, AnEngineWorksWhileAnotherIsInsideACall) {
+    const std::unique_ptr<GameApi> held = CreateGame(), free = CreateGame();
+    HeldPixra pixra;
+    held->Init();
+    held->SetPixra(&pixra);
+    std::thread drawing([&] { held->Go(); });
+    ASSERT_TRUE(pixra.WaitInside());
+    {
+        Driver driver(*free, kCube);
+        EXPECT_TRUE(driver.Loaded());
+        for (int i = 0; i < kSteps; ++i) driver.Step(i);
+        ExpectSame(driver.Drawn(), cube, "cube");
+    }
+    pixra.LetGo();
+    drawing.join();
+    EXPECT_TRUE(pixra.Released());
+    held->SetPixra(nullptr);
 }
 
 // A document saved by one engine is the same bytes whichever other

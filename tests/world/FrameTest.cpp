@@ -111,7 +111,7 @@ public:
 };
 
 TEST_F(FrameTest, LoopRendersUntilQuitThenRefusesToRestart) {
-    World::loopRunning = 0;
+    world->loopRunning = 0;
     ScriptedEvents events;
     pixra.Reset();
     EXPECT_EQ(world->Loop(events), 1);

@@ -120,7 +120,7 @@ TEST_F(ViewTest, OneChangeOfViewIsUnrotateThenRotate) {
     AddPoint(0.3f, -1.7f, 2.9f, "A");
     AddPoint(-4.1f, 0.02f, 0.77f, "B");
     Matrix3 oldInverse;
-    CopyMatrix(inverseViewMatrix, oldInverse);
+    CopyMatrix(ViewInForce().inverseViewMatrix, oldInverse);
     std::vector<Point3D> before;
     PositionRegistry::ForEach([&](Point3D& p) { before.push_back(p); });
     world->SetView(612, 2471);
@@ -363,30 +363,30 @@ TEST_F(ViewTest, OrdinaryDocumentsStayOrdinary) {
 // stays within the unit limits.
 TEST_F(ViewTest, ZoomAboutKeepsThePointUnderTheMouse) {
     const Point3D probe = View(1.25f, -0.5f, 2.0f);
-    const float wx = originX + unitX * probe.y, wy = originY - unitY * probe.z;
+    const float wx = ViewInForce().originX + ViewInForce().unitX * probe.y, wy = ViewInForce().originY - ViewInForce().unitY * probe.z;
     world->ZoomAbout(static_cast<int>(wx), static_cast<int>(wy), 250, 250);
-    EXPECT_EQ(unitX, 250.0f);
-    const float viewY = (static_cast<int>(wx) - originX) / unitX;  // what is under the mouse now
+    EXPECT_EQ(ViewInForce().unitX, 250.0f);
+    const float viewY = (static_cast<int>(wx) - ViewInForce().originX) / ViewInForce().unitX;  // what is under the mouse now
     world->ZoomAbout(static_cast<int>(wx), static_cast<int>(wy), 40, 40);
-    EXPECT_NEAR((static_cast<int>(wx) - originX) / unitX, viewY, 1e-5);
+    EXPECT_NEAR((static_cast<int>(wx) - ViewInForce().originX) / ViewInForce().unitX, viewY, 1e-5);
     world->ZoomAbout(0, 0, 1, 1);
-    EXPECT_EQ(unitX, static_cast<float>(World::kMinUnit));
+    EXPECT_EQ(ViewInForce().unitX, static_cast<float>(World::kMinUnit));
     world->ZoomAbout(0, 0, 1 << 30, 1 << 30);
-    EXPECT_EQ(unitY, static_cast<float>(World::kMaxUnit));
+    EXPECT_EQ(ViewInForce().unitY, static_cast<float>(World::kMaxUnit));
     // A figure read with no scale: the units are set, the origin stays.
-    unitX = unitY = 0.0f;
-    const float x0 = originX, y0 = originY;
+    ViewInForce().unitX = ViewInForce().unitY = 0.0f;
+    const float x0 = ViewInForce().originX, y0 = ViewInForce().originY;
     world->ZoomAbout(10, 10, 50, 50);
-    EXPECT_EQ(unitX, 50.0f);
-    EXPECT_EQ(originX, x0);
-    EXPECT_EQ(originY, y0);
+    EXPECT_EQ(ViewInForce().unitX, 50.0f);
+    EXPECT_EQ(ViewInForce().originX, x0);
+    EXPECT_EQ(ViewInForce().originY, y0);
 }
 
 // Fitting puts the figure's screen box within the window less a tenth on
 // every side, centred; an empty figure changes nothing.
 TEST_F(ViewTest, FitViewFillsEightyPercent) {
     EXPECT_EQ(world->FitView(800, 600), 0);
-    EXPECT_EQ(unitX, kDefaultUnit);
+    EXPECT_EQ(ViewInForce().unitX, kDefaultUnit);
     AddPoint(0, 0, 0, "A");
     AddPoint(3, 4, 0, "B");
     AddPoint(-1, 2, 5, "C");
@@ -403,7 +403,7 @@ TEST_F(ViewTest, FitViewFillsEightyPercent) {
     EXPECT_GE(top, 60 - 1);
     EXPECT_LE(bottom, 540 + 1);
     // Filled: one side reaches the margin within a unit's rounding.
-    EXPECT_TRUE(right - left >= 640 - unitX / 50 || bottom - top >= 480 - unitY / 50);
+    EXPECT_TRUE(right - left >= 640 - ViewInForce().unitX / 50 || bottom - top >= 480 - ViewInForce().unitY / 50);
     EXPECT_NEAR((left + right) / 2.0, 400, 2);
     EXPECT_NEAR((top + bottom) / 2.0, 300, 2);
 }
