@@ -71,11 +71,10 @@ std::vector<Place> PlacesOf(const RoundBody& b, const NetVec& p, double slack) {
 
 int Steps(double turn) { return 1 + static_cast<int>(std::ceil(std::fabs(turn) / kFollowStep)); }
 
-// The shortest way over the side from p to q, the shorter way round, and
-// its length; with `out`, its places in steps (both ends included), their
-// angles running on without a jump.
-double SideRun(const RoundBody& b, const Place& p, const Place& q, std::vector<Place>* out) {
-    const double turn = std::remainder(q.angle - p.angle, kTwoPi);
+// The shortest way over the side from p to q that turns by `turn` about
+// the axis, and its length; with `out`, its places in steps (both ends
+// included), their angles running on without a jump.
+double SideRunTurning(const RoundBody& b, const Place& p, const Place& q, double turn, std::vector<Place>* out) {
     if (b.r1 == b.r2) {
         // A cylinder's side rolls out to a rectangle.
         if (out) {
@@ -92,24 +91,39 @@ double SideRun(const RoundBody& b, const Place& p, const Place& q, std::vector<P
     const double outer = slant * b.r1 / (b.r1 - b.r2), inner = outer - slant;
     const double r1 = outer - p.s, r2 = outer - q.s, psi = k * turn;
     const NetVec a{r1, 0.0, 0.0}, c{r2 * std::cos(psi), r2 * std::sin(psi), 0.0};
+    // Rolled-out angles are followed on from the last one, past a half-turn.
+    double last = 0.0;
+    auto emitAt = [&](double phi, double rho) {
+        last = phi;
+        out->push_back(SidePlace(b, p.angle + phi / k, std::clamp(outer - rho, 0.0, slant)));
+    };
     auto emit = [&](const NetVec& x) {
-        out->push_back(SidePlace(b, p.angle + std::atan2(x.y, x.x) / k, std::clamp(outer - Norm(x), 0.0, slant)));
+        emitAt(last + std::remainder(std::atan2(x.y, x.x) - last, kTwoPi), Norm(x));
     };
     auto line = [&](const NetVec& from, const NetVec& to, double sweep) {
         const int steps = Steps(sweep / k);
         for (int i = 0; i <= steps; ++i) emit(from + (double(i) / steps) * (to - from));
     };
-    // The chord stays on the side unless it passes nearer the apex than
-    // the top rim (half the sector is less than a half-turn: k < 1).
+    const double sign = psi < 0.0 ? -1.0 : 1.0, sweep = std::fabs(psi);
+    // The chord stays on the side while it turns by less than a half-turn,
+    // unless it passes nearer the apex than the top rim.
     const NetVec d = c - a;
     const double dd = Dot(d, d);
     const double nearest = dd > 0.0 ? std::clamp(-Dot(a, d) / dd, 0.0, 1.0) : 0.0;
-    if (inner <= 0.0 || Norm(a + nearest * d) >= inner) {
+    if (sweep < kPi && (inner <= 0.0 || Norm(a + nearest * d) >= inner)) {
         if (out) line(a, c, psi);
         return std::sqrt(dd);
     }
+    if (inner <= 0.0) {
+        // A cone's way round by a half-turn or more runs through the apex.
+        if (out) {
+            const int steps = Steps(0.0);
+            for (int i = 0; i <= steps; ++i) emitAt(0.0, r1 * (steps - i) / steps);
+            for (int i = 0; i <= steps; ++i) emitAt(psi, r2 * i / steps);
+        }
+        return r1 + r2;
+    }
     // Round the top rim: a tangent to it, an arc of it, a tangent.
-    const double sign = psi < 0.0 ? -1.0 : 1.0, sweep = std::fabs(psi);
     const double t1 = std::acos(inner / r1), t2 = std::acos(inner / r2);
     const double arc = std::max(0.0, sweep - t1 - t2);
     if (out) {
@@ -118,23 +132,33 @@ double SideRun(const RoundBody& b, const Place& p, const Place& q, std::vector<P
         const NetVec e2{inner * std::cos(end), inner * std::sin(end), 0.0};
         line(a, e1, t1);
         const int steps = Steps(arc / k);
-        for (int i = 1; i < steps; ++i) {
-            const double at = sign * (t1 + arc * i / steps);
-            emit({inner * std::cos(at), inner * std::sin(at), 0.0});
-        }
+        for (int i = 1; i < steps; ++i) emitAt(sign * (t1 + arc * i / steps), inner);
+        emitAt(end, inner);
         line(e2, c, t2);
     }
     return std::sqrt(r1 * r1 - inner * inner) + std::sqrt(r2 * r2 - inner * inner) + inner * arc;
 }
 
-// One leg of a path: over the side, or a chord of a disc.
+// The shorter way round.
+double SideRun(const RoundBody& b, const Place& p, const Place& q, std::vector<Place>* out) {
+    return SideRunTurning(b, p, q, std::remainder(q.angle - p.angle, kTwoPi), out);
+}
+
+// One leg of a path: over the side (the shorter way round, or turning by
+// `turn` when it is set), or a chord of a disc.
 struct Leg {
     int part;
     Place from, to;
+    double turn = 0.0;
+    bool turning = false;
 };
 
+double SideLeg(const RoundBody& b, const Leg& leg, std::vector<Place>* out) {
+    return leg.turning ? SideRunTurning(b, leg.from, leg.to, leg.turn, out) : SideRun(b, leg.from, leg.to, out);
+}
+
 double LegLength(const RoundBody& b, const Leg& leg) {
-    return leg.part == kOnSide ? SideRun(b, leg.from, leg.to, nullptr) : Norm(leg.to.at - leg.from.at);
+    return leg.part == kOnSide ? SideLeg(b, leg, nullptr) : Norm(leg.to.at - leg.from.at);
 }
 
 double RouteLength(const RoundBody& b, const std::vector<Leg>& legs) {
@@ -246,7 +270,7 @@ void Append(const RoundBody& b, const Leg& leg, SurfacePath& path) {
         return;
     }
     std::vector<Place> steps;
-    SideRun(b, leg.from, leg.to, &steps);
+    SideLeg(b, leg, &steps);
     int strip = StripOf(steps.front().angle);
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
         const Place &a = steps[i], &c = steps[i + 1];
@@ -262,7 +286,8 @@ void Append(const RoundBody& b, const Leg& leg, SurfacePath& path) {
 }
 }  // namespace
 
-SurfacePath ShortestRoundPath(const RoundBody& body, const NetVec& from, const NetVec& to, double onSurfaceShare) {
+SurfacePath ShortestRoundPath(const RoundBody& body, const NetVec& from, const NetVec& to, double onSurfaceShare,
+                              int turns) {
     SurfacePath path;
     if (!body.Valid()) return path;
     const double slack = onSurfaceShare * body.Size();
@@ -270,11 +295,23 @@ SurfacePath ShortestRoundPath(const RoundBody& body, const NetVec& from, const N
     std::vector<Leg> best;
     double length = std::numeric_limits<double>::infinity();
     for (const Place& p : starts)
-        for (const Place& q : ends)
+        for (const Place& q : ends) {
+            if (turns > 0) {
+                if (p.part != kOnSide || q.part != kOnSide) continue;
+                // The way of growing angles, a point at the same angle (to
+                // within the slack of its place round the rim) not turned.
+                double ahead = std::fmod(q.angle - p.angle + 2.0 * kTwoPi, kTwoPi);
+                if (kTwoPi - ahead <= slack / body.r1) ahead = 0.0;
+                Leg leg{kOnSide, p, q, ahead + kTwoPi * turns, true};
+                best = {leg};
+                length = LegLength(body, leg);
+                continue;
+            }
             for (const auto& route : Routes(body, p, q)) {
                 const double l = RouteLength(body, route);
                 if (l < length) length = l, best = route;
             }
+        }
     if (best.empty()) return path;
     // A leg of no length (a crossing at the point itself) is left out, so
     // that the path ends on the part it arrives over.

@@ -15,7 +15,16 @@
 // (a strip's side line, a rim), the end; faces[i] is the face of the
 // stretch from points[i] to points[i + 1]. found is false when a point lies
 // off the surface by more than onSurfaceShare of the solid's size.
-SurfacePath ShortestRoundPath(const RoundBody& body, const NetVec& from, const NetVec& to, double onSurfaceShare);
+// A path goes round a side at most this many times.
+constexpr int kMaxRoundTurns = 10;
+
+// With `turns` ≥ 1 the path keeps to the side and goes round the axis that
+// many times more than from `from` to `to` the way of growing angles (from
+// a point to itself or to the one above it, once round: the ant's way
+// round a cylinder, the chord of a cone's whole sector); found is false
+// then unless both points lie on the side.
+SurfacePath ShortestRoundPath(const RoundBody& body, const NetVec& from, const NetVec& to, double onSurfaceShare,
+                              int turns = 0);
 
 // The point of the polygonal surface on `face` that stands for `p`, a
 // point of the true surface there: a side point at the same share along

@@ -218,14 +218,15 @@ Measurement PathLength(double length, const std::string& subject, const Shape& s
 }
 
 // The shortest path over a polyhedron's surface, or over a cylinder's,
-// cone's or frustum's.
+// cone's or frustum's (round its side so many turns, when they are given).
 bool Shortest(const Op& points, const Op& solid, Measurement& out) {
     const NetVec a = ModelOf(*points.points[0]), b = ModelOf(*points.points[1]);
     SurfacePath path;
-    if (const auto poly = boost::dynamic_pointer_cast<Polyhedron>(solid.shape))
+    const auto poly = boost::dynamic_pointer_cast<Polyhedron>(solid.shape);
+    if (poly && solid.turns == 0)
         path = ShortestSurfacePath(SurfaceOf(*poly), a, b, kRelativePrecision);
     else if (const auto round = boost::dynamic_pointer_cast<RoundSolid>(solid.shape))
-        path = ShortestRoundPath(RoundBodyOf(*round), a, b, kRelativePrecision);
+        path = ShortestRoundPath(RoundBodyOf(*round), a, b, kRelativePrecision, solid.turns);
     if (!path.found) return false;
     const std::string subject = ShapeMeasures::NameOf(*points.points[0]) + ", " +
                                 ShapeMeasures::NameOf(*points.points[1]);

@@ -18,6 +18,7 @@ struct ScriptOperand {
     Kind kind = kPoint;
     ScriptScene::PointList points;
     boost::shared_ptr<Shape> shape;  // the segment, face or solid, when there is one
+    int turns = 0;                   // a path's turns round a round solid's axis (the solid's operand)
 };
 
 enum ScriptMeasureKind {
@@ -28,7 +29,7 @@ enum ScriptMeasureKind {
     kScriptArea,
     kScriptSurface,
     kScriptVolume,
-    kScriptShortest,  // a: the two points, b: the solid whose surface the path runs over
+    kScriptShortest,  // a: the two points, b: the solid whose surface the path runs over (and its turns)
     kScriptSector,    // a: a cone
     kScriptRadius,    // a: a sphere or circle
     kScriptPathLength,  // a: a path over a surface

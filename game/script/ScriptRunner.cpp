@@ -8,6 +8,7 @@
 
 #include "GameApi.h"
 #include "scene/Construction.h"
+#include "net/RoundPath.h"
 #include "scene/NetBuilder.h"
 #include "scene/SceneCommands.h"
 #include "scene/ImageConstruction.h"
@@ -820,6 +821,14 @@ private:
         };
     }
 
+    // The turns of a path round a round solid's side: a whole number from 1.
+    int Turns() {
+        const ScriptToken& at = Peek();
+        const double n = Number();
+        if (!(n >= 1.0 && n <= kMaxRoundTurns && n == std::floor(n))) FailAt(at, kScriptOutOfRange);
+        return static_cast<int>(n);
+    }
+
     // unfold N by t: the net's fold fraction, 0 the solid … 1 flat.
     Action UnfoldBy() {
         const ScriptToken& token = NameToken(kWhatName);
@@ -1110,13 +1119,15 @@ private:
             a.points = edge;
             b.points = {p[0], q[0]};
         } else if (kind == kScriptShortest) {
-            // shortest(A, C1, ABCD-A1B1C1D1): two points on the solid.
+            // shortest(A, C1, ABCD-A1B1C1D1): two points on the solid;
+            // shortest(A, A1, O-O1, 1): round a round solid's side once.
             const PointList p = Points(NameToken(kWhatPointName), 1, 1);
             ExpectSymbol(",");
             const PointList q = Points(NameToken(kWhatPointName), 1, 1);
             ExpectSymbol(",");
             a.points = {p[0], q[0]};
             b = SolidOperand();
+            if (Accept(",")) b.turns = Turns();
         } else if (kind == kScriptPathLength) {
             const ScriptToken& at = NameToken(kWhatName);
             a.shape = boost::dynamic_pointer_cast<ShortestPath>(names_.Named(at.text));

@@ -273,6 +273,35 @@ TEST_P(RoundPathCases, ShortestPathsOverRoundSurfacesGiveTheTextbookAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(Solids, RoundPathCases, ::testing::ValuesIn(kPaths));
 
+TEST_F(RoundNetTest, PathsRoundTheSideTurnsTimesAndTheirRefusals) {
+    const std::string key = Run(
+        "cylinder O-O1 radius 1 height 2\nA = (1, 0, 0)\nA1 = (1, 0, 2)\n"
+        "measure shortest(A, A1, O-O1, 1)\n"   // the ant once round: √((2π)² + 2²)
+        "measure shortest(A, A1, O-O1, 2)\n"
+        "圆锥 K-P 半径 1 高 √15\nB = (0, 1, 0)\n"  // slant 4, a sector of 90°
+        "度量 最短路径(B, B, K-P, 1)\n"            // the chord of the whole sector
+        "圆锥 L-Q 半径 1 高 √3\nC = (0, -1, 0)\n"   // slant 2, a half-disc: round through the apex
+        "measure shortest(C, C, L-Q, 1)\n");
+    EXPECT_EQ(ExactAnswers(key, InexactMeasure::kEmpty),
+              (std::vector<std::string>{"2√(π²+1)", "2√(4π²+1)", "4√2", "4"}))
+        << key;
+    const std::string before = Bytes();
+    const struct {
+        const char* line;
+        int code;
+    } cases[] = {
+        {"measure shortest(A, A1, O-O1, 0)", kScriptOutOfRange},
+        {"measure shortest(A, A1, O-O1, 1.5)", kScriptOutOfRange},
+        {"measure shortest(A, O1, O-O1, 1)", kScriptUndefined},  // a disc's centre is off the side
+    };
+    for (const auto& c : cases) {
+        ScriptResult r;
+        session.RunStatement(*world, c.line, r, false);
+        EXPECT_EQ(r.code, c.code) << c.line << ": " << r.message;
+        EXPECT_EQ(Bytes(), before) << c.line;
+    }
+}
+
 TEST_F(RoundNetTest, PathsOverRoundSolidsAreKeptAndRefusedOffTheSurface) {
     Run("圆锥 O-P 半径 1 高 √8\nA = (1, 0, 0)\nB = (-1/2, 0, √2)\nQ = (0, 0, 1)\nN = 展开(O-P)\n"
         "p = 最短路径(A, B, N)\n展开 N 到 0.5\n");
