@@ -166,6 +166,7 @@ void LabelLayout::Begin(int scale) {
     markers_.clear();
     placed_.clear();
     requests_.clear();
+    helds_.clear();
     copies_.clear();
     frame_ = ++framesBegun;
 }
@@ -212,7 +213,13 @@ void LabelLayout::AddLabel(Label* owner, int x, int y, const std::string& text, 
         kept = &copies_.back();
         box = TextBox(text);
     }
-    requests_.push_back(Request{owner, x / scale_, y / scale_, kept, colour, HeldOf(owner), box});
+    int held = kNotHeld;
+    Held where;
+    if (HeldOf(owner, where)) {
+        held = static_cast<int>(helds_.size());
+        helds_.push_back(where);
+    }
+    requests_.push_back(Request{owner, x / scale_, y / scale_, kept, colour, held, box});
 }
 
 void LabelLayout::AddLabelChoices(Label* owner, int x, int y, const std::string& shownText, int colour,
@@ -220,7 +227,12 @@ void LabelLayout::AddLabelChoices(Label* owner, int x, int y, const std::string&
     const std::size_t before = requests_.size();
     AddLabel(owner, x, y, shownText, colour);
     if (requests_.size() == before || choices <= 0) return;  // asked again: keeps its first request
-    Held& held = requests_.back().held;
+    Request& request = requests_.back();
+    if (request.held == kNotHeld) {
+        request.held = static_cast<int>(helds_.size());
+        helds_.emplace_back();
+    }
+    Held& held = helds_[request.held];
     held.fixed = true;
     held.choices = std::min(choices, kMostChoices);
     for (int k = 0; k < held.choices; ++k) {
@@ -249,11 +261,12 @@ void LabelLayout::BuildGrid(bool obstacles) {
     bool any = false;
     for (const Request& r : requests_) {
         Box at{r.x, r.y, r.x, r.y};
-        for (int k = 0; k < r.held.choices; ++k) {
-            at.left = std::min(at.left, r.x + r.held.choiceX[k]);
-            at.top = std::min(at.top, r.y + r.held.choiceY[k]);
-            at.right = std::max(at.right, r.x + r.held.choiceX[k]);
-            at.bottom = std::max(at.bottom, r.y + r.held.choiceY[k]);
+        const Held& held = HeldAt(r);
+        for (int k = 0; k < held.choices; ++k) {
+            at.left = std::min(at.left, r.x + held.choiceX[k]);
+            at.top = std::min(at.top, r.y + held.choiceY[k]);
+            at.right = std::max(at.right, r.x + held.choiceX[k]);
+            at.bottom = std::max(at.bottom, r.y + held.choiceY[k]);
         }
         area = any ? Box{std::min(area.left, at.left), std::min(area.top, at.top), std::max(area.right, at.right),
                          std::max(area.bottom, at.bottom)}
@@ -359,7 +372,9 @@ bool LabelLayout::SameAsLast() const {
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
         const Asked& a = last_.requests[i];
-        if (r.owner != a.owner || r.x != a.x || r.y != a.y || !(r.held == a.held)) return false;
+        if (r.owner != a.owner || r.x != a.x || r.y != a.y || (r.held == kNotHeld) != (a.held == kNotHeld) ||
+            (r.held != kNotHeld && !(helds_[r.held] == last_.helds[a.held])))
+            return false;
         if (OwnersText(r) ? r.owner->ShownRevision() != a.revision
                           : a.revision != 0 || r.text->compare(0, std::string::npos, last_.texts, a.textAt, a.textLength) != 0)
             return false;
@@ -369,9 +384,12 @@ bool LabelLayout::SameAsLast() const {
 
 bool LabelLayout::OwnersText(const Request& r) { return r.owner && r.owner->IsShownName(*r.text); }
 
-LabelLayout::Held LabelLayout::HeldOf(const Label* owner) {
-    if (!owner || !(owner->placed || owner->dragging)) return Held{};
-    return owner->dragging ? Held{true, owner->dragX, owner->dragY} : Held{true, owner->offsetX, owner->offsetY};
+const LabelLayout::Held LabelLayout::kFree{};
+
+bool LabelLayout::HeldOf(const Label* owner, Held& held) {
+    if (!owner || !(owner->placed || owner->dragging)) return false;
+    held = owner->dragging ? Held{true, owner->dragX, owner->dragY} : Held{true, owner->offsetX, owner->offsetY};
+    return true;
 }
 
 void LabelLayout::Remember() {
@@ -386,6 +404,7 @@ void LabelLayout::Remember() {
         last_.markers = markers_;
     }
     last_.requests.clear();
+    last_.helds = helds_;
     last_.requests.reserve(requests_.size());
     last_.texts.clear();
     for (const Request& r : requests_) {
@@ -393,7 +412,8 @@ void LabelLayout::Remember() {
             last_.requests.push_back(Asked{r.owner, r.x, r.y, r.owner->ShownRevision(), 0, 0, r.held});
             continue;
         }
-        last_.requests.push_back(Asked{r.owner, r.x, r.y, 0, last_.texts.size(), r.text->size(), r.held});
+        last_.requests.push_back(Asked{r.owner, r.x, r.y, 0, static_cast<std::uint32_t>(last_.texts.size()),
+                                       static_cast<std::uint32_t>(r.text->size()), r.held});
         last_.texts += *r.text;
     }
 }
@@ -429,12 +449,13 @@ void LabelLayout::Compute() {
     std::vector<char> search(requests_.size(), 0);
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
-        if (!r.held.fixed) continue;
-        last_.offsetX[i] = std::round(r.held.x);
-        last_.offsetY[i] = std::round(r.held.y);
-        bool clear = crowd || r.held.choices == 0;
-        for (int k = 0; k < r.held.choices && !clear; ++k) {
-            const float ax = std::round(r.held.choiceX[k]), ay = std::round(r.held.choiceY[k]);
+        const Held& held = HeldAt(r);
+        if (!held.fixed) continue;
+        last_.offsetX[i] = std::round(held.x);
+        last_.offsetY[i] = std::round(held.y);
+        bool clear = crowd || held.choices == 0;
+        for (int k = 0; k < held.choices && !clear; ++k) {
+            const float ax = std::round(held.choiceX[k]), ay = std::round(held.choiceY[k]);
             if (Meetings(Moved(r.box, r.x + ax, r.y + ay), 1) > 0) continue;
             clear = true;
             last_.offsetX[i] = ax;
@@ -450,7 +471,7 @@ void LabelLayout::Compute() {
     }
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
-        if (r.held.fixed && !search[i]) continue;
+        if (HeldAt(r).fixed && !search[i]) continue;
         const Box& text = r.box;
         if (crowd) {
             // A crowd keeps the first place, up-right: no place would be
@@ -535,5 +556,6 @@ void LabelLayout::Place(const std::function<void(int, int, const char*, int)>& e
         emit(x, y, r.text->c_str(), r.colour);
     }
     requests_.clear();
+    helds_.clear();
     copies_.clear();
 }

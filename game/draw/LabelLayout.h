@@ -100,15 +100,22 @@ private:
             return true;
         }
     };
-    static Held HeldOf(const Label* owner);
+    // Whether the owner is held, and where (see Held).
+    static bool HeldOf(const Label* owner, Held& held);
+    // A request's or an asked one's place in the frame's helds_ (or the
+    // last placement's), or kNotHeld: few labels are held, and a large
+    // figure's requests stay small without them.
+    static constexpr int kNotHeld = -1;
     struct Request {
         Label* owner;
         float x, y;  // the point, scale 1
         const std::string* text;  // the owner's shown name, or one of copies_
         int colour;
-        Held held;  // the owner's, when it asked
-        Box box;    // TextBox(*text)
+        int held;  // the owner's, when it asked
+        Box box;   // TextBox(*text)
     };
+    const Held& HeldAt(const Request& r) const { return r.held == kNotHeld ? kFree : helds_[r.held]; }
+    static const Held kFree;
     // A request as the last placement saw it: an owner's text by the
     // number of its shown name (no other name ever has it), any other as
     // last_.texts from textAt, textLength bytes.
@@ -116,8 +123,8 @@ private:
         Label* owner;
         float x, y;
         std::uint64_t revision;
-        std::size_t textAt, textLength;
-        Held held;
+        std::uint32_t textAt, textLength;
+        int held;  // in last_.helds
     };
     // Whether the request's text is its owner's shown name.
     static bool OwnersText(const Request& r);
@@ -148,6 +155,7 @@ private:
     std::vector<Box> markers_;
     std::vector<Box> placed_;
     std::vector<Request> requests_;
+    std::vector<Held> helds_;
     std::uint64_t frame_ = 0;  // this frame's number, unique among all layouts
     std::deque<std::string> copies_;  // texts not held by their owner
     // A coarse grid over the labels' surroundings: each cell lists the
@@ -174,6 +182,7 @@ private:
         std::vector<Line> lines;
         std::vector<Box> markers;
         std::vector<Asked> requests;
+        std::vector<Held> helds;
         std::string texts;
         std::vector<float> offsetX, offsetY;
         std::vector<char> shown;
