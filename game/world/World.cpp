@@ -121,38 +121,41 @@ int World::NeedsFrame() const {
 }
 
 namespace {
-// Multiplies the window mapping for the lifetime of the object and puts it
-// back afterwards. Origin and unit grow together, so every window point is
-// the screen's times the factor (exactly, for a power of two).
-class ScaledProjection {
+// The view of a figure drawn at a multiple of the screen's size: the
+// engine's view with origin and unit times the factor, bound on this thread
+// (and the frame's helpers) for the lifetime of the object. Every window
+// point is the screen's times the factor (exactly, for a power of two);
+// the engine's own view is never touched.
+class ScaledView {
 public:
-    explicit ScaledProjection(int factor)
-        : view(ViewInForce()), oldOriginX(view.originX), oldOriginY(view.originY), oldUnitX(view.unitX),
-          oldUnitY(view.unitY) {
-        const float f = static_cast<float>(factor);
-        view.originX *= f;
-        view.originY *= f;
-        view.unitX *= f;
-        view.unitY *= f;
-    }
-    ~ScaledProjection() {
-        view.originX = oldOriginX;
-        view.originY = oldOriginY;
-        view.unitX = oldUnitX;
-        view.unitY = oldUnitY;
-    }
-    ScaledProjection(const ScaledProjection&) = delete;
-    ScaledProjection& operator=(const ScaledProjection&) = delete;
+    explicit ScaledView(int factor) : view_(Scaled(factor)), bound_(WithView(&view_)) {}
+    ScaledView(const ScaledView&) = delete;
+    ScaledView& operator=(const ScaledView&) = delete;
 
 private:
-    ::ViewState& view;
-    float oldOriginX, oldOriginY, oldUnitX, oldUnitY;
+    static ::ViewState Scaled(int factor) {
+        ::ViewState v = ViewInForce();
+        const float f = static_cast<float>(factor);
+        v.originX *= f;
+        v.originY *= f;
+        v.unitX *= f;
+        v.unitY *= f;
+        return v;
+    }
+    static ThreadBinding::Pointers WithView(::ViewState* view) {
+        ThreadBinding::Pointers p = ThreadBinding::Current();
+        p[ThreadBinding::kView] = view;
+        return p;
+    }
+
+    ::ViewState view_;
+    ThreadBinding::Adopt bound_;
 };
 }  // namespace
 
 int World::DrawFigure(IPixra* target, int scale, int axesMode) {
     if (!drawingContext || !target || scale < 1 || scale > GameApi::kMaxFigureScale) return 0;
-    const ScaledProjection scaled(scale);
+    const ScaledView scaled(scale);
     const int axesShown = axes ? axes->visible : 0;
     if (axes && axesMode != GameApi::kFigureAxesAsShown)
         axes->visible = axesMode == GameApi::kFigureAxesOn ? 1 : 0;
