@@ -2,6 +2,8 @@
 #include "CMainFrame.h"
 
 #include <cstdio>
+#include <functional>
+#include <map>
 
 #include <QAction>
 #include <QClipboard>
@@ -85,7 +87,7 @@ const char* const kShapeKinds[] = {QT_TRANSLATE_NOOP("CMainFrame", "点"), QT_TR
 // place free points (which join the selection, so points can be placed in
 // a row and then joined) or a ready-made solid (selected with its points).
 bool BuildsFromSelection(const Command& command) {
-    return command.menu == Menu::kConstruct && command.id != cmd::kConstructPoint &&
+    return BarMenu(command.menu) == Menu::kConstruct && command.id != cmd::kConstructPoint &&
            command.id != cmd::kConstructCoordinatePoint && command.id != cmd::kConstructSolid;
 }
 
@@ -230,9 +232,9 @@ QAction* CMainFrame::Action(int id) const {
 
 void CMainFrame::createActions() {
     for (const Command& row : Commands()) {
-        auto* action = new QAction(TranslatedCommandText(row.text), this);
+        auto* action = new QAction(CommandText(row), this);
         action->setData(row.id);
-        const QString prompt = *row.prompt ? TranslatedCommandText(row.prompt) : QString();
+        const QString prompt = CommandPrompt(row);
         if (!prompt.isEmpty()) {
             action->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
             action->setToolTip(prompt.section(QLatin1Char('\n'), 1, 1));
@@ -243,7 +245,7 @@ void CMainFrame::createActions() {
         action->setShortcuts(keys);
         action->setCheckable(row.checked != nullptr);
         // Commands with no handler anywhere are disabled.
-        action->setEnabled(row.run != nullptr);
+        action->setEnabled(Runs(row));
         actions[row.id] = action;
         const Command* command = &row;
         connect(action, &QAction::triggered, this, [this, command] { runCommand(*command); });
@@ -262,25 +264,48 @@ void CMainFrame::createActions() {
 }
 
 void CMainFrame::createMenus() {
-    for (const MenuTitle& title : MenuTitles()) {
-        QMenu* menu = menuBar()->addMenu(TranslatedCommandText(title.title));
+    // Each menu and whether its last entry is a separator (none at the top,
+    // none twice).
+    struct Open {
+        QMenu* menu;
+        bool separatorLast;
+    };
+    std::map<Menu, Open> open;
+    auto separate = [](Open& m) {
+        if (!m.separatorLast) m.menu->addSeparator();
+        m.separatorLast = true;
+    };
+    auto add = [&](Open& m, QAction* action, unsigned layout) {
+        if (layout & kSeparatorBefore) separate(m);
+        m.menu->addAction(action);
+        m.separatorLast = false;
+        if (layout & kSeparatorAfter) separate(m);
+    };
+    auto made = [this](QMenu* menu) {
         menu->setSeparatorsCollapsible(false);
-        bool separatorLast = true;  // none at the top, none twice
-        auto separate = [&] {
-            if (!separatorLast) menu->addSeparator();
-            separatorLast = true;
-        };
-        for (const Command& row : Commands()) {
-            if (row.menu != title.menu) continue;
-            if (row.layout & kSeparatorBefore) separate();
-            menu->addAction(actions[row.id]);
-            if (row.id == cmd::kFileMru1)
-                for (QAction* recent : recentFileActs) menu->addAction(recent);
-            separatorLast = false;
-            if (row.layout & kSeparatorAfter) separate();
-        }
         // Check marks follow the view's flags whenever a menu opens.
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::syncToggleChecks);
+        return Open{menu, true};
+    };
+    // A submenu's item stands where its first command would.
+    std::function<Open&(Menu)> reach = [&](Menu which) -> Open& {
+        auto it = open.find(which);
+        if (it != open.end()) return it->second;
+        const Submenu* sub = FindSubmenu(which);
+        Open& parent = reach(sub->parent);
+        QMenu* menu = new QMenu(TranslatedCommandText(sub->title), parent.menu);
+        add(parent, menu->menuAction(), sub->layout);
+        return open.emplace(which, made(menu)).first->second;
+    };
+    for (const MenuTitle& title : MenuTitles()) {
+        open.emplace(title.menu, made(menuBar()->addMenu(TranslatedCommandText(title.title))));
+        for (const Command& row : Commands()) {
+            if (row.menu == Menu::kNone || BarMenu(row.menu) != title.menu) continue;
+            Open& m = reach(row.menu);
+            add(m, actions[row.id], row.layout);
+            if (row.id == cmd::kFileMru1)
+                for (QAction* recent : recentFileActs) m.menu->addAction(recent);
+        }
     }
 }
 
@@ -342,9 +367,9 @@ void CMainFrame::syncToggleChecks() {
 }
 
 void CMainFrame::runCommand(const Command& command) {
-    if (!command.run) return;
+    if (!Runs(command)) return;
     if (command.effect == Effect::kSelects) {
-        document->RunFigureCommand([&] { command.run(*this); }, CStereonDoc::Source::kSelection);
+        document->RunFigureCommand([&] { RunCommand(command, *this); }, CStereonDoc::Source::kSelection);
     } else if (command.effect == Effect::kMayChangeFigure) {
         nameField->Withdraw();
         int newPoints = 0;
@@ -352,7 +377,7 @@ void CMainFrame::runCommand(const Command& command) {
         const bool changed = document->RunFigureCommand(
             [&] {
                 const int tally = GetGame().ShapeTally();
-                command.run(*this);
+                RunCommand(command, *this);
                 result = GetGame().LastResult();
                 // Points a command built get the next free names.
                 edit->NameNewPoints();
@@ -368,7 +393,7 @@ void CMainFrame::runCommand(const Command& command) {
         const char* hint = command.hintWhenUnbuilt ? UnbuiltHint(result.reason) : nullptr;
         if (!changed && hint) statusBar()->showMessage(TranslatedCommandText(hint), kUnchangedHintMs);
     } else {
-        command.run(*this);
+        RunCommand(command, *this);
     }
     syncToggleChecks();
 }

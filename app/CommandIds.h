@@ -66,10 +66,8 @@ constexpr int kConstructLine = 32799;
 constexpr int kConstructFace = 32791;
 constexpr int kConstructPolyhedron = 32775;
 constexpr int kConstructPointOnLine = 32790;
-constexpr int kConstructPointPlusVectors = 32797;
-constexpr int kConstructLineFace = 32796;
-constexpr int kConstructLineLine = 32795;
-constexpr int kConstructCentroid = 32798;
+// The construction kinds' ids are the library's (ConstructionCommand):
+// 32795–32798 and 32960–32962 are taken by them.
 constexpr int kConstructSolid = 32900;
 constexpr int kConstructFoot = 32831;
 constexpr int kConstructSection = 32832;

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "AppLanguage.h"
 #include "CEditCommands.h"
 #include "CMainFrame.h"
 #include "CMeasurePanel.h"
@@ -52,7 +53,10 @@ void ShowEdgeOnView(F& f, const int (&angles)[2]) {
 // The selection, visibility flags, groups, buttons and the axes' visible
 // flag are all in the document, so every geometry command but "画点" (the
 // guide lines are not saved) may change it.
-const std::vector<Command> kCommands = {
+// The program's own rows; a function, so that a table of another file
+// built before main may ask for them.
+const std::vector<Command>& ProgramRows() {
+    static const std::vector<Command> rows = {
     // File
     {cmd::kFileNew, QT_TRANSLATE_NOOP("CommandTable", "新建(&N)"), "Ctrl+N", QT_TRANSLATE_NOOP("CommandTable", "创建新文档\n新建"), Menu::kFile, kPlain, kKeeps,
      [](F& f) { f.newFile(); }, nullptr},
@@ -192,65 +196,70 @@ const std::vector<Command> kCommands = {
      [](F&) { Game().ConstructFace(); }, nullptr, true},
     {cmd::kConstructPolyhedron, QT_TRANSLATE_NOOP("CommandTable", "多面体(&B)"), "B", "", Menu::kConstruct, kPlain, kMay,
      [](F&) { Game().CreatePolyhedron(); }, nullptr, true},
-    {cmd::kConstructStraightLine, QT_TRANSLATE_NOOP("CommandTable", "直线(&R)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的两点（或沿选中的线段）的直线，画得比图形稍长\n直线"),
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructStraightLine(kStraightLine); }, nullptr, true},
-    {cmd::kConstructRay, QT_TRANSLATE_NOOP("CommandTable", "射线(&Y)"), "", QT_TRANSLATE_NOOP("CommandTable", "从选中的第一点（或线段的起点）出发、过第二点的射线\n射线"),
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructStraightLine(kStraightRay); }, nullptr, true},
-    {cmd::kConstructPlane, QT_TRANSLATE_NOOP("CommandTable", "平面(&A)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的三点、一条直线和一点、两条直线或一个面的平面，画成平行四边形并标上 α、β…\n平面"),
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructPlane(); }, nullptr, true},
-    {cmd::kConstructParallelLine, QT_TRANSLATE_NOOP("CommandTable", "平行线(&E)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的点、平行于选中的线段或直线的直线\n平行线"), Menu::kConstruct,
-     kPlain, kMay, [](F&) { Game().ConstructIncidence(kParallelLine); }, nullptr, true},
-    {cmd::kConstructPerpendicular, QT_TRANSLATE_NOOP("CommandTable", "垂线(&U)"), "",
-     QT_TRANSLATE_NOOP("CommandTable", "过选中的点、垂直于选中的面或平面的直线；选中的是线段或直线时，作点到它的垂线段和垂足\n垂线"), Menu::kConstruct,
-     kPlain, kMay, [](F&) { Game().ConstructIncidence(kPerpendicular); }, nullptr, true},
-    {cmd::kConstructParallelPlane, QT_TRANSLATE_NOOP("CommandTable", "平行平面(&K)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的点、平行于选中的面或平面的平面\n平行平面"),
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructIncidence(kParallelPlane); }, nullptr, true},
-    {cmd::kConstructPerpendicularPlane, QT_TRANSLATE_NOOP("CommandTable", "垂直平面(&T)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的点、垂直于选中的线段或直线的平面\n垂直平面"),
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructIncidence(kPerpendicularPlane); }, nullptr, true},
-    {cmd::kConstructCommonPerpendicular, QT_TRANSLATE_NOOP("CommandTable", "公垂线(&O)"), "", QT_TRANSLATE_NOOP("CommandTable", "选中的两条异面直线的公垂线段和它的两个垂足\n公垂线"),
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructIncidence(kCommonPerpendicular); }, nullptr, true},
-    {cmd::kConstructPlanesMeet, QT_TRANSLATE_NOOP("CommandTable", "平面的交(&W)"), "", QT_TRANSLATE_NOOP("CommandTable", "选中的两个面或平面的交线；选中三个时，它们的交点\n平面的交"),
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructIncidence(kPlanesMeet); }, nullptr, true},
-    {cmd::kConstructCoordinatePoint, QT_TRANSLATE_NOOP("CommandTable", "坐标点(&C)..."), "", QT_TRANSLATE_NOOP("CommandTable", "在输入的坐标处作点\n坐标点"), Menu::kConstruct, kPlain,
+    // 作点: the library's construction kinds of its group follow 线上点
+    // (WithConstructionKinds).
+    {cmd::kConstructCoordinatePoint, QT_TRANSLATE_NOOP("CommandTable", "坐标点(&C)..."), "", QT_TRANSLATE_NOOP("CommandTable", "在输入的坐标处作点\n坐标点"), Menu::kPoints, kPlain,
      kMay, [](F& f) { f.Edit().CoordinatePoint(); }, nullptr},
     // Asks for the ratio along the segment; ½ (the midpoint) is offered.
-    {cmd::kConstructPointOnLine, QT_TRANSLATE_NOOP("CommandTable", "线上点(&M)"), "M", "", Menu::kConstruct, kBefore, kMay,
+    {cmd::kConstructPointOnLine, QT_TRANSLATE_NOOP("CommandTable", "线上点(&M)"), "M", "", Menu::kPoints, kPlain, kMay,
      [](F& f) { f.Edit().PointOnSegment(); }, nullptr},
-    {cmd::kConstructPointPlusVectors, QT_TRANSLATE_NOOP("CommandTable", "点＋Ｎ个向量(&N)"), "", "", Menu::kConstruct, kPlain, kMay,
-     [](F&) { Game().ConstructPoint(kPointPlusVectors); }, nullptr, true},
-    {cmd::kConstructLineFace, QT_TRANSLATE_NOOP("CommandTable", "线面交点(&I)"), "", "", Menu::kConstruct, kBefore, kMay,
-     [](F&) { Game().ConstructPoint(kLineFaceIntersection); }, nullptr, true},
-    {cmd::kConstructLineLine, QT_TRANSLATE_NOOP("CommandTable", "线线交点(&X)"), "", "", Menu::kConstruct, kPlain, kMay,
-     [](F&) { Game().ConstructPoint(kLineLineIntersection); }, nullptr, true},
-    {cmd::kConstructCentroid, QT_TRANSLATE_NOOP("CommandTable", "重心(&G)"), "", "", Menu::kConstruct, kBefore, kMay,
-     [](F&) { Game().ConstructPoint(kWeightedCentre); }, nullptr, true},
+    {cmd::kConstructFoot, QT_TRANSLATE_NOOP("CommandTable", "垂足(&Z)"), "", QT_TRANSLATE_NOOP("CommandTable", "选中的点到选中的线段所在直线（或面所在平面）的垂足\n垂足"),
+     Menu::kPoints, kBefore, kMay, [](F&) { Game().ConstructFoot(); }, nullptr, true},
+    // 特殊点 holds the library's centres alone.
+    {cmd::kConstructStraightLine, QT_TRANSLATE_NOOP("CommandTable", "直线(&R)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的两点（或沿选中的线段）的直线，画得比图形稍长\n直线"),
+     Menu::kLinesAndPlanes, kPlain, kMay, [](F&) { Game().ConstructStraightLine(kStraightLine); }, nullptr, true},
+    {cmd::kConstructRay, QT_TRANSLATE_NOOP("CommandTable", "射线(&Y)"), "", QT_TRANSLATE_NOOP("CommandTable", "从选中的第一点（或线段的起点）出发、过第二点的射线\n射线"),
+     Menu::kLinesAndPlanes, kPlain, kMay, [](F&) { Game().ConstructStraightLine(kStraightRay); }, nullptr, true},
+    {cmd::kConstructPlane, QT_TRANSLATE_NOOP("CommandTable", "平面(&A)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的三点、一条直线和一点、两条直线或一个面的平面，画成平行四边形并标上 α、β…\n平面"),
+     Menu::kLinesAndPlanes, kPlain, kMay, [](F&) { Game().ConstructPlane(); }, nullptr, true},
+    {cmd::kConstructParallelLine, QT_TRANSLATE_NOOP("CommandTable", "平行线(&E)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的点、平行于选中的线段或直线的直线\n平行线"), Menu::kLinesAndPlanes,
+     kBefore, kMay, [](F&) { Game().ConstructIncidence(kParallelLine); }, nullptr, true},
+    {cmd::kConstructPerpendicular, QT_TRANSLATE_NOOP("CommandTable", "垂线(&U)"), "",
+     QT_TRANSLATE_NOOP("CommandTable", "过选中的点、垂直于选中的面或平面的直线；选中的是线段或直线时，作点到它的垂线段和垂足\n垂线"), Menu::kLinesAndPlanes,
+     kPlain, kMay, [](F&) { Game().ConstructIncidence(kPerpendicular); }, nullptr, true},
+    {cmd::kConstructParallelPlane, QT_TRANSLATE_NOOP("CommandTable", "平行平面(&K)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的点、平行于选中的面或平面的平面\n平行平面"),
+     Menu::kLinesAndPlanes, kPlain, kMay, [](F&) { Game().ConstructIncidence(kParallelPlane); }, nullptr, true},
+    {cmd::kConstructPerpendicularPlane, QT_TRANSLATE_NOOP("CommandTable", "垂直平面(&T)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的点、垂直于选中的线段或直线的平面\n垂直平面"),
+     Menu::kLinesAndPlanes, kPlain, kMay, [](F&) { Game().ConstructIncidence(kPerpendicularPlane); }, nullptr, true},
+    {cmd::kConstructCommonPerpendicular, QT_TRANSLATE_NOOP("CommandTable", "公垂线(&O)"), "", QT_TRANSLATE_NOOP("CommandTable", "选中的两条异面直线的公垂线段和它的两个垂足\n公垂线"),
+     Menu::kLinesAndPlanes, kPlain, kMay, [](F&) { Game().ConstructIncidence(kCommonPerpendicular); }, nullptr, true},
+    {cmd::kConstructPlanesMeet, QT_TRANSLATE_NOOP("CommandTable", "平面的交(&W)"), "", QT_TRANSLATE_NOOP("CommandTable", "选中的两个面或平面的交线；选中三个时，它们的交点\n平面的交"),
+     Menu::kLinesAndPlanes, kBefore, kMay, [](F&) { Game().ConstructIncidence(kPlanesMeet); }, nullptr, true},
+    {cmd::kConstructCircleThrough, QT_TRANSLATE_NOOP("CommandTable", "过三点的圆(&Y)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的三点的圆，圆心随三点变化\n过三点的圆"),
+     Menu::kRounds, kPlain, kMay, [](F&) { Game().ConstructRoundThrough(kCircleThrough); }, nullptr, true},
+    {cmd::kConstructSphereThrough, QT_TRANSLATE_NOOP("CommandTable", "外接球(&W)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的四点（或选中的四面体的顶点）的球，透明\n外接球"),
+     Menu::kRounds, kPlain, kMay, [](F&) { Game().ConstructRoundThrough(kSphereThrough); }, nullptr, true},
+    {cmd::kConstructInsphere, QT_TRANSLATE_NOOP("CommandTable", "内切球(&N)"), "", QT_TRANSLATE_NOOP("CommandTable", "与选中的四面体（或选中的四点所成四面体）的四个面都相切的球\n内切球"),
+     Menu::kRounds, kPlain, kMay, [](F&) { Game().ConstructRoundThrough(kInsphere); }, nullptr, true},
     {cmd::kConstructSolid, QT_TRANSLATE_NOOP("CommandTable", "常用立体(&S)…"), "", QT_TRANSLATE_NOOP("CommandTable", "在三维光标处放一个正棱柱、正棱锥、正棱台、圆柱、圆锥、圆台或球\n常用立体"),
-     Menu::kConstruct, kBefore, kMay,
+     Menu::kSolids, kPlain, kMay,
      [](F& f) {
          if (!f.View()->AskSolid())
              f.statusBar()->showMessage(TranslatedCommandText(UnbuiltHint(kBuildSolidUnfit)), kEdgeOnHintMs);
      },
      nullptr},
-    {cmd::kConstructFoot, QT_TRANSLATE_NOOP("CommandTable", "垂足(&Z)"), "", QT_TRANSLATE_NOOP("CommandTable", "选中的点到选中的线段所在直线（或面所在平面）的垂足\n垂足"),
-     Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructFoot(); }, nullptr, true},
     {cmd::kConstructSection, QT_TRANSLATE_NOOP("CommandTable", "截面(&J)"), "", QT_TRANSLATE_NOOP("CommandTable", "选中的三点（或面）所在平面截选中的多面体所得的截面\n截面"),
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructSection(); }, nullptr, true},
-    {cmd::kConstructCircleThrough, QT_TRANSLATE_NOOP("CommandTable", "过三点的圆(&1)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的三点的圆，圆心随三点变化\n过三点的圆"),
-     Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructRoundThrough(kCircleThrough); }, nullptr, true},
-    {cmd::kConstructSphereThrough, QT_TRANSLATE_NOOP("CommandTable", "外接球(&2)"), "", QT_TRANSLATE_NOOP("CommandTable", "过选中的四点（或选中的四面体的顶点）的球，透明\n外接球"),
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructRoundThrough(kSphereThrough); }, nullptr, true},
-    {cmd::kConstructInsphere, QT_TRANSLATE_NOOP("CommandTable", "内切球(&3)"), "", QT_TRANSLATE_NOOP("CommandTable", "与选中的四面体（或选中的四点所成四面体）的四个面都相切的球\n内切球"),
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructRoundThrough(kInsphere); }, nullptr, true},
-    {cmd::kConstructReflectPoint, QT_TRANSLATE_NOOP("CommandTable", "点对称(&4)"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象关于最后选中的点作对称\n点对称"),
-     Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructImage(kImageReflectPoint, 0.0f); }, nullptr, true},
-    {cmd::kConstructReflectLine, QT_TRANSLATE_NOOP("CommandTable", "线对称(&5)"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象关于最后选中的线段（直线）作对称\n线对称"),
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructImage(kImageReflectLine, 0.0f); }, nullptr, true},
-    {cmd::kConstructReflectPlane, QT_TRANSLATE_NOOP("CommandTable", "面对称(&6)"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象关于最后选中的面（平面）作对称\n面对称"),
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructImage(kImageReflectPlane, 0.0f); }, nullptr, true},
-    {cmd::kConstructTranslate, QT_TRANSLATE_NOOP("CommandTable", "平移(&7)"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象沿最后选中的线段从起点到终点平移\n平移"),
-     Menu::kConstruct, kPlain, kMay, [](F&) { Game().ConstructImage(kImageTranslate, 0.0f); }, nullptr, true},
-    {cmd::kConstructRotate, QT_TRANSLATE_NOOP("CommandTable", "旋转(&8)…"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象绕最后选中的线段（直线）旋转给定的角度\n旋转"),
-     Menu::kConstruct, kPlain, kMay,
+     Menu::kSolids, kPlain, kMay, [](F&) { Game().ConstructSection(); }, nullptr, true},
+    {cmd::kConstructOnFace, QT_TRANSLATE_NOOP("CommandTable", "棱锥、拉伸(&L)"), "", QT_TRANSLATE_NOOP("CommandTable", "以选中的面为底：再选一个点作棱锥，或选一条线段沿它（从起点到终点）拉伸成棱柱\n棱锥、拉伸"),
+     Menu::kSolids, kPlain, kMay, [](F&) { Game().ConstructOnFace(kOnFaceBySelection); }, nullptr, true},
+    {cmd::kConstructUnfold, QT_TRANSLATE_NOOP("CommandTable", "展开(&D)"), "",
+     QT_TRANSLATE_NOOP("CommandTable", "把选中的多面体、圆柱、圆锥或圆台展开成展开图；选中多面体的一个面，这个面留在下面；选中它的棱，从这些棱剪开\n展开"),
+     Menu::kSolids, kBefore, kMay,
+     [](F& f) {
+         const char* why = UnfoldHint(Game().UnfoldSelection());
+         if (why) f.statusBar()->showMessage(TranslatedCommandText(why), kEdgeOnHintMs);
+     },
+     nullptr},
+    {cmd::kConstructReflectPoint, QT_TRANSLATE_NOOP("CommandTable", "点对称(&D)"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象关于最后选中的点作对称\n点对称"),
+     Menu::kTransforms, kPlain, kMay, [](F&) { Game().ConstructImage(kImageReflectPoint, 0.0f); }, nullptr, true},
+    {cmd::kConstructReflectLine, QT_TRANSLATE_NOOP("CommandTable", "线对称(&X)"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象关于最后选中的线段（直线）作对称\n线对称"),
+     Menu::kTransforms, kPlain, kMay, [](F&) { Game().ConstructImage(kImageReflectLine, 0.0f); }, nullptr, true},
+    {cmd::kConstructReflectPlane, QT_TRANSLATE_NOOP("CommandTable", "面对称(&M)"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象关于最后选中的面（平面）作对称\n面对称"),
+     Menu::kTransforms, kPlain, kMay, [](F&) { Game().ConstructImage(kImageReflectPlane, 0.0f); }, nullptr, true},
+    {cmd::kConstructTranslate, QT_TRANSLATE_NOOP("CommandTable", "平移(&P)"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象沿最后选中的线段从起点到终点平移\n平移"),
+     Menu::kTransforms, kBefore, kMay, [](F&) { Game().ConstructImage(kImageTranslate, 0.0f); }, nullptr, true},
+    {cmd::kConstructRotate, QT_TRANSLATE_NOOP("CommandTable", "旋转(&Z)…"), "", QT_TRANSLATE_NOOP("CommandTable", "把选中的对象绕最后选中的线段（直线）旋转给定的角度\n旋转"),
+     Menu::kTransforms, kPlain, kMay,
      [](F& f) {
          double degrees = kQuarterTurnDegrees;
          if (CNumberDlg::Ask(&f, TranslatedCommandText(QT_TRANSLATE_NOOP("CommandTable", "旋转")),
@@ -259,8 +268,8 @@ const std::vector<Command> kCommands = {
              Game().ConstructImage(kImageRotate, static_cast<float>(degrees));
      },
      nullptr, true},
-    {cmd::kConstructScale, QT_TRANSLATE_NOOP("CommandTable", "位似(&9)…"), "", QT_TRANSLATE_NOOP("CommandTable", "以最后选中的点为位似中心，按给定的比作选中对象的位似图形\n位似"),
-     Menu::kConstruct, kPlain, kMay,
+    {cmd::kConstructScale, QT_TRANSLATE_NOOP("CommandTable", "位似(&W)…"), "", QT_TRANSLATE_NOOP("CommandTable", "以最后选中的点为位似中心，按给定的比作选中对象的位似图形\n位似"),
+     Menu::kTransforms, kPlain, kMay,
      [](F& f) {
          double ratio = kDefaultRatio;
          if (CNumberDlg::Ask(&f, TranslatedCommandText(QT_TRANSLATE_NOOP("CommandTable", "位似")),
@@ -269,14 +278,12 @@ const std::vector<Command> kCommands = {
              Game().ConstructImage(kImageScale, static_cast<float>(ratio));
      },
      nullptr, true},
-    {cmd::kConstructOnFace, QT_TRANSLATE_NOOP("CommandTable", "棱锥、拉伸(&0)"), "", QT_TRANSLATE_NOOP("CommandTable", "以选中的面为底：再选一个点作棱锥，或选一条线段沿它（从起点到终点）拉伸成棱柱\n棱锥、拉伸"),
-     Menu::kConstruct, kBefore, kMay, [](F&) { Game().ConstructOnFace(kOnFaceBySelection); }, nullptr, true},
 
     // The statements run as the input bar runs them, each one undo step.
     {cmd::kConstructParameter, QT_TRANSLATE_NOOP("CommandTable", "参数(&Q)…"), "", QT_TRANSLATE_NOOP("CommandTable", "作一个带滑块的参数，如 t = 滑块(0, 1)\n参数"),
-     Menu::kConstruct, kBefore, kKeeps, [](F& f) { f.AskParameter(); }, nullptr},
+     Menu::kMovingPoints, kPlain, kKeeps, [](F& f) { f.AskParameter(); }, nullptr},
     {cmd::kConstructTrace, QT_TRANSLATE_NOOP("CommandTable", "轨迹(&V)"), "", QT_TRANSLATE_NOOP("CommandTable", "画出当前的动点随参数走过的路径\n轨迹"),
-     Menu::kConstruct, kPlain, kKeeps, [](F& f) { f.TraceCurrentPoint(); }, nullptr},
+     Menu::kMovingPoints, kPlain, kKeeps, [](F& f) { f.TraceCurrentPoint(); }, nullptr},
 
     // Marks: the selection stays selected, so one can mark it again.
     {cmd::kMarkRightAngle, QT_TRANSLATE_NOOP("CommandTable", "直角标记(&R)"), "",
@@ -294,14 +301,6 @@ const std::vector<Command> kCommands = {
     {cmd::kMarkText, QT_TRANSLATE_NOOP("CommandTable", "文字(&X)..."), "",
      QT_TRANSLATE_NOOP("CommandTable", "在选中的点、线段或面旁写一段文字，可以用鼠标拖动\n文字"), Menu::kMark, kPlain, kMay,
      [](F& f) { f.Edit().TextMark(); }, nullptr},
-    {cmd::kConstructUnfold, QT_TRANSLATE_NOOP("CommandTable", "展开(&D)"), "",
-     QT_TRANSLATE_NOOP("CommandTable", "把选中的多面体、圆柱、圆锥或圆台展开成展开图；选中多面体的一个面，这个面留在下面；选中它的棱，从这些棱剪开\n展开"),
-     Menu::kConstruct, kBefore, kMay,
-     [](F& f) {
-         const char* why = UnfoldHint(Game().UnfoldSelection());
-         if (why) f.statusBar()->showMessage(TranslatedCommandText(why), kEdgeOnHintMs);
-     },
-     nullptr},
 
     // Function
     {cmd::kDrawPoint, QT_TRANSLATE_NOOP("CommandTable", "画点(&D)"), "", "", Menu::kFunction, kAfter, kKeeps,
@@ -325,7 +324,9 @@ const std::vector<Command> kCommands = {
      nullptr, nullptr},
     {cmd::kPrevPane, QT_TRANSLATE_NOOP("CommandTable", "上一窗格"), "Shift+F6", QT_TRANSLATE_NOOP("CommandTable", "切换回上一个窗格\n上一窗格"), Menu::kNone, kPlain,
      kKeeps, nullptr, nullptr},
-};
+    };
+    return rows;
+}
 
 const std::vector<MenuTitle> kMenuTitles = {
     {Menu::kFile, QT_TRANSLATE_NOOP("CommandTable", "文件(&F)")},  {Menu::kEdit, QT_TRANSLATE_NOOP("CommandTable", "编辑(&E)")}, {Menu::kView, QT_TRANSLATE_NOOP("CommandTable", "显示(&V)")},
@@ -333,30 +334,110 @@ const std::vector<MenuTitle> kMenuTitles = {
     {Menu::kMark, QT_TRANSLATE_NOOP("CommandTable", "标注(&M)")}, {Menu::kFunction, QT_TRANSLATE_NOOP("CommandTable", "功能(&U)")}, {Menu::kHelp, QT_TRANSLATE_NOOP("CommandTable", "帮助(&H)")},
 };
 
+// 构造's submenus, in the order of their items.
+const std::vector<Submenu> kSubmenus = {
+    {Menu::kPoints, Menu::kConstruct, QT_TRANSLATE_NOOP("CommandTable", "作点(&D)"), kBefore},
+    {Menu::kCentres, Menu::kConstruct, QT_TRANSLATE_NOOP("CommandTable", "特殊点(&T)"), kPlain},
+    {Menu::kLinesAndPlanes, Menu::kConstruct, QT_TRANSLATE_NOOP("CommandTable", "直线与平面(&Z)"), kPlain},
+    {Menu::kRounds, Menu::kConstruct, QT_TRANSLATE_NOOP("CommandTable", "圆与球(&Q)"), kPlain},
+    {Menu::kSolids, Menu::kConstruct, QT_TRANSLATE_NOOP("CommandTable", "立体(&S)"), kBefore},
+    {Menu::kTransforms, Menu::kConstruct, QT_TRANSLATE_NOOP("CommandTable", "变换(&H)"), kPlain},
+    {Menu::kMovingPoints, Menu::kConstruct, QT_TRANSLATE_NOOP("CommandTable", "动点(&M)"), kBefore},
+};
+
+// The submenu of the library's construction kinds of each group.
+Menu GroupMenu(int group) { return group == kMenuGroupCentres ? Menu::kCentres : Menu::kPoints; }
+
 const std::vector<int> kToolBar = {
     cmd::kFileNew,   cmd::kFileOpen,          cmd::kFileSave,  kToolBarSeparator,
     cmd::kEditCut,   cmd::kEditCopy,          cmd::kEditPaste, kToolBarSeparator,
     cmd::kFilePrint, cmd::kAppAbout,
 };
 
+// The program's rows with the library's construction kinds after 线上点,
+// in the library's order, each in the submenu of its group.
+std::vector<Command> WithConstructionKinds() {
+    std::vector<Command> all;
+    const ConstructionKindInfo* kinds = nullptr;
+    const int count = Game().ConstructionKinds(kinds);
+    for (const Command& row : ProgramRows()) {
+        all.push_back(row);
+        if (row.id != cmd::kConstructPointOnLine) continue;
+        for (int i = 0; i < count; ++i) {
+            const ConstructionKindInfo& kind = kinds[i];
+            if (kind.command == 0) continue;
+            Command c{kind.command, kind.text, kind.keys, kind.prompt, GroupMenu(kind.group),
+                      kind.separatorBefore ? kBefore : kPlain, kMay, nullptr, nullptr, true};
+            c.pointKind = kind.kind;
+            c.englishText = kind.english;
+            c.englishPrompt = kind.englishPrompt;
+            all.push_back(c);
+        }
+    }
+    return all;
+}
+
 }  // namespace
 
-const std::vector<Command>& Commands() { return kCommands; }
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> all = WithConstructionKinds();
+    return all;
+}
 
 const Command* FindCommand(int id) {
-    for (const Command& c : kCommands)
+    for (const Command& c : Commands())
         if (c.id == id) return &c;
     return nullptr;
 }
 
+void RunCommand(const Command& command, CMainFrame& frame) {
+    if (command.pointKind)
+        Game().ConstructPoint(command.pointKind);
+    else if (command.run)
+        command.run(frame);
+}
+
+bool Runs(const Command& command) { return command.pointKind != 0 || command.run != nullptr; }
+
+int ConstructionCommand(int kind) {
+    for (const Command& c : Commands())
+        if (c.pointKind == kind) return c.id;
+    return 0;
+}
+
 const std::vector<MenuTitle>& MenuTitles() { return kMenuTitles; }
+
+const std::vector<Submenu>& Submenus() { return kSubmenus; }
+
+const Submenu* FindSubmenu(Menu menu) {
+    for (const Submenu& s : kSubmenus)
+        if (s.menu == menu) return &s;
+    return nullptr;
+}
+
+Menu BarMenu(Menu menu) {
+    const Submenu* sub = FindSubmenu(menu);
+    return sub ? BarMenu(sub->parent) : menu;
+}
 
 const std::vector<int>& ToolBarCommands() { return kToolBar; }
 
 QString TranslatedCommandText(const char* text) { return QCoreApplication::translate("CommandTable", text); }
 
+QString CommandText(const Command& command) {
+    if (!command.pointKind) return TranslatedCommandText(command.text);
+    return QString::fromUtf8(AppLanguage::Current() == AppLanguage::kEnglish ? command.englishText : command.text);
+}
+
+QString CommandPrompt(const Command& command) {
+    if (!*command.prompt) return QString();
+    if (!command.pointKind) return TranslatedCommandText(command.prompt);
+    return QString::fromUtf8(AppLanguage::Current() == AppLanguage::kEnglish ? command.englishPrompt
+                                                                               : command.prompt);
+}
+
 std::string StepName(const Command& command) {
-    std::string name = TranslatedCommandText(command.text).toStdString();
+    std::string name = CommandText(command).toStdString();
     const std::size_t mnemonic = name.find("(&");
     if (mnemonic != std::string::npos) {
         name.erase(mnemonic, name.find(')', mnemonic) + 1 - mnemonic);

@@ -150,6 +150,32 @@ enum PointKind {
     kWeightedCentre = 5,         // the centre of the selected points
     kLineFaceIntersection = 6,   // a segment's line meets a face's plane
     kLineLineIntersection = 7,   // two segments' lines meet
+    kCircumcentre = 8,           // of the triangle of the first three selected points
+    kIncentre = 9,               // of that triangle
+    kOrthocentre = 10,           // of that triangle
+};
+// The group of the 构造 menu a construction kind's item stands in.
+enum ConstructionMenuGroup {
+    kMenuGroupPoints = 0,   // 作点: points on and between segments, faces and vectors
+    kMenuGroupCentres = 1,  // 特殊点: the centres of points and of triangles
+};
+// A construction kind as the program offers it (GameApi::ConstructionKinds).
+// Strings are UTF-8 and live as long as the library.
+struct ConstructionKindInfo {
+    int kind;             // a PointKind, what ConstructPoint takes
+    int command;          // the program's command id for its menu item; 0: none
+    const char* text;     // the menu text in Chinese with its mnemonic ("外心(&W)")
+    const char* english;  // the menu text in English ("&Circumcentre")
+    const char* keys;     // shortcuts separated by ';', "" for none
+    const char* prompt;   // status-bar text, "\n", tool tip; "" for none
+    const char* englishPrompt;  // the same in English
+    // What it takes from the selection, in order: P a point, L a segment or
+    // line, F a face or plane; '+' repeats the letter before it ("PPP", "PL+").
+    const char* takes;
+    const char* word;     // its function in the construction language ("circumcentre"); "" for none
+    const char* chinese;  // the same in Chinese ("外心"); "" for none
+    int separatorBefore;  // 1: the menu has a separator before it
+    int group;            // a ConstructionMenuGroup
 };
 // The modes of GameApi::Hide, Move and Rotator: start a group at once, stop
 // the last group, stop every group, make a group behind a new button.
@@ -586,6 +612,9 @@ public:
     // to a selected point, or the prism made by moving the face along the
     // last selected segment, its top following the face and the segment.
     void ConstructOnFace(int kind);
+    // The construction kinds ConstructPoint takes, in the order of the 构造
+    // menu: points `rows` at the table and returns its length.
+    int ConstructionKinds(const ConstructionKindInfo*& rows);
 
     // GetGame's engine; CreateGame makes others. A copy is a handle on the
     // default engine, as assigning copies nothing.

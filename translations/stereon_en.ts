@@ -1393,22 +1393,6 @@ Point at Coordinates</translation>
         <translation>Point on Se&amp;gment</translation>
     </message>
     <message>
-        <source>点＋Ｎ个向量(&amp;N)</source>
-        <translation>Point + N &amp;Vectors</translation>
-    </message>
-    <message>
-        <source>线面交点(&amp;I)</source>
-        <translation>Line-Face &amp;Intersection</translation>
-    </message>
-    <message>
-        <source>线线交点(&amp;X)</source>
-        <translation>Line-Line Intersectio&amp;n</translation>
-    </message>
-    <message>
-        <source>重心(&amp;G)</source>
-        <translation>C&amp;entroid</translation>
-    </message>
-    <message>
         <source>常用立体(&amp;S)…</source>
         <translation>Stan&amp;dard Solid…</translation>
     </message>
@@ -1558,7 +1542,7 @@ Perpendicular</translation>
     </message>
     <message>
         <source>平行平面(&amp;K)</source>
-        <translation>Parallel Plane (&amp;K)</translation>
+        <translation>&amp;Parallel Plane</translation>
     </message>
     <message>
         <source>过选中的点、平行于选中的面或平面的平面
@@ -1578,7 +1562,7 @@ Normal plane</translation>
     </message>
     <message>
         <source>公垂线(&amp;O)</source>
-        <translation>Common Perpendicular (&amp;J)</translation>
+        <translation>&amp;Common Perpendicular</translation>
     </message>
     <message>
         <source>选中的两条异面直线的公垂线段和它的两个垂足
@@ -1591,18 +1575,10 @@ Common perpendicular</translation>
         <translation>&amp;Where Planes Meet</translation>
     </message>
     <message>
-        <source>过三点的圆(&amp;1)</source>
-        <translation>Circle through three points (&amp;1)</translation>
-    </message>
-    <message>
         <source>过选中的三点的圆，圆心随三点变化
 过三点的圆</source>
         <translation>The circle through the three selected points, its centre following them
 Circle through three points</translation>
-    </message>
-    <message>
-        <source>外接球(&amp;2)</source>
-        <translation>Circumsphere (&amp;2)</translation>
     </message>
     <message>
         <source>过选中的四点（或选中的四面体的顶点）的球，透明
@@ -1611,18 +1587,10 @@ Circle through three points</translation>
 Circumsphere</translation>
     </message>
     <message>
-        <source>内切球(&amp;3)</source>
-        <translation>Insphere (&amp;3)</translation>
-    </message>
-    <message>
         <source>与选中的四面体（或选中的四点所成四面体）的四个面都相切的球
 内切球</source>
         <translation>The sphere touching the four faces of the selected tetrahedron (or of the tetrahedron on the four selected points)
 Insphere</translation>
-    </message>
-    <message>
-        <source>点对称(&amp;4)</source>
-        <translation>Reflect in a point (&amp;4)</translation>
     </message>
     <message>
         <source>把选中的对象关于最后选中的点作对称
@@ -1631,18 +1599,10 @@ Insphere</translation>
 Reflect in a point</translation>
     </message>
     <message>
-        <source>线对称(&amp;5)</source>
-        <translation>Reflect in a line (&amp;5)</translation>
-    </message>
-    <message>
         <source>把选中的对象关于最后选中的线段（直线）作对称
 线对称</source>
         <translation>Reflects the selected shapes in the last selected segment&apos;s (line&apos;s) line
 Reflect in a line</translation>
-    </message>
-    <message>
-        <source>面对称(&amp;6)</source>
-        <translation>Reflect in a plane (&amp;6)</translation>
     </message>
     <message>
         <source>把选中的对象关于最后选中的面（平面）作对称
@@ -1651,18 +1611,10 @@ Reflect in a line</translation>
 Reflect in a plane</translation>
     </message>
     <message>
-        <source>平移(&amp;7)</source>
-        <translation>Translate (&amp;7)</translation>
-    </message>
-    <message>
         <source>把选中的对象沿最后选中的线段从起点到终点平移
 平移</source>
         <translation>Translates the selected shapes along the last selected segment, from its start to its end
 Translate</translation>
-    </message>
-    <message>
-        <source>旋转(&amp;8)…</source>
-        <translation>Rotate (&amp;8)…</translation>
     </message>
     <message>
         <source>把选中的对象绕最后选中的线段（直线）旋转给定的角度
@@ -1677,10 +1629,6 @@ Rotate</translation>
     <message>
         <source>旋转的角度（度）：</source>
         <translation>Angle of the rotation (degrees):</translation>
-    </message>
-    <message>
-        <source>位似(&amp;9)…</source>
-        <translation>Dilate (&amp;9)…</translation>
     </message>
     <message>
         <source>以最后选中的点为位似中心，按给定的比作选中对象的位似图形
@@ -1767,10 +1715,6 @@ Text</translation>
         <translation>&amp;Marks</translation>
     </message>
     <message>
-        <source>棱锥、拉伸(&amp;0)</source>
-        <translation>Pyramid or Prism on a Face (&amp;0)</translation>
-    </message>
-    <message>
         <source>以选中的面为底：再选一个点作棱锥，或选一条线段沿它（从起点到终点）拉伸成棱柱
 棱锥、拉伸</source>
         <translation>On the selected face: with a point selected, the pyramid to it; with a segment, the prism swept along it from its start to its end
@@ -1778,7 +1722,7 @@ Pyramid or Prism on a Face</translation>
     </message>
     <message>
         <source>展开(&amp;D)</source>
-        <translation>Unfold (&amp;Z)</translation>
+        <translation>&amp;Unfold</translation>
     </message>
     <message>
         <source>没有展开：这不是一个封闭的多面体</source>
@@ -1804,7 +1748,7 @@ Plot</translation>
     </message>
     <message>
         <source>参数(&amp;Q)…</source>
-        <translation>Parameter… (&amp;Q)</translation>
+        <translation>&amp;Parameter…</translation>
     </message>
     <message>
         <source>作一个带滑块的参数，如 t = 滑块(0, 1)
@@ -1814,7 +1758,7 @@ Parameter</translation>
     </message>
     <message>
         <source>轨迹(&amp;V)</source>
-        <translation>Trace (&amp;-)</translation>
+        <translation>&amp;Trace</translation>
     </message>
     <message>
         <source>画出当前的动点随参数走过的路径
@@ -1831,6 +1775,74 @@ Unfold</translation>
     <message>
         <source>没有展开：请先选中一个多面体（或它的一个面，展开时留在下面）、圆柱、圆锥或圆台</source>
         <translation>Nothing unfolded: select a polyhedron first (or one of its faces, which stays down), a cylinder, a cone or a frustum</translation>
+    </message>
+    <message>
+        <source>过三点的圆(&amp;Y)</source>
+        <translation>&amp;Circle through Three Points</translation>
+    </message>
+    <message>
+        <source>外接球(&amp;W)</source>
+        <translation>Circum&amp;sphere</translation>
+    </message>
+    <message>
+        <source>内切球(&amp;N)</source>
+        <translation>&amp;Insphere</translation>
+    </message>
+    <message>
+        <source>棱锥、拉伸(&amp;L)</source>
+        <translation>&amp;Pyramid or Prism on a Face</translation>
+    </message>
+    <message>
+        <source>点对称(&amp;D)</source>
+        <translation>Reflect in a &amp;Point</translation>
+    </message>
+    <message>
+        <source>线对称(&amp;X)</source>
+        <translation>Reflect in a &amp;Line</translation>
+    </message>
+    <message>
+        <source>面对称(&amp;M)</source>
+        <translation>Reflect in a Pl&amp;ane</translation>
+    </message>
+    <message>
+        <source>平移(&amp;P)</source>
+        <translation>&amp;Translate</translation>
+    </message>
+    <message>
+        <source>旋转(&amp;Z)…</source>
+        <translation>&amp;Rotate…</translation>
+    </message>
+    <message>
+        <source>位似(&amp;W)…</source>
+        <translation>&amp;Dilate…</translation>
+    </message>
+    <message>
+        <source>作点(&amp;D)</source>
+        <translation>Poi&amp;nts</translation>
+    </message>
+    <message>
+        <source>特殊点(&amp;T)</source>
+        <translation>&amp;Centres</translation>
+    </message>
+    <message>
+        <source>直线与平面(&amp;Z)</source>
+        <translation>&amp;Lines and Planes</translation>
+    </message>
+    <message>
+        <source>圆与球(&amp;Q)</source>
+        <translation>Circles and Sp&amp;heres</translation>
+    </message>
+    <message>
+        <source>立体(&amp;S)</source>
+        <translation>Sol&amp;ids</translation>
+    </message>
+    <message>
+        <source>变换(&amp;H)</source>
+        <translation>&amp;Transformations</translation>
+    </message>
+    <message>
+        <source>动点(&amp;M)</source>
+        <translation>&amp;Moving Points</translation>
     </message>
 </context>
 <context>

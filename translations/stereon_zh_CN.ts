@@ -1391,22 +1391,6 @@
         <translation>线上点(&amp;M)</translation>
     </message>
     <message>
-        <source>点＋Ｎ个向量(&amp;N)</source>
-        <translation>点＋Ｎ个向量(&amp;N)</translation>
-    </message>
-    <message>
-        <source>线面交点(&amp;I)</source>
-        <translation>线面交点(&amp;I)</translation>
-    </message>
-    <message>
-        <source>线线交点(&amp;X)</source>
-        <translation>线线交点(&amp;X)</translation>
-    </message>
-    <message>
-        <source>重心(&amp;G)</source>
-        <translation>重心(&amp;G)</translation>
-    </message>
-    <message>
         <source>常用立体(&amp;S)…</source>
         <translation>常用立体(&amp;S)…</translation>
     </message>
@@ -1605,18 +1589,10 @@
 语言</translation>
     </message>
     <message>
-        <source>过三点的圆(&amp;1)</source>
-        <translation>过三点的圆(&amp;1)</translation>
-    </message>
-    <message>
         <source>过选中的三点的圆，圆心随三点变化
 过三点的圆</source>
         <translation>过选中的三点的圆，圆心随三点变化
 过三点的圆</translation>
-    </message>
-    <message>
-        <source>外接球(&amp;2)</source>
-        <translation>外接球(&amp;2)</translation>
     </message>
     <message>
         <source>过选中的四点（或选中的四面体的顶点）的球，透明
@@ -1625,18 +1601,10 @@
 外接球</translation>
     </message>
     <message>
-        <source>内切球(&amp;3)</source>
-        <translation>内切球(&amp;3)</translation>
-    </message>
-    <message>
         <source>与选中的四面体（或选中的四点所成四面体）的四个面都相切的球
 内切球</source>
         <translation>与选中的四面体（或选中的四点所成四面体）的四个面都相切的球
 内切球</translation>
-    </message>
-    <message>
-        <source>点对称(&amp;4)</source>
-        <translation>点对称(&amp;4)</translation>
     </message>
     <message>
         <source>把选中的对象关于最后选中的点作对称
@@ -1645,18 +1613,10 @@
 点对称</translation>
     </message>
     <message>
-        <source>线对称(&amp;5)</source>
-        <translation>线对称(&amp;5)</translation>
-    </message>
-    <message>
         <source>把选中的对象关于最后选中的线段（直线）作对称
 线对称</source>
         <translation>把选中的对象关于最后选中的线段（直线）作对称
 线对称</translation>
-    </message>
-    <message>
-        <source>面对称(&amp;6)</source>
-        <translation>面对称(&amp;6)</translation>
     </message>
     <message>
         <source>把选中的对象关于最后选中的面（平面）作对称
@@ -1665,18 +1625,10 @@
 面对称</translation>
     </message>
     <message>
-        <source>平移(&amp;7)</source>
-        <translation>平移(&amp;7)</translation>
-    </message>
-    <message>
         <source>把选中的对象沿最后选中的线段从起点到终点平移
 平移</source>
         <translation>把选中的对象沿最后选中的线段从起点到终点平移
 平移</translation>
-    </message>
-    <message>
-        <source>旋转(&amp;8)…</source>
-        <translation>旋转(&amp;8)…</translation>
     </message>
     <message>
         <source>把选中的对象绕最后选中的线段（直线）旋转给定的角度
@@ -1691,10 +1643,6 @@
     <message>
         <source>旋转的角度（度）：</source>
         <translation>旋转的角度（度）：</translation>
-    </message>
-    <message>
-        <source>位似(&amp;9)…</source>
-        <translation>位似(&amp;9)…</translation>
     </message>
     <message>
         <source>以最后选中的点为位似中心，按给定的比作选中对象的位似图形
@@ -1765,10 +1713,6 @@
         <translation>标注(&amp;M)</translation>
     </message>
     <message>
-        <source>棱锥、拉伸(&amp;0)</source>
-        <translation>棱锥、拉伸(&amp;0)</translation>
-    </message>
-    <message>
         <source>以选中的面为底：再选一个点作棱锥，或选一条线段沿它（从起点到终点）拉伸成棱柱
 棱锥、拉伸</source>
         <translation>以选中的面为底：再选一个点作棱锥，或选一条线段沿它（从起点到终点）拉伸成棱柱
@@ -1829,6 +1773,74 @@
     <message>
         <source>没有展开：请先选中一个多面体（或它的一个面，展开时留在下面）、圆柱、圆锥或圆台</source>
         <translation>没有展开：请先选中一个多面体（或它的一个面，展开时留在下面）、圆柱、圆锥或圆台</translation>
+    </message>
+    <message>
+        <source>过三点的圆(&amp;Y)</source>
+        <translation>过三点的圆(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>外接球(&amp;W)</source>
+        <translation>外接球(&amp;W)</translation>
+    </message>
+    <message>
+        <source>内切球(&amp;N)</source>
+        <translation>内切球(&amp;N)</translation>
+    </message>
+    <message>
+        <source>棱锥、拉伸(&amp;L)</source>
+        <translation>棱锥、拉伸(&amp;L)</translation>
+    </message>
+    <message>
+        <source>点对称(&amp;D)</source>
+        <translation>点对称(&amp;D)</translation>
+    </message>
+    <message>
+        <source>线对称(&amp;X)</source>
+        <translation>线对称(&amp;X)</translation>
+    </message>
+    <message>
+        <source>面对称(&amp;M)</source>
+        <translation>面对称(&amp;M)</translation>
+    </message>
+    <message>
+        <source>平移(&amp;P)</source>
+        <translation>平移(&amp;P)</translation>
+    </message>
+    <message>
+        <source>旋转(&amp;Z)…</source>
+        <translation>旋转(&amp;Z)…</translation>
+    </message>
+    <message>
+        <source>位似(&amp;W)…</source>
+        <translation>位似(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>作点(&amp;D)</source>
+        <translation>作点(&amp;D)</translation>
+    </message>
+    <message>
+        <source>特殊点(&amp;T)</source>
+        <translation>特殊点(&amp;T)</translation>
+    </message>
+    <message>
+        <source>直线与平面(&amp;Z)</source>
+        <translation>直线与平面(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>圆与球(&amp;Q)</source>
+        <translation>圆与球(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>立体(&amp;S)</source>
+        <translation>立体(&amp;S)</translation>
+    </message>
+    <message>
+        <source>变换(&amp;H)</source>
+        <translation>变换(&amp;H)</translation>
+    </message>
+    <message>
+        <source>动点(&amp;M)</source>
+        <translation>动点(&amp;M)</translation>
     </message>
 </context>
 <context>

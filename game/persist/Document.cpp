@@ -41,16 +41,19 @@ struct Layout {
     bool movingKinds;
     bool throughKinds;
     bool netKinds;
+    bool ruleKinds;
 };
-// A figure with a net registers every group before the net kinds.
+// A figure with a net registers every group before the net kinds, and one
+// with a rule kind every group before those.
 constexpr Layout kLayouts[] = {
-    {false, false, false, false, false, false}, {true, false, false, false, false, false},
-    {false, true, false, false, false, false},  {true, true, false, false, false, false},
-    {false, true, true, false, false, false},   {true, true, true, false, false, false},
-    {false, true, true, true, false, false},    {true, true, true, true, false, false},
-    {false, true, true, false, true, false},    {true, true, true, false, true, false},
-    {false, true, true, true, true, false},     {true, true, true, true, true, false},
-    {false, true, true, true, true, true},      {true, true, true, true, true, true}};
+    {false, false, false, false, false, false, false}, {true, false, false, false, false, false, false},
+    {false, true, false, false, false, false, false},  {true, true, false, false, false, false, false},
+    {false, true, true, false, false, false, false},   {true, true, true, false, false, false, false},
+    {false, true, true, true, false, false, false},    {true, true, true, true, false, false, false},
+    {false, true, true, false, true, false, false},    {true, true, true, false, true, false, false},
+    {false, true, true, true, true, false, false},     {true, true, true, true, true, false, false},
+    {false, true, true, true, true, true, false},      {true, true, true, true, true, true, false},
+    {false, true, true, true, true, true, true},       {true, true, true, true, true, true, true}};
 
 // The archive text of the figure; false when the archive refused it.
 bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
@@ -59,7 +62,7 @@ bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
         out.imbue(ArchiveNumberPut::Over(out.getloc()));
         {
             WriteState state(layout.earlyPolyhedron, layout.laterKinds, layout.lineKinds, layout.movingKinds,
-                             layout.throughKinds, layout.netKinds);
+                             layout.throughKinds, layout.netKinds, layout.ruleKinds);
             boost::archive::text_oarchive archive(out);
             const Container& scene = world.scene;
             const boost::shared_ptr<CCoordinate>& axes = world.axes;
@@ -309,6 +312,7 @@ bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& 
         state.movingKinds = layout.movingKinds;
         state.throughKinds = layout.throughKinds;
         state.netKinds = layout.netKinds;
+        state.ruleKinds = layout.ruleKinds;
         try {
             boost::archive::text_iarchive archive(in);
             persist::NoteClass<Container>();

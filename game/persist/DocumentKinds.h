@@ -22,6 +22,7 @@
 #include "shapes/Label.h"
 #include "shapes/Move.h"
 #include "shapes/PointLF.h"
+#include "shapes/PointFromPoints.h"
 #include "shapes/PointLL.h"
 #include "shapes/PointNP.h"
 #include "shapes/PointNormal.h"
@@ -61,3 +62,7 @@ using TraceKinds = KindList<Trace>;
 // Registered after the traces, and only by a figure that has a net or
 // a path over a surface.
 using NetKinds = KindList<SolidNet, ShortestPath>;
+// The points given by a construction kind's rule (ConstructionKinds):
+// registered after the net kinds, with every group before them, and only
+// by a figure that has one.
+using RuleKinds = KindList<PointFromPoints>;

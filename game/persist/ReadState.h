@@ -117,6 +117,8 @@ public:
     bool throughKinds = false;  // the kinds given by points after the moving kinds
     // Read the net kinds' registration after the kinds given by points.
     bool netKinds = false;
+    // Read the rule kinds' registration after the net kinds.
+    bool ruleKinds = false;
     // Set by the label reader when a text exceeds GameApi's bound.
     bool textTooLong = false;
     // The library-wide values as read from the file.

@@ -14,6 +14,7 @@
 // length, class number and object reference read is checked against the
 // file before it is used (see ReadState).
 #include <atomic>
+#include <iterator>
 #include <list>
 #include <string>
 #include <type_traits>
@@ -37,6 +38,7 @@
 #include "geometry/Projection.h"
 #include "persist/ReadState.h"
 #include "persist/WriteState.h"
+#include "scene/ConstructionKinds.h"
 #include "scene/Container.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
@@ -100,6 +102,7 @@ BOOST_CLASS_VERSION(IncidencePoint, 1)
 BOOST_CLASS_VERSION(CentrePoint, 1)
 BOOST_CLASS_VERSION(RoundThrough, 1)
 BOOST_CLASS_VERSION(ImagePoint, 1)
+BOOST_CLASS_VERSION(PointFromPoints, 1)
 BOOST_CLASS_VERSION(SolidNet, 1)
 BOOST_CLASS_VERSION(ShortestPath, 1)
 BOOST_CLASS_VERSION(Appearance, 1)
@@ -145,7 +148,7 @@ bool IsDocumentClassOf(const std::type_info& t) {
     if (lastFound.load(std::memory_order_relaxed) == &t) return true;
     if (!IsOneOf<T>(t, FirstKinds{}) && !IsOneOf<T>(t, LaterKinds{}) && !IsOneOf<T>(t, LineKinds{}) &&
         !IsOneOf<T>(t, MovingKinds{}) && !IsOneOf<T>(t, ThroughKinds{}) && !IsOneOf<T>(t, TraceKinds{}) &&
-        !IsOneOf<T>(t, NetKinds{}))
+        !IsOneOf<T>(t, NetKinds{}) && !IsOneOf<T>(t, RuleKinds{}))
         return false;
     lastFound.store(&t, std::memory_order_relaxed);
     return true;
@@ -844,6 +847,28 @@ void serialize(A& ar, ShortestPath& path, const unsigned int) {
     }
 }
 
+// PointFromPoints: Point part, its kind, its parents in order. The kind
+// must be one of ConstructionKinds with a rule, taking as many distinct
+// parents as it has.
+template <class A>
+void serialize(A& ar, PointFromPoints& p, const unsigned int) {
+    persist::Opened<A> open(ar, p);
+    persist::Base<Point>(ar, p);
+    ar& p.kind;
+    persist::Field(ar, p.parents);
+    if constexpr (persist::kLoading<A>) {
+        const ConstructionKinds::Kind* kind = ConstructionKinds::Find(p.kind);
+        if (!kind || !kind->rule || ConstructionKinds::RuleParents(*kind) != p.parents.size())
+            throw BadDocument("unknown kind of constructed point");
+        for (auto a = p.parents.begin(); a != p.parents.end(); ++a) {
+            if (!*a) throw BadDocument("constructed point on a missing point");
+            for (auto b = std::next(a); b != p.parents.end(); ++b)
+                if (*a == *b) throw BadDocument("constructed point on a repeated point");
+        }
+        p.SetRule(kind->rule);
+    }
+}
+
 // Appearance: the entry count, then each entry's kind, shape index, dx, dy.
 template <class A>
 void save(A& ar, const Appearance& look, const unsigned int) {
@@ -925,6 +950,7 @@ void save(A& ar, const Container& c, const unsigned int) {
     if (WriteState::ThroughKinds()) persist::RegisterKinds(ar, ThroughKinds{});
     if (WriteState::MovingKinds()) persist::RegisterKinds(ar, TraceKinds{});
     if (WriteState::NetKinds()) persist::RegisterKinds(ar, NetKinds{});
+    if (WriteState::RuleKinds()) persist::RegisterKinds(ar, RuleKinds{});
     // 21–24: the kind lists.
     ar << c.points << c.lines << c.faces << c.polyhedra;
     if (WriteState::EarlyPolyhedron() && c.polyhedra.empty()) ar.register_type(static_cast<Polyhedron*>(nullptr));
@@ -964,6 +990,7 @@ void load(A& ar, Container& c, const unsigned int) {
     if (s.throughKinds) persist::RegisterKinds(ar, ThroughKinds{});
     if (s.movingKinds) persist::RegisterKinds(ar, TraceKinds{});
     if (s.netKinds) persist::RegisterKinds(ar, NetKinds{});
+    if (s.ruleKinds) persist::RegisterKinds(ar, RuleKinds{});
     Field(ar, c.points);
     Field(ar, c.lines);
     Field(ar, c.faces);

@@ -27,14 +27,19 @@ public:
     // figure that has a net or a path over a surface.
     bool netKinds = false;
 
+    // Register the rule kinds after the net kinds: set for a figure that
+    // uses one of them.
+    bool ruleKinds = false;
+
     WriteState(bool early, bool later, bool lines = false, bool moving = false, bool through = false,
-               bool nets = false)
+               bool nets = false, bool rules = false)
         : earlyPolyhedron(early),
           laterKinds(later),
           lineKinds(lines),
           movingKinds(moving),
           throughKinds(through),
           netKinds(nets),
+          ruleKinds(rules),
           previous_(Slot()) {
         Slot() = this;
     }
@@ -48,6 +53,7 @@ public:
     static bool MovingKinds() { return Slot() && Slot()->movingKinds; }
     static bool ThroughKinds() { return Slot() && Slot()->throughKinds; }
     static bool NetKinds() { return Slot() && Slot()->netKinds; }
+    static bool RuleKinds() { return Slot() && Slot()->ruleKinds; }
 
 private:
     static WriteState*& Slot() {

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "scene/ConstructionKinds.h"
 #include "scene/Container.h"
 #include "scene/MarkBuilder.h"
 #include "scene/SeeThroughRule.h"
@@ -10,20 +11,12 @@
 #include "shapes/Mark.h"
 #include "shapes/FootOnLine.h"
 #include "shapes/FootOnPlane.h"
-#include "shapes/PointLF.h"
-#include "shapes/PointLL.h"
-#include "shapes/PointNP.h"
-#include "shapes/PointOL.h"
-#include "shapes/PointPNV.h"
-#include "shapes/PointPVV.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/Plane.h"
 #include "shapes/Section.h"
 #include "shapes/StraightLine.h"
 
 namespace {
-constexpr float kMidpoint = 0.5f;
-constexpr float kUnitFactor = 1.0f;
 constexpr std::size_t kFaceMinimum = 3;
 constexpr std::size_t kSolidMinimum = 4;
 }  // namespace
@@ -34,46 +27,6 @@ using Made = boost::shared_ptr<Point>;
 
 // Each builder answers the new point, or nothing when the selection does
 // not meet its requirement.
-Made OnSegmentAt(const Selected& c, float t) {
-    if (c.selectedLines.empty()) return Made();
-    boost::shared_ptr<PointOL> p(new PointOL());
-    p->SetLine(c.selectedLines.front(), t);
-    return p;
-}
-Made OnSegment(const Selected& c) { return OnSegmentAt(c, kMidpoint); }
-Made PlusVectors(const Selected& c) {
-    if (c.selectedPoints.empty() || c.selectedLines.empty()) return Made();
-    boost::shared_ptr<PointPNV> p(new PointPNV());
-    p->SetBase(c.selectedPoints.front());
-    for (const auto& line : c.selectedLines) p->AddVector(line, kUnitFactor);
-    return p;
-}
-Made PlusCross(const Selected& c) {
-    if (c.selectedPoints.empty() || c.selectedLines.size() < 2) return Made();
-    boost::shared_ptr<PointPVV> p(new PointPVV());
-    p->Set(c.selectedPoints.front(), c.selectedLines.front(), *std::next(c.selectedLines.begin()));
-    return p;
-}
-Made WeightedCentre(const Selected& c) {
-    if (c.selectedPoints.empty()) return Made();
-    boost::shared_ptr<PointNP> p(new PointNP());
-    for (const auto& point : c.selectedPoints) p->AddPoint(point, kUnitFactor);
-    return p;
-}
-Made LineFace(const Selected& c) {
-    if (c.selectedLines.empty() || c.selectedFaces.empty()) return Made();
-    boost::shared_ptr<PointLF> p(new PointLF());
-    p->SetLine(c.selectedLines.front());
-    p->SetFace(c.selectedFaces.front());
-    return p;
-}
-Made LineLine(const Selected& c) {
-    if (c.selectedLines.size() < 2) return Made();
-    boost::shared_ptr<PointLL> p(new PointLL());
-    p->SetLines(c.selectedLines.front(), *std::next(c.selectedLines.begin()));
-    return p;
-}
-
 Made FootOnLineOf(const Selected& c) {
     if (c.selectedPoints.empty() || c.selectedLines.empty()) return Made();
     boost::shared_ptr<FootOnLine> foot(new FootOnLine());
@@ -86,25 +39,12 @@ Made FootOnPlaneOf(const Selected& c) {
     foot->Set(c.selectedPoints.front(), c.selectedFaces.front());
     return foot;
 }
-
-// One row per kind of ConstructPoint.
-struct PointRow {
-    int kind;
-    Made (*build)(const Selected&);
-};
-const PointRow kPointRows[] = {
-    {kPointOnSegment, OnSegment},       {kPointPlusVectors, PlusVectors},
-    {kPointPlusCross, PlusCross},       {kWeightedCentre, WeightedCentre},
-    {kLineFaceIntersection, LineFace},  {kLineLineIntersection, LineLine},
-};
 }  // namespace
 
 void Construction::ConstructPoint(int kind) {
-    for (const PointRow& row : kPointRows) {
-        if (row.kind != kind) continue;
-        if (const Made made = row.build(scene_)) scene_.AddPoint(made);
-        return;
-    }
+    const ConstructionKinds::Kind* row = ConstructionKinds::Find(kind);
+    if (!row) return;
+    if (const Made made = ConstructionKinds::Build(*row, scene_)) scene_.AddPoint(made);
 }
 
 void Construction::ConstructLine() {
@@ -241,5 +181,5 @@ void Construction::ConstructPlane(const std::string& name) {
 }
 
 void Construction::ConstructPointOnSegment(float t) {
-    if (const Made made = OnSegmentAt(scene_, t)) scene_.AddPoint(made);
+    if (const Made made = ConstructionKinds::OnSegmentAt(scene_, t)) scene_.AddPoint(made);
 }

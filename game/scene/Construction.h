@@ -13,8 +13,8 @@ class Construction {
 public:
     explicit Construction(Container& scene) : scene_(scene) {}
 
-    // Kinds: 2 on a segment, 3 point + N vectors, 4 point + cross product,
-    // 5 weighted centre, 6 line ∩ face, 7 line ∩ line; others do nothing.
+    // A point of a kind of ConstructionKinds (a PointKind); an unknown kind
+    // does nothing.
     void ConstructPoint(int kind);
     // A point at parameter t on the first selected segment (kind 2 is t = ½).
     void ConstructPointOnSegment(float t);

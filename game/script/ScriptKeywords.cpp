@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "scene/ConstructionKinds.h"
+
 namespace {
 struct Row {
     ScriptKeyword key;
@@ -100,7 +102,7 @@ ScriptKeyword ScriptKeywords::Find(const std::string& word) {
         for (const char* c : row.chinese)
             if (c && word == c) return row.key;
     }
-    return kKeyNone;
+    return ConstructionKinds::FindWord(word) ? kKeyConstruction : kKeyNone;
 }
 
 std::string ScriptKeywords::Spelling(ScriptKeyword key, bool chinese) {
@@ -117,6 +119,10 @@ std::size_t ScriptKeywords::ChineseAt(const std::string& text, std::size_t at) {
             const std::size_t n = std::strlen(c);
             if (n > best && text.compare(at, n, c) == 0) best = n;
         }
+    for (const ConstructionKinds::Kind& kind : ConstructionKinds()) {
+        const std::size_t n = std::strlen(kind.info.chinese);
+        if (n > best && text.compare(at, n, kind.info.chinese) == 0) best = n;
+    }
     return best;
 }
 
@@ -128,5 +134,8 @@ std::vector<std::string> ScriptKeywords::All() {
         for (const char* c : row.chinese)
             if (c) words.push_back(c);
     }
+    for (const ConstructionKinds::Kind& kind : ConstructionKinds())
+        for (const char* w : {kind.info.word, kind.info.chinese})
+            if (*w) words.push_back(w);
     return words;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of the construction language: each keyword with its ASCII and
-// Chinese spellings. A statement may mix them.
+// Chinese spellings, and the words of the construction kinds that have one.
+// A statement may mix them.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ enum ScriptKeyword {
     kKeyEdge, kKeyBaseEdge, kKeyHeight, kKeyLateral, kKeyRadius, kKeyTop, kKeyAbout, kKeyBy, kKeyOn, kKeyOff,
     // constructions
     kKeyMidpoint, kKeyPoint, kKeyCentroid, kKeyIntersect, kKeyFoot, kKeySection,
+    // a construction kind's own word (ConstructionKinds), the token's text naming it
+    kKeyConstruction,
     // measures
     kKeyDistance, kKeyAngle, kKeyDihedral, kKeyArea, kKeySurface, kKeyVolume,
     // numbers

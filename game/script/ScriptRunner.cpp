@@ -9,6 +9,7 @@
 #include "GameApi.h"
 #include "scene/Construction.h"
 #include "net/RoundPath.h"
+#include "scene/ConstructionKinds.h"
 #include "scene/NetBuilder.h"
 #include "scene/SceneCommands.h"
 #include "scene/ImageConstruction.h"
@@ -346,6 +347,7 @@ private:
                     world_.scene.ConstructPoint(kWeightedCentre);
                 };
             }
+            case kKeyConstruction: return ByRule(head);
             case kKeyIntersect: {
                 ExpectSymbol("(");
                 const ScriptToken& at = Peek();
@@ -391,6 +393,34 @@ private:
             default:
                 FailAt(head, kScriptExpected, kWhatCoordinates);
         }
+    }
+
+    // circumcentre(A, B, C) and the other kinds given by their points: as
+    // many distinct points as the kind takes, by names or run together
+    // (ABC).
+    Action ByRule(const ScriptToken& head) {
+        const ConstructionKinds::Kind& kind = *ConstructionKinds::FindWord(head.text);
+        const std::size_t wanted = ConstructionKinds::RuleParents(kind);
+        ExpectSymbol("(");
+        PointList all;
+        for (;;) {
+            const ScriptToken& token = NameToken(kWhatPointName);
+            for (const auto& p : names_.PointsOf(token)) {
+                if (all.size() == wanted) FailAt(token, kScriptExpected, kWhatSymbol, ")");
+                for (const auto& q : all)
+                    if (q == p) FailAt(token, kScriptRepeatedPoint, kWhatNothing, token.text);
+                all.push_back(p);
+            }
+            if (all.size() == wanted || !Peek().Is(",")) break;
+            Next();
+        }
+        if (all.size() < wanted) FailAt(Peek(), kScriptExpected, kWhatSymbol, ",");
+        Close();
+        const int code = kind.info.kind;
+        return [this, all, code] {
+            for (const auto& p : all) Select(p);
+            world_.scene.ConstructPoint(code);
+        };
     }
 
     // A line argument's own line or segment; else the segment on its points.

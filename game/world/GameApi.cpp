@@ -9,6 +9,7 @@
 #include "measure/MeasureReport.h"
 #include "measure/SelectionMeasures.h"
 #include "measure/ShapeMeasures.h"
+#include "scene/ConstructionKinds.h"
 #include "scene/MarkBuilder.h"
 #include "scene/NetBuilder.h"
 #include "scene/PointNames.h"
@@ -286,6 +287,17 @@ void GameApi::Rotator(int mode) {
 void GameApi::ConstructPoint(int kind) {
     const Engine::Scope bound(engine_);
     Step(kBuildSelectionUnfit).scene().ConstructPoint(kind);
+}
+int GameApi::ConstructionKinds(const ConstructionKindInfo*& rows) {
+    const Engine::Scope bound(engine_);
+    // The facade's view of the table: its program columns, side by side.
+    static const std::vector<ConstructionKindInfo> infos = [] {
+        std::vector<ConstructionKindInfo> all;
+        for (const ConstructionKinds::Kind& kind : ::ConstructionKinds()) all.push_back(kind.info);
+        return all;
+    }();
+    rows = infos.data();
+    return static_cast<int>(infos.size());
 }
 void GameApi::ConstructLine() {
     const Engine::Scope bound(engine_);

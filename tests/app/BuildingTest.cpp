@@ -22,6 +22,7 @@
 #include "CStereonDoc.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
+#include "CommandTable.h"
 #include "GameApi.h"
 #include "ViewMath.h"
 #include "shapes/Face.h"
@@ -131,10 +132,12 @@ const BuildRow kBuildRows[] = {
     {"Face", cmd::kConstructFace, {0, 1, 2}, {}, {}, {}, false},
     {"Solid", cmd::kConstructPolyhedron, {0, 1, 2, 3}, {}, {}, {}, false},
     {"PointOnSegment", cmd::kConstructPointOnLine, {}, {0}, {}, {}, true},
-    {"PointPlusVectors", cmd::kConstructPointPlusVectors, {2}, {0}, {}, {}, true},
-    {"LineFace", cmd::kConstructLineFace, {}, {0}, {0}, {}, true},
-    {"LineLine", cmd::kConstructLineLine, {}, {0, 1}, {}, {}, true},
-    {"Centroid", cmd::kConstructCentroid, {1, 2, 3}, {}, {}, {}, true},
+    {"PointPlusVectors", ConstructionCommand(kPointPlusVectors), {2}, {0}, {}, {}, true},
+    {"LineFace", ConstructionCommand(kLineFaceIntersection), {}, {0}, {0}, {}, true},
+    {"LineLine", ConstructionCommand(kLineLineIntersection), {}, {0, 1}, {}, {}, true},
+    {"Centroid", ConstructionCommand(kWeightedCentre), {1, 2, 3}, {}, {}, {}, true},
+    {"Circumcentre", ConstructionCommand(kCircumcentre), {1, 2, 3}, {}, {}, {}, true},
+    {"Orthocentre", ConstructionCommand(kOrthocentre), {3, 2, 1}, {}, {}, {}, true},
     {"FootOnASegment", cmd::kConstructFoot, {2}, {0}, {}, {}, true},
     {"FootOnAFace", cmd::kConstructFoot, {0}, {}, {0}, {}, true},
     {"Section", cmd::kConstructSection, {1, 2, 3}, {}, {}, {0}, false},

@@ -14,6 +14,7 @@
 #include "CEditCommands.h"
 #include "CStereonDoc.h"
 #include "CommandIds.h"
+#include "CommandTable.h"
 #include "GameApi.h"
 
 namespace {
@@ -180,7 +181,7 @@ TEST_P(UndoTable, UndoGivesTheBytesBeforeAndRedoTheBytesAfter) {
 const UndoRow kUndoRows[] = {
     {"Point", cmd::kConstructPoint},          {"CoordinatePoint", cmd::kConstructCoordinatePoint},
     {"Segment", cmd::kConstructLine},         {"Face", cmd::kConstructFace},
-    {"PointOnLine", cmd::kConstructPointOnLine}, {"Centroid", cmd::kConstructCentroid},
+    {"PointOnLine", cmd::kConstructPointOnLine}, {"Centroid", ConstructionCommand(kWeightedCentre)},
     {"Delete", cmd::kEditDelete},             {"Rename", cmd::kEditProperties},
     {"Colour", cmd::kEditColour},             {"Hide", cmd::kViewHide},
     {"Move", cmd::kViewMove},                 {"Rotate", cmd::kViewRotate},

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "GameApi.h"
@@ -293,3 +294,19 @@ void GameApi::ConstructOnFace(int kind) { Record("ConstructOnFace", kind); }
 GameApi::GameApi() = default;
 GameApi::GameApi(const GameApi&) {}
 GameApi::~GameApi() = default;
+
+// The stand-in's construction kinds: the library's rows with a menu item,
+// as the menus of the program show them.
+int GameApi::ConstructionKinds(const ConstructionKindInfo*& rows) {
+    static const ConstructionKindInfo kinds[] = {
+        {kPointPlusVectors, 32797, "点＋Ｎ个向量(&N)", "", "", "", "", "PL+", "", "", 0, kMenuGroupPoints},
+        {kLineFaceIntersection, 32796, "线面交点(&I)", "", "", "", "", "LF", "", "", 1, kMenuGroupPoints},
+        {kLineLineIntersection, 32795, "线线交点(&X)", "", "", "", "", "LL", "", "", 0, kMenuGroupPoints},
+        {kWeightedCentre, 32798, "重心(&G)", "", "", "", "", "P+", "", "", 0, kMenuGroupCentres},
+        {kCircumcentre, 32960, "外心(&W)", "", "", "", "", "PPP", "circumcentre", "外心", 0, kMenuGroupCentres},
+        {kIncentre, 32961, "内心(&N)", "", "", "", "", "PPP", "incentre", "内心", 0, kMenuGroupCentres},
+        {kOrthocentre, 32962, "垂心(&C)", "", "", "", "", "PPP", "orthocentre", "垂心", 0, kMenuGroupCentres},
+    };
+    rows = kinds;
+    return static_cast<int>(std::size(kinds));
+}

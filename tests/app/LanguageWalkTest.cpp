@@ -189,11 +189,24 @@ protected:
     }
 
     // Every command of the menus, but the ones that end the program.
+    // Every menu of the bar and every submenu, depth first.
+    std::vector<QMenu*> AllMenus() const {
+        std::vector<QMenu*> menus;
+        std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+            menus.push_back(menu);
+            for (QAction* a : menu->actions())
+                if (a->menu()) walk(a->menu());
+        };
+        for (QAction* top : frame->menuBar()->actions()) walk(top->menu());
+        return menus;
+    }
+
     void WalkEveryCommand() {
-        for (QAction* top : frame->menuBar()->actions())
-            for (QAction* action : top->menu()->actions()) {
+        for (QMenu* menu : AllMenus())
+            for (QAction* action : menu->actions()) {
                 const int id = action->data().toInt();
-                if (action->isSeparator() || !action->isEnabled() || !action->isVisible()) continue;
+                if (action->isSeparator() || action->menu() || !action->isEnabled() || !action->isVisible())
+                    continue;
                 if (id == cmd::kAppExit || IsRecentFile(id)) continue;
                 Walk(id);
             }
@@ -232,14 +245,10 @@ TEST_F(LanguageWalk, EveryTextIsInTheLocalesLanguage) {
     seen.push_back({QStringLiteral("statement error"), QString::fromStdString(result.message)});
 
     ASSERT_GT(seen.size(), 300u) << "the walk reached the menus and dialogs";
-    // Every item of a menu, and every menu of the bar, keeps a letter of
-    // its own in either language.
-    std::vector<QMenu*> menus;
+    // Every item of a menu or submenu, and every menu of the bar, keeps a
+    // letter of its own in either language.
     QStringList titles;
-    for (QAction* top : frame->menuBar()->actions()) {
-        menus.push_back(top->menu());
-        titles << top->text();
-    }
+    for (QAction* top : frame->menuBar()->actions()) titles << top->text();
     auto expectOwnLetters = [](const QStringList& texts, const QString& where) {
         std::set<QString> letters;
         for (const QString& text : texts) {
@@ -250,7 +259,7 @@ TEST_F(LanguageWalk, EveryTextIsInTheLocalesLanguage) {
         }
     };
     expectOwnLetters(titles, QStringLiteral("menu bar"));
-    for (QMenu* menu : menus) {
+    for (QMenu* menu : AllMenus()) {
         QStringList items;
         for (QAction* action : menu->actions())
             if (!action->isSeparator() && action->isVisible() && !IsRecentFile(action->data().toInt()))

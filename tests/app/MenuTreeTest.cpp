@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menus, accelerators, toolbar, status bar and About box, item by item.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,7 +22,7 @@
 namespace {
 
 // One visible menu entry: "|" for a separator, else id, text, what the
-// shortcut column shows and check state.
+// shortcut column shows and check state; a submenu's entry has its items.
 struct Row {
     int id;
     const char* text;
@@ -28,8 +30,10 @@ struct Row {
     bool checkable = false;
     bool checked = false;
     bool enabled = true;
+    std::vector<Row> items = {};
 };
 const Row kSep{0, "|"};
+Row Sub(const char* title, std::vector<Row> items) { return Row{0, title, "", false, false, true, std::move(items)}; }
 
 struct MenuRows {
     const char* title;
@@ -64,17 +68,19 @@ const std::vector<MenuRows>& ExpectedMenus() {
           {32844, "斜二测画法(&Y)", "", true, false}, {32845, "视角(&A)..."}, {32846, "适合窗口(&Z)"},
           kSep, {32944, "函数图像(&1)", "", true, false}}},
         {"构造(&C)",
-         {{32788, "点(&P)", "P"}, {32799, "线段(&L)", "L"}, {32791, "面(&F)", "F"}, {32775, "多面体(&B)", "B"},
-          {32910, "直线(&R)"}, {32911, "射线(&Y)"}, {32912, "平面(&A)"},
-          {32913, "平行线(&E)"}, {32914, "垂线(&U)"}, {32915, "平行平面(&K)"}, {32916, "垂直平面(&T)"},
-          {32917, "公垂线(&O)"}, {32918, "平面的交(&W)"},
-          {32853, "坐标点(&C)..."}, kSep, {32790, "线上点(&M)", "M"}, {32797, "点＋Ｎ个向量(&N)"}, kSep,
-          {32796, "线面交点(&I)"}, {32795, "线线交点(&X)"}, kSep, {32798, "重心(&G)"}, kSep,
-          {32900, "常用立体(&S)…"}, kSep, {32831, "垂足(&Z)"}, {32832, "截面(&J)"}, kSep,
-          {32930, "过三点的圆(&1)"}, {32931, "外接球(&2)"}, {32932, "内切球(&3)"}, kSep,
-          {32933, "点对称(&4)"}, {32934, "线对称(&5)"}, {32935, "面对称(&6)"}, {32936, "平移(&7)"},
-          {32937, "旋转(&8)…"}, {32938, "位似(&9)…"}, kSep, {32939, "棱锥、拉伸(&0)"}, kSep, {32942, "参数(&Q)…"},
-          {32943, "轨迹(&V)"}, kSep, {32940, "展开(&D)"}}},
+         {{32788, "点(&P)", "P"}, {32799, "线段(&L)", "L"}, {32791, "面(&F)", "F"}, {32775, "多面体(&B)", "B"}, kSep,
+          Sub("作点(&D)", {{32853, "坐标点(&C)..."}, {32790, "线上点(&M)", "M"}, {32797, "点＋Ｎ个向量(&N)"}, kSep,
+                          {32796, "线面交点(&I)"}, {32795, "线线交点(&X)"}, kSep, {32831, "垂足(&Z)"}}),
+          Sub("特殊点(&T)", {{32798, "重心(&G)"}, {32960, "外心(&W)"}, {32961, "内心(&N)"}, {32962, "垂心(&C)"}}),
+          Sub("直线与平面(&Z)", {{32910, "直线(&R)"}, {32911, "射线(&Y)"}, {32912, "平面(&A)"}, kSep,
+                                 {32913, "平行线(&E)"}, {32914, "垂线(&U)"}, {32915, "平行平面(&K)"},
+                                 {32916, "垂直平面(&T)"}, {32917, "公垂线(&O)"}, kSep, {32918, "平面的交(&W)"}}),
+          Sub("圆与球(&Q)", {{32930, "过三点的圆(&Y)"}, {32931, "外接球(&W)"}, {32932, "内切球(&N)"}}), kSep,
+          Sub("立体(&S)", {{32900, "常用立体(&S)…"}, {32832, "截面(&J)"}, {32939, "棱锥、拉伸(&L)"}, kSep,
+                          {32940, "展开(&D)"}}),
+          Sub("变换(&H)", {{32933, "点对称(&D)"}, {32934, "线对称(&X)"}, {32935, "面对称(&M)"}, kSep,
+                          {32936, "平移(&P)"}, {32937, "旋转(&Z)…"}, {32938, "位似(&W)…"}}),
+          kSep, Sub("动点(&M)", {{32942, "参数(&Q)…"}, {32943, "轨迹(&V)"}})}},
         {"标注(&M)",
          {{32920, "直角标记(&R)"}, {32921, "角标记(&A)"}, {32922, "角标记和度数(&D)"}, kSep,
           {32923, "等长标记(&T)..."}, {32924, "文字(&X)..."}}},
@@ -86,8 +92,12 @@ const std::vector<MenuRows>& ExpectedMenus() {
     return menus;
 }
 
+// A menu's visible entries, a submenu's items after its entry, indented.
+void Describe(const QMenu& menu, const std::string& indent, std::vector<std::string>& out);
+
 std::string Describe(const QAction* a) {
     if (a->isSeparator()) return "|";
+    if (a->menu()) return "▸ " + a->text().toStdString();
     // The menu shows the first shortcut in its shortcut column.
     const QString shortcut = a->shortcut().toString(QKeySequence::PortableText);
     return std::to_string(a->data().toInt()) + " " + a->text().toStdString() +
@@ -96,10 +106,39 @@ std::string Describe(const QAction* a) {
            (a->isEnabled() ? "" : " (disabled)");
 }
 
-std::string Describe(const Row& r) {
-    if (std::string(r.text) == "|") return "|";
-    return std::to_string(r.id) + " " + r.text + (*r.shortcut ? std::string(" [") + r.shortcut + "]" : "") +
-           (r.checkable ? (r.checked ? " [x]" : " [ ]") : "") + (r.enabled ? "" : " (disabled)");
+void Describe(const QMenu& menu, const std::string& indent, std::vector<std::string>& out) {
+    for (const QAction* a : menu.actions()) {
+        if (!a->isVisible()) continue;
+        out.push_back(indent + Describe(a));
+        if (a->menu()) Describe(*a->menu(), indent + "  ", out);
+    }
+}
+
+void Describe(const std::vector<Row>& rows, const std::string& indent, std::vector<std::string>& out) {
+    for (const Row& r : rows) {
+        if (std::string(r.text) == "|") {
+            out.push_back(indent + "|");
+        } else if (!r.items.empty()) {
+            out.push_back(indent + "▸ " + r.text);
+            Describe(r.items, indent + "  ", out);
+        } else {
+            out.push_back(indent + std::to_string(r.id) + " " + r.text +
+                          (*r.shortcut ? std::string(" [") + r.shortcut + "]" : "") +
+                          (r.checkable ? (r.checked ? " [x]" : " [ ]") : "") + (r.enabled ? "" : " (disabled)"));
+        }
+    }
+}
+
+// Every menu of the bar and every submenu, depth first.
+std::vector<const QMenu*> AllMenus(const QMenuBar& bar) {
+    std::vector<const QMenu*> menus;
+    std::function<void(const QMenu*)> walk = [&](const QMenu* menu) {
+        menus.push_back(menu);
+        for (const QAction* a : menu->actions())
+            if (a->menu()) walk(a->menu());
+    };
+    for (const QAction* title : bar.actions()) walk(title->menu());
+    return menus;
 }
 
 class FrameTest : public ::testing::Test {
@@ -117,18 +156,18 @@ TEST_F(FrameTest, MenuTreeMatchesItemByItem) {
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->title().toStdString(), expected[m].title);
         std::vector<std::string> actual, wanted;
-        for (const QAction* a : menu->actions())
-            if (a->isVisible()) actual.push_back(Describe(a));
-        for (const Row& r : expected[m].rows) wanted.push_back(Describe(r));
+        Describe(*menu, "", actual);
+        Describe(expected[m].rows, "", wanted);
         EXPECT_EQ(actual, wanted) << "menu " << expected[m].title;
     }
 }
 
-// Alt and a letter reach every item of an open menu: each item has its own.
+// Alt and a letter reach every item of an open menu or submenu: each item
+// has its own.
 TEST_F(FrameTest, EveryMenuItemHasAMnemonicOfItsOwn) {
-    for (const QAction* title : frame.menuBar()->actions()) {
+    for (const QMenu* menu : AllMenus(*frame.menuBar())) {
         QSet<QString> letters;
-        for (const QAction* a : title->menu()->actions()) {
+        for (const QAction* a : menu->actions()) {
             if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
             const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
             EXPECT_FALSE(mnemonic.isEmpty()) << a->text().toStdString();
@@ -136,6 +175,15 @@ TEST_F(FrameTest, EveryMenuItemHasAMnemonicOfItsOwn) {
             letters.insert(mnemonic.toString());
         }
     }
+}
+
+// Each menu, submenus included, fits on an 800-pixel-high screen below the
+// menu bar, so that no item is cut off.
+TEST_F(FrameTest, EveryMenuFitsOnASmallScreen) {
+    constexpr int kSmallScreenHeight = 800;
+    const int room = kSmallScreenHeight - frame.menuBar()->sizeHint().height();
+    for (const QMenu* menu : AllMenus(*frame.menuBar()))
+        EXPECT_LT(menu->sizeHint().height(), room) << menu->title().toStdString();
 }
 
 struct Accelerator {

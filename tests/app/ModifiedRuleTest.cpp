@@ -14,6 +14,7 @@
 #include "CStereonDoc.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
+#include "CommandTable.h"
 #include "GameApi.h"
 
 namespace {
@@ -189,7 +190,7 @@ const HintRow kHintRows[] = {
     {"FootOnASegment", true, cmd::kConstructFoot, false},
     {"SegmentOfNothing", false, cmd::kConstructLine, true},
     {"FaceOnTwoPoints", true, cmd::kConstructFace, true},
-    {"CentreOfTwoPoints", true, cmd::kConstructCentroid, false},
+    {"CentreOfTwoPoints", true, ConstructionCommand(kWeightedCentre), false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, UnchangedHint, ::testing::ValuesIn(kHintRows),

@@ -11,6 +11,7 @@
 #include "CEditCommands.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
+#include "CommandTable.h"
 #include "GameApi.h"
 
 namespace {
@@ -74,7 +75,7 @@ const StepRow kStepRows[] = {
      }, "面 ABC"},
     {"Centroid", [](UndoSteps& f) {
          f.Run(cmd::kEditSelectAll);
-         f.Run(cmd::kConstructCentroid);
+         f.Run(ConstructionCommand(kWeightedCentre));
      }, "重心 D"},
     {"Delete", [](UndoSteps& f) {
          f.Click({400, 150});

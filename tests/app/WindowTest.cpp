@@ -26,6 +26,7 @@
 #include "CStereonDoc.h"
 #include "CStereonView.h"
 #include "CommandIds.h"
+#include "CommandTable.h"
 #include "GameApi.h"
 #include "ViewMath.h"
 #include "geometry/Projection.h"
@@ -284,7 +285,7 @@ TEST_F(GuideShots, LineThroughAFace) {
     Command(cmd::kEditClearSelection);
     Click(1.5f, -0.75f, 0.75f);  // on the segment FG, in front of the solid
     Click(0.8f, 0.1f, 0.4f);     // inside the front face ABE
-    Command(cmd::kConstructLineFace);
+    Command(ConstructionCommand(kLineFaceIntersection));
     Shot("line-face.png");
 }
 

@@ -183,7 +183,32 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"LineMeetsThePlaneBeyondItsStart", kLineFaceIntersection, {}, {{P(0, 0, 2), P(0, 1, 3)}}, true,
                  P(0, -1, 1), {200, 200}},
         KindCase{"LineParallelToTheFaceGivesTheFarPoint", kLineFaceIntersection, {}, {{P(0, 0, 0), P(0, 1, 0)}},
-                 true, kFar, kFarPixel}),
+                 true, kFar, kFarPixel},
+        // The triangle's centres: of a right triangle, of an obtuse one
+        // (outside it), of an equilateral one off the coordinate planes,
+        // of the first three selected points, none of a flat one.
+        KindCase{"CircumcentreOfARightTriangleHalvesTheHypotenuse", kCircumcentre,
+                 {P(0, 0, 0), P(0, 2, 0), P(0, 0, 2)}, {}, false, P(0, 1, 1), {400, 200}},
+        KindCase{"CircumcentreOfAnObtuseTriangleLiesOutside", kCircumcentre, {P(0, 0, 0), P(0, 4, 0), P(0, 1, 1)},
+                 {}, false, P(0, 2, -1), {500, 400}},
+        KindCase{"CircumcentreOfATiltedTriangle", kCircumcentre, {P(3, 0, 0), P(0, 3, 0), P(0, 0, 3)}, {}, false,
+                 P(1, 1, 1), {400, 200}},
+        KindCase{"CircumcentreTakesTheFirstThreePoints", kCircumcentre,
+                 {P(0, 0, 0), P(0, 2, 0), P(0, 0, 2), P(0, 5, 5)}, {}, false, P(0, 1, 1), {400, 200}},
+        KindCase{"CircumcentreOfCollinearPointsGivesTheFarPoint", kCircumcentre,
+                 {P(0, 0, 0), P(0, 1, 0), P(0, 2, 0)}, {}, false, kFar, kFarPixel},
+        KindCase{"IncentreOfTheThreeFourFiveTriangle", kIncentre, {P(0, 0, 0), P(0, 3, 0), P(0, 0, 4)}, {}, false,
+                 P(0, 1, 1), {400, 200}},
+        KindCase{"IncentreOfATiltedTriangle", kIncentre, {P(3, 0, 0), P(0, 3, 0), P(0, 0, 3)}, {}, false,
+                 P(1, 1, 1), {400, 200}},
+        KindCase{"IncentreOfCollinearPointsGivesTheFarPoint", kIncentre, {P(0, 0, 0), P(0, 1, 0), P(0, 3, 0)}, {},
+                 false, kFar, kFarPixel},
+        KindCase{"OrthocentreOfARightTriangleIsTheRightCorner", kOrthocentre,
+                 {P(0, 0, 0), P(0, 2, 0), P(0, 0, 2)}, {}, false, P(0, 0, 0), {300, 300}},
+        KindCase{"OrthocentreOfAnObtuseTriangleLiesOutside", kOrthocentre, {P(0, 0, 0), P(0, 4, 0), P(0, 1, 1)},
+                 {}, false, P(0, 1, 3), {400, 0}},
+        KindCase{"OrthocentreOfCollinearPointsGivesTheFarPoint", kOrthocentre,
+                 {P(0, 0, 0), P(0, 1, 0), P(0, 2, 0)}, {}, false, kFar, kFarPixel}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 TEST_P(PointKindTest, NewPointLandsWhereExpectedSelectedAndCurrent) {
@@ -250,7 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UnmetCase{"LineFaceWithoutSegment", kLineFaceIntersection, 3, 0, true},
                       UnmetCase{"LinesWithOneSegment", kLineLineIntersection, 2, 1, true},
                       UnmetCase{"KindZero", 0, 3, 2, true}, UnmetCase{"KindOne", 1, 3, 2, true},
-                      UnmetCase{"KindEight", 8, 3, 2, true}),
+                      UnmetCase{"CircumcentreOfTwoPoints", kCircumcentre, 2, 2, true},
+                      UnmetCase{"IncentreOfTwoPoints", kIncentre, 2, 2, true},
+                      UnmetCase{"UnknownKind", 1000, 3, 2, true}),
     [](const ::testing::TestParamInfo<UnmetCase>& info) { return std::string(info.param.name); });
 
 TEST_P(UnmetTest, BuildsNothingAndKeepsTheSelection) {
