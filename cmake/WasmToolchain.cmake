@@ -12,3 +12,11 @@ include("${STEREON_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake")
 
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
+
+# The browser module is built for size (scripts/wasm.sh asks for
+# MinSizeRel): -Oz rather than -Os keeps every page of an example under its
+# 2 MB bound. Forced, so that trees configured before take it too. The
+# module's arithmetic is the same at either level, so its frames still
+# equal the native library's.
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "Flags of MinSizeRel builds" FORCE)
+set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "Flags of MinSizeRel builds" FORCE)
