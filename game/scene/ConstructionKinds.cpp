@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "measure/TriangleCentres.h"
 #include "scene/Container.h"
 #include "shapes/PointLF.h"
 #include "shapes/PointLL.h"
@@ -15,10 +16,6 @@
 namespace {
 constexpr float kMidpoint = 0.5f;
 constexpr float kUnitFactor = 1.0f;
-// Three points whose sides' cross product is below this share of the
-// product of the sides' lengths (the sine of the angle between them,
-// squared) make no triangle: their centres are undefined.
-constexpr double kFlatTriangle = 1e-12;
 
 using Selected = Container;
 using Made = boost::shared_ptr<Point>;
@@ -57,39 +54,16 @@ Made LineLine(const Selected& c) {
     return p;
 }
 
-// The centres of the triangle p[0] p[1] p[2]; none when it has no area.
-// a and b are the sides from the third corner, n their cross product.
-struct Triangle {
-    Vec3 a, b, n;
-    double aa, bb;
-    explicit Triangle(const Vec3* p)
-        : a(p[0] - p[2]), b(p[1] - p[2]), n(CrossOf(a, b)), aa(DotOf(a, a)), bb(DotOf(b, b)) {}
-    bool Flat() const { return !(DotOf(n, n) > kFlatTriangle * aa * bb); }
-    // The circumcentre less the third corner.
-    Vec3 Circumcentre() const { return CrossOf(b * aa - a * bb, n) * (1.0 / (2.0 * DotOf(n, n))); }
-};
+// The centres of the triangle p[0] p[1] p[2] (TriangleCentres); none while
+// it has no area.
 bool Circumcentre(const Vec3* p, Vec3& at) {
-    const Triangle t(p);
-    if (t.Flat()) return false;
-    at = p[2] + t.Circumcentre();
+    TriangleCircle circle;
+    if (!CircleThrough(p[0], p[1], p[2], circle)) return false;
+    at = circle.centre;
     return true;
 }
-// Each corner weighted by the length of the side opposite it.
-bool Incentre(const Vec3* p, Vec3& at) {
-    const Triangle t(p);
-    if (t.Flat()) return false;
-    const double opposite[3] = {Norm(p[1] - p[2]), Norm(p[2] - p[0]), Norm(p[0] - p[1])};
-    const double perimeter = opposite[0] + opposite[1] + opposite[2];
-    at = (p[0] * opposite[0] + p[1] * opposite[1] + p[2] * opposite[2]) * (1.0 / perimeter);
-    return true;
-}
-// H = A + B + C − 2·O: the corners' sum less twice the circumcentre.
-bool Orthocentre(const Vec3* p, Vec3& at) {
-    const Triangle t(p);
-    if (t.Flat()) return false;
-    at = p[0] + p[1] - p[2] - t.Circumcentre() * 2.0;
-    return true;
-}
+bool Incentre(const Vec3* p, Vec3& at) { return ::Incentre(p[0], p[1], p[2], at); }
+bool Orthocentre(const Vec3* p, Vec3& at) { return ::Orthocentre(p[0], p[1], p[2], at); }
 
 using Kind = ConstructionKinds::Kind;
 // Menu order within each group; the kinds without a command id have no

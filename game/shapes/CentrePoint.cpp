@@ -14,16 +14,13 @@ Vec3 ModelOf(Point& p) {
 
 double Length2(const Vec3& a) { return DotOf(a, a); }
 
-// The circle through a, b, c: its centre from c is
-// ((|u|² v − |v|² u) × (u × v)) / (2 |u × v|²) with u = a − c, v = b − c.
+// The circle through a, b, c: the triangle's circumcircle.
 bool Circle(const Vec3& a, const Vec3& b, const Vec3& c, CentrePoint::Round& out) {
-    const Vec3 u = a - c, v = b - c, n = CrossOf(u, v);
-    const double nn = Length2(n);
-    if (!(nn > CentrePoint::kFlatness * CentrePoint::kFlatness * Length2(u) * Length2(v))) return false;
-    const Vec3 w = CrossOf(v * Length2(u) - u * Length2(v), n) * (0.5 / nn);
-    out.centre = c + w;
-    out.radius = Norm(w);
-    out.normal = n * (1.0 / std::sqrt(nn));
+    TriangleCircle circle;
+    if (!CircleThrough(a, b, c, circle)) return false;
+    out.centre = circle.centre;
+    out.radius = circle.radius;
+    out.normal = circle.normal;
     return true;
 }
 

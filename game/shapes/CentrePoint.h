@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "measure/MeasureMath.h"
+#include "measure/TriangleCentres.h"
 #include "shapes/ConstructedPoint.h"
 
 class CentrePoint : public ConstructedPoint {
 public:
     enum Kind { kCircleCentre = kCircleThrough, kSphereCentre = kSphereThrough, kInCentre = kInsphere };
-    // Points this close to a line or plane, as a fraction of their spread
-    // (the sine of the flattest angle), count as lying on it.
-    static constexpr double kFlatness = 1e-6;
+    // Points this close to a plane, as a fraction of their spread (the sine
+    // of the flattest angle), count as lying on it; the circle's points on
+    // a line alike (TriangleCentres).
+    static constexpr double kFlatness = kCollinearSine;
 
     int kind = kSphereCentre;
     std::vector<boost::shared_ptr<Point>> through;  // 3 for a circle, 4 else

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "geometry/Projection.h"
+
 void PointFromPoints::Set(int pointKind, Rule rule, std::list<boost::shared_ptr<Point>> points) {
     kind = pointKind;
     rule_ = rule;
@@ -15,12 +17,18 @@ Point3D PointFromPoints::Evaluate() {
     std::size_t n = 0;
     for (const auto& p : parents) {
         if (!p) return NoAnswer();
-        at[n++] = Vec3(p->Position());
+        // The rule works where lengths and angles are true under every
+        // view (斜二测 included): in model coordinates.
+        Point3D model = p->Position();
+        Unrotate(model);
+        at[n++] = Vec3(model);
     }
     Vec3 answer;
     if (!rule_(at, answer) || !std::isfinite(answer.x) || !std::isfinite(answer.y) || !std::isfinite(answer.z))
         return NoAnswer();
-    return Point3D(static_cast<float>(answer.x), static_cast<float>(answer.y), static_cast<float>(answer.z), 1.0f);
+    Point3D view(static_cast<float>(answer.x), static_cast<float>(answer.y), static_cast<float>(answer.z), 1.0f);
+    Rotate(view);
+    return view;
 }
 
 void PointFromPoints::ForEachParent(const ShapeVisitor& visit) const {

@@ -11,8 +11,9 @@
 
 class PointFromPoints : public ConstructedPoint {
 public:
-    // The position from the parents' positions, in double precision; false
-    // when the parents give no single answer (a triangle without area).
+    // The model position from the parents' model positions, in double
+    // precision; false when the parents give no single answer (a triangle
+    // without area).
     using Rule = bool (*)(const Vec3* parents, Vec3& at);
     // Rules take at most this many parents.
     static constexpr std::size_t kMaxParents = 8;

@@ -100,6 +100,32 @@ TEST_F(TriangleCentreTest, EquilateralTriangleOfTheCubeHasOneCentreAndTheyFollow
     EXPECT_GT(Dot(Minus(At("I"), incentre), Minus(At("I"), incentre)), 0.01);
 }
 
+// 外心 and the centre of the circle through the same corners stand on one
+// rule in model space, so they coincide, and the centres keep their
+// properties, in ordinary views and in 斜二测, whose view is no rotation.
+TEST_F(TriangleCentreTest, CentresHoldInEveryViewAndTheCircumcentreIsTheCircleCentre) {
+    Run("A = (1, 0, 0)\nB = (0, 2, 0)\nC = (0, 0, 3)\nO = circumcentre(A, B, C)\nk = circle(A, B, C)\n"
+        "M = centre(k)\nH = orthocentre(A, B, C)\n");
+    struct View {
+        const char* name;
+        int a, b;  // SetView's angles; a < 0: 斜二测
+    };
+    const View views[] = {{"first", 195, 183}, {"front", 0, 0}, {"turned", 900, 450}, {"oblique", -1, 0}};
+    for (const View& v : views) {
+        if (v.a < 0)
+            world->SetOblique();
+        else
+            world->SetView(v.a, v.b);
+        const Model a = At("A"), b = At("B"), c = At("C"), o = At("O"), h = At("H");
+        ExpectNear(o, At("M"), v.name);
+        const Model oa = Minus(a, o), ob = Minus(b, o), oc = Minus(c, o);
+        EXPECT_NEAR(Dot(oa, oa), Dot(ob, ob), kRoundOff) << v.name;
+        EXPECT_NEAR(Dot(oa, oa), Dot(oc, oc), kRoundOff) << v.name;
+        EXPECT_NEAR(Dot(Minus(h, a), Minus(b, c)), 0, kRoundOff) << v.name;
+        EXPECT_NEAR(Dot(Minus(h, b), Minus(a, c)), 0, kRoundOff) << v.name;
+    }
+}
+
 TEST_F(TriangleCentreTest, BadStatementsSayWhyAndChangeNothing) {
     Run("A = (0, 0, 0)\nB = (4, 0, 0)\nC = (0, 3, 0)\nD = (0, 0, 5)\n");
     const std::string before = Bytes();
