@@ -42,6 +42,8 @@ constexpr float kMarkerRadius = 2.0f;
 constexpr float kSmallestCell = 16.0f;
 constexpr float kMostCells = 65536.0f;
 constexpr float kReach = 80.0f;
+// Requests ahead whose owners Place asks for before telling them.
+constexpr std::size_t kOwnersAhead = 8;
 // Below this distance from the centre a point has no outward side.
 constexpr float kNoSide = 1.0f;
 
@@ -197,7 +199,9 @@ void LabelLayout::AddLabel(Label* owner, int x, int y, const std::string& text, 
     }
     const std::string* kept = &text;
     Box box;
+    std::uint64_t revision = 0;
     if (owner && owner->IsShownName(text)) {
+        revision = owner->ShownRevision();
         // The owner keeps its text's box while its shown name stays.
         if (owner->layoutBoxRevision != owner->ShownRevision()) {
             const Box made = TextBox(text);
@@ -219,7 +223,7 @@ void LabelLayout::AddLabel(Label* owner, int x, int y, const std::string& text, 
         held = static_cast<int>(helds_.size());
         helds_.push_back(where);
     }
-    requests_.push_back(Request{owner, x / scale_, y / scale_, kept, colour, held, box});
+    requests_.push_back(Request{owner, x / scale_, y / scale_, kept, colour, held, box, revision});
 }
 
 void LabelLayout::AddLabelChoices(Label* owner, int x, int y, const std::string& shownText, int colour,
@@ -375,7 +379,7 @@ bool LabelLayout::SameAsLast() const {
         if (r.owner != a.owner || r.x != a.x || r.y != a.y || (r.held == kNotHeld) != (a.held == kNotHeld) ||
             (r.held != kNotHeld && !(helds_[r.held] == last_.helds[a.held])))
             return false;
-        if (OwnersText(r) ? r.owner->ShownRevision() != a.revision
+        if (OwnersText(r) ? r.revision != a.revision
                           : a.revision != 0 || r.text->compare(0, std::string::npos, last_.texts, a.textAt, a.textLength) != 0)
             return false;
     }
@@ -409,7 +413,7 @@ void LabelLayout::Remember() {
     last_.texts.clear();
     for (const Request& r : requests_) {
         if (OwnersText(r)) {
-            last_.requests.push_back(Asked{r.owner, r.x, r.y, r.owner->ShownRevision(), 0, 0, r.held});
+            last_.requests.push_back(Asked{r.owner, r.x, r.y, r.revision, 0, 0, r.held});
             continue;
         }
         last_.requests.push_back(Asked{r.owner, r.x, r.y, 0, static_cast<std::uint32_t>(last_.texts.size()),
@@ -544,6 +548,10 @@ void LabelLayout::Place(const std::function<void(int, int, const char*, int)>& e
         Remember();
     }
     for (std::size_t i = 0; i < requests_.size(); ++i) {
+        // Each owner is told where it went: the owners a few requests on
+        // are asked for now, as a large figure's lie scattered in memory.
+        if (i + kOwnersAhead < requests_.size() && requests_[i + kOwnersAhead].owner)
+            __builtin_prefetch(&requests_[i + kOwnersAhead].owner->shownX, 1);
         const Request& r = requests_[i];
         const float offsetX = last_.offsetX[i], offsetY = last_.offsetY[i];
         if (!last_.shown[i]) {

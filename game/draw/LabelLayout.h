@@ -113,6 +113,9 @@ private:
         int colour;
         int held;  // the owner's, when it asked
         Box box;   // TextBox(*text)
+        // The number of the owner's shown name when the text is that name,
+        // else 0: read while the owner is at hand, not again.
+        std::uint64_t revision;
     };
     const Held& HeldAt(const Request& r) const { return r.held == kNotHeld ? kFree : helds_[r.held]; }
     static const Held kFree;
