@@ -42,18 +42,21 @@ struct Layout {
     bool throughKinds;
     bool netKinds;
     bool ruleKinds;
+    bool windingKinds;
 };
-// A figure with a net registers every group before the net kinds, and one
-// with a rule kind every group before those.
+// A figure with a net registers every group before the net kinds, one
+// with a rule kind every group before those, and one with a winding path
+// every group before the winding kinds.
 constexpr Layout kLayouts[] = {
-    {false, false, false, false, false, false, false}, {true, false, false, false, false, false, false},
-    {false, true, false, false, false, false, false},  {true, true, false, false, false, false, false},
-    {false, true, true, false, false, false, false},   {true, true, true, false, false, false, false},
-    {false, true, true, true, false, false, false},    {true, true, true, true, false, false, false},
-    {false, true, true, false, true, false, false},    {true, true, true, false, true, false, false},
-    {false, true, true, true, true, false, false},     {true, true, true, true, true, false, false},
-    {false, true, true, true, true, true, false},      {true, true, true, true, true, true, false},
-    {false, true, true, true, true, true, true},       {true, true, true, true, true, true, true}};
+    {false, false, false, false, false, false, false, false}, {true, false, false, false, false, false, false, false},
+    {false, true, false, false, false, false, false, false},  {true, true, false, false, false, false, false, false},
+    {false, true, true, false, false, false, false, false},   {true, true, true, false, false, false, false, false},
+    {false, true, true, true, false, false, false, false},    {true, true, true, true, false, false, false, false},
+    {false, true, true, false, true, false, false, false},    {true, true, true, false, true, false, false, false},
+    {false, true, true, true, true, false, false, false},     {true, true, true, true, true, false, false, false},
+    {false, true, true, true, true, true, false, false},      {true, true, true, true, true, true, false, false},
+    {false, true, true, true, true, true, true, false},       {true, true, true, true, true, true, true, false},
+    {false, true, true, true, true, true, true, true},        {true, true, true, true, true, true, true, true}};
 
 // The archive text of the figure; false when the archive refused it.
 bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
@@ -62,7 +65,7 @@ bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
         out.imbue(ArchiveNumberPut::Over(out.getloc()));
         {
             WriteState state(layout.earlyPolyhedron, layout.laterKinds, layout.lineKinds, layout.movingKinds,
-                             layout.throughKinds, layout.netKinds, layout.ruleKinds);
+                             layout.throughKinds, layout.netKinds, layout.ruleKinds, layout.windingKinds);
             boost::archive::text_oarchive archive(out);
             const Container& scene = world.scene;
             const boost::shared_ptr<CCoordinate>& axes = world.axes;
@@ -94,6 +97,7 @@ struct NeededGroups {
     bool moving = false;
     bool through = false;
     bool nets = false;
+    bool windings = false;
 };
 NeededGroups GroupsOf(const Container& scene) {
     NeededGroups needed;
@@ -107,6 +111,7 @@ NeededGroups GroupsOf(const Container& scene) {
         needed.moving = needed.moving || IsOneOf<Shape>(type, MovingKinds{}) || IsOneOf<Shape>(type, TraceKinds{});
         needed.through = needed.through || IsOneOf<Shape>(type, ThroughKinds{});
         needed.nets = needed.nets || IsOneOf<Shape>(type, NetKinds{});
+        needed.windings = needed.windings || IsOneOf<Shape>(type, WindingKinds{});
     };
     for (const auto& shape : scene.allShapes)
         if (shape) note(*shape);
@@ -117,7 +122,7 @@ NeededGroups GroupsOf(const Container& scene) {
 bool CanHold(const Layout& layout, const NeededGroups& needed) {
     return (!needed.later || layout.laterKinds) && (!needed.lines || layout.lineKinds) &&
            (!needed.moving || layout.movingKinds) && (!needed.through || layout.throughKinds) &&
-           (!needed.nets || layout.netKinds);
+           (!needed.nets || layout.netKinds) && (!needed.windings || layout.windingKinds);
 }
 
 // The text in the first layout the figure can be written in.
@@ -313,6 +318,7 @@ bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& 
         state.throughKinds = layout.throughKinds;
         state.netKinds = layout.netKinds;
         state.ruleKinds = layout.ruleKinds;
+        state.windingKinds = layout.windingKinds;
         try {
             boost::archive::text_iarchive archive(in);
             persist::NoteClass<Container>();

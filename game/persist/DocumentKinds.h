@@ -37,6 +37,7 @@
 #include "shapes/Section.h"
 #include "shapes/ShortestPath.h"
 #include "shapes/SolidNet.h"
+#include "shapes/WindingPath.h"
 #include "shapes/StraightLine.h"
 
 class DDC;
@@ -66,3 +67,6 @@ using NetKinds = KindList<SolidNet, ShortestPath>;
 // registered after the net kinds, with every group before them, and only
 // by a figure that has one.
 using RuleKinds = KindList<PointFromPoints>;
+// Registered after the rule kinds, and only by a figure that has a path
+// round a round solid's side.
+using WindingKinds = KindList<WindingPath>;

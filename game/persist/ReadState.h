@@ -119,6 +119,7 @@ public:
     bool netKinds = false;
     // Read the rule kinds' registration after the net kinds.
     bool ruleKinds = false;
+    bool windingKinds = false;  // the winding kinds after the rule kinds
     // Set by the label reader when a text exceeds GameApi's bound.
     bool textTooLong = false;
     // The library-wide values as read from the file.

@@ -59,6 +59,7 @@
 #include "shapes/Polyhedron.h"
 #include "shapes/PositionRegistry.h"
 #include "shapes/Rotater.h"
+#include "net/RoundPath.h"
 #include "shapes/RoundThrough.h"
 #include "shapes/ImagePoint.h"
 
@@ -105,6 +106,7 @@ BOOST_CLASS_VERSION(ImagePoint, 1)
 BOOST_CLASS_VERSION(PointFromPoints, 1)
 BOOST_CLASS_VERSION(SolidNet, 1)
 BOOST_CLASS_VERSION(ShortestPath, 1)
+BOOST_CLASS_VERSION(WindingPath, 1)
 BOOST_CLASS_VERSION(Appearance, 1)
 BOOST_CLASS_VERSION(Parameter, 1)
 BOOST_CLASS_VERSION(DrivenPoint, 1)
@@ -148,7 +150,7 @@ bool IsDocumentClassOf(const std::type_info& t) {
     if (lastFound.load(std::memory_order_relaxed) == &t) return true;
     if (!IsOneOf<T>(t, FirstKinds{}) && !IsOneOf<T>(t, LaterKinds{}) && !IsOneOf<T>(t, LineKinds{}) &&
         !IsOneOf<T>(t, MovingKinds{}) && !IsOneOf<T>(t, ThroughKinds{}) && !IsOneOf<T>(t, TraceKinds{}) &&
-        !IsOneOf<T>(t, NetKinds{}) && !IsOneOf<T>(t, RuleKinds{}))
+        !IsOneOf<T>(t, NetKinds{}) && !IsOneOf<T>(t, RuleKinds{}) && !IsOneOf<T>(t, WindingKinds{}))
         return false;
     lastFound.store(&t, std::memory_order_relaxed);
     return true;
@@ -826,12 +828,10 @@ void serialize(A& ar, SolidNet& net, const unsigned int) {
     }
 }
 
-// ShortestPath: Shape part, its two points, the solid, the net it is drawn
-// on too (an empty handle for none), the name.
+// A path's fields after its Shape part: its two points, the solid, the net
+// it is drawn on too (an empty handle for none), the name.
 template <class A>
-void serialize(A& ar, ShortestPath& path, const unsigned int) {
-    persist::Opened<A> open(ar, path);
-    persist::Base<Shape>(ar, path);
+void PathFields(A& ar, ShortestPath& path) {
     persist::Field(ar, path.from);
     persist::Field(ar, path.to);
     persist::Field(ar, path.solid);
@@ -844,6 +844,29 @@ void serialize(A& ar, ShortestPath& path, const unsigned int) {
         if (path.net && path.net->solid != path.solid) throw BadDocument("path drawn on another solid's net");
     } else {
         ar << path.name;
+    }
+}
+
+// ShortestPath: Shape part, the path's fields.
+template <class A>
+void serialize(A& ar, ShortestPath& path, const unsigned int) {
+    persist::Opened<A> open(ar, path);
+    persist::Base<Shape>(ar, path);
+    PathFields(ar, path);
+}
+
+// WindingPath: Shape part, the path's fields, the turns; over a round
+// solid only.
+template <class A>
+void serialize(A& ar, WindingPath& path, const unsigned int) {
+    persist::Opened<A> open(ar, path);
+    void_cast_register(static_cast<WindingPath*>(nullptr), static_cast<ShortestPath*>(nullptr));
+    persist::Base<Shape>(ar, path);
+    PathFields(ar, path);
+    ar& path.turns;
+    if constexpr (persist::kLoading<A>) {
+        if (path.turns < 1 || path.turns > kMaxRoundTurns) throw BadDocument("path turns out of range");
+        if (!dynamic_cast<RoundSolid*>(path.solid.get())) throw BadDocument("path round no round solid");
     }
 }
 
@@ -951,6 +974,7 @@ void save(A& ar, const Container& c, const unsigned int) {
     if (WriteState::MovingKinds()) persist::RegisterKinds(ar, TraceKinds{});
     if (WriteState::NetKinds()) persist::RegisterKinds(ar, NetKinds{});
     if (WriteState::RuleKinds()) persist::RegisterKinds(ar, RuleKinds{});
+    if (WriteState::WindingKinds()) persist::RegisterKinds(ar, WindingKinds{});
     // 21–24: the kind lists.
     ar << c.points << c.lines << c.faces << c.polyhedra;
     if (WriteState::EarlyPolyhedron() && c.polyhedra.empty()) ar.register_type(static_cast<Polyhedron*>(nullptr));
@@ -991,6 +1015,7 @@ void load(A& ar, Container& c, const unsigned int) {
     if (s.movingKinds) persist::RegisterKinds(ar, TraceKinds{});
     if (s.netKinds) persist::RegisterKinds(ar, NetKinds{});
     if (s.ruleKinds) persist::RegisterKinds(ar, RuleKinds{});
+    if (s.windingKinds) persist::RegisterKinds(ar, WindingKinds{});
     Field(ar, c.points);
     Field(ar, c.lines);
     Field(ar, c.faces);

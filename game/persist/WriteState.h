@@ -31,8 +31,12 @@ public:
     // uses one of them.
     bool ruleKinds = false;
 
+    // Register the winding kinds after the rule kinds: set for a figure that
+    // has a path round a round solid's side.
+    bool windingKinds = false;
+
     WriteState(bool early, bool later, bool lines = false, bool moving = false, bool through = false,
-               bool nets = false, bool rules = false)
+               bool nets = false, bool rules = false, bool windings = false)
         : earlyPolyhedron(early),
           laterKinds(later),
           lineKinds(lines),
@@ -40,6 +44,7 @@ public:
           throughKinds(through),
           netKinds(nets),
           ruleKinds(rules),
+          windingKinds(windings),
           previous_(Slot()) {
         Slot() = this;
     }
@@ -54,6 +59,7 @@ public:
     static bool ThroughKinds() { return Slot() && Slot()->throughKinds; }
     static bool NetKinds() { return Slot() && Slot()->netKinds; }
     static bool RuleKinds() { return Slot() && Slot()->ruleKinds; }
+    static bool WindingKinds() { return Slot() && Slot()->windingKinds; }
 
 private:
     static WriteState*& Slot() {

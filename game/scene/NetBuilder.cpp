@@ -9,6 +9,7 @@
 #include "shapes/Label.h"
 #include "shapes/ShortestPath.h"
 #include "shapes/SolidNet.h"
+#include "shapes/WindingPath.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/RoundSolid.h"
 
@@ -118,8 +119,16 @@ boost::shared_ptr<SolidNet> NetBuilder::CurrentNet() const {
 
 boost::shared_ptr<ShortestPath> NetBuilder::Path(const boost::shared_ptr<Point>& from,
                                                  const boost::shared_ptr<Point>& to,
-                                                 const boost::shared_ptr<Shape>& over, const std::string& name) {
-    boost::shared_ptr<ShortestPath> path(new ShortestPath());
+                                                 const boost::shared_ptr<Shape>& over, const std::string& name,
+                                                 int turns) {
+    boost::shared_ptr<ShortestPath> path;
+    if (turns > 0) {
+        boost::shared_ptr<WindingPath> winding(new WindingPath());
+        winding->turns = turns;
+        path = winding;
+    } else {
+        path.reset(new ShortestPath());
+    }
     path->from = from;
     path->to = to;
     path->name = name;

@@ -38,8 +38,11 @@ public:
     // frustum), drawn on its last net too, or a net, drawn on it and its
     // solid. Null when `over` is neither
     // or a point is off the surface.
+    // With `turns` ≥ 1 the path goes round a round solid's side that many
+    // times (a WindingPath).
     boost::shared_ptr<ShortestPath> Path(const boost::shared_ptr<Point>& from, const boost::shared_ptr<Point>& to,
-                                         const boost::shared_ptr<Shape>& over, const std::string& name);
+                                         const boost::shared_ptr<Shape>& over, const std::string& name,
+                                         int turns = 0);
     // The first selected net, else the figure's last one; null when none.
     boost::shared_ptr<SolidNet> CurrentNet() const;
 

@@ -43,6 +43,7 @@
 #include "net/SurfacePath.h"
 #include "shapes/Section.h"
 #include "shapes/ShortestPath.h"
+#include "shapes/WindingPath.h"
 #include "shapes/SolidNet.h"
 #include "shapes/StraightLine.h"
 #include "world/World.h"
@@ -873,7 +874,8 @@ private:
     }
 
     // p = shortest(A, C1, solid or net): the path drawn on them; the solid
-    // a polyhedron, cylinder, cone or frustum.
+    // a polyhedron, cylinder, cone or frustum; p = shortest(A, A1, O-O1, 1)
+    // round a round solid's side.
     Action PathInto(const ScriptToken& nameToken) {
         const std::string name = ScriptScene::Canonical(nameToken.text);
         CheckNew(nameToken, name);
@@ -894,16 +896,19 @@ private:
         if (!boost::dynamic_pointer_cast<SolidNet>(over) && !boost::dynamic_pointer_cast<::Polyhedron>(over) &&
             !(round && !round->OnCentreAlone()))
             FailAt(at, kScriptExpected, kWhatSolid);
+        const int turns = Accept(",") ? Turns() : 0;
         Close();
-        ShortestPath probe;
+        WindingPath probe;
+        probe.turns = turns;
         probe.from = p[0];
         probe.to = q[0];
         probe.solid = boost::dynamic_pointer_cast<SolidNet>(over) ? boost::dynamic_pointer_cast<SolidNet>(over)->solid : over;
-        const bool found = probe.Now().found;
+        // Only a round solid's side is gone round.
+        const bool found = (turns == 0 || boost::dynamic_pointer_cast<RoundSolid>(probe.solid)) && probe.Now().found;
         probe.ReleaseLinks();
         if (!found) FailAt(head, kScriptUndefined);
-        return [this, name, p, q, over] {
-            if (const auto path = NetBuilder(world_.scene).Path(p[0], q[0], over, name)) names_.Name(name, path);
+        return [this, name, p, q, over, turns] {
+            if (const auto path = NetBuilder(world_.scene).Path(p[0], q[0], over, name, turns)) names_.Name(name, path);
         };
     }
 

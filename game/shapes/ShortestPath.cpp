@@ -56,10 +56,10 @@ SurfacePath ShortestPath::Now() const {
     const RoundBody body = RoundBodyOf(*round);
     // The search over the rims' angles is kept for the places it was made for.
     const std::vector<double> key{a.x, a.y, a.z, b.x, b.y, b.z, body.base.x, body.base.y, body.base.z,
-                                  body.top.x, body.top.y, body.top.z, body.r1, body.r2};
+                                  body.top.x, body.top.y, body.top.z, body.r1, body.r2, double(Turns())};
     if (key != roundKey_) {
         roundKey_ = key;
-        roundPath_ = ShortestRoundPath(body, a, b, kOnSurfaceShare);
+        roundPath_ = ShortestRoundPath(body, a, b, kOnSurfaceShare, Turns());
     }
     return roundPath_;
 }

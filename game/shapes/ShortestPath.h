@@ -26,6 +26,8 @@ public:
 
     // The path as it runs now; found is false when there is none.
     SurfacePath Now() const;
+    // The turns it goes round a round solid's side; 0: the shortest way.
+    virtual int Turns() const { return 0; }
     double Length() const;
     // The path's points carried onto its net at the net's fraction, two a
     // stretch (model coordinates); empty without a net or a path.

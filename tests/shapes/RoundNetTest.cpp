@@ -300,6 +300,31 @@ TEST_F(RoundNetTest, PathsRoundTheSideTurnsTimesAndTheirRefusals) {
         EXPECT_EQ(r.code, c.code) << c.line << ": " << r.message;
         EXPECT_EQ(Bytes(), before) << c.line;
     }
+    // Drawn, the path once round is kept by documents with its turns.
+    const std::string drawnKey = Run(
+        "N = unfold(O-O1)\np = shortest(A, A1, N, 1)\nq = shortest(A, A1, O-O1, 2)\nunfold N by 0.5\n"
+        "measure length(p)\nmeasure length(q)\ncube EFGH-E1F1G1H1 edge 1\n");
+    EXPECT_EQ(ExactAnswers(drawnKey, InexactMeasure::kEmpty), (std::vector<std::string>{"2√(π²+1)", "2√(4π²+1)"}));
+    // A polyhedron is not gone round.
+    ScriptResult r;
+    session.RunStatement(*world, "c = shortest(E, G1, EFGH-E1F1G1H1, 1)", r, false);
+    EXPECT_EQ(r.code, kScriptUndefined) << r.message;
+    const std::string drawn = Bytes();
+    State state{};
+    ASSERT_EQ(world->LoadFromBuffer(drawn, state), 1);
+    EXPECT_EQ(Bytes(), drawn);
+    std::vector<int> turns;
+    for (const auto& s : world->scene.otherShapes)
+        if (const auto* path = dynamic_cast<const ShortestPath*>(s.get())) turns.push_back(path->Turns());
+    EXPECT_EQ(turns, (std::vector<int>{1, 2}));
+    // Turns a document cannot hold are refused.
+    std::string bad = Bytes();
+    const std::size_t at = bad.find(" 1 q 2 ");  // q's name, then its turns
+    ASSERT_NE(at, std::string::npos);
+    bad.replace(at, 7, " 1 q 0 ");
+    const std::string good = Bytes();
+    EXPECT_EQ(world->LoadFromBuffer(bad, state), 0);
+    EXPECT_EQ(Bytes(), good);
 }
 
 TEST_F(RoundNetTest, PathsOverRoundSolidsAreKeptAndRefusedOffTheSurface) {
