@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <vector>
 
@@ -169,7 +168,8 @@ double RouteLength(const RoundBody& b, const std::vector<Leg>& legs) {
 
 // The angle round a rim where f is least: every kSearchAngles-th of a
 // turn, then golden sections about the best.
-double Least(const std::function<double(double)>& f) {
+template <class F>
+double Least(const F& f) {
     double best = 0.0, low = std::numeric_limits<double>::infinity();
     for (int i = 0; i < kSearchAngles; ++i) {
         const double x = kTwoPi * i / kSearchAngles, y = f(x);
@@ -192,7 +192,8 @@ double Least(const std::function<double(double)>& f) {
 
 // The pair of angles where f is least: a grid of kSearchPairs², then steps
 // that halve while no step round the best makes it less.
-void LeastPair(const std::function<double(double, double)>& f, double& x, double& y) {
+template <class F>
+void LeastPair(const F& f, double& x, double& y) {
     double low = std::numeric_limits<double>::infinity();
     for (int i = 0; i < kSearchPairs; ++i)
         for (int j = 0; j < kSearchPairs; ++j) {

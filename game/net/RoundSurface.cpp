@@ -161,13 +161,6 @@ NetSheet RoundSheet(const SolidSurface& surface, const Net& net, double t, const
     return sheet;
 }
 
-int RoundStripAt(double angle) {
-    // Strip s covers the angles within half a strip of 2πs/n.
-    const double turns = angle / kStripAngle;
-    const int s = static_cast<int>(std::floor(turns + 0.5));
-    return (s % kRoundStrips + kRoundStrips) % kRoundStrips;
-}
-
 NetVec RoundSidePoint(const RoundBody& body, double angle, double along, int face) {
     const int s = face - RoundStripFace(0);
     double share = std::remainder(angle - s * kStripAngle, 2.0 * kPi) / kStripAngle + 0.5;

@@ -61,5 +61,3 @@ NetSheet RoundSheet(const SolidSurface& surface, const Net& net, double t, const
 // point of the true side at `angle` and height `along`: the same share
 // along the strip (held within it) and along the height.
 NetVec RoundSidePoint(const RoundBody& body, double angle, double along, int face);
-// The strip of the side at `angle`.
-int RoundStripAt(double angle);

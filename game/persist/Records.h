@@ -860,7 +860,6 @@ void serialize(A& ar, ShortestPath& path, const unsigned int) {
 template <class A>
 void serialize(A& ar, WindingPath& path, const unsigned int) {
     persist::Opened<A> open(ar, path);
-    void_cast_register(static_cast<WindingPath*>(nullptr), static_cast<ShortestPath*>(nullptr));
     persist::Base<Shape>(ar, path);
     PathFields(ar, path);
     ar& path.turns;
