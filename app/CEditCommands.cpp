@@ -184,12 +184,24 @@ void CEditCommands::Record(const std::string& name, const std::string& before, c
     emit historyChanged();
 }
 
+void CEditCommands::RecordStep(const std::string& name, const std::shared_ptr<FigureStep>& step,
+                              unsigned long long beforeState, unsigned long long afterState) {
+    history.PushStep(name, step, beforeState, afterState);
+    emit historyChanged();
+}
+
 void CEditCommands::ClearHistory() {
     history.Clear();
     emit historyChanged();
 }
 
 bool CEditCommands::Restore(const std::string& bytes) {
+    if (!Load(bytes)) return false;
+    emit figureRestored();
+    return true;
+}
+
+bool CEditCommands::Load(const std::string& bytes) {
     GameApi& game = GetGame();
     State view{};
     game.GetView(view);
@@ -215,20 +227,75 @@ bool CEditCommands::Restore(const std::string& bytes) {
     float loadedX = 0.0f, loadedY = 0.0f;
     game.GetOriginExact(loadedX, loadedY);
     if (loadedX != originX || loadedY != originY) game.SetOriginExact(originX, originY);
-    emit figureRestored();
     return true;
 }
 
-bool CEditCommands::Undo() {
+std::string CEditCommands::FarEnd() {
+    GameApi& game = GetGame();
+    const std::vector<std::shared_ptr<FigureStep>> records = history.RecordsAfterUndo();
+    if (records.empty()) return std::string();
+    std::size_t done = 0;
+    while (done < records.size() && game.RedoFigureStep(*records[done])) ++done;
     std::string bytes;
-    if (!history.Undo(bytes)) return false;
+    const bool written = game.SaveToBuffer(bytes) == 1;
+    for (std::size_t i = done; i-- > 0;) game.UndoFigureStep(*records[i]);
+    if (done < records.size() || !written) {
+        // What cannot be put back is no longer offered.
+        history.DropRedo();
+        return std::string();
+    }
+    return bytes;
+}
+
+bool CEditCommands::Undo() {
+    if (!history.CanUndo()) return false;
+    if (const std::shared_ptr<FigureStep> step = history.UndoStep()) {
+        if (!GetGame().UndoFigureStep(*step)) {
+            reportError(tr("无法撤消：图形已不是这一步留下的样子。"));
+            return false;
+        }
+        const unsigned long long state = history.SteppedBack();
+        emit historyChanged();
+        emit figureStepped(state);
+        return true;
+    }
+    const std::string farEnd = FarEnd();
+    std::string bytes;
+    if (!history.Undo(bytes, farEnd)) return false;
     emit historyChanged();
     return Restore(bytes);
 }
 
 bool CEditCommands::Redo() {
+    if (!history.CanRedo()) return false;
+    GameApi& game = GetGame();
+    if (const std::shared_ptr<FigureStep> step = history.RedoStep()) {
+        if (!game.RedoFigureStep(*step)) {
+            history.DropRedo();
+            emit historyChanged();
+            reportError(tr("无法重做：图形已不是撤消时的样子。"));
+            return false;
+        }
+        const unsigned long long state = history.SteppedForward();
+        emit historyChanged();
+        emit figureStepped(state);
+        return true;
+    }
     std::string bytes;
-    if (!history.Redo(bytes)) return false;
+    std::vector<std::shared_ptr<FigureStep>> records;
+    if (!history.Redo(bytes, records)) return false;
     emit historyChanged();
-    return Restore(bytes);
+    if (!Load(bytes)) return false;
+    // The far end read back: the changes after this one are taken off again
+    // (found by place in the figure just read); should one refuse, the
+    // change's own "after" is read instead and what follows is dropped.
+    for (std::size_t i = records.size(); i-- > 0;) {
+        if (game.UndoFigureStep(*records[i])) continue;
+        history.DropRedo();
+        emit historyChanged();
+        if (!Load(history.LastAfter())) return false;
+        break;
+    }
+    emit figureRestored();
+    return true;
 }

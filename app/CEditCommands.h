@@ -64,6 +64,10 @@ public:
     // A command named `name` (UTF-8) changed the figure (document bytes
     // before and after).
     void Record(const std::string& name, const std::string& before, const std::string& after);
+    // A command named `name` made the engine's record `step`, taking the
+    // figure from state `beforeState` to `afterState` (CStereonDoc).
+    void RecordStep(const std::string& name, const std::shared_ptr<FigureStep>& step, unsigned long long beforeState,
+                    unsigned long long afterState);
     // Puts the figure back (the view stays as it is); false when there is
     // nothing to undo or redo.
     bool Undo();
@@ -81,12 +85,21 @@ signals:
     // Undo or redo replaced the figure; the document compares it with the
     // saved one.
     void figureRestored();
+    // Undo or redo took a record's change back or forth: the figure is in
+    // `state` now.
+    void figureStepped(unsigned long long state);
     // A step was recorded, undone or redone, or the history was cleared.
     void historyChanged();
 
 private:
     QString CheckName(const PointFields& fields, const QString& ownName) const;
     bool Restore(const std::string& bytes);
+    // Restore without telling the document.
+    bool Load(const std::string& bytes);
+    // The document with the changes after the one Undo would take done, up
+    // to the next change kept as snapshots; empty when there are none, or
+    // when one of them no longer holds (the history then ends before it).
+    std::string FarEnd();
     void ApplySnap();
 
     CUndoStack history;

@@ -179,7 +179,11 @@ CMainFrame::CMainFrame(QWidget* parent)
             [this](const std::string& name, const std::string& before, const std::string& after) {
                 edit->Record(name, before, after);
             });
+    connect(document, &CStereonDoc::figureStepped, edit,
+            [this](const std::string& name, const std::shared_ptr<FigureStep>& step, unsigned long long before,
+                   unsigned long long after) { edit->RecordStep(name, step, before, after); });
     connect(edit, &CEditCommands::figureRestored, document, &CStereonDoc::CompareWithSaved);
+    connect(edit, &CEditCommands::figureStepped, document, &CStereonDoc::StateReached);
     // The undo and redo items name the step they would take.
     connect(edit, &CEditCommands::historyChanged, this, &CMainFrame::syncToggleChecks);
     connect(view, &CStereonView::pointDoubleClicked, this, &CMainFrame::pointProperties);

@@ -66,17 +66,28 @@ bool CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source 
     game.GetRevisions(start);
     std::string before;
     bool haveBefore = false;
-    if (source == Source::kCommand) {
+    const bool stepping = source == Source::kCommand;
+    if (stepping) {
         if (lastAfterValid && SameDocument(start, lastAfterRevisions)) {
             before.swap(lastAfter);
             haveBefore = true;
-        } else {
-            haveBefore = Snapshot(before);
         }
-        if (haveBefore && !IsModified()) savedBytes = before;
+        // Without the document at hand the engine takes it, should the
+        // command edit in place; one that only adds shapes needs none.
+        game.BeginFigureStep(haveBefore ? 0 : 1);
     }
     lastAfterValid = false;
     command();
+    std::shared_ptr<FigureStep> record;
+    if (stepping) {
+        std::string kept;
+        record = game.EndFigureStep(kept);
+        if (!haveBefore && !kept.empty()) {
+            before.swap(kept);
+            haveBefore = true;
+        }
+        if (haveBefore && !IsModified()) savedBytes = before;
+    }
     Revisions end{};
     game.GetRevisions(end);
     const bool figureChanged = end.figure != start.figure;
@@ -89,9 +100,24 @@ bool CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source 
         }
         return false;
     }
-    if (source != Source::kCommand || !figureChanged) {
+    const unsigned long long beforeState = state;
+    state = ++lastState;
+    if (!stepping || !figureChanged) {
         SetModifiedFlag(true);
         idleSnapshot.start();  // restarted by each click of a series
+        return true;
+    }
+    std::string stepName = name;
+    if (withSubject && end.builds != start.builds) {
+        std::string subject;
+        game.BuiltSubject(subject);
+        if (!subject.empty()) stepName += (stepName.empty() ? "" : " ") + subject;
+    }
+    if (record) {
+        // Kept as the engine's record: no snapshot (a later command that
+        // edits in place has the engine take its "before").
+        SetModifiedFlag(true);
+        emit figureStepped(stepName, record, beforeState, state);
         return true;
     }
     std::string after;
@@ -100,12 +126,7 @@ bool CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source 
         return true;
     }
     SetModifiedFlag(after != savedBytes);
-    std::string stepName = name;
-    if (withSubject && end.builds != start.builds) {
-        std::string subject;
-        game.BuiltSubject(subject);
-        if (!subject.empty()) stepName += (stepName.empty() ? "" : " ") + subject;
-    }
+    if (!IsModified()) savedState = state;
     // Counted before anyone hears of the change: a listener that changes
     // the figure again makes the next command take its own snapshot.
     game.GetRevisions(lastAfterRevisions);
@@ -115,14 +136,23 @@ bool CStereonDoc::RunFigureCommand(const std::function<void()>& command, Source 
     return true;
 }
 
+void CStereonDoc::StateReached(unsigned long long reached) {
+    state = reached;
+    lastAfterValid = false;
+    SetModifiedFlag(state != savedState);
+}
+
 void CStereonDoc::CompareWithSaved() {
     std::string now;
     const bool taken = Snapshot(now);
+    state = ++lastState;
     SetModifiedFlag(!taken || now != savedBytes);
+    if (!IsModified()) savedState = state;
     if (taken) KeepAsLast(std::move(now));
 }
 
 void CStereonDoc::TakeSavedSnapshot() {
+    savedState = state;
     if (!Snapshot(savedBytes)) {
         savedBytes.clear();
         return;
@@ -142,6 +172,7 @@ void CStereonDoc::SetPathName(const QString& path) {
 
 bool CStereonDoc::OnNewDocument() {
     GetGame().NewFigure();
+    state = ++lastState;
     TakeSavedSnapshot();
     SetPathName(QString());
     SetModifiedFlag(false);
@@ -155,6 +186,7 @@ bool CStereonDoc::OnOpenDocument(const QString& path) {
     // asking first keeps a FIFO from ever being opened for reading, which
     // would wait for a writer.
     if (!QFileInfo(path).isFile() || !ReadFigure(path)) return false;
+    state = ++lastState;
     TakeSavedSnapshot();
     SetPathName(QFileInfo(path).absoluteFilePath());
     SetModifiedFlag(false);

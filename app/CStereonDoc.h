@@ -5,6 +5,7 @@
 // changes nothing here: path, title and modified flag stay as they were, and
 // the figure on screen is kept.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QObject>
@@ -28,15 +29,23 @@ public:
     //   selected): the flag stays as it was;
     // - only the selection (which documents hold) or, by a click, a button
     //   or a motion: the document is modified;
-    // - a command changed the figure: a snapshot of the document after it
-    //   is taken (the undo step's "after"), and the document is modified
-    //   unless that is the saved figure.
+    // - a command changed the figure only by adding shapes (the engine
+    //   gives its record, GameApi::EndFigureStep): the record is the undo
+    //   step, no snapshot is taken, and the document is modified;
+    // - another command changed the figure: a snapshot of the document
+    //   after it is taken (the undo step's "after"), and the document is
+    //   modified unless that is the saved figure.
+    // Each figure reached by a change has a state number; undo and redo of
+    // a record come back to the state of the figure before or after it, and
+    // the document is clean when that is the state last saved (or found
+    // equal to the saved bytes).
     // What running motions and rotations move between commands is not a
     // change by itself: while the document is clean, the figure as it is
     // when the next command starts is taken as the saved one.
     // A command's "before" is the last command's "after" while nothing but
-    // the cursor changed in between; otherwise it is taken before the
-    // command runs. Clicks and selecting commands take no snapshot at once:
+    // the cursor changed in between; otherwise the engine takes it just
+    // before the command's first call that edits in place (none when the
+    // command only adds shapes). Clicks and selecting commands take no snapshot at once:
     // once the program has been idle for kIdleSnapshotMs after one, the
     // document as it then stands is taken, so that the next command finds
     // its "before" ready. Undo, redo, open and save leave theirs ready too.
@@ -50,6 +59,8 @@ public:
     // Sets the flag by comparing the figure with the saved one (after the
     // figure was replaced from a snapshot, e.g. by undo).
     void CompareWithSaved();
+    // Undo or redo of a record brought the figure to state `reached`.
+    void StateReached(unsigned long long reached);
     // The figure in the library now is the saved one (after open and save,
     // and after File→New once the view's toggles are applied).
     void TakeSavedSnapshot();
@@ -77,6 +88,10 @@ signals:
     // A command named `name` changed the figure from `before` to `after`
     // (document bytes): an undo step.
     void figureChanged(const std::string& name, const std::string& before, const std::string& after);
+    // A command named `name` changed the figure only by adding shapes: the
+    // engine's record `step` takes it from state `before` to `after`.
+    void figureStepped(const std::string& name, const std::shared_ptr<FigureStep>& step, unsigned long long before,
+                       unsigned long long after);
     void pathChanged(const QString& path);
 
 private:
@@ -93,4 +108,6 @@ private:
     Revisions lastAfterRevisions{};
     bool lastAfterValid = false;
     QTimer idleSnapshot;
+    // The state number of the figure now, of the saved one, the last given.
+    unsigned long long state = 0, savedState = 0, lastState = 0;
 };

@@ -68,59 +68,143 @@ std::string Decompress(const std::string& packed, const std::string& reference) 
 
 }  // namespace
 
+std::size_t CUndoStack::LastSnapshotChange(std::size_t end) const {
+    for (std::size_t i = end; i-- > 0;)
+        if (!changes[i].step) return i;
+    return changes.size();
+}
+
 std::string CUndoStack::Before(std::size_t index) const {
-    std::size_t whole = index;
-    while (!changes[whole].beforeWhole) --whole;  // changes.front() is always whole
-    std::string figure = Decompress(changes[whole].before, std::string());
-    for (std::size_t i = whole; i < index; ++i) {
-        const std::string after = Decompress(changes[i].after, figure);
-        figure = Decompress(changes[i + 1].before, after);
+    std::size_t at = index;
+    while (changes[at].step || !changes[at].beforeWhole) --at;  // the first snapshot change is whole
+    std::string figure = Decompress(changes[at].before, std::string());
+    while (at < index) {
+        std::size_t following = at + 1;
+        while (changes[following].step) ++following;  // `index` itself is a snapshot change
+        const std::string after = Decompress(changes[at].after, figure);
+        figure = Decompress(changes[following].before, after);
+        at = following;
     }
     return figure;
 }
 
 std::string CUndoStack::After(std::size_t index) const { return Decompress(changes[index].after, Before(index)); }
 
+void CUndoStack::DropFrom(std::size_t from) {
+    if (from >= changes.size()) return;
+    changes.resize(from);
+    lastAfterValid = false;
+    if (next > changes.size()) next = changes.size();
+}
+
 void CUndoStack::Push(const std::string& name, const std::string& before, const std::string& after) {
-    if (next < changes.size()) {
-        changes.resize(next);
-        lastAfterValid = false;
-    }
+    DropFrom(next);
+    const std::size_t last = LastSnapshotChange(changes.size());
     std::size_t run = 0;  // differences since the last whole "before"
-    for (std::size_t i = changes.size(); i-- > 0 && !changes[i].beforeWhole;) ++run;
+    for (std::size_t i = changes.size(); i-- > 0;) {
+        if (changes[i].step) continue;
+        if (changes[i].beforeWhole) break;
+        ++run;
+    }
     Change change;
     change.name = name;
-    change.beforeWhole = changes.empty() || run + 1 >= kKeyEvery;
+    change.beforeWhole = last == changes.size() || run + 1 >= kKeyEvery;
     if (change.beforeWhole) {
         change.before = Compress(before, std::string());
     } else {
-        if (!lastAfterValid) lastAfter = After(changes.size() - 1);
+        if (!lastAfterValid) lastAfter = After(last);
         change.before = Compress(before, lastAfter);
     }
     change.after = Compress(after, before);
     changes.push_back(std::move(change));
     lastAfter = after;
     lastAfterValid = true;
-    if (changes.size() > kMaxLevels) {
-        // The new first change must stand on its own.
-        const std::string second = Before(1);
-        changes.pop_front();
-        changes.front().before = Compress(second, std::string());
-        changes.front().beforeWhole = true;
-    }
+    DropOldest();
     next = changes.size();
 }
 
-bool CUndoStack::Undo(std::string& figure) {
-    if (!CanUndo()) return false;
-    figure = Before(--next);
+void CUndoStack::PushStep(const std::string& name, std::shared_ptr<FigureStep> step, unsigned long long beforeState,
+                          unsigned long long afterState) {
+    DropFrom(next);
+    Change change;
+    change.name = name;
+    change.step = std::move(step);
+    change.beforeState = beforeState;
+    change.afterState = afterState;
+    changes.push_back(std::move(change));
+    DropOldest();
+    next = changes.size();
+}
+
+void CUndoStack::DropOldest() {
+    if (changes.size() <= kMaxLevels) return;
+    // The first change kept as snapshots after the oldest must stand on its own.
+    std::size_t first = 1;
+    while (first < changes.size() && changes[first].step) ++first;
+    if (!changes.front().step && first < changes.size() && !changes[first].beforeWhole) {
+        const std::string whole = Before(first);
+        changes[first].before = Compress(whole, std::string());
+        changes[first].beforeWhole = true;
+    }
+    changes.pop_front();
+    if (next > 0) --next;
+}
+
+std::shared_ptr<FigureStep> CUndoStack::UndoStep() const { return CanUndo() ? changes[next - 1].step : nullptr; }
+std::shared_ptr<FigureStep> CUndoStack::RedoStep() const { return CanRedo() ? changes[next].step : nullptr; }
+
+unsigned long long CUndoStack::SteppedBack() {
+    if (!CanUndo()) return 0;
+    return changes[--next].beforeState;
+}
+unsigned long long CUndoStack::SteppedForward() {
+    if (!CanRedo()) return 0;
+    return changes[next++].afterState;
+}
+
+std::vector<std::shared_ptr<FigureStep>> CUndoStack::RecordsAfterUndo() const {
+    std::vector<std::shared_ptr<FigureStep>> records;
+    for (std::size_t i = next; i < changes.size() && changes[i].step; ++i) records.push_back(changes[i].step);
+    return records;
+}
+
+bool CUndoStack::Undo(std::string& figure, const std::string& farEnd) {
+    if (!CanUndo() || changes[next - 1].step) return false;
+    Change& change = changes[next - 1];
+    figure = Before(next - 1);
+    change.farEnd = farEnd.empty() ? std::string() : Compress(farEnd, figure);
+    change.farEndRecords = farEnd.empty() ? 0 : RecordsAfterUndo().size();
+    --next;
     return true;
 }
 
 bool CUndoStack::Redo(std::string& figure) {
-    if (!CanRedo()) return false;
-    figure = After(next++);
+    std::vector<std::shared_ptr<FigureStep>> records;
+    return Redo(figure, records);
+}
+
+bool CUndoStack::Redo(std::string& figure, std::vector<std::shared_ptr<FigureStep>>& records) {
+    records.clear();
+    if (!CanRedo() || changes[next].step) return false;
+    Change& change = changes[next];
+    if (change.farEnd.empty()) {
+        figure = After(next);
+    } else {
+        figure = Decompress(change.farEnd, Before(next));
+        for (std::size_t i = next + 1; i < changes.size() && records.size() < change.farEndRecords; ++i)
+            records.push_back(changes[i].step);
+    }
+    change.farEnd.clear();
+    change.farEnd.shrink_to_fit();
+    change.farEndRecords = 0;
+    ++next;
     return true;
+}
+
+void CUndoStack::DropRedo() { DropFrom(next); }
+
+std::string CUndoStack::LastAfter() const {
+    return CanUndo() && !changes[next - 1].step ? After(next - 1) : std::string();
 }
 
 std::string CUndoStack::UndoName() const { return CanUndo() ? changes[next - 1].name : std::string(); }
@@ -136,6 +220,7 @@ void CUndoStack::Clear() {
 
 std::size_t CUndoStack::MemoryBytes() const {
     std::size_t bytes = lastAfter.size();
-    for (const Change& c : changes) bytes += sizeof(Change) + c.name.capacity() + c.before.capacity() + c.after.capacity();
+    for (const Change& c : changes)
+        bytes += sizeof(Change) + c.name.capacity() + c.before.capacity() + c.after.capacity() + c.farEnd.capacity();
     return bytes;
 }

@@ -9,6 +9,8 @@
 
 #include "IPixra.h"
 
+class FigureStep;
+
 #if defined(GAME_BUILDING_LIBRARY)
 #define GAME_EXPORT __attribute__((visibility("default")))
 #else
@@ -615,6 +617,26 @@ public:
     // The construction kinds ConstructPoint takes, in the order of the 构造
     // menu: points `rows` at the table and returns its length.
     int ConstructionKinds(const ConstructionKindInfo*& rows);
+
+    // Undo records of steps that only add shapes (see FigureStep): the
+    // program opens a step before a command and closes it after. The record
+    // EndFigureStep returns takes the step back and forth by the shapes it
+    // added, with the selection and current point before and after it; null
+    // when a call of the step edited the figure in place, removed shapes,
+    // or the figure was replaced (always in the browser module, whose
+    // editor keeps copies of the document). With `keepBefore` 1 the document as it
+    // was when the step opened is put into `before` when no record can be
+    // made (taken just before the first call that edits in place; empty
+    // when it could not be written, or the step never edited).
+    void BeginFigureStep(int keepBefore);
+    std::shared_ptr<FigureStep> EndFigureStep(std::string& before);
+    // 1 when the step was taken back (put back); 0, nothing changed, when
+    // the record does not hold for the figure as it is now (a load or
+    // File→New since, the figure's ends not where the step left them, or,
+    // for a redo, the view turned since the undo). A record must not
+    // outlive its engine.
+    int UndoFigureStep(FigureStep& step);
+    int RedoFigureStep(FigureStep& step);
 
     // GetGame's engine; CreateGame makes others. A copy is a handle on the
     // default engine, as assigning copies nothing.

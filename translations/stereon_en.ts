@@ -109,6 +109,14 @@
         <source>没有写上文字：请先选中一个点、一条线段或一个面（文字至多 64 个字）</source>
         <translation>No text written: select a point, a segment or a face first (a text has at most 64 characters)</translation>
     </message>
+    <message>
+        <source>无法撤消：图形已不是这一步留下的样子。</source>
+        <translation>Cannot undo: the figure is no longer as this step left it.</translation>
+    </message>
+    <message>
+        <source>无法重做：图形已不是撤消时的样子。</source>
+        <translation>Cannot redo: the figure is no longer as it was after the undo.</translation>
+    </message>
 </context>
 <context>
     <name>CExportDlg</name>

@@ -109,6 +109,14 @@
         <source>没有写上文字：请先选中一个点、一条线段或一个面（文字至多 64 个字）</source>
         <translation>没有写上文字：请先选中一个点、一条线段或一个面（文字至多 64 个字）</translation>
     </message>
+    <message>
+        <source>无法撤消：图形已不是这一步留下的样子。</source>
+        <translation>无法撤消：图形已不是这一步留下的样子。</translation>
+    </message>
+    <message>
+        <source>无法重做：图形已不是撤消时的样子。</source>
+        <translation>无法重做：图形已不是撤消时的样子。</translation>
+    </message>
 </context>
 <context>
     <name>CExportDlg</name>

@@ -58,19 +58,24 @@ CommandTracker::Mark CommandTracker::Take(const World& world) {
     return m;
 }
 
-void CommandTracker::Finish(const World& world, const Mark& before, bool edited, int reason) {
+void CommandTracker::Finish(const World& world, const Mark& before, bool edited, int reason, bool appends) {
     const Mark after = Take(world);
     const Container& c = world.scene;
     bool grew = false;
     for (const std::size_t i : {kAll, kOthers, kHides, kMotions, kRotations, kMarks})
         grew = grew || after.sizes[i] > before.sizes[i];
+    bool shrank = false;
+    for (std::size_t i = kAll; i <= kMarks; ++i) shrank = shrank || after.sizes[i] < before.sizes[i];
     last.changed = kChangedNothing;
     if (edited || after.sizes != before.sizes) last.changed |= kChangedFigure;
     if (after.view != before.view) last.changed |= kChangedView;
     if (after.selection != before.selection) last.changed |= kChangedSelection;
     last.built = grew ? 1 : 0;
     last.reason = grew ? kBuildDone : reason;
-    if (last.changed & kChangedFigure) ++revisions.figure;
+    if (last.changed & kChangedFigure) {
+        ++revisions.figure;
+        if (edited || shrank || !appends) ++edits;
+    }
     if (last.changed & kChangedView) ++revisions.view;
     if (last.changed & kChangedSelection) ++revisions.selection;
     if (!grew) return;
@@ -82,9 +87,25 @@ void CommandTracker::Finish(const World& world, const Mark& before, bool edited,
 }
 
 void CommandTracker::Replaced() {
+    ++replacements;
     last = CommandResult{kChangedFigure | kChangedView | kChangedSelection, 0, kBuildDone};
     ++revisions.figure;
     ++revisions.view;
     ++revisions.selection;
     built.reset();
+}
+
+void CommandTracker::Park(const std::shared_ptr<FigureStep>& step) {
+    // Steps the program let go of, or redid, leave the list as it grows.
+    std::vector<std::weak_ptr<FigureStep>> kept;
+    for (const auto& p : parked)
+        if (const auto held = p.lock())
+            if (held != step) kept.push_back(p);
+    kept.push_back(step);
+    parked.swap(kept);
+}
+
+void CommandTracker::ForEachParked(const std::function<void(const boost::shared_ptr<Point3D>&)>& f) const {
+    for (const auto& p : parked)
+        if (const auto step = p.lock()) step->ForEachParkedRecord(f);
 }

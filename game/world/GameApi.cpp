@@ -26,6 +26,7 @@
 #include "shapes/Polyhedron.h"
 #include "shapes/SolidNet.h"
 #include "world/FigureClip.h"
+#include "world/FigureStep.h"
 #include "world/Engine.h"
 #include "world/LoopEvents.h"
 #include "world/World.h"
@@ -43,13 +44,31 @@ World& W() {
 // The World for a call that leaves the picture as it is.
 World& Quiet() { return World::Get(); }
 
+// The document as it is now, kept for the open step that asked for it: a
+// call that edits in place is about to run. What the step added so far is
+// taken off for the moment, so the bytes are those of the step's start.
+void KeepBeforeOfOpenStep(World& w) {
+    OpenFigureStep* open = w.tracker.open.get();
+    if (!open || !open->keepBefore || open->beforeTaken) return;
+    open->beforeTaken = true;
+    FigureStep sofar = *open->record;
+    sofar.Finish(w);
+    const bool backed = sofar.Undo(w);
+    if (!w.SaveToBuffer(open->before)) open->before.clear();
+    if (backed) sofar.Redo(w);
+}
+
+// Whether a call can only add shapes at the ends of the figure's lists and
+// change the selection (an undo record of what it added then holds).
+enum class Adds { kOnly, kOrEdits };
+
 // A call that may change the figure, the view or the selection: marks the
 // world before it and records what it did when the call ends.
 class Step {
 public:
-    explicit Step(int reasonIfUnbuilt = kBuildDone)
-        : world_(W()), before_(CommandTracker::Take(world_)), reason_(reasonIfUnbuilt) {}
-    ~Step() { world_.tracker.Finish(world_, before_, edited_, reason_); }
+    explicit Step(int reasonIfUnbuilt = kBuildDone, Adds adds = Adds::kOrEdits)
+        : world_(Prepared(adds)), before_(CommandTracker::Take(world_)), reason_(reasonIfUnbuilt), adds_(adds) {}
+    ~Step() { world_.tracker.Finish(world_, before_, edited_, reason_, adds_ == Adds::kOnly); }
     Step(const Step&) = delete;
     Step& operator=(const Step&) = delete;
 
@@ -59,11 +78,20 @@ public:
     void Edited(bool value = true) { edited_ = edited_ || value; }
 
 private:
+    static World& Prepared(Adds adds) {
+        World& w = W();
+        if (adds == Adds::kOrEdits) KeepBeforeOfOpenStep(w);
+        return w;
+    }
+
     World& world_;
     const CommandTracker::Mark before_;
     int reason_;
+    Adds adds_;
     bool edited_ = false;
 };
+// A construction: it adds shapes and selects them, or builds nothing.
+Step Building(int reasonIfUnbuilt = kBuildSelectionUnfit) { return Step(reasonIfUnbuilt, Adds::kOnly); }
 
 // A call that replaces the figure when it returns 1.
 int Replacing(int result) {
@@ -192,7 +220,7 @@ bool GameApi::CanPlacePoint(float x, float y, float z) {
 
 void GameApi::CreatePN(float x, float y, float z, const char* name) {
     const Engine::Scope bound(engine_);
-    Step(kBuildCursorUnplaceable).world().CreatePN(x, y, z, name);
+    Building(kBuildCursorUnplaceable).world().CreatePN(x, y, z, name);
 }
 void GameApi::ReSetP(float x, float y, float z, const char* name) {
     const Engine::Scope bound(engine_);
@@ -226,11 +254,11 @@ int GameApi::OnRButtonUp(int x, int y, float& px, float& py, float& pz) {
 
 void GameApi::ClearSelected() {
     const Engine::Scope bound(engine_);
-    Step().scene().ClearSelected();
+    Step(kBuildDone, Adds::kOnly).scene().ClearSelected();
 }
 void GameApi::SelectAll() {
     const Engine::Scope bound(engine_);
-    Step().scene().SelectAll();
+    Step(kBuildDone, Adds::kOnly).scene().SelectAll();
 }
 void GameApi::Delete(int value) {
     const Engine::Scope bound(engine_);
@@ -260,6 +288,9 @@ void GameApi::DragLabelBy(int dx, int dy) {
 }
 int GameApi::DropLabelBy(int dx, int dy) {
     const Engine::Scope bound(engine_);
+    // A drop where the drag began only lets go: no edit, and an open step
+    // need not take its document.
+    if (dx == 0 && dy == 0) return W().DropLabel(dx, dy);
     Step step;
     const int moved = step.world().DropLabel(dx, dy);
     step.Edited(moved == 1);
@@ -286,7 +317,7 @@ void GameApi::Rotator(int mode) {
 }
 void GameApi::ConstructPoint(int kind) {
     const Engine::Scope bound(engine_);
-    Step(kBuildSelectionUnfit).scene().ConstructPoint(kind);
+    Building().scene().ConstructPoint(kind);
 }
 int GameApi::ConstructionKinds(const ConstructionKindInfo*& rows) {
     const Engine::Scope bound(engine_);
@@ -301,15 +332,15 @@ int GameApi::ConstructionKinds(const ConstructionKindInfo*& rows) {
 }
 void GameApi::ConstructLine() {
     const Engine::Scope bound(engine_);
-    Step(kBuildSelectionUnfit).scene().ConstructLine();
+    Building().scene().ConstructLine();
 }
 void GameApi::ConstructFace() {
     const Engine::Scope bound(engine_);
-    Step(kBuildSelectionUnfit).scene().ConstructFace();
+    Building().scene().ConstructFace();
 }
 void GameApi::CreatePolyhedron() {
     const Engine::Scope bound(engine_);
-    Step(kBuildSelectionUnfit).scene().CreatePolyhedron();
+    Building().scene().CreatePolyhedron();
 }
 
 int GameApi::SaveFile(const char* path, int format) {
@@ -411,11 +442,11 @@ int GameApi::FitView(int width, int height) {
 
 void GameApi::ConstructFoot() {
     const Engine::Scope bound(engine_);
-    Step(kBuildFootUnfit).scene().ConstructFoot();
+    Building(kBuildFootUnfit).scene().ConstructFoot();
 }
 void GameApi::ConstructSection() {
     const Engine::Scope bound(engine_);
-    Step(kBuildSectionUnfit).scene().ConstructSection();
+    Building(kBuildSectionUnfit).scene().ConstructSection();
 }
 void GameApi::FoldBy(float degrees) {
     const Engine::Scope bound(engine_);
@@ -433,7 +464,7 @@ int GameApi::DrawFigure(IPixra* renderer, int scale, int axes) {
 }
 int GameApi::ConstructSolid(const SolidParams& params) {
     const Engine::Scope bound(engine_);
-    return Step(kBuildSolidUnfit).world().ConstructSolid(params);
+    return Building(kBuildSolidUnfit).world().ConstructSolid(params);
 }
 
 void GameApi::NextPointName(std::string& name) {
@@ -446,6 +477,11 @@ int GameApi::IsPointNameUsed(const char* name) {
 }
 int GameApi::NameUnnamedPoints() {
     const Engine::Scope bound(engine_);
+    // With every point named (after each 点 but the first) nothing is
+    // edited, and an open step need not take its document.
+    bool anyUnnamed = false;
+    for (const auto& point : Quiet().scene.points) anyUnnamed = anyUnnamed || !point->label;
+    if (!anyUnnamed) return 0;
     Step step;
     const int named = PointNames::NameUnnamed(step.scene());
     step.Edited(named > 0);
@@ -467,7 +503,7 @@ int GameApi::PointAtPixel(int x, int y) {
 }
 void GameApi::ConstructPointOnSegment(float t) {
     const Engine::Scope bound(engine_);
-    Step(kBuildSelectionUnfit).scene().ConstructPointOnSegment(t);
+    Building().scene().ConstructPointOnSegment(t);
 }
 void GameApi::DeleteWithDependants() {
     const Engine::Scope bound(engine_);
@@ -491,7 +527,7 @@ int GameApi::SelectOnlyAdded(int tally) {
     const Engine::Scope bound(engine_);
     World& w = World::Get();
     if (tally < 0 || w.scene.allShapes.size() <= static_cast<std::size_t>(tally)) return 0;
-    Step step;
+    Step step(kBuildDone, Adds::kOnly);
     return Selection(step.scene()).SelectOnlyAdded(static_cast<std::size_t>(tally));
 }
 
@@ -660,29 +696,29 @@ void GameApi::BuiltSubject(std::string& names) {
 
 void GameApi::ConstructStraightLine(int kind) {
     const Engine::Scope bound(engine_);
-    Step(kBuildSelectionUnfit).scene().ConstructStraightLine(kind);
+    Building().scene().ConstructStraightLine(kind);
 }
 void GameApi::ConstructPlane() {
     const Engine::Scope bound(engine_);
-    Step(kBuildSelectionUnfit).scene().ConstructPlane(std::string());
+    Building().scene().ConstructPlane(std::string());
 }
 void GameApi::ConstructIncidence(int kind) {
     const Engine::Scope bound(engine_);
-    Step(kBuildSelectionUnfit).scene().ConstructIncidence(kind, std::string());
+    Building().scene().ConstructIncidence(kind, std::string());
 }
 
 int GameApi::AddMark(int kind, int count, const char* text) {
     const Engine::Scope bound(engine_);
-    Step step(kBuildSelectionUnfit);
+    Step step(kBuildSelectionUnfit, Adds::kOnly);
     return MarkBuilder(step.scene()).FromSelection(kind, count, text ? std::string(text) : std::string()) ? 1 : 0;
 }
 void GameApi::ConstructRoundThrough(int kind) {
     const Engine::Scope bound(engine_);
-    Step(kBuildSelectionUnfit).scene().ConstructRoundThrough(kind);
+    Building().scene().ConstructRoundThrough(kind);
 }
 void GameApi::ConstructImage(int kind, float amount) {
     const Engine::Scope bound(engine_);
-    Step(kBuildSelectionUnfit).scene().ConstructImage(kind, amount);
+    Building().scene().ConstructImage(kind, amount);
 }
 int GameApi::UnfoldSelection() {
     const Engine::Scope bound(engine_);
@@ -708,5 +744,38 @@ void GameApi::SetNetFraction(double fraction) {
 }
 void GameApi::ConstructOnFace(int kind) {
     const Engine::Scope bound(engine_);
-    Step(kBuildSelectionUnfit).scene().ConstructOnFace(kind);
+    Building().scene().ConstructOnFace(kind);
+}
+
+void GameApi::BeginFigureStep(int keepBefore) {
+    const Engine::Scope bound(engine_);
+    World& w = Quiet();
+    auto open = std::make_unique<OpenFigureStep>();
+    open->record = std::make_shared<FigureStep>(w);
+    open->keepBefore = keepBefore != 0;
+    open->editsAtBegin = w.tracker.Edits();
+    open->replacementsAtBegin = w.tracker.Replacements();
+    w.tracker.open = std::move(open);
+}
+std::shared_ptr<FigureStep> GameApi::EndFigureStep(std::string& before) {
+    const Engine::Scope bound(engine_);
+    World& w = Quiet();
+    before.clear();
+    std::unique_ptr<OpenFigureStep> open = std::move(w.tracker.open);
+    if (!open) return nullptr;
+    if (w.tracker.Edits() != open->editsAtBegin || w.tracker.Replacements() != open->replacementsAtBegin) {
+        before.swap(open->before);
+        return nullptr;
+    }
+    return open->record->Finish(w) ? open->record : nullptr;
+}
+int GameApi::UndoFigureStep(FigureStep& step) {
+    const Engine::Scope bound(engine_);
+    Step change(kBuildDone, Adds::kOnly);
+    return step.Undo(change.world()) ? 1 : 0;
+}
+int GameApi::RedoFigureStep(FigureStep& step) {
+    const Engine::Scope bound(engine_);
+    Step change(kBuildDone, Adds::kOnly);
+    return step.Redo(change.world()) ? 1 : 0;
 }

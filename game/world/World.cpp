@@ -245,6 +245,11 @@ std::vector<ModelPositions::Held> World::MotionStarts() const {
     scene.ForEachMove([&starts](const boost::shared_ptr<Move>& move) {
         if (move && move->mover) starts.push_back({&move->origin, move});
     });
+    // Free points an undo took off turn as if they were in the figure, so
+    // that a redo puts them back where the view has them now.
+    tracker.ForEachParked([&starts](const boost::shared_ptr<Point3D>& record) {
+        if (record) starts.push_back({record.get(), record});
+    });
     return starts;
 }
 

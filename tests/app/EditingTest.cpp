@@ -4,6 +4,7 @@
 // and redo over whole-figure snapshots.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include <QTest>
@@ -210,6 +211,54 @@ TEST_F(EditingTest, HundredStepsBackAndForthEndWhereTheyStarted) {
     EXPECT_EQ(Bytes(), before.front());
     for (int i = 0; i < 100; ++i) Command(cmd::kEditRedo);
     EXPECT_EQ(Bytes(), after.back());
+}
+
+// Steps kept as the engine's records around steps kept as snapshots (a
+// colour, a deletion): undone to the start and redone to the end, every
+// figure on the way is the one the step left, and again after undoing back
+// over a deletion, turning the view and redoing (the records after a
+// snapshot step are found again in the figure read back).
+TEST_F(EditingTest, RecordsAndSnapshotsUndoAndRedoThroughEachOther) {
+    // Each step's figure before it (a click or 全选 first is no step of its
+    // own, so the undo comes back to the figure after it) and after it.
+    std::vector<std::string> before, after;
+    const auto step = [&](const std::function<void()>& prepare, int command) {
+        prepare();
+        before.push_back(Bytes());
+        Command(command);
+        after.push_back(Bytes());
+    };
+    const auto click = [&](QPoint at) { return [this, at] { QTest::mouseClick(frame->View(), Qt::LeftButton, {}, at); }; };
+    const auto selectAll = [&] { Command(cmd::kEditSelectAll); };
+    step(click({120, 140}), cmd::kConstructPoint);
+    step(click({260, 150}), cmd::kConstructPoint);
+    step(selectAll, cmd::kConstructLine);
+    step(selectAll, cmd::kEditColour);
+    step(click({200, 260}), cmd::kConstructPoint);
+    step(click({320, 240}), cmd::kConstructPoint);
+    step(selectAll, cmd::kEditDelete);
+    step(click({150, 300}), cmd::kConstructPoint);
+    step(click({350, 320}), cmd::kConstructPoint);
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = before.size(); i-- > 0;) {
+            Command(cmd::kEditUndo);
+            ASSERT_EQ(Bytes(), before[i]) << "round " << round << ", undo of step " << i;
+        }
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            Command(cmd::kEditRedo);
+            ASSERT_EQ(Bytes(), after[i]) << "round " << round << ", redo of step " << i;
+        }
+    }
+    // Back over the deletion, a turn of the view, and forward again: the
+    // figure is the one the steps leave, in the turned view.
+    for (int i = 0; i < 4; ++i) Command(cmd::kEditUndo);
+    QTest::keyClick(frame->View(), Qt::Key_Left);
+    for (int i = 0; i < 4; ++i) Command(cmd::kEditRedo);
+    const std::string turned = Bytes();
+    State state{};
+    ASSERT_EQ(GetGame().LoadFromBuffer(after.back(), state), 1);
+    QTest::keyClick(frame->View(), Qt::Key_Left);
+    EXPECT_EQ(Bytes(), turned);
 }
 
 // Undo restores the figure and keeps the view exactly: a zoom about a point

@@ -291,6 +291,29 @@ double GameApi::NetFraction() { return -1.0; }
 void GameApi::SetNetFraction(double fraction) { Record("SetNetFraction", static_cast<int>(fraction * 100)); }
 void GameApi::ConstructOnFace(int kind) { Record("ConstructOnFace", kind); }
 
+// The stand-in keeps no records: every step is one of snapshots, its
+// "before" taken when the step opens (counted as a snapshot), as the
+// program took it before a command.
+namespace {
+std::string& FakeStepBefore() {
+    static std::string bytes;
+    return bytes;
+}
+}  // namespace
+void GameApi::BeginFigureStep(int keepBefore) {
+    FakeStepBefore().clear();
+    if (!keepBefore) return;
+    ++FakeSnapshotCount();
+    FakeStepBefore() = FakeFigureBytes();
+}
+std::shared_ptr<FigureStep> GameApi::EndFigureStep(std::string& before) {
+    before.swap(FakeStepBefore());
+    FakeStepBefore().clear();
+    return nullptr;
+}
+int GameApi::UndoFigureStep(FigureStep&) { return 0; }
+int GameApi::RedoFigureStep(FigureStep&) { return 0; }
+
 GameApi::GameApi() = default;
 GameApi::GameApi(const GameApi&) {}
 GameApi::~GameApi() = default;

@@ -209,6 +209,14 @@ TEST_F(ModifiedTest, KeptSnapshotsAreTheFigureAsItIs) {
                          EXPECT_EQ(before, expected) << "change " << reported << " (" << current << ")";
                          ++reported;
                      });
+    // Steps that only add shapes are the engine's records, with no bytes.
+    int recorded = 0;
+    QObject::connect(frame->Document(), &CStereonDoc::figureStepped,
+                     [&](const std::string&, const std::shared_ptr<FigureStep>& step, unsigned long long,
+                         unsigned long long) {
+                         EXPECT_TRUE(step) << "change " << reported + recorded << " (" << current << ")";
+                         ++recorded;
+                     });
     QWidget* view = frame->View();
     const auto click = [view](QPoint at) { QTest::mouseClick(view, Qt::LeftButton, {}, at); };
     struct Step {
@@ -248,10 +256,11 @@ TEST_F(ModifiedTest, KeptSnapshotsAreTheFigureAsItIs) {
         ASSERT_EQ(GetGame().SaveToBuffer(expected), 1);
         step.run();
     }
-    // Only the commands that changed the figure are steps: two points, the
-    // segment, the motion and the delete (which takes the motion with it,
-    // so stopping changes nothing).
-    EXPECT_EQ(reported, 5);
+    // Only the commands that changed the figure are steps: two points and
+    // the segment (records), the motion and the delete (which takes the
+    // motion with it, so stopping changes nothing).
+    EXPECT_EQ(recorded, 3);
+    EXPECT_EQ(reported, 2);
 }
 
 }  // namespace

@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "GameApi.h"
-#include "support/LibraryState.h"
-#include "support/NullPixra.h"
+#include "support/FacadeTest.h"
 
 namespace {
 
@@ -18,36 +17,13 @@ constexpr int kGroupStopLast = 2;
 constexpr int kGroupButton = 4;
 constexpr int kWeightedCentre = 5;
 
-class CommandResultTest : public ::testing::Test {
+class CommandResultTest : public FacadeTest {
 protected:
-    void SetUp() override {
-        ResetLibraryState();
-        game.NewFigure();
-        game.SetPixra(&pixra);
-        game.Origin(400, 300);
-    }
-    void TearDown() override {
-        game.SetPixra(nullptr);
-        game.NewFigure();
-        ResetLibraryState();
-    }
-    std::string Bytes() {
-        std::string bytes;
-        EXPECT_EQ(game.SaveToBuffer(bytes), 1);
-        return bytes;
-    }
     // Triangle ABC with segments AB and BC, nothing selected.
     void Triangle() {
-        game.CreatePN(1, 0, 0, "A");
-        game.CreatePN(0, 1, 0, "B");
-        game.ConstructLine();
-        game.CreatePN(0, 0, 1, "C");
-        game.ConstructLine();
+        FacadeTest::Triangle();
         game.ClearSelected();
     }
-
-    GameApi& game = GetGame();
-    NullPixra pixra;
 };
 
 struct ResultRow {
