@@ -109,10 +109,11 @@ void LabelGlyphs::Paint(GlyphBatch& batch, QPainter& painter, const QPointF& cor
         corner.y() + reachDown_ < visible.top())
         return;
     const Shaped& shaped = Of(text, ordinal++);
-    if (!visible.intersects(shaped.bounds.translated(corner))) return;
+    const QRectF bounds = shaped.bounds.translated(corner);
+    if (!visible.intersects(bounds)) return;
     for (const Piece& piece : shaped.pieces)
         batch.Add(painter, piece.font, piece.flags, piece.glyphs.data(), piece.positions.data(),
-                  static_cast<int>(piece.glyphs.size()), corner);
+                  static_cast<int>(piece.glyphs.size()), corner, bounds);
 }
 
 QRectF LabelGlyphs::Visible(const QPainter& painter) {

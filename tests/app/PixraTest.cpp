@@ -217,6 +217,11 @@ TEST(PixraLabels, ShapedOnceTheyPaintTheSamePixelsAsDrawText) {
             // Labels in one pen painted over each other, in order: the later
             // glyphs' edges blend over the earlier ones.
             for (int k = 0; k < 4; ++k) frame.Text(30 + 3 * k, 120 + k, k % 2 ? "W₁点" : "MM", 0x804020);
+            // Names of a letter and a subscript (two fonts) in one pen, apart
+            // and pressed together: each label's glyphs join the runs of
+            // their fonts only where they cover none still waiting.
+            for (int k = 0; k < 12; ++k)
+                frame.Text(4 + (k % 4) * 38 + (k / 8) * 5, 132 + (k / 4) * 9, k % 3 ? "A₁" : "Q₂₃", 0x303030);
             // Labels across the image's edges, partly seen, and one beyond it.
             for (const QPointF at : {QPointF(-9, 60), QPointF(150, 155), QPointF(155, -8), QPointF(-40, 20)})
                 frame.Text(int(std::lround((at.x() - style.offset.x() - style.labelOffset.x()) / style.scale)),
