@@ -20,13 +20,15 @@
 namespace {
 
 using Frames = std::vector<std::vector<PixraCall>>;
+using Saves = std::vector<std::string>;
 
 constexpr int kSteps = 24;
 const char* const kPyramid = STEREON_SOURCE_DIR "/examples/rotating-pyramid.stn";  // a running rotation
 const char* const kCube = STEREON_SOURCE_DIR "/examples/cube-diagonals.stn";
 
 // One engine with one document, stepped frame by frame; each step turns
-// the view (which re-derives every free point's view position) and draws.
+// the view (which re-derives every free point's view position), draws and
+// saves to memory.
 class Driver {
 public:
     Driver(GameApi& game, const char* document) : game_(game) {
@@ -43,21 +45,26 @@ public:
         pixra_.Reset();
         game_.Go();
         frames_.push_back(pixra_.LastFrame());
+        std::string bytes;
+        saves_.push_back(game_.SaveToBuffer(bytes) == 1 ? bytes : std::string());
     }
     const Frames& Drawn() const { return frames_; }
+    const Saves& Saved() const { return saves_; }
 
 private:
     GameApi& game_;
     RecordingPixra pixra_;
     Frames frames_;
+    Saves saves_;
     bool loaded_ = false;
 };
 
-Frames Alone(const char* document) {
+Frames Alone(const char* document, Saves* saves = nullptr) {
     const std::unique_ptr<GameApi> game = CreateGame();
     Driver driver(*game, document);
     EXPECT_TRUE(driver.Loaded()) << document;
     for (int i = 0; i < kSteps; ++i) driver.Step(i);
+    if (saves) *saves = driver.Saved();
     return driver.Drawn();
 }
 
@@ -68,11 +75,12 @@ protected:
         GetGame().NewFigure();
         GetGame().CreatePN(1, 2, 3, "D");
         ASSERT_EQ(GetGame().SaveToBuffer(defaultBytes), 1);
-        pyramid = Alone(kPyramid);
-        cube = Alone(kCube);
+        pyramid = Alone(kPyramid, &pyramidSaves);
+        cube = Alone(kCube, &cubeSaves);
         ASSERT_EQ(pyramid.size(), static_cast<std::size_t>(kSteps));
         ASSERT_NE(pyramid.front(), cube.front());
         ASSERT_NE(pyramid.front(), pyramid.back()) << "the steps should change the picture";
+        ASSERT_FALSE(pyramidSaves.front().empty() || cubeSaves.front().empty());
     }
     void TearDown() override {
         std::string bytes;
@@ -88,6 +96,7 @@ protected:
 
     std::string defaultBytes;
     Frames pyramid, cube;
+    Saves pyramidSaves, cubeSaves;
 };
 
 TEST_F(EnginesTest, FramesInTurnAreThoseOfAnEngineOfItsOwn) {
@@ -103,21 +112,26 @@ TEST_F(EnginesTest, FramesInTurnAreThoseOfAnEngineOfItsOwn) {
     ExpectSame(second.Drawn(), cube, "cube");
 }
 
+// Loads, frames and saves of two engines at once on two threads.
 TEST_F(EnginesTest, FramesFromTwoThreadsAtOnceAreThoseOfAnEngineOfItsOwn) {
     const std::unique_ptr<GameApi> a = CreateGame(), b = CreateGame();
     Frames fromA, fromB;
-    auto run = [](GameApi& game, const char* document, Frames& out) {
+    Saves savedA, savedB;
+    auto run = [](GameApi& game, const char* document, Frames& out, Saves& saved) {
         Driver driver(game, document);
         if (!driver.Loaded()) return;
         for (int i = 0; i < kSteps; ++i) driver.Step(i);
         out = driver.Drawn();
+        saved = driver.Saved();
     };
-    std::thread one(run, std::ref(*a), kPyramid, std::ref(fromA));
-    std::thread two(run, std::ref(*b), kCube, std::ref(fromB));
+    std::thread one(run, std::ref(*a), kPyramid, std::ref(fromA), std::ref(savedA));
+    std::thread two(run, std::ref(*b), kCube, std::ref(fromB), std::ref(savedB));
     one.join();
     two.join();
     ExpectSame(fromA, pyramid, "pyramid");
     ExpectSame(fromB, cube, "cube");
+    EXPECT_EQ(savedA, pyramidSaves);
+    EXPECT_EQ(savedB, cubeSaves);
 }
 
 // A renderer that stops inside the frame until it is let go: the call
@@ -170,6 +184,7 @@ TEST_F(EnginesTest, AnEngineWorksWhileAnotherIsInsideACall) {
         EXPECT_TRUE(driver.Loaded());
         for (int i = 0; i < kSteps; ++i) driver.Step(i);
         ExpectSame(driver.Drawn(), cube, "cube");
+        EXPECT_EQ(driver.Saved(), cubeSaves);
     }
     pixra.LetGo();
     drawing.join();
