@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/ThreadBinding.h"
 
-thread_local ThreadBinding::Pointers ThreadBinding::pointers_ = {};
+__thread void* ThreadBinding::pointers_[ThreadBinding::kSlots] = {};

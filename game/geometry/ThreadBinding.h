@@ -17,14 +17,18 @@ public:
     // This thread's pointer of one kind; null: the process's own values.
     static void* Get(Slot slot) { return pointers_[slot]; }
     // This thread's pointers, all of them.
-    static Pointers Current() { return pointers_; }
+    static Pointers Current() {
+        Pointers p;
+        for (int k = 0; k < kSlots; ++k) p[k] = pointers_[k];
+        return p;
+    }
 
     // Makes `pointers` this thread's for the lifetime of the object, then
     // puts back the ones before.
     class Adopt {
     public:
-        explicit Adopt(const Pointers& pointers) : previous_(pointers_) { pointers_ = pointers; }
-        ~Adopt() { pointers_ = previous_; }
+        explicit Adopt(const Pointers& pointers) : previous_(Current()) { Put(pointers); }
+        ~Adopt() { Put(previous_); }
         Adopt(const Adopt&) = delete;
         Adopt& operator=(const Adopt&) = delete;
 
@@ -33,7 +37,13 @@ public:
     };
 
 private:
-    // Initial-exec: the per-endpoint window mapping reads the view through
-    // it, which must not cost a call.
-    static thread_local Pointers pointers_ __attribute__((tls_model("initial-exec")));
+    static void Put(const Pointers& p) {
+        for (int k = 0; k < kSlots; ++k) pointers_[k] = p[k];
+    }
+
+    // Read inline by the per-endpoint window mapping, so it must not cost a
+    // call: initial-exec, and __thread (constant-initialised, without the
+    // wrapper function a C++ thread_local takes across files); a plain
+    // array, read without a member call.
+    static __thread void* pointers_[kSlots] __attribute__((tls_model("initial-exec")));
 };

@@ -10,7 +10,7 @@
 #include "shapes/HiddenLineSteps.h"
 #include "shapes/Polyhedron.h"
 
-thread_local unsigned long occludeSegmentCalls __attribute__((tls_model("initial-exec"))) = 0;
+__thread unsigned long occludeSegmentCalls __attribute__((tls_model("initial-exec"))) = 0;
 
 // The tests run for every segment/occluder pair of every frame, so their
 // steps are inline here and in HiddenLineSteps.h, where the compiler can

@@ -28,8 +28,9 @@ constexpr float kSingularLimit = 0.000001f;    // smallest usable crossing deter
 // frame benchmark: OccludeSegment calls, and the segment–occluder pairs the
 // hidden-line pass hands to a face's or solid's test.
 // Counted by each thread for itself (the pass adds its helpers' counts to
-// the calling thread's), so engines drawing at once do not share it.
-extern thread_local unsigned long occludeSegmentCalls __attribute__((tls_model("initial-exec")));
+// the calling thread's), so engines drawing at once do not share it;
+// __thread, read across files without a wrapper function.
+extern __thread unsigned long occludeSegmentCalls __attribute__((tls_model("initial-exec")));
 
 // Adds the stretch of the segment behind the face; 1 if one was added.
 // Reads the face's plane and its outline as of its last UpdateSidePlanes
