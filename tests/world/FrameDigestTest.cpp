@@ -121,6 +121,7 @@ public:
             std::string key;
             ScriptResult error;
             loaded_ = game_->RunScript(ReadText(source.path).c_str(), key, error, 0) == 1;
+            game_->GetView(state);  // the view the script left
         } else {
             loaded_ = game_->LoadFile(source.path.c_str(), state) == 1;
         }
@@ -142,7 +143,7 @@ public:
         game_->SetOblique();
         Frame("oblique");
         Exported("oblique-export");
-        Turn("out-of-oblique", 195, 183);
+        Turn("out-of-oblique", 612, 471);
         game_->ZoomAbout(250, 180, 173, 173);
         Frame("zoomed");
         game_->PanBy(-37, 21);
