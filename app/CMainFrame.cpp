@@ -81,7 +81,8 @@ constexpr int kClickMessageMs = 6000;
 
 // What GameApi::LastClick's kinds are called, from 1.
 const char* const kShapeKinds[] = {QT_TRANSLATE_NOOP("CMainFrame", "点"), QT_TRANSLATE_NOOP("CMainFrame", "线段"),
-                                   QT_TRANSLATE_NOOP("CMainFrame", "面"), QT_TRANSLATE_NOOP("CMainFrame", "多面体")};
+                                   QT_TRANSLATE_NOOP("CMainFrame", "面"), QT_TRANSLATE_NOOP("CMainFrame", "多面体"),
+                                   QT_TRANSLATE_NOOP("CMainFrame", "标注")};
 
 // The commands of the 构造 menu that build from the selection. The others
 // place free points (which join the selection, so points can be placed in

@@ -196,17 +196,27 @@ void CStereonView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() == Qt::LeftButton) {
-        std::string name = kPointName;
-        // A File→New or an open resets the library's pick mode; every
-        // click of the program picks point, segment, face, solid.
-        GetGame().SetSelType(kPickInOrder);
-        GetGame().OnLButtonDown(p.x(), p.y(), lastX, lastY, lastZ, name);
-        emit selectionClicked();
+        pressAt(p);
     } else if (event->button() == Qt::RightButton) {
         GetGame().OnRButtonDown(p.x(), p.y(), lastX, lastY, lastZ);
     }
     emit cursorMoved(lastX, lastY, lastZ);
     QWidget::mousePressEvent(event);
+}
+
+void CStereonView::pressAt(const QPoint& p) {
+    std::string name = kPointName;
+    // A File→New or an open resets the library's pick mode; every
+    // click of the program picks point, segment, face, solid.
+    GetGame().SetSelType(kPickInOrder);
+    GetGame().OnLButtonDown(p.x(), p.y(), lastX, lastY, lastZ, name);
+    emit selectionClicked();
+}
+
+void CStereonView::selectAt(const QPoint& p) {
+    pressAt(p);
+    GetGame().OnLButtonUp(p.x(), p.y(), lastX, lastY, lastZ);
+    emit cursorMoved(lastX, lastY, lastZ);
 }
 
 void CStereonView::mouseReleaseEvent(QMouseEvent* event) {
@@ -219,6 +229,9 @@ void CStereonView::mouseReleaseEvent(QMouseEvent* event) {
         labelDragging = false;
         const QPoint by = p - labelDragFrom;
         emit labelDropped(by.x(), by.y());
+        // A free text pressed and let go where it was is clicked: it is
+        // selected as a mark's strokes are.
+        if (by.isNull() && GetGame().MarkAtPixel(p.x(), p.y())) selectAt(p);
         event->accept();
         return;
     }

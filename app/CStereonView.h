@@ -117,6 +117,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The left press of a click on the figure: the cursor goes there and
+    // the shape under it is selected (the in-order pick).
+    void pressAt(const QPoint& p);
+    // A whole click there: press and release.
+    void selectAt(const QPoint& p);
     // Last model point written back by the button calls; the Point command
     // creates its point there. Starts at the origin.
     float lastX = 0.0f, lastY = 0.0f, lastZ = 0.0f;

@@ -446,9 +446,10 @@ public:
     int ShapeTally();
     int SelectOnlyAdded(int tally);
     // What the last left click of the in-order pick did: the kind of the
-    // shape it selected (1 point, 2 segment, 3 face, 4 solid; 0 when it
-    // selected nothing or took a selection back), its name ("A", "AB",
-    // "ABCD"; empty when unnamed), its place among the shapes under the
+    // shape it selected (1 point, 2 segment, 3 face, 4 solid, 5 a mark; 0
+    // when it selected nothing or took a selection back), its name ("A",
+    // "AB", "ABCD", a mark's points "HPA" or text; empty when unnamed), its
+    // place among the shapes under the
     // cursor (from 1; also of one taken back, 0 when the cycle is over)
     // and their count. A click on the same shapes again goes on after it.
     int LastClick(std::string& name, int& place, int& count);
@@ -617,6 +618,11 @@ public:
     // The construction kinds ConstructPoint takes, in the order of the 构造
     // menu: points `rows` at the table and returns its length.
     int ConstructionKinds(const ConstructionKindInfo*& rows);
+    // 1 when a textbook mark's strokes or text are drawn at the window
+    // pixel as the last frame drew them (a left click there selects it, a
+    // free text's press also holds it for dragging); 0 otherwise. Changes
+    // nothing.
+    int MarkAtPixel(int x, int y);
 
     // Undo records of steps that only add shapes (see FigureStep): the
     // program opens a step before a command and closes it after. The record

@@ -436,6 +436,10 @@ Check that the folder exists and that you may write there. The document is not s
         <source>轨迹 %1</source>
         <translation>trace %1</translation>
     </message>
+    <message>
+        <source>标注</source>
+        <translation>mark</translation>
+    </message>
 </context>
 <context>
     <name>CMeasurePanel</name>

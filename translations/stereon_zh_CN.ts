@@ -436,6 +436,10 @@
         <source>轨迹 %1</source>
         <translation>轨迹 %1</translation>
     </message>
+    <message>
+        <source>标注</source>
+        <translation>标注</translation>
+    </message>
 </context>
 <context>
     <name>CMeasurePanel</name>

@@ -284,6 +284,7 @@ void TakeFigure(Container& into, Container& from) {
     into.motionGroups.swap(from.motionGroups);
     into.rotationGroups.swap(from.rotationGroups);
     into.marks.swap(from.marks);
+    into.selectedMarks.swap(from.selectedMarks);
 }
 
 // Where a successful read goes: into the World (the figure and the

@@ -34,6 +34,7 @@ bool HasWork(const Button& button) {
 }  // namespace
 
 void CascadeDelete::Run() {
+    scene_.DeleteSelectedMarks();
     SeedFromSelection();
     if (doomed_.empty()) {
         scene_.ClearSelected();

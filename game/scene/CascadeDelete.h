@@ -13,7 +13,8 @@
 //   rotaters whose axis goes and the targets that go, hide groups and
 //   buttons the targets that go; a group or button left with nothing to
 //   act on goes, from its group list and from the screen;
-// - the coordinate axes never go (the program hides them instead).
+// - the coordinate axes never go (the program hides them instead);
+// - selected marks go, and so do the marks on any shape that goes.
 // The selection is cleared afterwards, as by Delete.
 #include <set>
 

@@ -60,9 +60,14 @@ bool Container::HasRoundSolid() const {
 int Container::ComputeHiddenLines() {
     hiddenLinePass.Run(*this);
     if (otherShapes.empty()) return 1;
-    // Traced paths among the other shapes hide behind the faces, solids and
-    // round solids that are defined and not see-through.
+    // Traced paths among the other shapes hide behind the occluders.
     std::vector<Shape*>& occluders = traceOccluders_;
+    CollectOccluders(occluders);
+    for (const auto& other : otherShapes) other->HideBehind(occluders);
+    return 1;
+}
+
+void Container::CollectOccluders(std::vector<Shape*>& occluders) const {
     occluders.clear();
     auto add = [&occluders](Shape* s) {
         if (!s->IsUndefined() && !s->seeThrough) occluders.push_back(s);
@@ -71,8 +76,6 @@ int Container::ComputeHiddenLines() {
     for (const auto& solid : polyhedra) add(solid.get());
     for (const auto& other : otherShapes)
         if (other->HidesAmongOthers()) add(other.get());
-    for (const auto& other : otherShapes) other->HideBehind(occluders);
-    return 1;
 }
 
 void Container::SampleTraces() {
@@ -86,7 +89,7 @@ void Container::DrawAll(DC* dc, int colour) {
         ForEachAhead(
             allShapes, [this, dc](const Handle<Shape>& shape) { shape->Draw(dc, highlightColor); },
             [](const Shape& shape) -> const void* { return shape.label.get(); });
-        DrawMarks(dc);
+        DrawMarks(dc, true);
         DrawSelection(dc, colour);
     }
     Animate(dc, colour);
@@ -140,11 +143,13 @@ void Container::ClearSelected() {
     selectedFaces.clear();
     selectedPolyhedra.clear();
     selectedOthers.clear();
+    for (const auto& mark : selectedMarks) mark->SetSelected(0);
+    selectedMarks.clear();
 }
 
 int Container::HasSelection() {
     return !(selectedPoints.empty() && selectedLines.empty() && selectedFaces.empty() &&
-             selectedPolyhedra.empty() && selectedOthers.empty());
+             selectedPolyhedra.empty() && selectedOthers.empty() && selectedMarks.empty());
 }
 
 void Container::AddToAll(const Handle<Shape>& h) {
@@ -233,10 +238,30 @@ void Container::DropOrphanMarks() {
         mark->ForEachParent([&](Shape* parent) { orphan = orphan || !present.count(parent); });
         return orphan;
     });
+    if (selectedMarks.empty()) return;
+    std::unordered_set<const Mark*> kept;
+    for (const auto& mark : marks) kept.insert(mark.get());
+    selectedMarks.remove_if([&kept](const Handle<Mark>& mark) { return kept.count(mark.get()) == 0; });
 }
 
-void Container::DrawMarks(DC* dc) {
-    for (const auto& mark : marks) mark->Draw(dc, mark->color);
+bool Container::DeleteSelectedMarks() {
+    if (selectedMarks.empty()) return false;
+    std::unordered_set<const Mark*> going;
+    for (const auto& mark : selectedMarks) going.insert(mark.get());
+    marks.remove_if([&going](const Handle<Mark>& mark) { return going.count(mark.get()) != 0; });
+    for (const auto& mark : selectedMarks) mark->SetSelected(0);
+    selectedMarks.clear();
+    return true;
+}
+
+void Container::DrawMarks(DC* dc, bool showSelection) {
+    if (marks.empty()) return;
+    std::vector<Shape*> occluders;
+    CollectOccluders(occluders);
+    for (const auto& mark : marks) {
+        mark->HideBehind(occluders);
+        mark->Draw(dc, showSelection ? highlightColor : mark->color);
+    }
 }
 
 void Container::Clear() {
@@ -257,6 +282,7 @@ void Container::Clear() {
     motionGroups.clear();
     rotationGroups.clear();
     marks.clear();
+    selectedMarks.clear();
     viewA = kDefaultViewA;
     viewB = kDefaultViewB;
     selType = kDefaultSelType;

@@ -85,6 +85,8 @@ public:
     // The textbook marks, drawn after every shape; kept apart from the
     // kind lists (documents hold them in a record of their own).
     List<Mark> marks;
+    // The selected marks, in the order they were selected; not in documents.
+    List<Mark> selectedMarks;
     int highlightColor = kHighlightColour;
     int selType = kDefaultSelType;
     // What the clicks of kPickInOrder went through last; not in documents.
@@ -160,7 +162,12 @@ public:
     void AddMark(const Handle<Mark>& mark);
     // Drops the marks put on a shape that is no longer in the figure.
     void DropOrphanMarks();
-    void DrawMarks(DC* dc);
+    // Takes the selected marks out of the figure; true when there were some.
+    bool DeleteSelectedMarks();
+    // Every mark after the frame's hidden-line pass, its strokes dashed
+    // where it stands behind a face or solid; in the selection colour while
+    // selected when `showSelection` (the screen), else in its own.
+    void DrawMarks(DC* dc, bool showSelection = false);
 
     // Empties every list and handle (the state of a new scene).
     void Clear();
@@ -182,6 +189,10 @@ private:
     // The occluders ComputeHiddenLines hands the traced paths, its room
     // kept from frame to frame.
     std::vector<Shape*> traceOccluders_;
+    // Fills `out` with the shapes that hide lines this frame: defined faces,
+    // solids and round solids that are not see-through.
+    void CollectOccluders(std::vector<Shape*>& out) const;
+
     // Presence checks of the add operations; not part of the document.
     MembershipIndex allIndex, pointIndex, lineIndex, faceIndex, polyhedronIndex, otherIndex;
 

@@ -165,6 +165,7 @@ void SceneCommands::Delete() {
     RemoveSelected(c.selectedLines, c.lines, c.allShapes);
     RemoveSelected(c.selectedFaces, c.faces, c.allShapes);
     RemoveSelected(c.selectedPolyhedra, c.polyhedra, c.allShapes);
+    c.DeleteSelectedMarks();
     c.DropOrphanMarks();
     c.ClearSelected();
 }

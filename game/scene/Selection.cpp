@@ -15,6 +15,7 @@
 #include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
+#include "shapes/Mark.h"
 #include "shapes/Polyhedron.h"
 
 namespace {
@@ -228,6 +229,7 @@ void SetInSelection(Container& c, const boost::shared_ptr<Shape>& shape, int kin
         }
         case kHitSegment: apply(c.selectedLines, boost::static_pointer_cast<CLine>(shape)); break;
         case kHitFace: apply(c.selectedFaces, boost::static_pointer_cast<Face>(shape)); break;
+        case kHitMark: apply(c.selectedMarks, boost::static_pointer_cast<Mark>(shape)); break;
         default: apply(c.selectedPolyhedra, boost::static_pointer_cast<Polyhedron>(shape)); break;
     }
 }
@@ -237,6 +239,7 @@ bool InSelection(const Container& c, const boost::shared_ptr<Shape>& shape, int 
         case kHitPoint: return Contains(c.selectedPoints, shape);
         case kHitSegment: return Contains(c.selectedLines, shape);
         case kHitFace: return Contains(c.selectedFaces, shape);
+        case kHitMark: return Contains(c.selectedMarks, shape);
         default: return Contains(c.selectedPolyhedra, shape);
     }
 }
@@ -262,6 +265,10 @@ int Selection::ClickInOrder(const Point3D& p, const PickIndex* index) {
         for (const auto& face : c.faces) keeper.Keep(face->edges);
         for (const auto& solid : c.polyhedra) keeper.Keep(solid->edges);
         if (c.axes) keeper.Keep(c.axes->axisLines);
+        // Marks first, the last drawn (on top) first: their strokes are thin
+        // and sit within a point's reach, so a click right on one means it.
+        for (auto it = c.marks.rbegin(); it != c.marks.rend(); ++it)
+            if ((*it)->Pick(p, kPickSegments) == kHitMark) Push(now, *it, kHitMark);
         auto stackPoints = [&](const auto& points) {
             for (const auto& point : points)
                 if (point->Pick(p, kPickSegments)) Push(now, point, kHitPoint);
@@ -384,4 +391,5 @@ void Selection::SelectAll() {
     SelectEvery(c.faces, c.selectedFaces);
     SelectEvery(c.polyhedra, c.selectedPolyhedra);
     SelectEvery(c.otherShapes, c.selectedOthers);
+    SelectEvery(c.marks, c.selectedMarks);
 }

@@ -34,8 +34,9 @@ public:
     // deselection).
     int Click(const Point3D& position);
     // The click of kPickInOrder, as a user expects it. The shapes under the
-    // cursor are stacked front to back: points, segments (the scene's own,
-    // then edges of faces and solids, then the axes), faces whose inside is there (a face
+    // cursor are stacked front to back: marks (on a stroke or the text; the
+    // one drawn last first), points, segments (the scene's own, then edges
+    // of faces and solids, then the axes), faces whose inside is there (a face
     // of a solid counts) from the nearest, then the solids of those faces.
     // A click selects the first of the stack, or takes it back when it was
     // selected already; the next click on the same stack takes back what
@@ -50,7 +51,7 @@ public:
     // `tally` shapes in all (allShapes), in their lists' order; nothing
     // changes when none was added. Answers how many of them are points.
     int SelectOnlyAdded(std::size_t tally);
-    // Selects every shape of the kind lists, in list order.
+    // Selects every shape of the kind lists and every mark, in list order.
     void SelectAll();
 
 private:

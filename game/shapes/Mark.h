@@ -4,14 +4,17 @@
 // equal-length ticks or a free text. A mark follows the shapes it is put on
 // (its parents, in the order its kind gives them roles) and draws nothing
 // while one of them is undefined or hidden. Its size is fixed in pixels at
-// export scale 1, so it looks the same on screen and in every file. The
-// scene keeps marks in a list of their own, outside the kind lists, and
-// documents hold them in a record after the appearance record.
+// export scale 1, so it looks the same on screen and in every file. Where
+// a face or solid stands in front of it, its strokes are dashed as a hidden
+// line is (a text never is). The scene keeps marks in a list of their own,
+// outside the kind lists, and documents hold them in a record after the
+// appearance record.
 #include <string>
 #include <vector>
 
 #include "shapes/Shape.h"
 
+class CLine;
 class Label;
 class Point;
 
@@ -42,7 +45,18 @@ public:
     void SetFreeText(const std::string& value);
 
     void ForEachParent(const ShapeVisitor& visit) const override;  // `on`, in order
-    int Pick(Point3D, int) override { return kNoHit; }
+    // kHitMark when the position (view y, z) lies near one of its strokes as
+    // the screen draws them, or inside its text's box as last shown; in
+    // every mode. Never while it draws nothing.
+    int Pick(Point3D position, int mode) override;
+    void Draw(DC* dc, int selectionColour) override;
+    // Settles, for the frame about to draw it, whether the place the mark
+    // stands for (a right angle's square, an arc's corner, the ticks'
+    // stretch of the segment) lies behind one of the occluders (defined
+    // faces, solids and round solids that hide lines; planes and settled
+    // for this frame): its strokes are then dashed.
+    void HideBehind(const std::vector<Shape*>& occluders) override;
+    bool Hidden() const { return hidden_; }
     int RotateAbout(CLine*, int) override { return 0; }
     void ReleaseLinks() override;
     ~Mark() override;
@@ -57,18 +71,43 @@ public:
     static constexpr float kMostOfLeg = 0.4f;
 
 protected:
+    // Window pixels at the frame's scale of a view position.
+    struct Pixel {
+        float x, y;
+    };
+    // A stroke in view coordinates (y right, z up; the depth is unused).
+    struct Stroke {
+        float y0, z0, y1, z1;
+    };
+    // What a mark draws at a scale (window pixels per screen pixel): its
+    // strokes, where its text goes (when it has one to show) and the
+    // stretch in view space that stands for it in the hidden test (none
+    // when from == to).
+    struct Drawing {
+        std::vector<Stroke> strokes;
+        bool hasText = false;
+        Pixel textAt{0.0f, 0.0f};
+        Point3D probeFrom{0.0f, 0.0f, 0.0f, 0.0f}, probeTo{0.0f, 0.0f, 0.0f, 0.0f};
+    };
+    // Fills `out` for the frame's projection; false when the mark draws
+    // nothing (it does not fit, a parent is hidden or undefined, a leg has
+    // no length on the picture).
+    virtual bool Lay(float scale, Drawing& out) = 0;
+    // Before the text is queued: an arc showing its value writes it.
+    virtual void BeforeText() {}
+
     // True when every parent is visible and defined.
     bool Shown();
     // The point of role `k`, or null.
     Point* PointAt(std::size_t k) const;
-    // Window pixels at the frame's scale of a view position, and back.
-    struct Pixel {
-        float x, y;
-    };
     static Pixel ToPixel(const Point3D& view);
-    static void LineBetween(DC* dc, Pixel a, Pixel b, int colour);
-    // Queues the label with its top-left corner at `topLeft` (window pixels).
-    void QueueTextAt(DC* dc, Pixel anchor, int colour);
+    // The stroke between two window pixels, through view coordinates.
+    static Stroke StrokeBetween(Pixel a, Pixel b);
+
+private:
+    bool hidden_ = false;
+    // The stretch the hidden test tries, with two ends held at its place.
+    boost::shared_ptr<CLine> probe_;
 };
 
 using MarkPtr = boost::shared_ptr<Mark>;

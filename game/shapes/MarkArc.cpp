@@ -14,6 +14,10 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kLeastLeg = 0.5f;        // pixels: a shorter leg has no direction
 constexpr double kWholeDegree = 0.005;   // a value this near a whole degree is one
+// The hidden test's stretch from the vertex toward the arc's middle, in
+// shares of the way there (the half the legs' arc points make).
+constexpr float kProbeNear = 0.5f;
+constexpr float kProbeFar = 1.0f;
 
 Point3D ModelOf(Point& p) {
     Point3D m = p.Position();
@@ -53,13 +57,13 @@ std::string MarkArc::ValueText(double degrees) {
     return buffer;
 }
 
-void MarkArc::Draw(DC* dc, int selectionColour) {
-    if (!Fits() || !Shown()) return;
-    const Pixel v = ToPixel(PointAt(1)->Position());
-    const Pixel a = ToPixel(PointAt(0)->Position()), b = ToPixel(PointAt(2)->Position());
-    const float scale = static_cast<float>(dc->frameScale);
+bool MarkArc::Lay(float scale, Drawing& out) {
+    if (!Fits() || !Shown()) return false;
+    const Point3D vertex = PointAt(1)->Position(), p = PointAt(0)->Position(), q = PointAt(2)->Position();
+    const Pixel v = ToPixel(vertex);
+    const Pixel a = ToPixel(p), b = ToPixel(q);
     const float la = std::hypot(a.x - v.x, a.y - v.y), lb = std::hypot(b.x - v.x, b.y - v.y);
-    if (!(la > kLeastLeg * scale && lb > kLeastLeg * scale)) return;
+    if (!(la > kLeastLeg * scale && lb > kLeastLeg * scale)) return false;
     const float radius = std::min(kArcRadius * scale, kMostOfLeg * std::min(la, lb));
     // Angles on the picture (y down), the sweep the shorter way from a to b.
     const double from = std::atan2(a.y - v.y, a.x - v.x);
@@ -67,21 +71,31 @@ void MarkArc::Draw(DC* dc, int selectionColour) {
     while (sweep > kPi) sweep -= 2.0 * kPi;
     while (sweep < -kPi) sweep += 2.0 * kPi;
     const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / (2.0 * kPi) * kStepsPerTurn)));
-    const int colour = DrawColour(selectionColour);
     Pixel last{v.x + radius * static_cast<float>(std::cos(from)), v.y + radius * static_cast<float>(std::sin(from))};
     for (int k = 1; k <= steps; ++k) {
         const double t = from + sweep * k / steps;
         const Pixel next{v.x + radius * static_cast<float>(std::cos(t)), v.y + radius * static_cast<float>(std::sin(t))};
-        LineBetween(dc, last, next, colour);
+        out.strokes.push_back(StrokeBetween(last, next));
         last = next;
     }
-    if (count == 1) SetText(ValueText(Degrees()), 0.0f, 0.0f);
-    if (!text) return;
+    // The corner in space: along the bisector of the legs, in their plane,
+    // as far out as the arc reaches on the picture.
+    Point3D toP = Subtract(p, vertex), toQ = Subtract(q, vertex);
+    toP.w = toQ.w = 0.0f;
+    const float reachP = radius / la, reachQ = radius / lb;
+    out.probeFrom = Add(vertex, Scale(Add(Scale(toP, reachP), Scale(toQ, reachQ)), kProbeNear));
+    out.probeTo = Add(vertex, Scale(Add(Scale(toP, reachP), Scale(toQ, reachQ)), kProbeFar));
+    if (!text && count != 1) return true;
     // The text goes with the frame's labels, clear of the lines, next to
     // the point just outside the arc's middle.
     const double middle = from + sweep / 2.0;
     const float reach = radius + kTextGap * scale;
-    text->Unplace();
-    QueueTextAt(dc, Pixel{v.x + reach * static_cast<float>(std::cos(middle)), v.y + reach * static_cast<float>(std::sin(middle))},
-                colour);
+    out.hasText = true;
+    out.textAt = Pixel{v.x + reach * static_cast<float>(std::cos(middle)), v.y + reach * static_cast<float>(std::sin(middle))};
+    return true;
+}
+
+void MarkArc::BeforeText() {
+    if (count == 1) SetText(ValueText(Degrees()), 0.0f, 0.0f);
+    if (text) text->Unplace();
 }

@@ -12,7 +12,6 @@ public:
     // Three distinct points; count 1 shows the value (its text is made
     // each frame), 0 the text if it has one.
     bool Fits() const override;
-    void Draw(DC* dc, int selectionColour) override;
     // The angle a-vertex-b in space, in degrees (0 when a leg has no length).
     double Degrees() const;
     // The value as drawn: whole degrees when it is one within rounding,
@@ -21,4 +20,8 @@ public:
 
     static constexpr int kStepsPerTurn = 36;  // chords of a whole circle
     static constexpr float kTextGap = 3.0f;   // pixels between the arc and its text's anchor
+
+protected:
+    bool Lay(float scale, Drawing& out) override;
+    void BeforeText() override;
 };

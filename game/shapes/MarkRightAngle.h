@@ -10,5 +10,7 @@ class MarkRightAngle : public Mark {
 public:
     Kind MarkKind() const override { return kRightAngle; }
     bool Fits() const override;  // three distinct points, no text
-    void Draw(DC* dc, int selectionColour) override;
+
+protected:
+    bool Lay(float scale, Drawing& out) override;
 };

@@ -50,9 +50,11 @@ bool MarkText::Anchor(Point3D& view) const {
     return false;
 }
 
-void MarkText::Draw(DC* dc, int selectionColour) {
-    if (!Fits() || !Shown()) return;
+bool MarkText::Lay(float, Drawing& out) {
+    if (!Fits() || !Shown()) return false;
     Point3D at;
-    if (!Anchor(at)) return;
-    QueueTextAt(dc, ToPixel(at), DrawColour(selectionColour));
+    if (!Anchor(at)) return false;
+    out.hasText = true;
+    out.textAt = ToPixel(at);
+    return true;
 }

@@ -14,7 +14,9 @@ public:
     // One point, segment or face (planes are faces), or two or more
     // points; a text; count 0.
     bool Fits() const override;
-    void Draw(DC* dc, int selectionColour) override;
     // The anchor's view position; false while it has none.
     bool Anchor(Point3D& view) const;
+
+protected:
+    bool Lay(float scale, Drawing& out) override;  // the text alone, never hidden
 };

@@ -8,6 +8,8 @@
 
 namespace {
 constexpr float kLeastLength = 0.5f;  // pixels: a shorter segment has no direction
+// The hidden test's stretch: this share of the segment on each side of its middle.
+constexpr float kProbeShare = 0.05f;
 }  // namespace
 
 bool MarkTicks::Fits() const {
@@ -15,18 +17,22 @@ bool MarkTicks::Fits() const {
            !text;
 }
 
-void MarkTicks::Draw(DC* dc, int selectionColour) {
-    if (!Fits() || !Shown()) return;
-    const Pixel a = ToPixel(PointAt(0)->Position()), b = ToPixel(PointAt(1)->Position());
+bool MarkTicks::Lay(float scale, Drawing& out) {
+    if (!Fits() || !Shown()) return false;
+    const Point3D from = PointAt(0)->Position(), to = PointAt(1)->Position();
+    const Pixel a = ToPixel(from), b = ToPixel(to);
     const float length = std::hypot(b.x - a.x, b.y - a.y);
-    const float scale = static_cast<float>(dc->frameScale);
-    if (!(length > kLeastLength * scale)) return;
+    if (!(length > kLeastLength * scale)) return false;
     const float ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;  // along
     const float half = 0.5f * kTickLength * scale, gap = kTickGap * scale;
-    const int colour = DrawColour(selectionColour);
     for (int k = 0; k < count; ++k) {
         const float along = (static_cast<float>(k) - 0.5f * static_cast<float>(count - 1)) * gap;
         const Pixel m{0.5f * (a.x + b.x) + along * ux, 0.5f * (a.y + b.y) + along * uy};
-        LineBetween(dc, Pixel{m.x - half * uy, m.y + half * ux}, Pixel{m.x + half * uy, m.y - half * ux}, colour);
+        out.strokes.push_back(StrokeBetween(Pixel{m.x - half * uy, m.y + half * ux}, Pixel{m.x + half * uy, m.y - half * ux}));
     }
+    // The stretch of the segment the ticks cross.
+    const Point3D middle = Scale(Add(from, to), 0.5f), reach = Scale(Subtract(to, from), kProbeShare);
+    out.probeFrom = Subtract(middle, reach);
+    out.probeTo = Add(middle, reach);
+    return true;
 }

@@ -8,5 +8,7 @@ class MarkTicks : public Mark {
 public:
     Kind MarkKind() const override { return kTicks; }
     bool Fits() const override;  // two distinct points, 1 … kMostTicks strokes, no text
-    void Draw(DC* dc, int selectionColour) override;
+
+protected:
+    bool Lay(float scale, Drawing& out) override;
 };

@@ -24,7 +24,7 @@ constexpr float kBoxStart = 999999.0f;
 
 // Selection types handed to Pick are GameApi.h's PickMode; the hit codes
 // it answers:
-enum HitCode { kNoHit = 0, kHitPoint = 1, kHitSegment = 2, kHitFace = 3, kHitWhole = 4 };
+enum HitCode { kNoHit = 0, kHitPoint = 1, kHitSegment = 2, kHitFace = 3, kHitWhole = 4, kHitMark = 5 };
 
 class Shape;
 // Called once per link by ForEachParent and ForEachPart; nullptr stands for

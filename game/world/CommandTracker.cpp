@@ -48,6 +48,7 @@ CommandTracker::Mark CommandTracker::Take(const World& world) {
     AppendAll(m.selection, c.selectedLines);
     AppendAll(m.selection, c.selectedFaces);
     AppendAll(m.selection, c.selectedPolyhedra);
+    AppendAll(m.selection, c.selectedMarks);
     // Null separators keep a shape moving between lists a change.
     m.selection.push_back(nullptr);
     m.selection.push_back(c.currentPoint.get());

@@ -21,7 +21,7 @@ class CommandTracker {
 public:
     struct Mark {
         std::vector<unsigned long long> sizes;  // list and group sizes, flags of others
-        std::vector<const Shape*> selection;    // the five selected lists, then the current point
+        std::vector<const Shape*> selection;    // the six selected lists, then the current point
         std::vector<float> view;                // angles, origin, units, oblique flag
     };
     static Mark Take(const World& world);

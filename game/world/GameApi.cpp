@@ -23,6 +23,7 @@
 #include "shapes/Face.h"
 #include "shapes/Fold.h"
 #include "shapes/Label.h"
+#include "shapes/Mark.h"
 #include "shapes/Polyhedron.h"
 #include "shapes/SolidNet.h"
 #include "world/FigureClip.h"
@@ -97,6 +98,18 @@ Step Building(int reasonIfUnbuilt = kBuildSelectionUnfit) { return Step(reasonIf
 int Replacing(int result) {
     if (result == 1) World::Get().tracker.Replaced();
     return result;
+}
+
+// A mark as the status bar names it: a text by its text, another by the
+// names of its points in their roles (a segment or face by its own).
+std::string MarkName(const Mark& mark) {
+    if (mark.MarkKind() == Mark::kText) return mark.Text();
+    std::string name;
+    for (const auto& s : mark.on) {
+        if (const auto* point = dynamic_cast<const Point*>(s.get())) name += ShapeMeasures::NameOf(*point);
+        else if (const auto* line = dynamic_cast<const CLine*>(s.get())) name += ShapeMeasures::NameOf(*line);
+    }
+    return name;
 }
 
 bool AnyFold(const Container& c) {
@@ -545,6 +558,7 @@ int GameApi::LastClick(std::string& name, int& place, int& count) {
         case kHitPoint: name = ShapeMeasures::NameOf(static_cast<const Point&>(*shape)); break;
         case kHitSegment: name = ShapeMeasures::NameOf(static_cast<const CLine&>(*shape)); break;
         case kHitFace: name = ShapeMeasures::NameOf(static_cast<const Face&>(*shape)); break;
+        case kHitMark: name = MarkName(static_cast<const Mark&>(*shape)); break;
         default: name = ShapeMeasures::NameOfSolid(*shape); break;
     }
     return kind;
@@ -778,4 +792,8 @@ int GameApi::RedoFigureStep(FigureStep& step) {
     const Engine::Scope bound(engine_);
     Step change(kBuildDone, Adds::kOnly);
     return step.Redo(change.world()) ? 1 : 0;
+}
+int GameApi::MarkAtPixel(int x, int y) {
+    const Engine::Scope bound(engine_);
+    return Quiet().MarkAt(x, y);
 }

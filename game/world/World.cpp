@@ -308,6 +308,16 @@ int World::LabelAt(int x, int y) {
     return heldLabel.expired() ? 0 : 1;
 }
 
+int World::MarkAt(int x, int y) {
+    const PositionCache::Scope picking;
+    const auto& view = ViewInForce();
+    const Point3D at(0.0f, (static_cast<float>(x) - view.originX) / view.unitX,
+                     (view.originY - static_cast<float>(y)) / view.unitY, 0.0f);
+    for (const auto& mark : scene.marks)
+        if (mark->Pick(at, kPickInOrder) == kHitMark) return 1;
+    return 0;
+}
+
 void World::DragLabel(int dx, int dy) {
     const LabelPtr label = heldLabel.lock();
     if (!label) return;

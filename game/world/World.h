@@ -109,6 +109,8 @@ public:
     static constexpr int kPointBeforeLabel = 4;
     void DragLabel(int dx, int dy);
     int DropLabel(int dx, int dy);
+    // 1 when a mark's strokes or text are drawn at the window pixel.
+    int MarkAt(int x, int y);
     // 自动视角: angles near the default ones in which no point falls on a
     // segment it does not lie on, nor on another point (see ViewChooser);
     // the default angles for a figure too large to search. Always 1.

@@ -290,6 +290,7 @@ int GameApi::UnfoldSelection() {
 double GameApi::NetFraction() { return -1.0; }
 void GameApi::SetNetFraction(double fraction) { Record("SetNetFraction", static_cast<int>(fraction * 100)); }
 void GameApi::ConstructOnFace(int kind) { Record("ConstructOnFace", kind); }
+int GameApi::MarkAtPixel(int, int) { return 0; }
 
 // The stand-in keeps no records: every step is one of snapshots, its
 // "before" taken when the step opens (counted as a snapshot), as the

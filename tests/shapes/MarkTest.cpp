@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "draw/DC.h"
 #include "draw/LabelLayout.h"
 #include "geometry/Projection.h"
 #include "scene/Container.h"
@@ -19,6 +20,7 @@
 #include "shapes/Mark.h"
 #include "shapes/MarkArc.h"
 #include "shapes/MarkText.h"
+#include "shapes/Polyhedron.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -394,6 +396,135 @@ TEST_F(MarkTest, SelectionBuildsMarksOrNothing) {
     EXPECT_FALSE(MarkBuilder(c).FromSelection(kMarkTicks, 4, ""));
     EXPECT_FALSE(MarkBuilder(c).FromSelection(9, 1, ""));
     EXPECT_EQ(c.marks.size(), made);
+}
+
+// A pixel on the mark alone: the far corner of a right angle's first
+// stroke, the end of the middle stroke of an arc, the end of a tick.
+Pix OnMark(const std::vector<PixraCall>& strokes) {
+    const PixraCall& s = strokes[strokes.size() / 2];
+    return Pix{float(s.c), float(s.d)};
+}
+
+TEST_F(MarkTest, AMarkIsSelectedByItsStrokesOrTextShownInRedAndDeletedAlone) {
+    struct Case {
+        const char* name;
+        const char* statement;
+        const char* text;  // clicked by its text, else by a stroke
+    };
+    const Case cases[] = {
+        {"right angle", "rightangle(B1, A1, C1)", nullptr},
+        {"arc", "arc(D1, D, C)", nullptr},
+        {"ticks", "ticks(CC1, 2)", nullptr},
+        {"text", "text \"图1\" at C", "图1"},
+        {"arc's letter", "arc(B1, A1, D1, θ)", "θ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->NewFigure();
+        RunAll({"cube ABCD-A1B1C1D1 edge 2"});
+        Container& scene = world->scene;
+        scene.ClearSelected();
+        const std::string plain = Bytes();
+        const std::vector<PixraCall> before = Frame();
+        ASSERT_EQ(Run(c.statement).code, 0);
+        const std::vector<PixraCall> frame = Frame();
+        const std::vector<PixraCall> strokes = Added(frame, before);
+        Pix at{0, 0};
+        if (c.text) {
+            bool found = false;
+            for (const PixraCall& t : RecordingPixra::Only(frame, PixraCall::kText))
+                if (t.text == c.text) {
+                    at = Pix{float(t.a) + 4, float(t.b) + 8};  // inside the box, as a press on it
+                    found = true;
+                }
+            ASSERT_TRUE(found);
+        } else {
+            ASSERT_FALSE(strokes.empty());
+            at = OnMark(strokes);
+        }
+        EXPECT_EQ(world->MarkAt(int(at.x), int(at.y)), 1);
+        EXPECT_EQ(world->MarkAt(int(at.x) + 300, int(at.y) + 300), 0);
+        // The program's click, which picks marks.
+        scene.selType = kPickInOrder;
+        float x = 0, y = 0, z = 0;
+        world->OnLButtonDown(int(at.x), int(at.y), x, y, z);
+        world->OnLButtonUp(int(at.x), int(at.y), x, y, z);
+        ASSERT_EQ(scene.selectedMarks.size(), 1u);
+        EXPECT_EQ(scene.selectedMarks.front(), scene.marks.back());
+        // The screen draws it in the selection colour, a file in its own.
+        const std::vector<PixraCall> selected = Frame();
+        for (const PixraCall& l : Added(selected, before)) EXPECT_EQ(l.colour, kHighlightColour);
+        for (const PixraCall& l : RecordingPixra::Only(Export(1), PixraCall::kLine)) EXPECT_NE(l.colour, kHighlightColour);
+        if (c.text) {
+            int red = 0;
+            for (const PixraCall& t : RecordingPixra::Only(selected, PixraCall::kText)) red += t.text == c.text && t.colour == kHighlightColour;
+            EXPECT_EQ(red, 1);
+        }
+        // Deleting it takes it alone; the figure is the one before it.
+        const std::size_t points = scene.points.size(), lines = scene.lines.size();
+        scene.DeleteWithDependants();
+        EXPECT_TRUE(scene.marks.empty());
+        EXPECT_TRUE(scene.selectedMarks.empty());
+        EXPECT_EQ(scene.points.size(), points);
+        EXPECT_EQ(scene.lines.size(), lines);
+        EXPECT_EQ(Bytes(), plain);
+    }
+}
+
+TEST_F(MarkTest, AClickOnAMarkOverASegmentTakesTheMarkFirstAndSelectAllTakesMarks) {
+    RunAll({"axes off", "A = (0, 1, 1)", "B = (2, 1, 1)", "segment AB", "ticks(AB)"});
+    Container& c = world->scene;
+    c.ClearSelected();
+    c.selType = kPickInOrder;
+    const std::vector<PixraCall> frame = Frame();
+    // The tick crosses the middle of AB: the mark comes first, then the
+    // segment under it, then nothing.
+    const Pix a = At("A"), b = At("B");
+    const ViewState& view = ViewInForce();
+    Point3D p(0.0f, ((a.x + b.x) / 2 - view.originX) / view.unitX, (view.originY - (a.y + b.y) / 2) / view.unitY, 0.0f);
+    EXPECT_EQ(c.Click(p), kHitMark);
+    EXPECT_EQ(c.selectedMarks.size(), 1u);
+    EXPECT_EQ(c.clickCycle.stack.size(), 2u);
+    EXPECT_EQ(c.Click(p), kHitSegment);
+    EXPECT_TRUE(c.selectedMarks.empty());
+    EXPECT_EQ(c.selectedLines.size(), 1u);
+    EXPECT_EQ(c.Click(p), 1);
+    EXPECT_FALSE(c.HasSelection());
+    c.SelectAll();
+    EXPECT_EQ(c.selectedMarks.size(), 1u);
+    c.ClearSelected();
+    EXPECT_TRUE(c.selectedMarks.empty());
+    EXPECT_FALSE(c.marks.front()->selected);
+}
+
+TEST_F(MarkTest, MarksBehindFacesAreDashedOnScreenAndInFiles) {
+    // In the cube's view the corner A is the hidden one: the faces at A
+    // (ABCD, ABB1A1, ADD1A1) lie behind the others.
+    struct Case {
+        const char* statement;
+        bool dashed;
+    };
+    const Case cases[] = {
+        {"rightangle(A, B, D)", true},       {"rightangle(A1, B1, D1)", false}, {"rightangle(C1, C, D)", false},
+        {"arc(A1, A, B)", true},             {"arc(D1, D, C)", false},          {"ticks(AB, 2)", true},
+        {"ticks(A1B1, 2)", false},           {"ticks(CC1)", false},             {"rightangle(B, A, D)", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.statement);
+        world->NewFigure();
+        RunAll({"cube ABCD-A1B1C1D1 edge 2"});
+        world->scene.ClearSelected();
+        const std::vector<PixraCall> plain = Frame(), filePlain = Export(4);
+        ASSERT_EQ(Run(k.statement).code, 0);
+        const std::vector<PixraCall> screen = Added(Frame(), plain), file = Added(Export(4), filePlain);
+        ASSERT_FALSE(screen.empty());
+        EXPECT_EQ(screen.size(), file.size());
+        for (const std::vector<PixraCall>* strokes : {&screen, &file})
+            for (const PixraCall& l : *strokes) EXPECT_EQ(l.style, k.dashed ? DC::kDashed : DC::kSolid);
+        // A see-through cube hides nothing, so no mark in it is dashed.
+        world->scene.polyhedra.front()->seeThrough = 1;
+        for (const PixraCall& l : Added(Frame(), plain)) EXPECT_EQ(l.style, DC::kSolid);
+    }
 }
 
 struct BadLine {
