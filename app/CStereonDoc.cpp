@@ -13,9 +13,10 @@ namespace {
 const char* const kUntitled = QT_TRANSLATE_NOOP("CStereonDoc", "无标题");
 constexpr int kTextArchive = 0;  // the only format the library writes
 
-// Writes the current figure to `path` through the library.
-bool WriteFigure(const QString& path) {
-    return GetGame().SaveFile(QFile::encodeName(path).constData(), kTextArchive) == 1;
+// Writes the current figure to `path` through the library; `written` gets
+// the bytes of the file.
+bool WriteFigure(const QString& path, std::string& written) {
+    return GetGame().SaveFileKeeping(QFile::encodeName(path).constData(), kTextArchive, written) == 1;
 }
 
 // The bytes SaveFile would write now; false when the figure cannot be written.
@@ -196,8 +197,12 @@ bool CStereonDoc::OnOpenDocument(const QString& path) {
 // The library writes beside the document and replaces it only after a
 // complete write, so a failed save leaves the old document on disk.
 bool CStereonDoc::OnSaveDocument(const QString& path) {
-    if (!WriteFigure(path)) return false;
-    TakeSavedSnapshot();
+    std::string written;
+    if (!WriteFigure(path, written)) return false;
+    // The file's bytes are the figure now: no second write of it.
+    savedState = state;
+    savedBytes = written;
+    KeepAsLast(std::move(written));
     SetPathName(QFileInfo(path).absoluteFilePath());
     SetModifiedFlag(false);
     return true;

@@ -3,8 +3,9 @@
 // 50 solids) in the program itself: its main window offscreen, the real
 // renderer painting into its back buffer, and each action from the input
 // event or menu command to the next painted frame: a selecting click, 点,
-// 撤消, 重做, and a turning step of the arrow key. Before 点, 撤消 and 重做
-// the program has been idle, as between a user's actions.
+// 撤消, 重做, a turning step of the arrow key, and 保存 (Ctrl+S, the document
+// written beside itself, read back and renamed over). Before 点, 撤消 and
+// 重做 the program has been idle, as between a user's actions.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -32,8 +33,8 @@ const char* const kDocument = "action_bench_dense.stn";
 // Beyond the document's idle delay, for its timer to have fired.
 constexpr int kIdleMarginMs = 100;
 
-enum Action { kClick, kPoint, kUndo, kRedo, kTurn };
-const char* const kActionNames[] = {"click", "点", "撤消", "重做", "turning step"};
+enum Action { kClick, kPoint, kUndo, kRedo, kTurn, kSave };
+const char* const kActionNames[] = {"click", "点", "撤消", "重做", "turning step", "保存"};
 
 // The program's window on the dense document, opened through its own path.
 class Program {
@@ -95,7 +96,7 @@ void BM_Action(benchmark::State& state) {
     const int painted = program.Painted();
     for (auto _ : state) {
         ++n;
-        if (action != kClick && action != kTurn) {
+        if (action != kClick && action != kTurn && action != kSave) {
             // What the action works on, then the program idle as between a
             // user's actions: the click that places the cursor for 点 is an
             // action of its own.
@@ -113,6 +114,7 @@ void BM_Action(benchmark::State& state) {
         case kUndo: program.Command(cmd::kEditUndo); break;
         case kRedo: program.Command(cmd::kEditRedo); break;
         case kTurn: QTest::keyClick(program.frame->View(), Qt::Key_Left); break;
+        case kSave: program.Command(cmd::kFileSave); break;
         }
         program.Tick();
     }
@@ -124,7 +126,7 @@ void BM_Action(benchmark::State& state) {
 }  // namespace
 
 // Wall time: the document's snapshots and reads run on threads of their own.
-BENCHMARK(BM_Action)->DenseRange(kClick, kTurn)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Action)->DenseRange(kClick, kSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -643,6 +643,10 @@ public:
     // outlive its engine.
     int UndoFigureStep(FigureStep& step);
     int RedoFigureStep(FigureStep& step);
+    // SaveFile that also puts into `written` the bytes the file now holds
+    // (what SaveToBuffer would give), so a caller keeping them need not
+    // write the document a second time; `written` untouched on failure.
+    int SaveFileKeeping(const char* path, int format, std::string& written);
 
     // GetGame's engine; CreateGame makes others. A copy is a handle on the
     // default engine, as assigning copies nothing.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "GameApi.h"
 #include "geometry/ThreadBinding.h"
@@ -181,25 +182,33 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
-// Writes beside the document and renames over it only once everything is
-// on disk, so a failed save leaves the previous document as it was.
-int ReplaceFile(const char* path, const std::string& bytes) {
-    const std::string target = LinkTarget(path);
+// A save's file beside the document: written and on disk (ready), then
+// renamed over the document or removed.
+struct Replacement {
+    std::string target, temporary;
+    bool ready = false;
+};
+
+// Writes `bytes` beside the document `path`; `r.ready` once they are all on
+// disk. Nothing is written for a target that may not be replaced.
+void WriteBeside(const char* path, const std::string& bytes, Replacement& r) {
+    r.target = LinkTarget(path);
     struct stat existing;
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    const bool exists = ::stat(r.target.c_str(), &existing) == 0;
     // Only a regular file is replaced, and only one the user may write (a
     // file without any write permission counts as read-only for root too).
     constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
     if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & kAnyWrite) == 0 ||
-                   ::access(target.c_str(), W_OK) != 0))
-        return 0;
-    const std::string temporary = Document::TemporaryPathFor(target);
+                   ::access(r.target.c_str(), W_OK) != 0))
+        return;
+    const std::string temporary = Document::TemporaryPathFor(r.target);
     // A file left by an interrupted save is removed (a link itself, never
     // what it points to), and the new one must be created afresh, so the
     // save never writes through a link planted beside the document.
     ::unlink(temporary.c_str());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return 0;
+    if (fd < 0) return;
+    r.temporary = temporary;
     if (exists) {
         // The owner where the process may keep it (a user's own files
         // always), then the mode, which a change of owner may clear.
@@ -211,11 +220,19 @@ int ReplaceFile(const char* path, const std::string& bytes) {
     }
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temporary.c_str(), target.c_str()) == 0) {
-        SyncFolder(FolderOf(target));
+    r.ready = ok;
+}
+
+// Renames the file beside the document over it when `keep` (and it is
+// ready), so a failed save leaves the previous document as it was; else
+// removes it. 1 when the document was replaced.
+int PutInPlace(const Replacement& r, bool keep) {
+    if (r.temporary.empty()) return 0;
+    if (keep && r.ready && ::rename(r.temporary.c_str(), r.target.c_str()) == 0) {
+        SyncFolder(FolderOf(r.target));
         return 1;
     }
-    ::unlink(temporary.c_str());
+    ::unlink(r.temporary.c_str());
     return 0;
 }
 
@@ -451,18 +468,35 @@ std::string Document::TemporaryPathFor(const std::string& target) {
     return (folder == "/" ? std::string() : folder) + "/" + name;
 }
 
-int Document::Write(const char* path, World& world) {
+int Document::Write(const char* path, World& world, std::string* written) {
     if (!path) return 0;
     std::string bytes;
-    bool ok = false;
+    bool encoded = false, readable = false;
+    Replacement replacement;
     // What the reader would refuse (a chain deeper than it takes, a position
-    // out of range) is never written: every document written reads back.
+    // out of range) never replaces the document: every document written
+    // reads back. The reader checks the bytes while they go to disk beside
+    // the document (file work only, on a thread of its own), and the
+    // document is replaced once both are done.
     const bool ran = OnLargeStack([&] {
-        ok = EncodeAny(world, bytes) && static_cast<std::streamoff>(bytes.size()) <= kMaxDocumentBytes &&
-             ReadAny(bytes, ReadTarget());
+        encoded = EncodeAny(world, bytes) && static_cast<std::streamoff>(bytes.size()) <= kMaxDocumentBytes;
+        if (!encoded) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        readable = ReadAny(bytes, ReadTarget());
+        if (readable) WriteBeside(path, bytes, replacement);
+#else
+        std::thread writer([&] { WriteBeside(path, bytes, replacement); });
+        try {
+            readable = ReadAny(bytes, ReadTarget());
+        } catch (...) {
+            readable = false;
+        }
+        writer.join();
+#endif
     });
-    if (!ran || !ok) return 0;
-    return ReplaceFile(path, bytes);
+    const int replaced = PutInPlace(replacement, ran && encoded && readable);
+    if (replaced && written) written->swap(bytes);
+    return replaced;
 }
 
 int Document::Read(const char* path, World& world, int* refusal) {

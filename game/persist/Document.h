@@ -17,8 +17,9 @@ public:
     // links becomes a new file under this name: its other names keep the
     // old content. Owner (where the process may set it) and mode are kept.
     // Refused (0, nothing touched): a target that is not a regular file,
-    // and a document the user may not write.
-    static int Write(const char* path, World& world);
+    // and a document the user may not write. On success `written`, when
+    // given, gets the bytes the file holds.
+    static int Write(const char* path, World& world, std::string* written = nullptr);
     // 1 on success, 0 on any failure, with its GameApi::LoadRefusal in
     // `refusal` when given (kLoadAccepted on success). Only regular files
     // are read; a folder, a FIFO or a device is refused at once, and so is

@@ -797,3 +797,7 @@ int GameApi::MarkAtPixel(int x, int y) {
     const Engine::Scope bound(engine_);
     return Quiet().MarkAt(x, y);
 }
+int GameApi::SaveFileKeeping(const char* path, int format, std::string& written) {
+    const Engine::Scope bound(engine_);
+    return Quiet().SaveFile(path, format, &written);
+}

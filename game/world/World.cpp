@@ -479,9 +479,9 @@ void World::ReSetP(float x, float y, float z, const char* name) {
     }
 }
 
-int World::SaveFile(const char* path, int format) {
+int World::SaveFile(const char* path, int format, std::string* written) {
     if (format != kFormatText || !path) return 0;
-    return Document::Write(path, *this);
+    return Document::Write(path, *this, written);
 }
 
 int World::LoadFile(const char* path, State& state) {

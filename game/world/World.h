@@ -139,7 +139,7 @@ public:
     void ReSetP(float x, float y, float z, const char* name);
     // A ready-made solid at the cursor; 0 when refused.
     int ConstructSolid(const SolidParams& params);
-    int SaveFile(const char* path, int format);
+    int SaveFile(const char* path, int format, std::string* written = nullptr);
     int LoadFile(const char* path, State& state);
     int SaveToBuffer(std::string& out);
     int LoadFromBuffer(const std::string& in, State& state);

@@ -312,6 +312,11 @@ std::shared_ptr<FigureStep> GameApi::EndFigureStep(std::string& before) {
     FakeStepBefore().clear();
     return nullptr;
 }
+int GameApi::SaveFileKeeping(const char* path, int format, std::string& written) {
+    const int saved = SaveFile(path, format);
+    if (saved) SaveToBuffer(written);
+    return saved;
+}
 int GameApi::UndoFigureStep(FigureStep&) { return 0; }
 int GameApi::RedoFigureStep(FigureStep&) { return 0; }
 

@@ -100,10 +100,18 @@ protected:
         spoil(*world);
         std::string bytes;
         EXPECT_EQ(1, Document::Encode(*world, bytes));
-        EXPECT_EQ(saved, world->SaveFile(good_.c_str(), 0));
+        std::string written = "untouched";
+        EXPECT_EQ(saved, world->SaveFile(good_.c_str(), 0, &written));
         if (!saved) {
             EXPECT_EQ(goodBytes_, ReadBytes(good_));
+            EXPECT_EQ(written, "untouched");
+        } else {
+            EXPECT_EQ(written, bytes) << "the bytes the file holds";
+            EXPECT_EQ(ReadBytes(good_), bytes);
         }
+        // Written beside the document while the reader checked it, the file
+        // of a refused save is gone as well.
+        EXPECT_NE(0, ::access(Document::TemporaryPathFor(good_).c_str(), F_OK));
         for (const auto& shape : world->scene.allShapes) shape->ReleaseLinks();  // a point built on itself
         world->NewFigure();
         AddPoint(1, 1, 1, "K");
