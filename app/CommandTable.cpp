@@ -480,6 +480,8 @@ const char* UnbuiltHint(int reason) {
             return QT_TRANSLATE_NOOP("CommandTable", "光标不在可以放点的位置；请先转动视图，再在水平面上单击");
         case kBuildSolidUnfit:
             return QT_TRANSLATE_NOOP("CommandTable", "这些尺寸构不成立体");
+        case kBuildBeyondReach:
+            return QT_TRANSLATE_NOOP("CommandTable", "没有作出新的点：它的位置超出文档可保存的范围");
         default:
             return nullptr;
     }

@@ -241,6 +241,7 @@ enum BuildReason {
     kBuildSectionUnfit = 3,       // a section takes a solid, then three points or a face
     kBuildCursorUnplaceable = 4,  // the position is not one a point may take
     kBuildSolidUnfit = 5,         // the dimensions make no solid
+    kBuildBeyondReach = 6,        // the point it would make lies farther out than a document holds
 };
 struct CommandResult {
     unsigned changed;  // ChangeFlags

@@ -1856,6 +1856,10 @@ Unfold</translation>
         <source>动点(&amp;M)</source>
         <translation>&amp;Moving Points</translation>
     </message>
+    <message>
+        <source>没有作出新的点：它的位置超出文档可保存的范围</source>
+        <translation>No new point: it would lie beyond what a document can hold</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>

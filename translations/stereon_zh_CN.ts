@@ -1854,6 +1854,10 @@
         <source>动点(&amp;M)</source>
         <translation>动点(&amp;M)</translation>
     </message>
+    <message>
+        <source>没有作出新的点：它的位置超出文档可保存的范围</source>
+        <translation>没有作出新的点：它的位置超出文档可保存的范围</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>

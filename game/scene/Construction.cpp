@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include "geometry/ModelReach.h"
+#include "geometry/Projection.h"
 #include "scene/ConstructionKinds.h"
 #include "scene/Container.h"
 #include "scene/MarkBuilder.h"
@@ -41,10 +43,22 @@ Made FootOnPlaneOf(const Selected& c) {
 }
 }  // namespace
 
-void Construction::ConstructPoint(int kind) {
+int Construction::AddWithinReach(const boost::shared_ptr<Point>& point) {
+    // Planes as a frame and a document's check take them: a face's plane
+    // stands still between frames while the view turns its corners.
+    scene_.UpdatePlanes();
+    Point3D model = point->Position();
+    Unrotate(model);
+    if (!WithinModelReach(model.x, model.y, model.z)) return kBuildBeyondReach;
+    scene_.AddPoint(point);
+    return kBuildDone;
+}
+
+int Construction::ConstructPoint(int kind) {
     const ConstructionKinds::Kind* row = ConstructionKinds::Find(kind);
-    if (!row) return;
-    if (const Made made = ConstructionKinds::Build(*row, scene_)) scene_.AddPoint(made);
+    if (!row) return kBuildDone;
+    if (const Made made = ConstructionKinds::Build(*row, scene_)) return AddWithinReach(made);
+    return kBuildDone;
 }
 
 void Construction::ConstructLine() {
@@ -78,15 +92,16 @@ void Construction::CreatePolyhedron() {
     c.AddPolyhedron(solid);
 }
 
-void Construction::ConstructFoot() {
+int Construction::ConstructFoot() {
     // On the first segment's line; without a segment, on the first face's plane.
     for (auto build : {FootOnLineOf, FootOnPlaneOf})
         if (const Made made = build(scene_)) {
-            scene_.AddPoint(made);
+            if (AddWithinReach(made) != kBuildDone) return kBuildBeyondReach;
             // A textbook marks the right angle at every foot.
             scene_.AddMark(MarkBuilder(scene_).AtFoot(made));
-            return;
+            return kBuildDone;
         }
+    return kBuildDone;
 }
 
 void Construction::ConstructSection() {
@@ -180,6 +195,7 @@ void Construction::ConstructPlane(const std::string& name) {
     c.AddFace(plane);
 }
 
-void Construction::ConstructPointOnSegment(float t) {
-    if (const Made made = ConstructionKinds::OnSegmentAt(scene_, t)) scene_.AddPoint(made);
+int Construction::ConstructPointOnSegment(float t) {
+    if (const Made made = ConstructionKinds::OnSegmentAt(scene_, t)) return AddWithinReach(made);
+    return kBuildDone;
 }

@@ -5,26 +5,32 @@
 // that does not meet a command's requirement does nothing.
 #include <string>
 
+#include <boost/shared_ptr.hpp>
+
 #include "GameApi.h"  // PointKind
 
 class Container;
+class Point;
 
 class Construction {
 public:
     explicit Construction(Container& scene) : scene_(scene) {}
 
     // A point of a kind of ConstructionKinds (a PointKind); an unknown kind
-    // does nothing.
-    void ConstructPoint(int kind);
+    // does nothing. This, ConstructPointOnSegment and ConstructFoot answer
+    // kBuildBeyondReach, having added nothing, when the point would lie
+    // where no free point may (see ModelReach), so that every figure built
+    // can be saved; else kBuildDone.
+    int ConstructPoint(int kind);
     // A point at parameter t on the first selected segment (kind 2 is t = ½).
-    void ConstructPointOnSegment(float t);
+    int ConstructPointOnSegment(float t);
     void ConstructLine();      // an open chain over the selected points
     void ConstructFace();      // at least 3 selected points
     void CreatePolyhedron();   // at least 4 selected points
     // The foot of the perpendicular from the first selected point to the
     // first selected segment's line, or, without a segment, to the first
     // selected face's plane.
-    void ConstructFoot();
+    int ConstructFoot();
     // The section of the first selected solid by the plane through the first
     // three selected points, or, with fewer points, through the first
     // selected face that is not one of the solid's own.
@@ -42,5 +48,7 @@ public:
     void ConstructPlane(const std::string& name);
 
 private:
+    // Adds a built point unless its model position is beyond reach.
+    int AddWithinReach(const boost::shared_ptr<Point>& point);
     Container& scene_;
 };

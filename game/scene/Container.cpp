@@ -197,8 +197,8 @@ void Container::SetAxes(const Handle<CCoordinate>& h) {
 void Container::SelectAll() { Selection(*this).SelectAll(); }
 void Container::SetColor(int colour) { SceneCommands(*this).SetColor(colour); }
 void Container::Delete(int) { SceneCommands(*this).Delete(); }
-void Container::ConstructPoint(int kind) { Construction(*this).ConstructPoint(kind); }
-void Container::ConstructPointOnSegment(float t) { Construction(*this).ConstructPointOnSegment(t); }
+int Container::ConstructPoint(int kind) { return Construction(*this).ConstructPoint(kind); }
+int Container::ConstructPointOnSegment(float t) { return Construction(*this).ConstructPointOnSegment(t); }
 void Container::DeleteWithDependants() { CascadeDelete(*this).Run(); }
 void Container::ConstructLine() { Construction(*this).ConstructLine(); }
 void Container::ConstructFace() { Construction(*this).ConstructFace(); }
@@ -206,7 +206,7 @@ void Container::CreatePolyhedron() { Construction(*this).CreatePolyhedron(); }
 void Container::HideCommand(int mode) { SceneCommands(*this).Hide(mode); }
 void Container::MotionCommand(int mode) { SceneCommands(*this).Motion(mode); }
 void Container::RotationCommand(int mode) { SceneCommands(*this).Rotation(mode); }
-void Container::ConstructFoot() { Construction(*this).ConstructFoot(); }
+int Container::ConstructFoot() { return Construction(*this).ConstructFoot(); }
 void Container::ConstructSection() { Construction(*this).ConstructSection(); }
 void Container::ConstructStraightLine(int kind) { Construction(*this).ConstructStraightLine(kind); }
 void Container::ConstructPlane(const std::string& name) { Construction(*this).ConstructPlane(name); }

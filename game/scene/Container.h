@@ -132,8 +132,9 @@ public:
     void SelectAll();
     void SetColor(int colour);
     void Delete(int unused);
-    void ConstructPoint(int kind);
-    void ConstructPointOnSegment(float t);
+    // These three answer what Construction's do.
+    int ConstructPoint(int kind);
+    int ConstructPointOnSegment(float t);
     // The selection with everything built on it; see CascadeDelete.
     void DeleteWithDependants();
     void ConstructLine();
@@ -142,7 +143,7 @@ public:
     void HideCommand(int mode);
     void MotionCommand(int mode);
     void RotationCommand(int mode);
-    void ConstructFoot();
+    int ConstructFoot();
     void ConstructSection();
     void ConstructStraightLine(int kind);  // StraightLine::Kind
     void ConstructPlane(const std::string& name);  // see Construction

@@ -77,6 +77,10 @@ public:
     Container& scene() { return world_.scene; }
     // The call changed shapes in place (no list size shows it).
     void Edited(bool value = true) { edited_ = edited_ || value; }
+    // A construction said why it built nothing (kBuildDone: as given).
+    void Refused(int reason) {
+        if (reason != kBuildDone) reason_ = reason;
+    }
 
 private:
     static World& Prepared(Adds adds) {
@@ -330,7 +334,8 @@ void GameApi::Rotator(int mode) {
 }
 void GameApi::ConstructPoint(int kind) {
     const Engine::Scope bound(engine_);
-    Building().scene().ConstructPoint(kind);
+    Step step = Building();
+    step.Refused(step.scene().ConstructPoint(kind));
 }
 int GameApi::ConstructionKinds(const ConstructionKindInfo*& rows) {
     const Engine::Scope bound(engine_);
@@ -455,7 +460,8 @@ int GameApi::FitView(int width, int height) {
 
 void GameApi::ConstructFoot() {
     const Engine::Scope bound(engine_);
-    Building(kBuildFootUnfit).scene().ConstructFoot();
+    Step step = Building(kBuildFootUnfit);
+    step.Refused(step.scene().ConstructFoot());
 }
 void GameApi::ConstructSection() {
     const Engine::Scope bound(engine_);
@@ -516,7 +522,8 @@ int GameApi::PointAtPixel(int x, int y) {
 }
 void GameApi::ConstructPointOnSegment(float t) {
     const Engine::Scope bound(engine_);
-    Building().scene().ConstructPointOnSegment(t);
+    Step step = Building();
+    step.Refused(step.scene().ConstructPointOnSegment(t));
 }
 void GameApi::DeleteWithDependants() {
     const Engine::Scope bound(engine_);

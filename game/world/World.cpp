@@ -435,11 +435,7 @@ void World::ViewState(State& state) const { ReportState(state); }
 
 namespace {
 // A model position the facade takes: finite and within ±kMaxCoordinate.
-bool Takes(float x, float y, float z) {
-    for (float v : {x, y, z})
-        if (!std::isfinite(v) || std::fabs(v) > World::kMaxCoordinate) return false;
-    return true;
-}
+bool Takes(float x, float y, float z) { return WithinModelReach(x, y, z); }
 }  // namespace
 
 void World::CreatePN(float x, float y, float z, const char* name) {

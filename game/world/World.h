@@ -8,6 +8,7 @@
 #include <boost/weak_ptr.hpp>
 
 #include "GameApi.h"
+#include "geometry/ModelReach.h"
 #include "geometry/Point3D.h"
 #include "scene/Container.h"
 #include "scene/PickIndex.h"
@@ -90,7 +91,7 @@ public:
     static constexpr int kLeastUnit = 1;
     // The largest model coordinate a point, the cursor or a mouse position
     // takes: turned into view space it stays within what documents hold.
-    static constexpr float kMaxCoordinate = 500000.0f;
+    static constexpr float kMaxCoordinate = kModelReach;
     // NaN gives 0, the rest is held to ±kMaxCoordinate.
     static float HeldCoordinate(float v);
     // Pixels per model unit, held to kLeastUnit..kMaxUnit.

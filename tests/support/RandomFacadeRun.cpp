@@ -10,7 +10,7 @@ namespace {
 // New figures now and then keep the figure small, so a long run costs time
 // in proportion to its calls.
 constexpr int kNewFigureOneIn = 8;
-constexpr int kPicks = 16;
+constexpr int kPicks = 19;
 }  // namespace
 
 RandomFacadeRun::Outcome RandomFacadeRun::Run(GameApi& game, unsigned seed, int calls, int snapshotEvery) {
@@ -22,7 +22,8 @@ RandomFacadeRun::Outcome RandomFacadeRun::Run(GameApi& game, unsigned seed, int 
             std::uniform_int_distribution<long long>(0, 1LL << (exponent(random) * 3))(random) % 2000000000LL);
         return sign(random) ? magnitude : -magnitude;
     };
-    std::uniform_real_distribution<float> model(-500000.0f, 500000.0f);
+    std::uniform_real_distribution<float> model(-500000.0f, 500000.0f), ratio(-1000.0f, 1000.0f);
+    std::uniform_int_distribution<int> pointKind(kPointOnSegment, kLineLineIntersection);
     Outcome outcome;
     for (int i = 0; i < calls; ++i) {
         float x, y, z;
@@ -62,6 +63,18 @@ RandomFacadeRun::Outcome RandomFacadeRun::Run(GameApi& game, unsigned seed, int 
             case 14:
                 game.SelectAll();
                 game.DeleteWithDependants();
+                break;
+            case 15:
+                game.SelectAll();
+                game.ConstructPoint(pointKind(random));
+                break;
+            case 16:
+                game.SelectAll();
+                game.ConstructFoot();
+                break;
+            case 17:
+                game.SelectAll();
+                game.ConstructPointOnSegment(ratio(random));
                 break;
             default:
                 if (oneIn(random) == 1) game.NewFigure();

@@ -3,7 +3,9 @@
 // A run of random facade calls: view calls with steps of every size (pan,
 // zoom, fit, angles, units, origin, the oblique view), points anywhere a
 // click or a typed position can put them, segments, faces and hidden
-// groups on them, deletions and new figures. Every `snapshotEvery` calls the
+// groups on them, the constructed points (on a segment at any ratio, plus
+// vectors or a cross product, centres, intersections, feet), deletions and
+// new figures. Every `snapshotEvery` calls the
 // figure is saved to memory and read back, as undo and saving do.
 #include <string>
 

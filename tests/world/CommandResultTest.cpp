@@ -47,6 +47,35 @@ void SelectTwo(GameApi& g) {
     g.CreatePN(2, 0, 2, "E");
 }
 
+// Segments as far out as free points go, selected after the first point:
+// their cross product, the foot of the last point on their line, and the
+// meeting of two lines nearly parallel lie beyond that reach.
+void Segment(GameApi& g, float ax, float ay, float bx, float by) {
+    g.ClearSelected();
+    g.CreatePN(ax, ay, 0, "");
+    g.CreatePN(bx, by, 0, "");
+    g.ConstructLine();
+}
+void FarSegments(GameApi& g) {
+    g.NewFigure();
+    Segment(g, 0, 0, 4e5f, 0);
+    Segment(g, 0, 0, 0, 4e5f);
+    g.SelectAll();
+}
+void FootFarAlongALine(GameApi& g) {
+    g.NewFigure();
+    g.CreatePN(5e5f, 5e5f, 0, "");
+    Segment(g, -5e5f, -5e5f, 5e5f, -4e5f);
+    g.SelectAll();
+}
+void NearlyParallelLines(GameApi& g) {
+    g.NewFigure();
+    g.SetView(0, 0, 0);  // straight on: the lines stay in one plane
+    Segment(g, 0, 0, 1000, 0);
+    Segment(g, 0, 1, 1000, 0.9995f);
+    g.SelectAll();
+}
+
 class CommandResults : public CommandResultTest, public ::testing::WithParamInterface<ResultRow> {};
 
 TEST_P(CommandResults, SayWhatChangedAndWhyNothingWasBuilt) {
@@ -75,6 +104,16 @@ const ResultRow kResultRows[] = {
      kBuildSelectionUnfit},
     {"CentreOfAll", SelectAll, [](GameApi& g) { g.ConstructPoint(kWeightedCentre); }, kFigure | kSelection, 1,
      kBuildDone},
+    {"CrossProductBeyondReach", FarSegments, [](GameApi& g) { g.ConstructPoint(kPointPlusCross); },
+     kChangedNothing, 0, kBuildBeyondReach},
+    {"VectorsWithinReach", FarSegments, [](GameApi& g) { g.ConstructPoint(kPointPlusVectors); }, kFigure | kSelection,
+     1, kBuildDone},
+    {"FootBeyondReach", FootFarAlongALine, [](GameApi& g) { g.ConstructFoot(); }, kChangedNothing, 0,
+     kBuildBeyondReach},
+    {"LinesMeetingBeyondReach", NearlyParallelLines, [](GameApi& g) { g.ConstructPoint(kLineLineIntersection); },
+     kChangedNothing, 0, kBuildBeyondReach},
+    {"PointBeyondTheSegmentsEnd", FarSegments, [](GameApi& g) { g.ConstructPointOnSegment(3.0f); }, kChangedNothing,
+     0, kBuildBeyondReach},
     {"FootOfNothing", Nothing, [](GameApi& g) { g.ConstructFoot(); }, kChangedNothing, 0, kBuildFootUnfit},
     {"SectionOfNothing", Nothing, [](GameApi& g) { g.ConstructSection(); }, kChangedNothing, 0,
      kBuildSectionUnfit},
