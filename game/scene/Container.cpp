@@ -59,12 +59,24 @@ bool Container::HasRoundSolid() const {
 
 int Container::ComputeHiddenLines() {
     hiddenLinePass.Run(*this);
+    HidePlanesBehindPlanes();
     if (otherShapes.empty()) return 1;
     // Traced paths among the other shapes hide behind the occluders.
     std::vector<Shape*>& occluders = traceOccluders_;
     CollectOccluders(occluders);
     for (const auto& other : otherShapes) other->HideBehind(occluders);
     return 1;
+}
+
+void Container::HidePlanesBehindPlanes() {
+    std::vector<Plane*>& planes = planes_;
+    planes.clear();
+    for (const auto& face : faces)
+        if (face->IsPlane() && face->visible && !face->IsUndefined()) planes.push_back(static_cast<Plane*>(face.get()));
+    if (planes.size() < 2) return;
+    for (Plane* behind : planes)
+        for (Plane* front : planes)
+            if (front != behind) behind->HideSidesBehind(*front);
 }
 
 void Container::CollectOccluders(std::vector<Shape*>& occluders) const {

@@ -35,6 +35,7 @@ class CCoordinate;
 class DC;
 class DDC;
 class Mark;
+class Plane;
 class PickIndex;
 
 constexpr int kHighlightColour = 0xFF0000;
@@ -190,6 +191,10 @@ private:
     // The occluders ComputeHiddenLines hands the traced paths, its room
     // kept from frame to frame.
     std::vector<Shape*> traceOccluders_;
+    // The planes of this frame; a plane hides nothing but the sides of the
+    // other planes, where they pass behind it.
+    std::vector<Plane*> planes_;
+    void HidePlanesBehindPlanes();
     // Fills `out` with the shapes that hide lines this frame: defined faces,
     // solids and round solids that are not see-through.
     void CollectOccluders(std::vector<Shape*>& out) const;

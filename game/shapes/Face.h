@@ -46,6 +46,9 @@ public:
     // Sizes the outline over the figure's points before the frame's bounds
     // are taken (planes); a face's outline is its vertices: nothing.
     virtual void ReachOver(const std::list<boost::shared_ptr<Point>>&) {}
+    // True for a plane, which hides nothing but the sides of the planes
+    // behind it (see Container::ComputeHiddenLines).
+    virtual bool IsPlane() const { return false; }
     void ResetHiddenParts() override;
     int OccludeSegment(Shape* segment) override;
     // Final: the hidden-line pass runs the same test through FaceBatch.

@@ -7,6 +7,7 @@
 #include "draw/DC.h"
 #include "draw/LabelLayout.h"
 #include "geometry/Projection.h"
+#include "shapes/HiddenLines.h"
 #include "shapes/Label.h"
 #include "shapes/IncidencePoint.h"
 
@@ -223,3 +224,8 @@ void Plane::ReleaseLinks() {
 }
 
 Plane::~Plane() = default;
+
+void Plane::HideSidesBehind(Face& front) {
+    for (const auto& side : edges)
+        if (side->visible) OccludeBehindFace(front, *side);
+}

@@ -6,7 +6,7 @@
 // (for a horizontal plane, along x and y), sized each frame to the figure's
 // points that lie in the plane and its own three points, with a margin. It
 // is a face to the rest of the figure (feet, intersections, sections,
-// measurements take its plane), but it hides nothing; its sides behind
+// measurements take its plane), but it hides nothing but other planes' sides; its sides behind
 // faces are dashed. Undefined while its three points are collinear. A
 // plane through a point parallel to a plane or perpendicular to a line
 // passes through two points of its own (see IncidencePoint).
@@ -32,6 +32,11 @@ public:
              const std::string& label);
     // Sizes the parallelogram over the figure's points in the plane.
     void ReachOver(const std::list<boost::shared_ptr<Point>>& figurePoints) override;
+    bool IsPlane() const override { return true; }
+    // Hides the stretches of its sides behind `front` (another plane, as
+    // this frame's ResetHiddenParts left it), as a textbook dashes the part
+    // of one plane that another covers.
+    void HideSidesBehind(Face& front);
     // The first of α, β, γ, … (then α1, α2, …) that no plane of `faces` has.
     static std::string NextName(const std::list<boost::shared_ptr<Face>>& faces);
 

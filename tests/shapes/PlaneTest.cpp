@@ -104,6 +104,43 @@ TEST_F(PlaneTest, DrawnAsAParallelogramWithItsNameAndItsSidesDashedBehindFaces) 
     }
 }
 
+TEST_F(PlaneTest, APlaneDashesTheSidesOfAnotherWhereItCoversThemAndHidesNothingElse) {
+    // A horizontal plane α and a vertical one β through its middle: seen
+    // from above, β's lowest side runs under α, its highest above it.
+    Run("axes off\nA = (-3, -3, 0)\nB = (3, -3, 0)\nC = (0, 3, 0)\nplane α = ABC\n"
+        "P = (0, -1, -0.3)\nQ = (0, 1, -0.3)\nR = (0, 0, 1)\nplane β = PQR\nsegment PQ\n");
+    Frame();
+    const std::vector<Plane*> planes = Planes();
+    ASSERT_EQ(planes.size(), 2u);
+    const auto lowest = [](Plane& plane, bool low) {
+        CLine* pick = nullptr;
+        float at = 0.0f;
+        for (const auto& side : plane.edges) {
+            Point3D a = side->start->Position(), b = side->end->Position();
+            Unrotate(a);
+            Unrotate(b);
+            const float z = a.z + b.z;
+            if (!pick || (low ? z < at : z > at)) {
+                pick = side.get();
+                at = z;
+            }
+        }
+        return pick;
+    };
+    CLine* under = lowest(*planes[1], true);
+    CLine* over = lowest(*planes[1], false);
+    EXPECT_FALSE(under->hiddenParts.empty());
+    EXPECT_TRUE(under->HasVisiblePart());
+    EXPECT_TRUE(over->hiddenParts.empty());
+    // The segment PQ runs under α too, but a plane hides no segment.
+    EXPECT_TRUE(world->scene.lines.back()->hiddenParts.empty());
+    // Either plane alone has no side dashed.
+    world->NewFigure();
+    Run("axes off\nP = (0, -1, -1)\nQ = (0, 1, -1)\nR = (0, 0, 1)\nplane β = PQR\n");
+    Frame();
+    for (const auto& side : Planes()[0]->edges) EXPECT_TRUE(side->hiddenParts.empty());
+}
+
 TEST_F(PlaneTest, CollinearPointsLeaveItUndefinedDrawnNowhereAndKeptByDocuments) {
     Run("A = (0, 0, 0)\nB = (1, 1, 1)\nC = (2, 2, 2)\n");
     const auto framePlain = Frame();
