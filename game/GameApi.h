@@ -649,6 +649,14 @@ public:
     // write the document a second time; `written` untouched on failure.
     int SaveFileKeeping(const char* path, int format, std::string& written);
 
+    // Names that say what they do, for the calls named in abbreviations:
+    // each does exactly what the call it names does.
+    void ShowAxes(bool shown);          // SetCDTShow
+    bool ToggleAxes();                  // SetCorDTShow: the new flag
+    void SetPickMode(int mode);         // SetSelType: a PickMode
+    void PlaceFreePoint(float x, float y, float z, const char* name);    // CreatePN
+    void MoveCurrentPoint(float x, float y, float z, const char* name);  // ReSetP
+
     // GetGame's engine; CreateGame makes others. A copy is a handle on the
     // default engine, as assigning copies nothing.
     GameApi();

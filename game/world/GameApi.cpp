@@ -348,6 +348,26 @@ int GameApi::ConstructionKinds(const ConstructionKindInfo*& rows) {
     rows = infos.data();
     return static_cast<int>(infos.size());
 }
+void GameApi::ShowAxes(bool shown) {
+    const Engine::Scope bound(engine_);
+    SetCDTShow(shown ? 1 : 0);
+}
+bool GameApi::ToggleAxes() {
+    const Engine::Scope bound(engine_);
+    return SetCorDTShow(false) != 0;
+}
+void GameApi::SetPickMode(int mode) {
+    const Engine::Scope bound(engine_);
+    SetSelType(mode);
+}
+void GameApi::PlaceFreePoint(float x, float y, float z, const char* name) {
+    const Engine::Scope bound(engine_);
+    CreatePN(x, y, z, name);
+}
+void GameApi::MoveCurrentPoint(float x, float y, float z, const char* name) {
+    const Engine::Scope bound(engine_);
+    ReSetP(x, y, z, name);
+}
 void GameApi::ConstructLine() {
     const Engine::Scope bound(engine_);
     Building().scene().ConstructLine();
