@@ -76,6 +76,21 @@ const AddingRow kAdding[] = {
          SolidParams cube{kSolidCuboid, 4, 1, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0};
          g.ConstructSolid(cube);
      }},
+    // Marks live in a list of their own, beside the shapes.
+    {"right-angle mark", [](GameApi& g) {
+         g.SelectAll();
+         g.AddMark(kMarkRightAngle, 0, nullptr);
+     }},
+    {"ticks", [](GameApi& g) {
+         g.SelectAll();
+         g.AddMark(kMarkTicks, 2, nullptr);
+     }},
+    {"foot and its right-angle mark", [](GameApi& g) {
+         g.ClearSelected();
+         g.CreatePN(2, 2, 0, "D");
+         g.SelectAll();
+         g.ConstructFoot();
+     }},
     {"selection only", [](GameApi& g) { g.ClearSelected(); }},
     {"built and selected alone", [](GameApi& g) {
          const int tally = g.ShapeTally();
@@ -115,6 +130,11 @@ TEST_F(FigureStepTest, AStepThatEditsGivesTheDocumentBeforeIt) {
         {"colour", [](GameApi& g) { g.SetColor(0x00FF00); }},
         {"delete", [](GameApi& g) { g.DeleteWithDependants(); }},
         {"rename", [](GameApi& g) { g.RenameCurrentPoint("Q"); }},
+        {"mark, then delete", [](GameApi& g) {
+             g.SelectAll();
+             g.AddMark(kMarkTicks, 1, nullptr);
+             g.DeleteWithDependants();
+         }},
         {"add, then colour", [](GameApi& g) {
              g.CreatePN(2, 2, 2, "D");
              g.SetColor(0x0000FF);
