@@ -151,9 +151,12 @@ CMainFrame::CMainFrame(QWidget* parent)
     addDockWidget(Qt::RightDockWidgetArea, measurePanel);
     plotPane = new CPlotPane(this);
     addDockWidget(Qt::RightDockWidgetArea, plotPane);
-    parameterBar->SetCommandRunner([this](const std::function<void()>& change, const std::string& name) {
+    const auto runCommand = [this](const std::function<void()>& change, const std::string& name) {
         document->RunFigureCommand(change, CStereonDoc::Source::kCommand, name);
-    });
+        view->update();
+    };
+    parameterBar->SetCommandRunner(runCommand);
+    plotPane->SetCommandRunner(runCommand);
     connect(parameterBar, &CParameterBar::valueChanged, view, [this] { view->update(); });
     commandBar = new CCommandBar(this);
     addDockWidget(Qt::BottomDockWidgetArea, commandBar);

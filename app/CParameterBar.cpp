@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,6 +50,7 @@ CParameterBar::CParameterBar(QWidget* parent) : QWidget(parent), layout(new QVBo
 QSlider* CParameterBar::Slider(int row) const { return rows.at(static_cast<std::size_t>(row)).slider; }
 QLineEdit* CParameterBar::ValueField(int row) const { return rows.at(static_cast<std::size_t>(row)).value; }
 QToolButton* CParameterBar::PlayButton(int row) const { return rows.at(static_cast<std::size_t>(row)).play; }
+QToolButton* CParameterBar::DeleteButton(int row) const { return rows.at(static_cast<std::size_t>(row)).remove; }
 
 void CParameterBar::Run(const std::function<void()>& change, const QString& name) {
     if (runCommand)
@@ -85,7 +87,12 @@ void CParameterBar::Refresh() {
 }
 
 void CParameterBar::Rebuild(int count) {
-    for (Row& r : rows) delete r.box;
+    // A row may be rebuilt from its own button's click: it goes once that is over.
+    for (Row& r : rows) {
+        layout->removeWidget(r.box);
+        r.box->hide();
+        r.box->deleteLater();
+    }
     rows.clear();
     for (int i = 0; i < count; ++i) {
         Row r{};
@@ -107,12 +114,19 @@ void CParameterBar::Rebuild(int count) {
         r.mode = new QComboBox(r.box);
         r.mode->addItem(tr("单次"));
         r.mode->addItem(tr("往返"));
+        r.remove = new QToolButton(r.box);
+        r.remove->setText(QStringLiteral("✕"));
+        r.remove->setToolTip(tr("删除这个参数和随它变化的对象"));
+        auto* removeAction = new QAction(tr("删除参数"), r.box);
+        r.box->addAction(removeAction);
+        r.box->setContextMenuPolicy(Qt::ActionsContextMenu);
         line->addWidget(r.name);
         line->addWidget(r.slider, 1);
         line->addWidget(r.value);
         line->addWidget(r.play);
         line->addWidget(r.speed);
         line->addWidget(r.mode);
+        line->addWidget(r.remove);
         layout->addWidget(r.box);
         rows.push_back(r);
         connect(r.slider, &QSlider::sliderPressed, this, [this, i] {
@@ -140,6 +154,8 @@ void CParameterBar::Rebuild(int count) {
         connect(r.play, &QToolButton::clicked, this, [this, i] { Animation(i, true); });
         connect(r.speed, &QComboBox::activated, this, [this, i] { Animation(i, false); });
         connect(r.mode, &QComboBox::activated, this, [this, i] { Animation(i, false); });
+        connect(r.remove, &QToolButton::clicked, this, [this, i] { Delete(i); });
+        connect(removeAction, &QAction::triggered, this, [this, i] { Delete(i); });
     }
 }
 
@@ -211,4 +227,11 @@ void CParameterBar::Step() {
     const double seconds = sinceStep.restart() / 1000.0;
     if (GetGame().AdvanceParameters(seconds)) emit valueChanged();
     for (int i = 0; i < Rows(); ++i) Show(i);
+}
+
+void CParameterBar::Delete(int i) {
+    ParameterInfo p;
+    if (!GetGame().GetParameter(i, p)) return;
+    Run([i] { GetGame().DeleteParameter(i); }, tr("删除参数 %1").arg(QString::fromStdString(p.name)));
+    Refresh();
 }

@@ -3,7 +3,9 @@
 // The parameters' sliders under the view: one row per parameter of the
 // figure with its name, a slider dragged with the mouse or a finger, the
 // value as a field that takes an exact expression, and its animation
-// (play or pause, speed, once or back and forth). It is no part of the
+// (play or pause, speed, once or back and forth), and a button (also the
+// row's context menu) that deletes the parameter with everything built on
+// it as one undo step. It is no part of the
 // figure's picture, so exports never show it; it hides itself while the
 // figure has no parameter, leaving the view as it was. It asks the
 // library a few times a second and rebuilds its rows only when the
@@ -44,6 +46,7 @@ public:
     QSlider* Slider(int row) const;
     QLineEdit* ValueField(int row) const;
     QToolButton* PlayButton(int row) const;
+    QToolButton* DeleteButton(int row) const;
     int Rows() const { return static_cast<int>(rows.size()); }
 
 signals:
@@ -59,6 +62,7 @@ private:
         QToolButton* play;
         QComboBox* speed;
         QComboBox* mode;
+        QToolButton* remove;
     };
     std::vector<Row> rows;
     std::vector<std::string> names;  // the parameters the rows show
@@ -77,5 +81,6 @@ private:
     // when `toggle`.
     void Animation(int row, bool toggle);
     void Step();
+    void Delete(int row);
     void Run(const std::function<void()>& change, const QString& name);
 };

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -24,7 +25,8 @@ CPlotPane::CPlotPane(QWidget* parent)
       canvas(new CPlotCanvas),
       choice(new QComboBox),
       summary(new QLabel),
-      exportButton(new QPushButton(tr("导出图像…"))) {
+      exportButton(new QPushButton(tr("导出图像…"))),
+      deleteButton(new QPushButton(tr("删除"))) {
     setObjectName(QStringLiteral("plotPane"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -33,11 +35,16 @@ CPlotPane::CPlotPane(QWidget* parent)
     summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     summary->setWordWrap(true);
     column->addWidget(summary);
-    column->addWidget(exportButton);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(exportButton);
+    deleteButton->setToolTip(tr("从图中删除这个函数图像"));
+    buttons->addWidget(deleteButton);
+    column->addLayout(buttons);
     setWidget(body);
     connect(&timer, &QTimer::timeout, this, &CPlotPane::Refresh);
     connect(choice, &QComboBox::currentIndexChanged, this, &CPlotPane::Refresh);
     connect(exportButton, &QPushButton::clicked, this, &CPlotPane::AskExport);
+    connect(deleteButton, &QPushButton::clicked, this, &CPlotPane::DeleteChosen);
     timer.start(kRefreshMs);
     hide();
 }
@@ -53,21 +60,35 @@ QString CPlotPane::Extreme(double value, const std::string& exact, const std::st
     return text + tr("，此时 %1").arg(place);
 }
 
+void CPlotPane::Relabel(int count) {
+    const QSignalBlocker block(choice);
+    while (choice->count() > count) choice->removeItem(choice->count() - 1);
+    for (int i = 0; i < count; ++i) {
+        std::string function, parameter;
+        double t = 0.0, value = 0.0;
+        if (!GetGame().PlotNow(i, function, parameter, t, value)) {
+            PlotData d;
+            GetGame().PlotCurve(i, 2, d);
+            function = d.function;
+            parameter = d.parameter;
+        }
+        const QString label =
+            QString::fromStdString(function) + QStringLiteral(" (") + QString::fromStdString(parameter) + QStringLiteral(")");
+        if (i < choice->count()) choice->setItemText(i, label);
+        else choice->addItem(label);
+    }
+}
+
 void CPlotPane::Refresh() {
     const int count = GetGame().PlotCount();
     const unsigned long long change = GetGame().ChangeCount();
-    if (count != seenCount) {
-        const QSignalBlocker block(choice);
-        while (choice->count() > count) choice->removeItem(choice->count() - 1);
-        for (int i = choice->count(); i < count; ++i) {
-            PlotData d;
-            GetGame().PlotCurve(i, 2, d);
-            choice->addItem(QString::fromStdString(d.function) + QStringLiteral(" (") +
-                            QString::fromStdString(d.parameter) + QStringLiteral(")"));
-        }
+    if (count != seenCount || change != seenChange) {
+        Relabel(count);
         // A new plot is shown at once.
-        if (count > seenCount && count > 0) choice->setCurrentIndex(count - 1);
-        if (count > seenCount && count > 0) show();
+        if (count > seenCount && count > 0) {
+            choice->setCurrentIndex(count - 1);
+            show();
+        }
     }
     const int chosen = choice->currentIndex();
     if (count == seenCount && change == seenChange && chosen == seenChoice) return;
@@ -78,6 +99,7 @@ void CPlotPane::Refresh() {
     const bool ok = chosen >= 0 && GetGame().PlotCurve(chosen, kSamples, d) == 1;
     canvas->SetPlot(d, ok);
     exportButton->setEnabled(ok);
+    deleteButton->setEnabled(chosen >= 0);
     summary->setText(Text());
 }
 
@@ -121,4 +143,14 @@ void CPlotPane::AskExport() {
                                                       tr("SVG 图 (*.svg);;PNG 图片 (*.png)"));
     if (path.isEmpty()) return;
     if (!ExportTo(path)) QMessageBox::warning(this, windowTitle(), tr("无法写入 %1").arg(path));
+}
+
+void CPlotPane::DeleteChosen() {
+    const int chosen = choice->currentIndex();
+    if (chosen < 0) return;
+    const QString name = tr("删除函数图像 %1").arg(choice->currentText());
+    const auto change = [chosen] { GetGame().DeletePlot(chosen); };
+    if (runCommand) runCommand(change, name.toStdString());
+    else change();
+    Refresh();
 }

@@ -485,14 +485,21 @@ public:
     // One animation step of every playing parameter, `seconds` long; 1 when
     // a value moved. Not an edit of the figure's own.
     int AdvanceParameters(double seconds);
-    // The functions `plot(f, t)` asked for in this session: PlotCount, then
-    // PlotCurve with `samples` ≥ 2 points over the parameter's range (1, or
-    // 0 when the plot's parameter or measurements are gone).
+    // The figure's plots (`plot(f, t)`, kept in its document), in the order
+    // they were made: PlotCount, then PlotCurve with `samples` ≥ 2 points
+    // over the plot's range (1, or 0 when the function no longer reads on
+    // the figure).
     int PlotCount();
     int PlotCurve(int index, int samples, PlotData& out);
     // The plot's function and parameter and their values now, without the
     // curve: 1, or 0 when the plot is gone or the function is undefined now.
     int PlotNow(int index, std::string& function, std::string& parameter, double& t, double& value);
+    // Delete a parameter with everything built on it (the points it drives
+    // and what stands on them, its traces and plots), or a plot alone; the
+    // selection is cleared as by Delete. 1 when something went; 0, nothing
+    // changed, for an index out of range.
+    int DeleteParameter(int index);
+    int DeletePlot(int index);
     // 透明: makes the selected solids see-through (they hide nothing and
     // nothing hides their lines), or opaque again when all of them are;
     // returns how many changed. A solid built inside another starts

@@ -604,6 +604,18 @@ Check that the folder exists and that you may write there. The document is not s
         <source>参数 %1 的动画</source>
         <translation>Animation of parameter %1</translation>
     </message>
+    <message>
+        <source>删除这个参数和随它变化的对象</source>
+        <translation>Delete this parameter and what follows it</translation>
+    </message>
+    <message>
+        <source>删除参数</source>
+        <translation>Delete parameter</translation>
+    </message>
+    <message>
+        <source>删除参数 %1</source>
+        <translation>Delete parameter %1</translation>
+    </message>
 </context>
 <context>
     <name>CPlotPane</name>
@@ -658,6 +670,18 @@ Check that the folder exists and that you may write there. The document is not s
     <message>
         <source>无法写入 %1</source>
         <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>从图中删除这个函数图像</source>
+        <translation>Delete this plot from the figure</translation>
+    </message>
+    <message>
+        <source>删除函数图像 %1</source>
+        <translation>Delete plot %1</translation>
     </message>
 </context>
 <context>

@@ -604,6 +604,18 @@
         <source>参数 %1 的动画</source>
         <translation>参数 %1 的动画</translation>
     </message>
+    <message>
+        <source>删除这个参数和随它变化的对象</source>
+        <translation>删除这个参数和随它变化的对象</translation>
+    </message>
+    <message>
+        <source>删除参数</source>
+        <translation>删除参数</translation>
+    </message>
+    <message>
+        <source>删除参数 %1</source>
+        <translation>删除参数 %1</translation>
+    </message>
 </context>
 <context>
     <name>CPlotPane</name>
@@ -658,6 +670,18 @@
     <message>
         <source>无法写入 %1</source>
         <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>从图中删除这个函数图像</source>
+        <translation>从图中删除这个函数图像</translation>
+    </message>
+    <message>
+        <source>删除函数图像 %1</source>
+        <translation>删除函数图像 %1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,9 @@ namespace {
 constexpr double kGolden = 0.6180339887498949;
 // Float coordinates pin a measured value down to about this, relatively.
 constexpr double kFloatNoise = 2e-6;
+// A place read as the fraction n/d when d·place is this near a whole n, up to this size.
+constexpr double kPlaceSlack = 1e-9;
+constexpr double kMaxWholePlace = 1e12;
 // How far (in samples) a fraction may lie from the refined place.
 constexpr double kSnapSamples = 1.5;
 
@@ -94,11 +97,19 @@ Extremum::Found Extremum::Search(const Function& f, double low, double high, boo
         if (!g(t, w) || w > sign * best.value + slack) continue;
         best.at = t;
         best.value = sign * w;
-        // The place as a fraction of its own when the range's ends are whole.
+        // The place as a fraction of its own when the range's ends are whole;
+        // else the simplest fraction that is the place (ends such as 1/2).
         if (low == std::floor(low) && high == std::floor(high)) {
             const long long num = static_cast<long long>(low) * q + p * static_cast<long long>(span);
             const long long gcd = Gcd(num, q);
             best.atExact = FractionText(num / (gcd ? gcd : 1), q / (gcd ? gcd : 1));
+        } else {
+            for (long long d = 1; d <= kMaxDenominator * kMaxDenominator; ++d) {
+                const double scaled = t * static_cast<double>(d);
+                if (std::fabs(scaled) > kMaxWholePlace || std::fabs(scaled - std::round(scaled)) > kPlaceSlack) continue;
+                best.atExact = FractionText(std::llround(scaled), d);
+                break;
+            }
         }
         break;
     }

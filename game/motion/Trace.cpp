@@ -83,6 +83,16 @@ void Trace::Draw(DC* dc, int selectionColour) {
     }
 }
 
+int Trace::Pick(Point3D position, int mode) {
+    if (!visible || mode == kPickPoints || IsUndefined()) return kNoHit;
+    for (std::size_t k = 0; k < chordsInUse_; ++k)
+        if (NearScreenStroke(position, chords_[k]->start->Position(), chords_[k]->end->Position())) {
+            SetSelected(1);
+            return kHitWhole;
+        }
+    return kNoHit;
+}
+
 void Trace::ForEachParent(const ShapeVisitor& visit) const {
     visit(point.get());
     if (other) visit(other.get());

@@ -35,6 +35,8 @@ public:
 
     void ResetHiddenParts() override;
     void Draw(DC* dc, int selectionColour) override;
+    // Hit as a whole near one of its chords on screen, as a segment is.
+    int Pick(Point3D position, int mode) override;
     void ForEachParent(const ShapeVisitor& visit) const override;  // point, other, parameter
     void ReleaseLinks() override;
     ~Trace() override;

@@ -44,10 +44,12 @@ struct Layout {
     bool netKinds;
     bool ruleKinds;
     bool windingKinds;
+    bool plotKinds = false;
 };
 // A figure with a net registers every group before the net kinds, one
-// with a rule kind every group before those, and one with a winding path
-// every group before the winding kinds.
+// with a rule kind every group before those, one with a winding path
+// every group before the winding kinds, and one with a plot every group
+// before the plots.
 constexpr Layout kLayouts[] = {
     {false, false, false, false, false, false, false, false}, {true, false, false, false, false, false, false, false},
     {false, true, false, false, false, false, false, false},  {true, true, false, false, false, false, false, false},
@@ -57,7 +59,8 @@ constexpr Layout kLayouts[] = {
     {false, true, true, true, true, false, false, false},     {true, true, true, true, true, false, false, false},
     {false, true, true, true, true, true, false, false},      {true, true, true, true, true, true, false, false},
     {false, true, true, true, true, true, true, false},       {true, true, true, true, true, true, true, false},
-    {false, true, true, true, true, true, true, true},        {true, true, true, true, true, true, true, true}};
+    {false, true, true, true, true, true, true, true},        {true, true, true, true, true, true, true, true},
+    {false, true, true, true, true, true, true, true, true}, {true, true, true, true, true, true, true, true, true}};
 
 // The archive text of the figure; false when the archive refused it.
 bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
@@ -66,7 +69,8 @@ bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
         out.imbue(ArchiveNumberPut::Over(out.getloc()));
         {
             WriteState state(layout.earlyPolyhedron, layout.laterKinds, layout.lineKinds, layout.movingKinds,
-                             layout.throughKinds, layout.netKinds, layout.ruleKinds, layout.windingKinds);
+                             layout.throughKinds, layout.netKinds, layout.ruleKinds, layout.windingKinds,
+                             layout.plotKinds);
             boost::archive::text_oarchive archive(out);
             const Container& scene = world.scene;
             const boost::shared_ptr<CCoordinate>& axes = world.axes;
@@ -99,6 +103,7 @@ struct NeededGroups {
     bool through = false;
     bool nets = false;
     bool windings = false;
+    bool plots = false;
 };
 NeededGroups GroupsOf(const Container& scene) {
     NeededGroups needed;
@@ -113,6 +118,7 @@ NeededGroups GroupsOf(const Container& scene) {
         needed.through = needed.through || IsOneOf<Shape>(type, ThroughKinds{});
         needed.nets = needed.nets || IsOneOf<Shape>(type, NetKinds{});
         needed.windings = needed.windings || IsOneOf<Shape>(type, WindingKinds{});
+        needed.plots = needed.plots || IsOneOf<Shape>(type, PlotKinds{});
     };
     for (const auto& shape : scene.allShapes)
         if (shape) note(*shape);
@@ -123,7 +129,8 @@ NeededGroups GroupsOf(const Container& scene) {
 bool CanHold(const Layout& layout, const NeededGroups& needed) {
     return (!needed.later || layout.laterKinds) && (!needed.lines || layout.lineKinds) &&
            (!needed.moving || layout.movingKinds) && (!needed.through || layout.throughKinds) &&
-           (!needed.nets || layout.netKinds) && (!needed.windings || layout.windingKinds);
+           (!needed.nets || layout.netKinds) && (!needed.windings || layout.windingKinds) &&
+           (!needed.plots || layout.plotKinds);
 }
 
 // The text in the first layout the figure can be written in.
@@ -337,6 +344,7 @@ bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& 
         state.netKinds = layout.netKinds;
         state.ruleKinds = layout.ruleKinds;
         state.windingKinds = layout.windingKinds;
+        state.plotKinds = layout.plotKinds;
         try {
             boost::archive::text_iarchive archive(in);
             persist::NoteClass<Container>();

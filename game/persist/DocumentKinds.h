@@ -8,6 +8,7 @@
 // likewise after them, then the moving kinds and the kinds given by points.
 #include "motion/DrivenPoint.h"
 #include "motion/Parameter.h"
+#include "motion/Plot.h"
 #include "motion/Trace.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
@@ -70,3 +71,6 @@ using RuleKinds = KindList<PointFromPoints>;
 // Registered after the rule kinds, and only by a figure that has a path
 // round a round solid's side.
 using WindingKinds = KindList<WindingPath>;
+// The plotted functions, registered after the winding kinds, and only by a
+// figure that has one (it registers every group before them).
+using PlotKinds = KindList<Plot>;

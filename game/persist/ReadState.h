@@ -120,6 +120,7 @@ public:
     // Read the rule kinds' registration after the net kinds.
     bool ruleKinds = false;
     bool windingKinds = false;  // the winding kinds after the rule kinds
+    bool plotKinds = false;  // the plots after the winding kinds
     // Set by the label reader when a text exceeds GameApi's bound.
     bool textTooLong = false;
     // The library-wide values as read from the file.

@@ -112,6 +112,7 @@ BOOST_CLASS_VERSION(Parameter, 1)
 BOOST_CLASS_VERSION(DrivenPoint, 1)
 BOOST_CLASS_VERSION(MarkSet, 1)
 BOOST_CLASS_VERSION(Trace, 1)
+BOOST_CLASS_VERSION(Plot, 1)
 
 namespace boost {
 namespace serialization {
@@ -150,7 +151,8 @@ bool IsDocumentClassOf(const std::type_info& t) {
     if (lastFound.load(std::memory_order_relaxed) == &t) return true;
     if (!IsOneOf<T>(t, FirstKinds{}) && !IsOneOf<T>(t, LaterKinds{}) && !IsOneOf<T>(t, LineKinds{}) &&
         !IsOneOf<T>(t, MovingKinds{}) && !IsOneOf<T>(t, ThroughKinds{}) && !IsOneOf<T>(t, TraceKinds{}) &&
-        !IsOneOf<T>(t, NetKinds{}) && !IsOneOf<T>(t, RuleKinds{}) && !IsOneOf<T>(t, WindingKinds{}))
+        !IsOneOf<T>(t, NetKinds{}) && !IsOneOf<T>(t, RuleKinds{}) && !IsOneOf<T>(t, WindingKinds{}) &&
+        !IsOneOf<T>(t, PlotKinds{}))
         return false;
     lastFound.store(&t, std::memory_order_relaxed);
     return true;
@@ -226,6 +228,16 @@ void LoadName(A& ar, std::string& text) {
     else state.ReadBytes(text, size);
     if (!state.textTooLong && !GameApi::NameFits(text.c_str())) state.textTooLong = true;
     if (state.textTooLong) throw BadDocument("name too long");
+}
+
+// Reads a longer text of at most `maxBytes` bytes (a plot's function): a
+// longer one refuses the document before it is read.
+template <class A>
+void LoadText(A& ar, std::string& text, std::size_t maxBytes) {
+    std::size_t size = 0;
+    ar >> size;
+    if (size > maxBytes) throw BadDocument("text too long");
+    ReadState::Current().ReadBytes(text, size);
 }
 
 // Opens the record of an object the archive tracks: on reading, the object
@@ -792,6 +804,27 @@ void serialize(A& ar, Trace& trace, const unsigned int) {
     }
 }
 
+// Plot: Shape part, the function's text, parameter, low, high, then the
+// list of the shapes the function measures.
+template <class A>
+void serialize(A& ar, Plot& plot, const unsigned int) {
+    persist::Opened<A> open(ar, plot);
+    persist::Base<Shape>(ar, plot);
+    if constexpr (persist::kLoading<A>) {
+        persist::LoadText(ar, plot.function, Plot::kMaxFunctionBytes);
+    } else {
+        ar << plot.function;
+    }
+    persist::Field(ar, plot.parameter);
+    ar& plot.low& plot.high;
+    persist::Field(ar, plot.on);
+    if constexpr (persist::kLoading<A>) {
+        if (!plot.Valid() || plot.function.empty()) throw BadDocument("plot without its function or range");
+        for (const auto& s : plot.on)
+            if (!s) throw BadDocument("plot of a missing shape");
+    }
+}
+
 // SolidNet: Shape part, the solid, the base face, the count of cut edges
 // and each one's two corners, the fold fraction, the name. The net itself
 // is recomputed from the solid; a cylinder's, cone's or frustum's has base
@@ -974,6 +1007,7 @@ void save(A& ar, const Container& c, const unsigned int) {
     if (WriteState::NetKinds()) persist::RegisterKinds(ar, NetKinds{});
     if (WriteState::RuleKinds()) persist::RegisterKinds(ar, RuleKinds{});
     if (WriteState::WindingKinds()) persist::RegisterKinds(ar, WindingKinds{});
+    if (WriteState::PlotKinds()) persist::RegisterKinds(ar, PlotKinds{});
     // 21–24: the kind lists.
     ar << c.points << c.lines << c.faces << c.polyhedra;
     if (WriteState::EarlyPolyhedron() && c.polyhedra.empty()) ar.register_type(static_cast<Polyhedron*>(nullptr));
@@ -1015,6 +1049,7 @@ void load(A& ar, Container& c, const unsigned int) {
     if (s.netKinds) persist::RegisterKinds(ar, NetKinds{});
     if (s.ruleKinds) persist::RegisterKinds(ar, RuleKinds{});
     if (s.windingKinds) persist::RegisterKinds(ar, WindingKinds{});
+    if (s.plotKinds) persist::RegisterKinds(ar, PlotKinds{});
     Field(ar, c.points);
     Field(ar, c.lines);
     Field(ar, c.faces);

@@ -35,8 +35,11 @@ public:
     // has a path round a round solid's side.
     bool windingKinds = false;
 
+    // Register the plots after the winding kinds: set for a figure that has one.
+    bool plotKinds = false;
+
     WriteState(bool early, bool later, bool lines = false, bool moving = false, bool through = false,
-               bool nets = false, bool rules = false, bool windings = false)
+               bool nets = false, bool rules = false, bool windings = false, bool plots = false)
         : earlyPolyhedron(early),
           laterKinds(later),
           lineKinds(lines),
@@ -45,6 +48,7 @@ public:
           netKinds(nets),
           ruleKinds(rules),
           windingKinds(windings),
+          plotKinds(plots),
           previous_(Slot()) {
         Slot() = this;
     }
@@ -60,6 +64,7 @@ public:
     static bool NetKinds() { return Slot() && Slot()->netKinds; }
     static bool RuleKinds() { return Slot() && Slot()->ruleKinds; }
     static bool WindingKinds() { return Slot() && Slot()->windingKinds; }
+    static bool PlotKinds() { return Slot() && Slot()->plotKinds; }
 
 private:
     static WriteState*& Slot() {

@@ -3,6 +3,8 @@
 
 #include <boost/pointer_cast.hpp>
 
+#include "motion/Plot.h"
+#include "motion/Trace.h"
 #include "scene/Container.h"
 #include "shapes/RoundSolid.h"
 #include "shapes/Button.h"
@@ -36,6 +38,15 @@ bool HasWork(const Button& button) {
 void CascadeDelete::Run() {
     scene_.DeleteSelectedMarks();
     SeedFromSelection();
+    Finish();
+}
+
+void CascadeDelete::Run(const std::vector<const Shape*>& shapes) {
+    for (const Shape* s : shapes) DoomOrOwner(s);
+    Finish();
+}
+
+void CascadeDelete::Finish() {
     if (doomed_.empty()) {
         scene_.ClearSelected();
         return;
@@ -51,6 +62,24 @@ void CascadeDelete::Doom(const Shape* shape) {
     if (!doomed_.insert(shape).second) return;
     // Its edges and faces go with it, so whatever is built on them goes too.
     shape->ForEachPart([this](Shape* part) { Doom(part); });
+}
+
+void CascadeDelete::DoomOrOwner(const Shape* shape) {
+    Container& c = scene_;
+    const auto listed = [shape](const auto& list) {
+        for (const auto& s : list)
+            if (s.get() == shape) return true;
+        return false;
+    };
+    if (!shape || listed(c.points) || listed(c.lines) || listed(c.faces) || listed(c.polyhedra) ||
+        listed(c.otherShapes)) {
+        Doom(shape);
+        return;
+    }
+    for (const auto& face : c.faces)
+        if (IsPartOf(shape, *face)) return Doom(face.get());
+    for (const auto& solid : c.polyhedra)
+        if (IsPartOf(shape, *solid)) return Doom(solid.get());
 }
 
 void CascadeDelete::SeedFromSelection() {
@@ -88,10 +117,13 @@ void CascadeDelete::DoomDependants() {
         for (const auto& s : c.faces) visit(*s);
         for (const auto& s : c.polyhedra) visit(*s);
         // Round solids lose their centres, nets their solids, paths over a
-        // surface their points, solid or net; buttons are pruned instead.
+        // surface their points, solid or net, traces their points or
+        // parameter, plots their parameter or what they measure; buttons
+        // are pruned instead.
         for (const auto& s : c.otherShapes)
             if (dynamic_cast<const RoundSolid*>(s.get()) || dynamic_cast<const SolidNet*>(s.get()) ||
-                dynamic_cast<const ShortestPath*>(s.get()))
+                dynamic_cast<const ShortestPath*>(s.get()) || dynamic_cast<const Trace*>(s.get()) ||
+                dynamic_cast<const Plot*>(s.get()))
                 visit(*s);
     }
 }

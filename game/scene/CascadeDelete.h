@@ -8,7 +8,8 @@
 // - a deleted face or solid takes its own edges and faces;
 // - any shape one of whose parents goes, goes too (segments and faces on a
 //   deleted point, solids on a deleted vertex, constructed points, nets on
-//   a deleted solid, paths over a surface on their points, solid or net);
+//   a deleted solid, paths over a surface on their points, solid or net,
+//   points driven by a deleted parameter, traces and plots on what goes);
 // - motions lose the moves whose point or path goes, rotations the
 //   rotaters whose axis goes and the targets that go, hide groups and
 //   buttons the targets that go; a group or button left with nothing to
@@ -17,6 +18,7 @@
 // - selected marks go, and so do the marks on any shape that goes.
 // The selection is cleared afterwards, as by Delete.
 #include <set>
+#include <vector>
 
 class Container;
 class Shape;
@@ -26,11 +28,17 @@ public:
     explicit CascadeDelete(Container& scene) : scene_(scene) {}
 
     void Run();
+    // The same for the given shapes instead of the selection (a statement
+    // names them); a part of a face or solid stands for its owner.
+    void Run(const std::vector<const Shape*>& shapes);
 
 private:
     void Doom(const Shape* shape);
     bool IsDoomed(const Shape* shape) const { return doomed_.count(shape) != 0; }
     void SeedFromSelection();
+    // Dooms the shape, or the face or solid it is a part of.
+    void DoomOrOwner(const Shape* shape);
+    void Finish();
     void DoomDependants();
     void RemoveDoomed();
     void PruneGroups();

@@ -73,13 +73,18 @@ bool MeasureFunction::Evaluate(ScriptScene& names, Measurement& out) const {
     return true;
 }
 
-bool MeasureFunction::Extremes(ScriptScene& names, Parameter& parameter, bool greatest, Extreme& out) const {
+bool MeasureFunction::Extremes(ScriptScene& names, Parameter& parameter, bool greatest, Extreme& out, double low,
+                               double high) const {
+    if (!(low < high)) {
+        low = parameter.low;
+        high = parameter.high;
+    }
     ParameterSweep sweep(names.scene(), parameter);
     const Extremum::Function f = [&](double t, double& v) {
         sweep.Set(t);
         return Value(names, v);
     };
-    out.place = Extremum::Search(f, parameter.low, parameter.high, greatest);
+    out.place = Extremum::Search(f, low, high, greatest);
     if (!out.place.found) return false;
     sweep.Set(out.place.at);
     return Evaluate(names, out.measurement);

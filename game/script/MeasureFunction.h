@@ -40,13 +40,15 @@ public:
     bool Evaluate(ScriptScene& names, Measurement& out) const;
     bool Value(ScriptScene& names, double& value) const;
 
-    // The least (greatest) value as the parameter runs over its range, with
-    // the measurement there and where it is.
+    // The least (greatest) value as the parameter runs over [low, high]
+    // (its whole range when low ≥ high), with the measurement there and
+    // where it is.
     struct Extreme {
         Extremum::Found place;
         Measurement measurement{};
     };
-    bool Extremes(ScriptScene& names, Parameter& parameter, bool greatest, Extreme& out) const;
+    bool Extremes(ScriptScene& names, Parameter& parameter, bool greatest, Extreme& out, double low = 0.0,
+                  double high = 0.0) const;
 
     // The kind a combined value reports.
     static constexpr MeasureKind kCombinedKind = kMeasureCombined;

@@ -93,6 +93,7 @@ const Row kRows[] = {
     {kKeyExtrude, "extrude", {"拉伸"}},
     {kKeyUnfold, "unfold", {"展开"}},
     {kKeyLength, "length", {"长度"}},
+    {kKeyDelete, "delete", {"删除"}},
 };
 }  // namespace
 

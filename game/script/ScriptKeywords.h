@@ -38,6 +38,8 @@ enum ScriptKeyword {
     kKeyTetrahedron, kKeyOctahedron, kKeyDodecahedron, kKeyIcosahedron, kKeyExtrude,
     // nets
     kKeyUnfold, kKeyLength,
+    // deleting named shapes with what is built on them
+    kKeyDelete,
 };
 
 class ScriptKeywords {

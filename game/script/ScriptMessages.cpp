@@ -30,6 +30,7 @@ const Words kCodes[] = {
     {kScriptNotLinear, "此数应是一个参数的一次式（如 t、1 - t、2t）：{d}",
      "this number must be linear in one parameter (such as t, 1 - t, 2t): {d}"},
     {kScriptNotMoving, "{d} 不随参数变化", "{d} does not follow a parameter"},
+    {kScriptNothingNamed, "图中没有 {d}", "the figure has no {d}"},
 };
 
 const Words kWhats[] = {

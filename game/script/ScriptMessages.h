@@ -25,6 +25,7 @@ enum ScriptCode {
     kScriptBadRange = 15,        // a slider's range, step or value do not fit
     kScriptNotLinear = 16,       // detail: the parameters; a driving number is no a·t + b of one of them
     kScriptNotMoving = 17,       // detail: the name; it follows no parameter
+    kScriptNothingNamed = 18,    // detail: the name; the figure has nothing of that name
 };
 
 // Words that stand for what was expected (`what` of kScriptExpected).

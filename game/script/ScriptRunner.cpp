@@ -7,6 +7,7 @@
 #include <set>
 
 #include "GameApi.h"
+#include "scene/CascadeDelete.h"
 #include "scene/Construction.h"
 #include "net/RoundPath.h"
 #include "scene/ConstructionKinds.h"
@@ -19,11 +20,13 @@
 #include "motion/Ancestry.h"
 #include "motion/DrivenPoint.h"
 #include "motion/Parameter.h"
+#include "motion/Plot.h"
 #include "motion/Trace.h"
 #include "script/ExactExpression.h"
 #include "script/MeasureFunction.h"
 #include "script/ScriptLexer.h"
 #include "script/ScriptMeasure.h"
+#include "script/ScriptSession.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
@@ -130,7 +133,7 @@ public:
             case kKeyLine: return Straight(StraightLine::kLine);
             case kKeyRay: return Straight(StraightLine::kRay);
             case kKeyPlane: return PlaneThrough();
-            case kKeyPlot: return Plot(answer);
+            case kKeyPlot: return Plot();
             case kKeyRightAngle: return RightAngle();
             case kKeyArc: return Arc();
             case kKeyTicks: return Ticks();
@@ -146,6 +149,7 @@ public:
             case kKeyExtrude: --at_; return Image(nullptr);
             case kKeyTrace: return TraceOf();
             case kKeyUnfold: return UnfoldBy();
+            case kKeyDelete: return Delete();
             default: FailAt(first, kScriptUnknownStatement, kWhatNothing, first.text);
         }
     }
@@ -1310,18 +1314,89 @@ private:
         return [] {};
     }
 
-    // plot(f, t): the function is checked here and kept by the session.
-    Action Plot(ScriptAnswer& answer) {
+    // What plot(f, t[, a, b]) names: the function's text and what it
+    // measures, the parameter and the range (the parameter's own unless
+    // given).
+    struct PlotSpec {
+        std::string function;
+        boost::shared_ptr<Parameter> parameter;
+        double low = 0.0, high = 1.0;
+        bool ranged = false;
+        std::list<boost::shared_ptr<Shape>> on;
+    };
+    // Reads (f, t[, a, b]) after the keyword; `whole` when the line ends there.
+    PlotSpec ReadPlot(bool whole) {
+        PlotSpec spec;
         const std::size_t from = at_ + 1;
+        ExpectSymbol("(");
         MeasureFunction f;
-        const auto parameter = FunctionOf(f);
-        std::size_t to = from;
-        int depth = 0;
-        for (; to < t_.size() && !(depth == 0 && t_[to].Is(",")); ++to)
-            depth += t_[to].Is("(") ? 1 : t_[to].Is(")") ? -1 : 0;
-        answer.plotFunction = TokenText(from, to);
-        answer.plotParameter = parameter->name;
-        return [] {};
+        f.root = FunctionSum(f);
+        const std::size_t to = at_;
+        ExpectSymbol(",");
+        const ScriptToken& at = Peek();
+        spec.parameter = at.kind == ScriptToken::kName ? names_.FindParameter(at.text) : nullptr;
+        if (!spec.parameter) FailAt(at, kScriptExpected, kWhatParameter);
+        Next();
+        spec.low = spec.parameter->low;
+        spec.high = spec.parameter->high;
+        if (Accept(",")) {
+            const ScriptToken& range = Peek();
+            spec.low = Number();
+            ExpectSymbol(",");
+            spec.high = Number();
+            spec.ranged = true;
+            if (!(spec.low < spec.high && spec.low >= spec.parameter->low && spec.high <= spec.parameter->high))
+                FailAt(range, kScriptBadRange);
+        }
+        if (whole) Close();
+        else ExpectSymbol(")");
+        spec.function = TokenText(from, to);
+        if (spec.function.size() > ::Plot::kMaxFunctionBytes) FailAt(t_[from], kScriptOutOfRange);
+        spec.on = Measured(f);
+        return spec;
+    }
+
+    // plot(f, t) | plot(f, t, a, b): the function against the parameter over
+    // its range, or over [a, b] within it, kept with the figure; a plot
+    // the figure has already is not made again.
+    Action Plot() {
+        const PlotSpec spec = ReadPlot(true);
+        return [this, spec] {
+            for (::Plot* p : ScriptSession::Plots(world_.scene))
+                if (p->function == spec.function && p->parameter == spec.parameter && p->low == spec.low &&
+                    p->high == spec.high)
+                    return;
+            boost::shared_ptr<::Plot> plot(new ::Plot());
+            plot->function = spec.function;
+            plot->parameter = spec.parameter;
+            plot->low = spec.low;
+            plot->high = spec.high;
+            plot->on = spec.on;
+            world_.scene.AddOther(plot);
+        };
+    }
+
+    // The shapes of the figure a function measures: the points it names and
+    // the segments, faces, solids and named shapes among its operands (a
+    // line or plane on points that carry none is measured on a loose one,
+    // no part of the figure).
+    std::list<boost::shared_ptr<Shape>> Measured(const MeasureFunction& f) const {
+        std::set<const Shape*> inFigure;
+        for (const auto& s : world_.scene.allShapes) inFigure.insert(s.get());
+        for (const auto& s : world_.scene.otherShapes) inFigure.insert(s.get());
+        std::list<boost::shared_ptr<Shape>> on;
+        std::set<const Shape*> seen;
+        const auto add = [&](const boost::shared_ptr<Shape>& s) {
+            if (s && seen.insert(s.get()).second) on.push_back(s);
+        };
+        for (const MeasureFunction::Node& n : f.nodes) {
+            if (n.kind != MeasureFunction::Node::kTerm) continue;
+            for (const ScriptOperand* o : {&n.a, &n.b}) {
+                for (const auto& p : o->points) add(p);
+                if (o->shape && inFigure.count(o->shape.get())) add(o->shape);
+            }
+        }
+        return on;
     }
 
     // The tokens [from, to) as text, spaced as a person writes them.
@@ -1522,30 +1597,84 @@ private:
         return [this, ta, tb] { world_.SetView(static_cast<int>(ta), static_cast<int>(tb)); };
     }
 
+    // The shape a statement names: a named shape, plane or parameter, else
+    // a point, the segment of two points, the face or else the solid of more
+    // points, or the solid of a declaration (P-ABC); fails with `missing`
+    // when the figure has none such.
+    boost::shared_ptr<Shape> Target(int missing) {
+        const ScriptToken& token = NameToken(kWhatPoints);
+        boost::shared_ptr<Shape> shape = names_.Named(token.text);
+        if (shape) return shape;
+        // Not a run of point names (a lowercase or Greek name): nothing has it.
+        const std::string name = ScriptScene::Canonical(token.text);
+        if (missing == kScriptNothingNamed && !(name[0] >= 'A' && name[0] <= 'Z'))
+            FailAt(token, missing, kWhatNothing, token.text);
+        PointList points = names_.PointsOf(token);
+        std::string text = token.text;
+        if (Peek().Is("-")) {
+            Next();
+            const ScriptToken& rest = NameToken(kWhatSolid);
+            const PointList more = names_.PointsOf(rest);
+            points.insert(points.end(), more.begin(), more.end());
+            text += "-" + rest.text;
+            shape = names_.FindSolid(points);
+        } else if (points.size() == 1) {
+            shape = points[0];
+        } else if (points.size() == 2) {
+            shape = names_.FindSegment(points[0], points[1]);
+        } else {
+            shape = names_.FindFace(points);
+            if (!shape) shape = names_.FindSolid(points);
+        }
+        if (!shape) FailAt(token, missing, kWhatNothing, missing == kScriptNothingNamed ? text : token.text);
+        return shape;
+    }
+
+    // delete X, Y … | delete trace P | delete plot(f, t): the named shapes
+    // (as hide names them), the traces of a point or segment, or the plots
+    // of a function against a parameter, each with everything built on it,
+    // as 删除 deletes the selection.
+    Action Delete() {
+        std::vector<boost::shared_ptr<Shape>> targets;
+        do {
+            const ScriptToken& at = Peek();
+            if (Accept(kKeyTrace)) {
+                const ScriptToken& token = NameToken(kWhatPoints);
+                const PointList points = Points(token, 1, 2);
+                const std::size_t before = targets.size();
+                for (const auto& other : world_.scene.otherShapes)
+                    if (const auto* trace = dynamic_cast<const ::Trace*>(other.get()))
+                        if (trace->point == points[0] && (points.size() == 1 ? !trace->other : trace->other == points[1]))
+                            targets.push_back(other);
+                if (targets.size() == before) FailAt(at, kScriptNothingNamed, kWhatNothing, at.text + " " + token.text);
+            } else if (Accept(kKeyPlot)) {
+                const std::size_t from = at_;
+                const PlotSpec spec = ReadPlot(false);
+                const std::size_t before = targets.size();
+                for (const auto& other : world_.scene.otherShapes)
+                    if (const auto* plot = dynamic_cast<const ::Plot*>(other.get()))
+                        if (plot->function == spec.function && plot->parameter == spec.parameter &&
+                            (!spec.ranged || (plot->low == spec.low && plot->high == spec.high)))
+                            targets.push_back(other);
+                if (targets.size() == before)
+                    FailAt(at, kScriptNothingNamed, kWhatNothing, at.text + TokenText(from, at_));
+            } else {
+                targets.push_back(Target(kScriptNothingNamed));
+            }
+        } while (Accept(","));
+        End();
+        return [this, targets] {
+            std::vector<const Shape*> shapes;
+            for (const auto& s : targets) shapes.push_back(s.get());
+            CascadeDelete(world_.scene).Run(shapes);
+        };
+    }
+
     // hide X, Y … | show X, Y …: points, segments, faces, solids or names.
     Action Hide(bool hide) {
         std::vector<boost::shared_ptr<Shape>> targets;
         do {
-            const ScriptToken& token = NameToken(kWhatPoints);
-            boost::shared_ptr<Shape> shape = names_.Named(token.text);
-            if (!shape) {
-                PointList points = names_.PointsOf(token);
-                if (Peek().Is("-")) {
-                    Next();
-                    const PointList more = names_.PointsOf(NameToken(kWhatSolid));
-                    points.insert(points.end(), more.begin(), more.end());
-                    shape = names_.FindSolid(points);
-                } else if (points.size() == 1) {
-                    shape = points[0];
-                } else if (points.size() == 2) {
-                    shape = names_.FindSegment(points[0], points[1]);
-                } else {
-                    shape = names_.FindFace(points);
-                    if (!shape) shape = names_.FindSolid(points);
-                }
-            }
-            if (!shape) FailAt(token, kScriptUnknownShape, kWhatNothing, token.text);
-            targets.push_back(shape);
+            targets.push_back(Target(kScriptUnknownShape));
         } while (Peek().Is(",") && (Next(), true));
         End();
         if (hide)

@@ -21,9 +21,6 @@ struct ScriptAnswer {
     bool extremum = false;  // a min or max: the measurement at the place below
     double at = 0.0;
     std::string atExact;
-    // `plot(f, t)`: the function's text and its parameter's name.
-    std::string plotFunction;
-    std::string plotParameter;
 };
 
 class ScriptRunner {

@@ -12,6 +12,7 @@
 #include "motion/Extremum.h"
 #include "motion/Parameter.h"
 #include "motion/ParameterSweep.h"
+#include "motion/Plot.h"
 #include "script/MeasureFunction.h"
 #include "script/ExactExpression.h"
 #include "script/ScriptKeywords.h"
@@ -101,13 +102,6 @@ int ScriptSession::RunStatement(World& world, const std::string& line, ScriptRes
     try {
         const ScriptAnswer answer = ScriptRunner(world, named_).Run(line);
         Answered(result, answer);
-        if (!answer.plotFunction.empty()) {
-            const Plot plot{answer.plotFunction, answer.plotParameter};
-            const bool known = std::any_of(plots_.begin(), plots_.end(), [&](const Plot& p) {
-                return p.function == plot.function && p.parameter == plot.parameter;
-            });
-            if (!known) plots_.push_back(plot);
-        }
         return 1;
     } catch (const ScriptFailure& f) {
         Failed(result, f.error, 0, english);
@@ -170,45 +164,58 @@ int ScriptSession::Evaluate(World& world, const std::string& text, double& value
     return 1;
 }
 
+std::vector<Plot*> ScriptSession::Plots(Container& scene) {
+    std::vector<Plot*> out;
+    for (const auto& other : scene.otherShapes)
+        if (auto* p = dynamic_cast<Plot*>(other.get())) out.push_back(p);
+    return out;
+}
+
+namespace {
+Plot* PlotAt(Container& scene, int index) {
+    const std::vector<Plot*> all = ScriptSession::Plots(scene);
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : nullptr;
+}
+}  // namespace
+
 int ScriptSession::PlotNow(World& world, int index, std::string& function, std::string& parameter, double& t,
                            double& value) {
-    if (index < 0 || index >= static_cast<int>(plots_.size())) return 0;
-    const Plot& plot = plots_[static_cast<std::size_t>(index)];
+    const Plot* plot = PlotAt(world.scene, index);
+    if (!plot) return 0;
     ScriptScene names(world.scene, named_);
-    const auto p = names.FindParameter(plot.parameter);
     MeasureFunction f;
-    if (!p || !ScriptRunner(world, named_).Function(plot.function, f) || !f.Value(names, value)) return 0;
-    function = plot.function;
-    parameter = plot.parameter;
-    t = p->value;
+    if (!ScriptRunner(world, named_).Function(plot->function, f) || !f.Value(names, value)) return 0;
+    function = plot->function;
+    parameter = plot->parameter->name;
+    t = plot->parameter->value;
     return 1;
 }
 
 int ScriptSession::PlotCurve(World& world, int index, int count, PlotData& out) {
-    if (index < 0 || index >= static_cast<int>(plots_.size()) || count < 2) return 0;
-    const Plot& plot = plots_[static_cast<std::size_t>(index)];
+    const Plot* plot = PlotAt(world.scene, index);
+    if (!plot || count < 2) return 0;
+    Parameter& parameter = *plot->parameter;
     ScriptScene names(world.scene, named_);
-    const auto parameter = names.FindParameter(plot.parameter);
     MeasureFunction f;
-    if (!parameter || !ScriptRunner(world, named_).Function(plot.function, f)) return 0;
+    if (!ScriptRunner(world, named_).Function(plot->function, f)) return 0;
     out = PlotData();
-    out.function = plot.function;
-    out.parameter = plot.parameter;
-    out.low = parameter->low;
-    out.high = parameter->high;
-    out.at = parameter->value;
+    out.function = plot->function;
+    out.parameter = parameter.name;
+    out.low = plot->low;
+    out.high = plot->high;
+    out.at = parameter.value;
     double now = 0.0;
     out.atDefined = f.Value(names, now) ? 1 : 0;
     out.atValue = now;
     std::vector<Extremum::Sample> samples;
     {
-        ParameterSweep sweep(world.scene, *parameter);
+        ParameterSweep sweep(world.scene, parameter);
         samples = Extremum::Sampled(
             [&](double t, double& v) {
                 sweep.Set(t);
                 return f.Value(names, v);
             },
-            parameter->low, parameter->high, count);
+            plot->low, plot->high, count);
     }
     for (const Extremum::Sample& s : samples) {
         out.t.push_back(s.t);
@@ -219,7 +226,7 @@ int ScriptSession::PlotCurve(World& world, int index, int count, PlotData& out) 
     const auto extreme = [&](bool greatest, int& has, double& at, std::string& atExact, double& value,
                              std::string& exact) {
         MeasureFunction::Extreme e;
-        if (!f.Extremes(names, *parameter, greatest, e)) return;
+        if (!f.Extremes(names, parameter, greatest, e, plot->low, plot->high)) return;
         has = 1;
         at = e.place.at;
         atExact = e.place.atExact;

@@ -9,6 +9,8 @@
 #include "GameApi.h"
 #include "script/ScriptScene.h"
 
+class Container;
+class Plot;
 class World;
 
 class ScriptSession {
@@ -25,22 +27,16 @@ public:
     static int Evaluate(World& world, const std::string& text, double& value, ScriptResult& error, bool english);
     static std::string Completions(World& world, const std::string& prefix);
 
-    // The functions `plot(f, t)` asked for, in order, each once.
-    struct Plot {
-        std::string function;   // as the statement wrote it, e.g. "PA + PC"
-        std::string parameter;  // e.g. "t"
-    };
-    const std::vector<Plot>& Plots() const { return plots_; }
-    void ForgetPlots() { plots_.clear(); }
-    // The plot's curve over its parameter's range (count samples), the
-    // parameter's value and the function's there, and the least and
-    // greatest values; 0 when the plot is gone or its function or
-    // parameter no longer is in the figure.
+    // The figure's plots (what `plot(f, t)` made), in the order they were made.
+    static std::vector<Plot*> Plots(Container& scene);
+    // The plot's curve over its range (count samples), the parameter's
+    // value and the function's there, and the least and greatest values;
+    // 0 when there is no such plot or its function no longer reads on the
+    // figure.
     int PlotCurve(World& world, int index, int count, PlotData& out);
     // The plot's function and parameter with their values now.
     int PlotNow(World& world, int index, std::string& function, std::string& parameter, double& t, double& value);
 
 private:
     ScriptScene::NamedShapes named_;
-    std::vector<Plot> plots_;
 };

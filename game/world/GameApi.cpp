@@ -9,6 +9,7 @@
 #include "measure/MeasureReport.h"
 #include "measure/SelectionMeasures.h"
 #include "measure/ShapeMeasures.h"
+#include "scene/CascadeDelete.h"
 #include "scene/ConstructionKinds.h"
 #include "scene/MarkBuilder.h"
 #include "scene/NetBuilder.h"
@@ -17,6 +18,7 @@
 #include "scene/Selection.h"
 #include "script/ScriptSession.h"
 #include "motion/Parameter.h"
+#include "motion/Plot.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/ConstructedPoint.h"
@@ -685,7 +687,7 @@ int GameApi::AdvanceParameters(double seconds) {
 }
 int GameApi::PlotCount() {
     const Engine::Scope bound(engine_);
-    return static_cast<int>(ScriptSession::Get().Plots().size());
+    return static_cast<int>(ScriptSession::Plots(Quiet().scene).size());
 }
 int GameApi::PlotCurve(int index, int samples, PlotData& out) {
     const Engine::Scope bound(engine_);
@@ -694,6 +696,25 @@ int GameApi::PlotCurve(int index, int samples, PlotData& out) {
 int GameApi::PlotNow(int index, std::string& function, std::string& parameter, double& t, double& value) {
     const Engine::Scope bound(engine_);
     return ScriptSession::Get().PlotNow(Quiet(), index, function, parameter, t, value);
+}
+int GameApi::DeleteParameter(int index) {
+    const Engine::Scope bound(engine_);
+    if (!ParameterAt(Quiet().scene, index)) return 0;
+    Step step;
+    CascadeDelete(step.scene()).Run({ParameterAt(step.scene(), index)});
+    step.Edited();
+    step.world().MarkChanged();
+    return 1;
+}
+int GameApi::DeletePlot(int index) {
+    const Engine::Scope bound(engine_);
+    const std::vector<Plot*> plots = ScriptSession::Plots(Quiet().scene);
+    if (index < 0 || index >= static_cast<int>(plots.size())) return 0;
+    Step step;
+    CascadeDelete(step.scene()).Run({plots[static_cast<std::size_t>(index)]});
+    step.Edited();
+    step.world().MarkChanged();
+    return 1;
 }
 
 int GameApi::CopySelection(std::string& out) {

@@ -266,6 +266,8 @@ int GameApi::AdvanceParameters(double) { return 0; }
 int GameApi::PlotCount() { return 0; }
 int GameApi::PlotCurve(int, int, PlotData&) { return 0; }
 int GameApi::PlotNow(int, std::string&, std::string&, double&, double&) { return 0; }
+int GameApi::DeleteParameter(int) { return 0; }
+int GameApi::DeletePlot(int) { return 0; }
 
 CommandResult GameApi::LastResult() { return CommandResult{kChangedNothing, 0, kBuildDone}; }
 void GameApi::GetRevisions(Revisions& out) {

@@ -6,9 +6,11 @@
 // writes them to SVG and PNG.
 #include <cmath>
 
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -22,6 +24,7 @@
 #include "CParameterBar.h"
 #include "CPlotCanvas.h"
 #include "CPlotPane.h"
+#include "CStereonDoc.h"
 #include "CommandIds.h"
 #include "GameApi.h"
 
@@ -155,6 +158,66 @@ TEST_F(MovingPointsUi, TheMenusTraceTheCurrentPointAndToggleThePlotPane) {
     EXPECT_TRUE(frame->PlotPane()->isHidden());
     Command(cmd::kViewPlotPane);
     EXPECT_FALSE(frame->PlotPane()->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MovingPointsUi, PlotsAndParametersAreDeletedAsUndoStepsAndComeBackByUndo) {
+    Build();
+    Enter(QStringLiteral("plot(PA, t)"));
+    CPlotPane* pane = frame->PlotPane();
+    pane->Refresh();
+    ASSERT_EQ(pane->Choice()->count(), 2);
+    // The plot shown (the newest) goes from the pane's button, as one step.
+    EXPECT_EQ(pane->Choice()->currentText(), QStringLiteral("PA (t)"));
+    QTest::mouseClick(pane->DeleteButton(), Qt::LeftButton);
+    EXPECT_EQ(GetGame().PlotCount(), 1);
+    EXPECT_EQ(pane->Choice()->count(), 1);
+    EXPECT_NE(frame->Edit().UndoName().find("删除函数图像 PA (t)"), std::string::npos) << frame->Edit().UndoName();
+    ASSERT_TRUE(frame->Edit().Undo());
+    pane->Refresh();
+    EXPECT_EQ(GetGame().PlotCount(), 2);
+    EXPECT_EQ(pane->Choice()->itemText(1), QStringLiteral("PA (t)"));
+    // The parameter's button takes the parameter, P on it, the segments on
+    // P and both plots; the bar goes with the last parameter.
+    CParameterBar* bar = frame->ParameterBar();
+    bar->Refresh();
+    ASSERT_EQ(bar->Rows(), 1);
+    QTest::mouseClick(bar->DeleteButton(0), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(GetGame().ParameterCount(), 0);
+    EXPECT_EQ(GetGame().PlotCount(), 0);
+    EXPECT_EQ(GetGame().IsPointNameUsed("P"), 0);
+    EXPECT_EQ(bar->Rows(), 0);
+    EXPECT_TRUE(bar->isHidden());
+    pane->Refresh();
+    EXPECT_TRUE(pane->Text().contains(QStringLiteral("图像"))) << pane->Text().toStdString();
+    EXPECT_NE(frame->Edit().UndoName().find("删除参数 t"), std::string::npos) << frame->Edit().UndoName();
+    // One undo brings every one of them back.
+    ASSERT_TRUE(frame->Edit().Undo());
+    bar->Refresh();
+    pane->Refresh();
+    EXPECT_EQ(bar->Rows(), 1);
+    EXPECT_EQ(GetGame().PlotCount(), 2);
+    EXPECT_EQ(GetGame().IsPointNameUsed("P"), 1);
+    EXPECT_TRUE(pane->Text().contains(QStringLiteral("最小值"))) << pane->Text().toStdString();
+}
+
+TEST_F(MovingPointsUi, ADocumentOpensWithItsPlotsInThePane) {
+    Build();
+    const QString path = TempPath("plotted.stn");
+    ASSERT_EQ(GetGame().SaveFile(path.toUtf8().constData(), 0), 1);
+    GetGame().NewFigure();
+    frame->PlotPane()->Refresh();
+    EXPECT_EQ(frame->PlotPane()->Choice()->count(), 0);
+    frame->PlotPane()->hide();
+    ASSERT_TRUE(frame->Document()->OnOpenDocument(path));
+    frame->PlotPane()->Refresh();
+    EXPECT_FALSE(frame->PlotPane()->isHidden());
+    EXPECT_EQ(frame->PlotPane()->Choice()->currentText(), QStringLiteral("PA + PC (t)"));
+    EXPECT_TRUE(frame->PlotPane()->Text().contains(QStringLiteral("4√6/3"))) << frame->PlotPane()->Text().toStdString();
 }
 
 }  // namespace

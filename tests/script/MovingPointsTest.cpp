@@ -12,6 +12,7 @@
 #include "draw/DC.h"
 #include "geometry/Projection.h"
 #include "motion/Parameter.h"
+#include "motion/Plot.h"
 #include "motion/Trace.h"
 #include "scene/Container.h"
 #include "script/ScriptMessages.h"
@@ -201,8 +202,8 @@ TEST_F(MovingPointsTest, PlotCurveIsTheFunctionSampledIndependently) {
     for (const char* line : {"cube ABCD-A1B1C1D1 edge 2", "t = slider(0, 1, 0.01, 0.25)", "P = point(B, D1, t)",
                              "plot(PA + PC, t)", "plot(PA + PC, t)", "plot(PA * 2 - AB, t)"})
         MustRun(line);
-    ASSERT_EQ(session.Plots().size(), 2u);
-    EXPECT_EQ(session.Plots()[0].function, "PA + PC");
+    ASSERT_EQ(ScriptSession::Plots(world->scene).size(), 2u);
+    EXPECT_EQ(ScriptSession::Plots(world->scene)[0]->function, "PA + PC");
     PlotData d;
     constexpr int kSamples = 41;
     ASSERT_EQ(session.PlotCurve(*world, 0, kSamples, d), 1);
