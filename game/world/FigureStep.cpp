@@ -89,7 +89,7 @@ FigureStep::Sizes FigureStep::SizesOf(const Container& c) {
 FigureStep::Selection FigureStep::SelectionOf(const World& world) {
     const Container& c = world.scene;
     Selection s{c.selectedOthers, c.selectedPoints, c.selectedLines, c.selectedFaces, c.selectedPolyhedra,
-                c.currentPoint, world.tracker.Replacements()};
+                c.currentPoint, world.tracker.Replacements(), {}};
     // The selected shapes, sorted, to find their places in one pass.
     std::vector<const Shape*> wanted;
     const auto want = [&](const auto& list) {
