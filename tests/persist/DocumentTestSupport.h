@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files and bytes for the document tests.
+#include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -10,8 +12,18 @@
 #include <gtest/gtest.h>
 
 // Unique per process: ctest runs the tests side by side, each in its own process.
+// The files are removed when the process ends, so runs leave nothing behind.
 inline std::string ScratchFile(const std::string& name) {
-    return ::testing::TempDir() + "stereon-" + std::to_string(::getpid()) + "-" + name;
+    struct Made {
+        std::set<std::string> paths;
+        ~Made() {
+            for (const std::string& path : paths) std::remove(path.c_str());
+        }
+    };
+    static Made made;
+    std::string path = ::testing::TempDir() + "stereon-" + std::to_string(::getpid()) + "-" + name;
+    made.paths.insert(path);
+    return path;
 }
 
 inline std::string ReadBytes(const std::string& path) {
