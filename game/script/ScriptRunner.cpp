@@ -1317,7 +1317,7 @@ private:
     // What plot(f, t[, a, b]) names: the function's text and what it
     // measures, the parameter and the range (the parameter's own unless
     // given).
-    struct PlotSpec {
+    struct PlotAsked {
         std::string function;
         boost::shared_ptr<Parameter> parameter;
         double low = 0.0, high = 1.0;
@@ -1325,8 +1325,8 @@ private:
         std::list<boost::shared_ptr<Shape>> on;
     };
     // Reads (f, t[, a, b]) after the keyword; `whole` when the line ends there.
-    PlotSpec ReadPlot(bool whole) {
-        PlotSpec spec;
+    PlotAsked ReadPlot(bool whole) {
+        PlotAsked asked;
         const std::size_t from = at_ + 1;
         ExpectSymbol("(");
         MeasureFunction f;
@@ -1334,44 +1334,44 @@ private:
         const std::size_t to = at_;
         ExpectSymbol(",");
         const ScriptToken& at = Peek();
-        spec.parameter = at.kind == ScriptToken::kName ? names_.FindParameter(at.text) : nullptr;
-        if (!spec.parameter) FailAt(at, kScriptExpected, kWhatParameter);
+        asked.parameter = at.kind == ScriptToken::kName ? names_.FindParameter(at.text) : nullptr;
+        if (!asked.parameter) FailAt(at, kScriptExpected, kWhatParameter);
         Next();
-        spec.low = spec.parameter->low;
-        spec.high = spec.parameter->high;
+        asked.low = asked.parameter->low;
+        asked.high = asked.parameter->high;
         if (Accept(",")) {
             const ScriptToken& range = Peek();
-            spec.low = Number();
+            asked.low = Number();
             ExpectSymbol(",");
-            spec.high = Number();
-            spec.ranged = true;
-            if (!(spec.low < spec.high && spec.low >= spec.parameter->low && spec.high <= spec.parameter->high))
+            asked.high = Number();
+            asked.ranged = true;
+            if (!(asked.low < asked.high && asked.low >= asked.parameter->low && asked.high <= asked.parameter->high))
                 FailAt(range, kScriptBadRange);
         }
         if (whole) Close();
         else ExpectSymbol(")");
-        spec.function = TokenText(from, to);
-        if (spec.function.size() > ::Plot::kMaxFunctionBytes) FailAt(t_[from], kScriptOutOfRange);
-        spec.on = Measured(f);
-        return spec;
+        asked.function = TokenText(from, to);
+        if (asked.function.size() > ::Plot::kMaxFunctionBytes) FailAt(t_[from], kScriptOutOfRange);
+        asked.on = Measured(f);
+        return asked;
     }
 
     // plot(f, t) | plot(f, t, a, b): the function against the parameter over
     // its range, or over [a, b] within it, kept with the figure; a plot
     // the figure has already is not made again.
     Action Plot() {
-        const PlotSpec spec = ReadPlot(true);
-        return [this, spec] {
+        const PlotAsked asked = ReadPlot(true);
+        return [this, asked] {
             for (::Plot* p : ScriptSession::Plots(world_.scene))
-                if (p->function == spec.function && p->parameter == spec.parameter && p->low == spec.low &&
-                    p->high == spec.high)
+                if (p->function == asked.function && p->parameter == asked.parameter && p->low == asked.low &&
+                    p->high == asked.high)
                     return;
             boost::shared_ptr<::Plot> plot(new ::Plot());
-            plot->function = spec.function;
-            plot->parameter = spec.parameter;
-            plot->low = spec.low;
-            plot->high = spec.high;
-            plot->on = spec.on;
+            plot->function = asked.function;
+            plot->parameter = asked.parameter;
+            plot->low = asked.low;
+            plot->high = asked.high;
+            plot->on = asked.on;
             world_.scene.AddOther(plot);
         };
     }
@@ -1649,12 +1649,12 @@ private:
                 if (targets.size() == before) FailAt(at, kScriptNothingNamed, kWhatNothing, at.text + " " + token.text);
             } else if (Accept(kKeyPlot)) {
                 const std::size_t from = at_;
-                const PlotSpec spec = ReadPlot(false);
+                const PlotAsked asked = ReadPlot(false);
                 const std::size_t before = targets.size();
                 for (const auto& other : world_.scene.otherShapes)
                     if (const auto* plot = dynamic_cast<const ::Plot*>(other.get()))
-                        if (plot->function == spec.function && plot->parameter == spec.parameter &&
-                            (!spec.ranged || (plot->low == spec.low && plot->high == spec.high)))
+                        if (plot->function == asked.function && plot->parameter == asked.parameter &&
+                            (!asked.ranged || (plot->low == asked.low && plot->high == asked.high)))
                             targets.push_back(other);
                 if (targets.size() == before)
                     FailAt(at, kScriptNothingNamed, kWhatNothing, at.text + TokenText(from, at_));
