@@ -33,19 +33,9 @@ constexpr std::streamoff kMaxDocumentBytes = std::streamoff(GameApi::kMaxDocumen
 // nesting a valid file may have never meets the caller's stack limit.
 [[maybe_unused]] constexpr std::size_t kReaderStack = 512u * 1024u * 1024u;
 
-// Where a document registers the classes its first handles cannot: the
-// plain layout first, which every figure without the later kinds uses.
-struct Layout {
-    bool earlyPolyhedron;
-    bool laterKinds;
-    bool lineKinds;
-    bool movingKinds;
-    bool throughKinds;
-    bool netKinds;
-    bool ruleKinds;
-    bool windingKinds;
-    bool plotKinds = false;
-};
+// The layouts a document may be written in: the plain one first, which
+// every figure without the later kinds uses.
+using Layout = DocumentLayout;
 // A figure with a net registers every group before the net kinds, one
 // with a rule kind every group before those, one with a winding path
 // every group before the winding kinds, and one with a plot every group
@@ -68,9 +58,7 @@ bool EncodeArchive(World& world, const Layout& layout, std::string& bytes) {
         std::ostringstream out;
         out.imbue(ArchiveNumberPut::Over(out.getloc()));
         {
-            WriteState state(layout.earlyPolyhedron, layout.laterKinds, layout.lineKinds, layout.movingKinds,
-                             layout.throughKinds, layout.netKinds, layout.ruleKinds, layout.windingKinds,
-                             layout.plotKinds);
+            WriteState state(layout);
             boost::archive::text_oarchive archive(out);
             const Container& scene = world.scene;
             const boost::shared_ptr<CCoordinate>& axes = world.axes;
@@ -336,15 +324,7 @@ bool ReadInto(const std::string& bytes, const ReadTarget& target, const Layout& 
     {
         std::istringstream in(bytes);
         ReadState state(in, static_cast<std::streamoff>(bytes.size()), before);
-        state.earlyPolyhedron = layout.earlyPolyhedron;
-        state.laterKinds = layout.laterKinds;
-        state.lineKinds = layout.lineKinds;
-        state.movingKinds = layout.movingKinds;
-        state.throughKinds = layout.throughKinds;
-        state.netKinds = layout.netKinds;
-        state.ruleKinds = layout.ruleKinds;
-        state.windingKinds = layout.windingKinds;
-        state.plotKinds = layout.plotKinds;
+        state.layout = layout;
         try {
             boost::archive::text_iarchive archive(in);
             persist::NoteClass<Container>();

@@ -20,6 +20,7 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
 
+#include "persist/DocumentLayout.h"
 #include "persist/LibraryState.h"
 #include "shapes/Move.h"
 #include "shapes/Rotater.h"
@@ -106,21 +107,8 @@ public:
 
     // Set by the reader of an embedded Point3D just before it reads it.
     bool embeddedNext = false;
-    // Read Polyhedron's registration at the place the writer put it for a
-    // figure that needs it (see Document).
-    bool earlyPolyhedron = false;
-    // Read the later kinds' registration before the kind lists (see Document).
-    bool laterKinds = false;
-    // Read the line kinds' registration after them.
-    bool lineKinds = false;
-    bool movingKinds = false;  // the moving kinds after the line kinds
-    bool throughKinds = false;  // the kinds given by points after the moving kinds
-    // Read the net kinds' registration after the kinds given by points.
-    bool netKinds = false;
-    // Read the rule kinds' registration after the net kinds.
-    bool ruleKinds = false;
-    bool windingKinds = false;  // the winding kinds after the rule kinds
-    bool plotKinds = false;  // the plots after the winding kinds
+    // The layout the file is read in: which groups it registers (see Document).
+    DocumentLayout layout;
     // Set by the label reader when a text exceeds GameApi's bound.
     bool textTooLong = false;
     // The library-wide values as read from the file.

@@ -982,6 +982,21 @@ void serialize(A& ar, MarkSet& marks, const unsigned int version) {
     split_free(ar, marks, version);
 }
 
+// The groups a layout registers after the axes, in the same order on both
+// sides of the archive.
+template <class A>
+void RegisterGroups(A& ar, const DocumentLayout& layout) {
+    if (layout.laterKinds) persist::RegisterKinds(ar, LaterKinds{});
+    if (layout.lineKinds) persist::RegisterKinds(ar, LineKinds{});
+    if (layout.movingKinds) persist::RegisterKinds(ar, MovingKinds{});
+    if (layout.throughKinds) persist::RegisterKinds(ar, ThroughKinds{});
+    if (layout.movingKinds) persist::RegisterKinds(ar, TraceKinds{});
+    if (layout.netKinds) persist::RegisterKinds(ar, NetKinds{});
+    if (layout.ruleKinds) persist::RegisterKinds(ar, RuleKinds{});
+    if (layout.windingKinds) persist::RegisterKinds(ar, WindingKinds{});
+    if (layout.plotKinds) persist::RegisterKinds(ar, PlotKinds{});
+}
+
 // Container: the 34 items of the scene record.
 template <class A>
 void save(A& ar, const Container& c, const unsigned int) {
@@ -999,18 +1014,11 @@ void save(A& ar, const Container& c, const unsigned int) {
     ar << context;
     ar << c.axes;
     // The later kinds, for a figure that uses them.
-    if (WriteState::LaterKinds()) persist::RegisterKinds(ar, LaterKinds{});
-    if (WriteState::LineKinds()) persist::RegisterKinds(ar, LineKinds{});
-    if (WriteState::MovingKinds()) persist::RegisterKinds(ar, MovingKinds{});
-    if (WriteState::ThroughKinds()) persist::RegisterKinds(ar, ThroughKinds{});
-    if (WriteState::MovingKinds()) persist::RegisterKinds(ar, TraceKinds{});
-    if (WriteState::NetKinds()) persist::RegisterKinds(ar, NetKinds{});
-    if (WriteState::RuleKinds()) persist::RegisterKinds(ar, RuleKinds{});
-    if (WriteState::WindingKinds()) persist::RegisterKinds(ar, WindingKinds{});
-    if (WriteState::PlotKinds()) persist::RegisterKinds(ar, PlotKinds{});
+    const DocumentLayout groups = WriteState::Layout();
+    RegisterGroups(ar, groups);
     // 21–24: the kind lists.
     ar << c.points << c.lines << c.faces << c.polyhedra;
-    if (WriteState::EarlyPolyhedron() && c.polyhedra.empty()) ar.register_type(static_cast<Polyhedron*>(nullptr));
+    if (groups.earlyPolyhedron && c.polyhedra.empty()) ar.register_type(static_cast<Polyhedron*>(nullptr));
     // 25–31: every shape, other shapes, the selection.
     ar << c.allShapes << c.otherShapes << c.selectedPoints << c.selectedLines << c.selectedFaces
        << c.selectedPolyhedra << c.selectedOthers;
@@ -1041,20 +1049,12 @@ void load(A& ar, Container& c, const unsigned int) {
     s.Check(context);
     c.drawContext = context;
     Field(ar, c.axes);
-    if (s.laterKinds) persist::RegisterKinds(ar, LaterKinds{});
-    if (s.lineKinds) persist::RegisterKinds(ar, LineKinds{});
-    if (s.movingKinds) persist::RegisterKinds(ar, MovingKinds{});
-    if (s.throughKinds) persist::RegisterKinds(ar, ThroughKinds{});
-    if (s.movingKinds) persist::RegisterKinds(ar, TraceKinds{});
-    if (s.netKinds) persist::RegisterKinds(ar, NetKinds{});
-    if (s.ruleKinds) persist::RegisterKinds(ar, RuleKinds{});
-    if (s.windingKinds) persist::RegisterKinds(ar, WindingKinds{});
-    if (s.plotKinds) persist::RegisterKinds(ar, PlotKinds{});
+    RegisterGroups(ar, s.layout);
     Field(ar, c.points);
     Field(ar, c.lines);
     Field(ar, c.faces);
     Field(ar, c.polyhedra);
-    if (s.earlyPolyhedron && c.polyhedra.empty()) {
+    if (s.layout.earlyPolyhedron && c.polyhedra.empty()) {
         s.NoteClass(typeid(Polyhedron));
         ar.register_type(static_cast<Polyhedron*>(nullptr));
     }
