@@ -39,6 +39,17 @@ void ForEachList(C& c, F f) {
     f(9, c.marks);
 }
 
+// Applies f(index, list) to the selection lists, in the order of
+// Selection::places.
+template <class C, class F>
+void ForEachSelectionList(C& c, F f) {
+    f(0, c.selectedOthers);
+    f(1, c.selectedPoints);
+    f(2, c.selectedLines);
+    f(3, c.selectedFaces);
+    f(4, c.selectedPolyhedra);
+}
+
 // Applies f(handle) to every shape that may carry a selected flag, in one
 // order: allShapes, otherShapes, then the parts of the others (the axes'
 // lines, which a click on the axes selects, are in no list). Parts other
@@ -92,14 +103,9 @@ FigureStep::Selection FigureStep::SelectionOf(const World& world) {
                 c.currentPoint, world.tracker.Replacements(), {}};
     // The selected shapes, sorted, to find their places in one pass.
     std::vector<const Shape*> wanted;
-    const auto want = [&](const auto& list) {
+    ForEachSelectionList(c, [&](std::size_t, const auto& list) {
         for (const auto& h : list) wanted.push_back(h.get());
-    };
-    want(c.selectedOthers);
-    want(c.selectedPoints);
-    want(c.selectedLines);
-    want(c.selectedFaces);
-    want(c.selectedPolyhedra);
+    });
     if (c.currentPoint) wanted.push_back(c.currentPoint.get());
     if (wanted.empty()) return s;
     std::sort(wanted.begin(), wanted.end());
@@ -118,11 +124,9 @@ FigureStep::Selection FigureStep::SelectionOf(const World& world) {
         }
         return it->second;
     };
-    for (const auto& h : c.selectedOthers) s.places[0].push_back(placeOf(h.get()));
-    for (const auto& h : c.selectedPoints) s.places[1].push_back(placeOf(h.get()));
-    for (const auto& h : c.selectedLines) s.places[2].push_back(placeOf(h.get()));
-    for (const auto& h : c.selectedFaces) s.places[3].push_back(placeOf(h.get()));
-    for (const auto& h : c.selectedPolyhedra) s.places[4].push_back(placeOf(h.get()));
+    ForEachSelectionList(c, [&](std::size_t i, const auto& list) {
+        for (const auto& h : list) s.places[i].push_back(placeOf(h.get()));
+    });
     if (c.currentPoint) s.currentPlace = placeOf(c.currentPoint.get());
     return s;
 }
@@ -158,11 +162,7 @@ bool FigureStep::Apply(World& world, const Selection& s) {
         for (const std::size_t place : places)
             list.push_back(boost::static_pointer_cast<typename Entry::element_type>(handleAt(place)));
     };
-    fill(c.selectedOthers, s.places[0]);
-    fill(c.selectedPoints, s.places[1]);
-    fill(c.selectedLines, s.places[2]);
-    fill(c.selectedFaces, s.places[3]);
-    fill(c.selectedPolyhedra, s.places[4]);
+    ForEachSelectionList(c, [&](std::size_t i, auto& list) { fill(list, s.places[i]); });
     c.currentPoint = s.currentPlace == kNowhere ? nullptr : boost::static_pointer_cast<Point>(handleAt(s.currentPlace));
     return true;
 }
